@@ -1,0 +1,90 @@
+#include "contest/qso_record.h"
+
+#include "contest/vb.h"
+
+namespace velk {
+
+QString campoGrezzo(const QString& record, int n)
+{
+    return record.section(QLatin1Char(';'), n - 1, n - 1);
+}
+
+bool scomponiRecordQso(const QString& record, QsoRecord& out)
+{
+    out = QsoRecord{};
+    out.riga_qso_intera = record;
+    QString raw[11];
+    qsizetype start = 0;
+    for (int n = 0; n < 11; ++n) {
+        const qsizetype sep = record.indexOf(QLatin1Char(';'), start);
+        if (sep < 0) {
+            out.riga_qso = record.mid(start);
+            return false;
+        }
+        raw[n] = record.mid(start, sep - start);
+        out.pos_separatore[n] = int(sep - start + 1);
+        start = sep + 1;
+    }
+    out.riga_qso = record.mid(start);
+
+    const QString blanks14(14, QLatin1Char(' '));
+    out.qso_data = colonna(raw[0], 8);
+    out.qso_ora = colonna(raw[1], 8);
+    // The call is padded with 9 blanks only: a call under 3 characters stays shorter.
+    out.qso_call = Left(raw[2] + QString(9, QLatin1Char(' ')), 12);
+    out.qso_call_12 = out.qso_call;
+    out.qso_modo = colonna(raw[3], 3);
+    out.qso_rst_inviato = colonna(raw[4], 3);
+    if (out.qso_rst_inviato[2] != QLatin1Char(' ')) out.qso_modo = QStringLiteral("CW ");
+    out.qso_numero_inviato = colonna(raw[5], 5);
+    out.qso_rst_ricevuto = colonna(raw[6], 3);
+    out.qso_numero_ricevuto = colonna(raw[7], 5);
+    out.qso_scambio = colonna(raw[8].isEmpty() ? QStringLiteral("--") : raw[8], 2);
+    out.qso_locatore = colonna(raw[9], 8);
+    out.qso_punti = colonna(raw[10], 4);
+
+    out.qso_riga_fissa = out.qso_ora + out.qso_call + out.qso_rst_inviato + out.qso_numero_inviato +
+                         out.qso_rst_ricevuto + out.qso_numero_ricevuto + out.qso_locatore;
+    out.qso_call_pulito = RTrim(out.qso_call);
+    out.qso_locatore_pulito = RTrim(out.qso_locatore);
+    return true;
+}
+
+BloccoQso trovaBloccoQso(const QStringList& lines)
+{
+    BloccoQso b;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (b.rigaApertura < 0) {
+            if (lines[i].contains(QLatin1String("QSORecords"))) b.rigaApertura = i;
+            continue;
+        }
+        if (lines[i].contains(QLatin1String("[END;"))) {
+            b.rigaFine = i;
+            break;
+        }
+        if (!lines[i].isEmpty()) b.righe << i;
+    }
+    return b;
+}
+
+bool qsoConErrore(const QString& record)
+{
+    return record.contains(QLatin1String("ERROR"));
+}
+
+bool qsoDoppioDichiarato(const QString& record)
+{
+    return record.endsWith(QLatin1String(";D"));
+}
+
+bool qsoCancellato(const QString& record)
+{
+    return record.contains(QLatin1String("DELETED"));
+}
+
+bool callCancellato(const QString& callPulito)
+{
+    return callPulito.contains(QLatin1String("DELETED")) || callPulito.contains(QLatin1String("ERROR"));
+}
+
+}  // namespace velk

@@ -1,0 +1,328 @@
+#include "platform/files.h"
+
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace velk {
+
+// ---- Windows-1252 -------------------------------------------------------------------
+
+namespace {
+// Code points of bytes 0x80..0x9F; 0 marks the five bytes that the code page leaves
+// undefined, which map to the same C1 control as Latin-1 does.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+}  // namespace
+
+QString decodeCp1252(const QByteArray& bytes)
+{
+    QString out;
+    out.resize(bytes.size());
+    QChar* d = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80 && b <= 0x9F && kCp1252High[b - 0x80] != 0)
+            d[i] = QChar(kCp1252High[b - 0x80]);
+        else
+            d[i] = QChar(char16_t(b));
+    }
+    return out;
+}
+
+QByteArray encodeCp1252(const QString& text)
+{
+    QByteArray out;
+    out.resize(text.size());
+    char* d = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            d[i] = char(c);
+            continue;
+        }
+        char byte = '?';
+        for (int k = 0; k < 32; ++k) {
+            if (kCp1252High[k] == c && c != 0) {
+                byte = char(0x80 + k);
+                break;
+            }
+        }
+        if (byte == '?' && c >= 0x80 && c <= 0x9F) byte = char(c);  // undefined bytes round-trip
+        d[i] = byte;
+    }
+    return out;
+}
+
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines << text.mid(start, i - start);
+            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n) lines << text.mid(start);
+    return lines;
+}
+
+// ---- names -----------------------------------------------------------------------------
+
+QString risolvi(const QString& path)
+{
+    if (path.isEmpty() || QFileInfo::exists(path)) return path;
+    const bool absolute = path.startsWith(QLatin1Char('/'));
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current = absolute ? QStringLiteral("/") : QString();
+    bool found = true;
+    for (const QString& part : parts) {
+        const QString base = current.isEmpty() ? QStringLiteral(".") : current;
+        QString next;
+        if (found && part != QLatin1String(".") && part != QLatin1String("..")) {
+            const QString exact = current.isEmpty() ? part : unisci(current, part);
+            if (QFileInfo::exists(exact)) {
+                next = exact;
+            } else {
+                const QStringList entries = QDir(base).entryList(
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                auto it = std::find_if(entries.begin(), entries.end(), [&](const QString& e) {
+                    return e.compare(part, Qt::CaseInsensitive) == 0;
+                });
+                if (it != entries.end()) {
+                    next = current.isEmpty() ? *it : unisci(current, *it);
+                } else {
+                    found = false;
+                }
+            }
+        }
+        if (next.isEmpty()) next = current.isEmpty() ? part : unisci(current, part);
+        current = next;
+    }
+    return current;
+}
+
+
+bool esisteFile(const QString& path)
+{
+    const QFileInfo fi(risolvi(path));
+    return fi.exists() && fi.isFile();
+}
+
+bool esisteCartella(const QString& path)
+{
+    const QFileInfo fi(risolvi(path));
+    return fi.exists() && fi.isDir();
+}
+
+bool esiste(const QString& path)
+{
+    return QFileInfo::exists(risolvi(path));
+}
+
+bool solaLettura(const QString& path)
+{
+    const QFileInfo fi(risolvi(path));
+    // Root may write any file; the program still honours the owner's write bit, as the
+    // read-only attribute of the original did.
+    return fi.exists() && fi.isFile() && !(fi.permissions() & QFileDevice::WriteOwner);
+}
+
+int impostaSolaLettura(const QString& path, bool readOnly)
+{
+    const QString p = risolvi(path);
+    QFile f(p);
+    if (!f.exists()) return err::file_non_trovato;
+    QFileDevice::Permissions perms = f.permissions();
+    const QFileDevice::Permissions writeBits =
+        QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup;
+    perms = readOnly ? (perms & ~writeBits) : (perms | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    return f.setPermissions(perms) ? err::nessuno : err::permesso_negato;
+}
+
+namespace {
+
+// Error number for a path whose folder may be missing.
+int erroreApertura(const QString& path, bool forWriting)
+{
+    const QFileInfo fi(path);
+    if (!QFileInfo(fi.absolutePath()).isDir()) return err::percorso_non_trovato;
+    if (!forWriting && !fi.exists()) return err::file_non_trovato;
+    if (fi.isDir()) return err::accesso_percorso;
+    return err::permesso_negato;
+}
+
+int scriviAtomico(const QString& path, const QByteArray& bytes)
+{
+    const QString p = risolvi(path);
+    if (solaLettura(p)) return err::permesso_negato;
+    if (QFileInfo(p).isDir()) return err::accesso_percorso;
+    QSaveFile f(p);
+    // Write in place only where a rename is impossible; never delete before writing.
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly)) return erroreApertura(p, true);
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return err::permesso_negato;
+    }
+    if (!f.commit()) return err::permesso_negato;
+    return err::nessuno;
+}
+
+QByteArray comeTesto(const QStringList& lines)
+{
+    QString joined;
+    qsizetype total = 0;
+    for (const QString& l : lines) total += l.size() + 2;
+    joined.reserve(total);
+    for (const QString& l : lines) {
+        joined += l;
+        joined += QLatin1String("\r\n");
+    }
+    return encodeCp1252(joined);
+}
+
+}  // namespace
+
+int leggiByte(const QString& path, QByteArray& bytes)
+{
+    const QString p = risolvi(path);
+    QFile f(p);
+    if (!f.open(QIODevice::ReadOnly)) return erroreApertura(p, false);
+    bytes = f.readAll();
+    return err::nessuno;
+}
+
+int scriviByte(const QString& path, const QByteArray& bytes)
+{
+    return scriviAtomico(path, bytes);
+}
+
+int leggiRighe(const QString& path, QStringList& lines)
+{
+    QByteArray bytes;
+    const int e = leggiByte(path, bytes);
+    if (e != err::nessuno) return e;
+    lines = splitLines(decodeCp1252(bytes));
+    return err::nessuno;
+}
+
+int scriviRighe(const QString& path, const QStringList& lines)
+{
+    return scriviAtomico(path, comeTesto(lines));
+}
+
+int aggiungiRighe(const QString& path, const QStringList& lines)
+{
+    const QString p = risolvi(path);
+    if (solaLettura(p)) return err::permesso_negato;
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return erroreApertura(p, true);
+    const QByteArray bytes = comeTesto(lines);
+    if (f.write(bytes) != bytes.size()) return err::permesso_negato;
+    return err::nessuno;
+}
+
+int creaCartella(const QString& path)
+{
+    const QString p = risolvi(path);
+    const QFileInfo fi(p);
+    if (fi.exists()) return err::accesso_percorso;
+    const QString parent = fi.absolutePath();
+    if (!QFileInfo(parent).isDir()) return err::percorso_non_trovato;
+    if (!QDir().mkdir(p)) return err::permesso_negato;
+    return err::nessuno;
+}
+
+int copiaFile(const QString& from, const QString& to)
+{
+    QByteArray bytes;
+    const int e = leggiByte(from, bytes);
+    if (e != err::nessuno) return e;
+    return scriviAtomico(to, bytes);
+}
+
+int cancellaFile(const QString& path)
+{
+    const QString p = risolvi(path);
+    const QFileInfo fi(p);
+    if (!fi.exists() || fi.isDir()) return fi.isDir() ? err::accesso_percorso : err::file_non_trovato;
+    // A read-only file is not deleted, as on the original platform.
+    if (solaLettura(p)) return err::accesso_percorso;
+    if (!QFile::remove(p)) return err::permesso_negato;
+    return err::nessuno;
+}
+
+int rinominaFile(const QString& from, const QString& to)
+{
+    const QString f = risolvi(from);
+    if (!QFileInfo::exists(f)) return err::file_non_trovato;
+    const QString t = risolvi(to);
+    if (QFileInfo::exists(t) && QFileInfo(t).absoluteFilePath() != QFileInfo(f).absoluteFilePath())
+        return err::accesso_percorso;
+    if (!QFileInfo(QFileInfo(t).absolutePath()).isDir()) return err::percorso_non_trovato;
+    if (!QFile::rename(f, t)) return err::permesso_negato;
+    return err::nessuno;
+}
+
+bool corrispondeModello(const QString& name, const QString& pattern)
+{
+    // "*.*" matched every name on the original platform, also names without a point.
+    if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*")) return true;
+    const QString rx = QRegularExpression::wildcardToRegularExpression(
+        pattern, QRegularExpression::UnanchoredWildcardConversion);
+    const QRegularExpression re(QRegularExpression::anchoredPattern(rx),
+                                QRegularExpression::CaseInsensitiveOption);
+    return re.match(name).hasMatch();
+}
+
+QStringList elencaFile(const QString& folder, const QString& pattern)
+{
+    const QString dir = risolvi(folder);
+    QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList out;
+    for (const QString& n : names)
+        if (corrispondeModello(n, pattern)) out << n;
+    std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return out;
+}
+
+bool contieneFile(const QString& folder, const QString& pattern)
+{
+    const QString dir = risolvi(folder);
+    const QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    return std::any_of(names.begin(), names.end(),
+                       [&](const QString& n) { return corrispondeModello(n, pattern); });
+}
+
+int cancellaFileDaModello(const QString& folder, const QString& pattern, QStringList* failed)
+{
+    const QString dir = risolvi(folder);
+    int count = 0;
+    for (const QString& n : elencaFile(dir, pattern)) {
+        if (cancellaFile(unisci(dir, n)) == err::nessuno)
+            ++count;
+        else if (failed)
+            *failed << n;
+    }
+    return count;
+}
+
+}  // namespace velk

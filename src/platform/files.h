@@ -1,0 +1,81 @@
+#pragma once
+// Text files and file operations as the program's data formats need them.
+//
+// Text is Windows-1252; written lines end in CR LF; reading accepts CR LF, CR or LF.
+// Names of existing files and folders are looked up without regard to letter case,
+// as the original file system did: a file created as "1HB-Sezioni" is found again as
+// "1HB-sezioni". Failures carry the error numbers that the program's messages use.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace velk {
+
+// Error numbers of file operations.
+namespace err {
+constexpr int nessuno = 0;
+constexpr int file_non_trovato = 53;       // file not found
+constexpr int permesso_negato = 70;        // permission denied, also a read-only file
+constexpr int accesso_percorso = 75;       // path/file access error, also "folder exists"
+constexpr int percorso_non_trovato = 76;   // path not found
+}  // namespace err
+
+// ---- Windows-1252 -------------------------------------------------------------------
+QString decodeCp1252(const QByteArray& bytes);
+// Characters that Windows-1252 cannot hold become '?'.
+QByteArray encodeCp1252(const QString& text);
+
+// Splits text into lines at CR LF, CR or LF. A final line terminator adds no empty line.
+QStringList splitLines(const QString& text);
+
+// ---- names -----------------------------------------------------------------------------
+// The existing path that `path` names when letter case is ignored, component by
+// component; components that do not exist are kept as given. An exact match wins.
+QString risolvi(const QString& path);
+bool esisteFile(const QString& path);
+bool esisteCartella(const QString& path);
+bool esiste(const QString& path);
+
+// ---- text files --------------------------------------------------------------------------
+// Reads a whole text file into `lines`. Returns 0 or an error number.
+int leggiRighe(const QString& path, QStringList& lines);
+// Writes `lines`, each followed by CR LF, through a temporary file in the same folder that
+// then replaces the target by a rename; the old file stays intact until the new one is
+// complete. Returns 0 or an error number.
+int scriviRighe(const QString& path, const QStringList& lines);
+// Appends `lines`, each followed by CR LF, creating the file when missing.
+int aggiungiRighe(const QString& path, const QStringList& lines);
+
+// Raw bytes, for copies that must stay byte for byte.
+int leggiByte(const QString& path, QByteArray& bytes);
+int scriviByte(const QString& path, const QByteArray& bytes);
+
+// ---- file operations -----------------------------------------------------------------------
+// Creates one folder; its parent must exist. 75 when it exists already, 76 when the parent
+// is missing, 70 when it may not be created.
+int creaCartella(const QString& path);
+// Copies `from` over `to` (replacing an existing `to` through a temporary file). 53 when
+// `from` is missing, 70 when `to` is read-only or cannot be written, 76 for a missing folder.
+int copiaFile(const QString& from, const QString& to);
+// Deletes one file: 53 when missing, 70 when it cannot be deleted.
+int cancellaFile(const QString& path);
+// Renames a file within the file system; 53 when missing, 58-like clashes give 75.
+int rinominaFile(const QString& from, const QString& to);
+// Files (not folders) of `folder` whose names match the wildcard `pattern` ("*.edi",
+// "*.*", "1hb*.cla"), ignoring case, sorted by name ignoring case. Names only.
+QStringList elencaFile(const QString& folder, const QString& pattern = QStringLiteral("*"));
+// Whether `folder` holds at least one file matching `pattern`.
+bool contieneFile(const QString& folder, const QString& pattern);
+// Deletes every file of `folder` matching `pattern`; returns how many were deleted.
+// Files that cannot be deleted are left and listed in `failed` when given.
+int cancellaFileDaModello(const QString& folder, const QString& pattern,
+                          QStringList* failed = nullptr);
+// Whether the wildcard `pattern` ('*' and '?') matches `name`, ignoring case.
+bool corrispondeModello(const QString& name, const QString& pattern);
+
+// Read-only attribute: a read-only file refuses writes (error 70) through these functions.
+bool solaLettura(const QString& path);
+int impostaSolaLettura(const QString& path, bool readOnly);
+
+}  // namespace velk

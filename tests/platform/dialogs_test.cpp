@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+
+using namespace velk;
+
+TEST(ScriptedDialogs, AnswersFromTheQueue)
+{
+    ScriptedDialogs d;
+    d.queueAll({"yes", "MARZO 2024", "cancel"});
+    // An OK box leaves a queued answer meant for the next question.
+    EXPECT_EQ(d.msgBox("info"), Answer::Ok);
+    EXPECT_EQ(d.msgBox("sure?", Buttons::YesNo), Answer::Yes);
+    EXPECT_EQ(d.inputBox("mese?"), std::optional<QString>("MARZO 2024"));
+    EXPECT_EQ(d.inputBox("mese?"), std::nullopt);
+    EXPECT_TRUE(d.failure().isEmpty());
+    EXPECT_TRUE(d.anyContains("sure"));
+    EXPECT_EQ(d.shown()[0].title, kTitoloProgramma);
+    EXPECT_EQ(formatDialogRecord(d.shown()[1]), "[dialog] R I V U R - VeLK | sure? | yes/no -> yes");
+}
+
+TEST(ScriptedDialogs, MissingOrWrongAnswersFail)
+{
+    ScriptedDialogs a;
+    EXPECT_EQ(a.msgBox("sure?", Buttons::YesNo), Answer::No);
+    EXPECT_FALSE(a.failure().isEmpty());
+
+    ScriptedDialogs b;
+    b.queue("ok");
+    b.msgBox("sure?", Buttons::YesNo);
+    EXPECT_FALSE(b.failure().isEmpty());
+
+    ScriptedDialogs c;
+    EXPECT_EQ(c.inputBox("x"), std::nullopt);
+    EXPECT_FALSE(c.failure().isEmpty());
+
+    ScriptedDialogs e;
+    bool ended = false;
+    e.onEnd = [&] { ended = true; };
+    e.endProgram();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(e.ended());
+}
+
+TEST(Clock, TodayFromTheEnvironment)
+{
+    qputenv("VELK_TODAY", "05/03/2024");
+    EXPECT_EQ(dataTesto(), "05/03/2024");
+    EXPECT_EQ(oggi(), QDate(2024, 3, 5));
+    qunsetenv("VELK_TODAY");
+    EXPECT_EQ(oggi(), QDate::currentDate());
+}
+
+TEST(Paths, ProgramFolderAndAnnualStore)
+{
+    qputenv("VELK_HOME", "/tmp/velkhome");
+    EXPECT_EQ(cartellaProgrammaDa({}), "/tmp/velkhome");
+    EXPECT_EQ(cartellaProgrammaDa({"/srv/x/"}), "/srv/x");
+    EXPECT_EQ(cartellaProgrammaDa({"/"}), "/");
+    qunsetenv("VELK_HOME");
+    qputenv("VELK_ANNUAL_ROOT", "/data");
+    EXPECT_EQ(cartellaAnnuale("2024"), "/data/VELK 2024 anno");
+    qunsetenv("VELK_ANNUAL_ROOT");
+}

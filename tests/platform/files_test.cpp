@@ -1,0 +1,115 @@
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "testutil.h"
+
+using namespace velk;
+using velk::test::CartellaTemporanea;
+
+TEST(Files, Cp1252RoundTripAndLineEnds)
+{
+    const QByteArray bytes("caf\xe9 \x80 \x93x\x94\r\nzwei\rdrei\nvier");
+    QStringList lines = splitLines(decodeCp1252(bytes));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QString::fromUtf8("café € “x”"));
+    EXPECT_EQ(lines[1], "zwei");
+    EXPECT_EQ(lines[2], "drei");
+    EXPECT_EQ(lines[3], "vier");
+    EXPECT_EQ(encodeCp1252(lines[0]), QByteArray("caf\xe9 \x80 \x93x\x94"));
+    EXPECT_EQ(encodeCp1252(QString::fromUtf8("Ω")), QByteArray("?"));
+    EXPECT_EQ(splitLines("a\r\n\r\nb\r\n"), (QStringList{"a", "", "b"}));
+}
+
+TEST(Files, WriteReadAppendWithCrLf)
+{
+    CartellaTemporanea tmp;
+    const QString p = tmp("f.txt");
+    ASSERT_EQ(scriviRighe(p, {"uno", QString::fromUtf8("però")}), 0);
+    QByteArray raw;
+    ASSERT_EQ(leggiByte(p, raw), 0);
+    EXPECT_EQ(raw, QByteArray("uno\r\nper\xf2\r\n"));
+    ASSERT_EQ(aggiungiRighe(p, {"tre"}), 0);
+    QStringList lines;
+    ASSERT_EQ(leggiRighe(p, lines), 0);
+    EXPECT_EQ(lines, (QStringList{"uno", QString::fromUtf8("però"), "tre"}));
+    // A rewrite leaves no temporary file behind.
+    ASSERT_EQ(scriviRighe(p, {"nuovo"}), 0);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"f.txt"});
+}
+
+TEST(Files, ErrorNumbers)
+{
+    CartellaTemporanea tmp;
+    QStringList lines;
+    EXPECT_EQ(leggiRighe(tmp("manca.txt"), lines), err::file_non_trovato);
+    EXPECT_EQ(leggiRighe(tmp("no/manca.txt"), lines), err::percorso_non_trovato);
+    EXPECT_EQ(scriviRighe(tmp("no/x.txt"), {"a"}), err::percorso_non_trovato);
+    EXPECT_EQ(creaCartella(tmp("a")), 0);
+    EXPECT_EQ(creaCartella(tmp("a")), err::accesso_percorso);
+    EXPECT_EQ(creaCartella(tmp("x/y")), err::percorso_non_trovato);
+    EXPECT_EQ(cancellaFile(tmp("manca.txt")), err::file_non_trovato);
+    EXPECT_EQ(copiaFile(tmp("manca.txt"), tmp("b.txt")), err::file_non_trovato);
+
+    // A read-only file refuses rewrite, append, copy over and deletion, and keeps its text.
+    tmp.scrivi("ro.txt", {"vecchio"});
+    ASSERT_EQ(impostaSolaLettura(tmp("ro.txt"), true), 0);
+    EXPECT_TRUE(solaLettura(tmp("ro.txt")));
+    EXPECT_EQ(scriviRighe(tmp("ro.txt"), {"nuovo"}), err::permesso_negato);
+    EXPECT_EQ(aggiungiRighe(tmp("ro.txt"), {"nuovo"}), err::permesso_negato);
+    tmp.scrivi("src.txt", {"altro"});
+    EXPECT_EQ(copiaFile(tmp("src.txt"), tmp("ro.txt")), err::permesso_negato);
+    EXPECT_NE(cancellaFile(tmp("ro.txt")), 0);
+    EXPECT_EQ(tmp.leggi("ro.txt"), QStringList{"vecchio"});
+    ASSERT_EQ(impostaSolaLettura(tmp("ro.txt"), false), 0);
+    EXPECT_EQ(cancellaFile(tmp("ro.txt")), 0);
+}
+
+TEST(Files, CaseInsensitiveNamesAndPatterns)
+{
+    CartellaTemporanea tmp;
+    tmp.scrivi("Trofeo/1HB/1HB-Sezioni/Sez.txt", {"x"});
+    EXPECT_TRUE(esisteFile(tmp("trofeo/1hb/1HB-sezioni/SEZ.TXT")));
+    EXPECT_TRUE(esisteCartella(tmp("TROFEO/1hb")));
+    EXPECT_EQ(risolvi(tmp("trofeo/1hb/nuovo.txt")), tmp("Trofeo/1HB/nuovo.txt"));
+    // Writing through a differently-cased name replaces the existing file.
+    ASSERT_EQ(scriviRighe(tmp("TROFEO/1hb/1hb-SEZIONI/sez.txt"), {"y"}), 0);
+    EXPECT_EQ(tmp.leggi("Trofeo/1HB/1HB-Sezioni/Sez.txt"), QStringList{"y"});
+
+    tmp.scrivi("in/b.EDI", {"1"});
+    tmp.scrivi("in/A.edi", {"1"});
+    tmp.scrivi("in/c.txt", {"1"});
+    tmp.scrivi("in/noext", {"1"});
+    QDir().mkpath(tmp("in/sub.edi"));
+    EXPECT_EQ(elencaFile(tmp("in"), "*.edi"), (QStringList{"A.edi", "b.EDI"}));
+    EXPECT_EQ(elencaFile(tmp("in"), "*.*").size(), 4);
+    EXPECT_TRUE(contieneFile(tmp("in"), "*.TXT"));
+    EXPECT_FALSE(contieneFile(tmp("in"), "*.cla"));
+    EXPECT_EQ(cancellaFileDaModello(tmp("IN"), "*.edi"), 2);
+    EXPECT_EQ(elencaFile(tmp("in")), (QStringList{"c.txt", "noext"}));
+    EXPECT_TRUE(corrispondeModello("1HB Classifica.cla", "1hb*.CLA"));
+    EXPECT_FALSE(corrispondeModello("x1HB.cla", "1hb*.cla"));
+}
+
+TEST(Files, CopyOverKeepsBytes)
+{
+    CartellaTemporanea tmp;
+    const QByteArray bytes("a\r\nb\nc\x80", 7);
+    ASSERT_EQ(scriviByte(tmp("src"), bytes), 0);
+    ASSERT_EQ(scriviByte(tmp("dst"), "old"), 0);
+    ASSERT_EQ(copiaFile(tmp("src"), tmp("dst")), 0);
+    QByteArray out;
+    ASSERT_EQ(leggiByte(tmp("dst"), out), 0);
+    EXPECT_EQ(out, bytes);
+    ASSERT_EQ(rinominaFile(tmp("dst"), tmp("moved")), 0);
+    EXPECT_FALSE(esiste(tmp("dst")));
+    EXPECT_EQ(rinominaFile(tmp("src"), tmp("moved")), err::accesso_percorso);
+}
+
+TEST(Errors, UnexpectedErrorMessage)
+{
+    EXPECT_EQ(messaggioErroreImprevistoContatta(5, 1100, " menu principale", "1.0.1"),
+              " errore imprevisto numero: 5 nella linea : 1100 menu principale Contatta l' autore del software_1.0.1");
+}

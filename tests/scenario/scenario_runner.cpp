@@ -1,0 +1,376 @@
+#include "scenario_runner.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/nomi.h"
+#include "platform/paths.h"
+#include "shell/applicazione.h"
+
+namespace velk {
+
+namespace {
+
+QString quoted(QString s)
+{
+    s.replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+QString flags(const QWidget* w)
+{
+    return QStringLiteral(" enabled=%1 visible=%2").arg(w->isEnabled() ? 1 : 0).arg(w->isHidden() ? 0 : 1);
+}
+
+QString describe(QObject* o)
+{
+    if (auto* a = qobject_cast<QAction*>(o)) {
+        QString s = QStringLiteral("text=") + quoted(a->text());
+        if (a->isCheckable()) s += QStringLiteral(" checked=%1").arg(a->isChecked() ? 1 : 0);
+        return s + QStringLiteral(" enabled=%1 visible=%2").arg(a->isEnabled() ? 1 : 0).arg(a->isVisible() ? 1 : 0);
+    }
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) return QStringLiteral("(not a control)");
+    QString s;
+    if (auto* l = qobject_cast<QLabel*>(w)) s = QStringLiteral("text=") + quoted(l->text());
+    else if (auto* e = qobject_cast<QLineEdit*>(w)) s = QStringLiteral("text=") + quoted(e->text());
+    else if (auto* t = qobject_cast<QTextEdit*>(w)) s = QStringLiteral("text=") + quoted(t->toPlainText());
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) s = QStringLiteral("text=") + quoted(p->toPlainText());
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        s = QStringLiteral("text=") + quoted(b->text());
+        if (b->isCheckable()) s += QStringLiteral(" checked=%1").arg(b->isChecked() ? 1 : 0);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        s = QStringLiteral("text=") + quoted(c->currentText()) + QStringLiteral(" index=%1").arg(c->currentIndex());
+        for (int i = 0; i < c->count(); ++i) s += QStringLiteral("\n  [%1] ").arg(i) + c->itemText(i);
+    } else if (auto* lw = qobject_cast<QListWidget*>(w)) {
+        s = QStringLiteral("count=%1 selected=%2").arg(lw->count()).arg(lw->currentRow());
+        for (int i = 0; i < lw->count(); ++i) s += QStringLiteral("\n  [%1] ").arg(i) + lw->item(i)->text();
+    } else if (auto* pb = qobject_cast<QProgressBar*>(w)) {
+        s = QStringLiteral("value=%1").arg(pb->value());
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        s = QStringLiteral("text=") + quoted(g->title());
+    } else {
+        s = QStringLiteral("caption=") + quoted(w->windowTitle());
+    }
+    // Multi-line item lists keep the flags on the first line.
+    const qsizetype nl = s.indexOf(QLatin1Char('\n'));
+    if (nl >= 0) return s.left(nl) + flags(w) + s.mid(nl);
+    return s + flags(w);
+}
+
+int keyCode(const QString& k)
+{
+    static const QHash<QString, int> named = {
+        {"escape", Qt::Key_Escape}, {"return", Qt::Key_Return}, {"enter", Qt::Key_Enter},
+        {"tab", Qt::Key_Tab},       {"delete", Qt::Key_Delete}, {"backspace", Qt::Key_Backspace},
+        {"up", Qt::Key_Up},         {"down", Qt::Key_Down},     {"left", Qt::Key_Left},
+        {"right", Qt::Key_Right},   {"space", Qt::Key_Space},
+    };
+    const QString l = k.toLower();
+    if (named.contains(l)) return named.value(l);
+    if (l.size() >= 2 && l[0] == QLatin1Char('f')) {
+        bool ok = false;
+        const int n = l.mid(1).toInt(&ok);
+        if (ok && n >= 1 && n <= 12) return Qt::Key_F1 + n - 1;
+    }
+    if (k.size() == 1) return k.toUpper()[0].unicode();
+    return 0;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(QString programFolder, QString scenarioFile, QTextStream& out)
+    : folder_(QDir(programFolder).absolutePath()), scenario_(std::move(scenarioFile)), out_(out),
+      dialogs_(std::make_unique<ScriptedDialogs>())
+{
+    dialogs_->onShown = [this](const DialogRecord& r) {
+        out_ << formatDialogRecord(r) << '\n';
+        out_.flush();
+    };
+    dialogs_->onEnd = [this]() {
+        out_ << "[end]\n";
+        out_.flush();
+    };
+}
+
+ScenarioRunner::~ScenarioRunner() = default;
+
+bool ScenarioRunner::fail(const QString& message)
+{
+    out_ << "[fail] line " << lineNumber_ << ": " << message << '\n';
+    out_.flush();
+    failed_ = true;
+    return false;
+}
+
+QString ScenarioRunner::expand(const QString& text) const
+{
+    const QString scn = QFileInfo(scenario_).absolutePath();
+    QString t = text;
+    t.replace(QStringLiteral("$DATA"), QDir(scn + QStringLiteral("/../data")).absolutePath());
+    t.replace(QStringLiteral("$SCN"), scn);
+    t.replace(QStringLiteral("$ANNUAL"), radiceArchivioAnnuale());
+    t.replace(QStringLiteral("$PROG"), folder_);
+    return t;
+}
+
+QString ScenarioRunner::programPath(const QString& rel) const
+{
+    const QString e = expand(rel);
+    return QDir::isAbsolutePath(e) ? e : unisci(folder_, e);
+}
+
+void ScenarioRunner::settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool ScenarioRunner::ensureStarted()
+{
+    if (started_) return true;
+    started_ = true;
+    QDir().mkpath(folder_);
+    out_ << "[start] " << folder_ << '\n';
+    app_ = std::make_unique<Applicazione>(*dialogs_, QStringList{folder_});
+    app_->avvia();
+    settle();
+    return true;
+}
+
+int ScenarioRunner::run()
+{
+    QFile f(scenario_);
+    if (!f.open(QIODevice::ReadOnly)) {
+        out_ << "[fail] cannot read " << scenario_ << '\n';
+        return 2;
+    }
+    const QStringList lines = splitLines(QString::fromUtf8(f.readAll()));
+    for (int i = 0; i < lines.size(); ++i) {
+        lineNumber_ = i + 1;
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        execute(lines[i].trimmed(), i + 1);
+        if (!dialogs_->failure().isEmpty()) {
+            fail(dialogs_->failure());
+            break;
+        }
+        if (failed_) break;
+    }
+    if (!failed_ && !started_) ensureStarted();
+    settle();
+    if (!dialogs_->failure().isEmpty() && !failed_) fail(dialogs_->failure());
+    out_ << (failed_ ? "[result] FAILED\n" : "[result] ok\n");
+    out_.flush();
+    app_.reset();
+    return failed_ ? 1 : 0;
+}
+
+bool ScenarioRunner::execute(const QString& line, int)
+{
+    const qsizetype sp = line.indexOf(QLatin1Char(' '));
+    const QString cmd = sp < 0 ? line : line.left(sp);
+    const QString rest = sp < 0 ? QString() : line.mid(sp + 1);
+
+    if (cmd == QLatin1String("today")) {
+        if (started_) return fail(QStringLiteral("'today' after the program started"));
+        qputenv("VELK_TODAY", rest.trimmed().toLatin1());
+        return true;
+    }
+    if (cmd == QLatin1String("answer")) {
+        dialogs_->queue(rest);
+        return true;
+    }
+    if (cmd == QLatin1String("write")) {
+        const qsizetype s2 = rest.indexOf(QLatin1Char(' '));
+        const QString path = programPath(s2 < 0 ? rest : rest.left(s2));
+        const QString text = s2 < 0 ? QString() : rest.mid(s2 + 1);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (scriviRighe(path, text.split(QStringLiteral("\\n"))) != 0)
+            return fail(QStringLiteral("cannot write ") + path);
+        return true;
+    }
+    if (cmd == QLatin1String("copy")) {
+        const QStringList parts = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.size() != 2) return fail(QStringLiteral("copy SOURCE PATH"));
+        const QString src = expand(parts[0]);
+        const QString dst = programPath(parts[1]);
+        QStringList files;
+        QString srcDir;
+        if (QFileInfo(src).isDir()) {
+            srcDir = src;
+            files = QDir(src).entryList(QDir::Files);
+        } else {
+            srcDir = QFileInfo(src).absolutePath();
+            files << QFileInfo(src).fileName();
+        }
+        const bool intoFolder = QFileInfo(src).isDir() || dst.endsWith(QLatin1Char('/')) || QFileInfo(dst).isDir();
+        if (intoFolder) QDir().mkpath(dst);
+        else QDir().mkpath(QFileInfo(dst).absolutePath());
+        for (const QString& n : files) {
+            const QString target = intoFolder ? unisci(dst, n) : dst;
+            if (copiaFile(unisci(srcDir, n), target) != 0)
+                return fail(QStringLiteral("cannot copy ") + n);
+        }
+        return true;
+    }
+
+    ensureStarted();
+    // After the end of the program only the checks of what it left make sense.
+    const bool check = cmd == QLatin1String("expect") || cmd == QLatin1String("exists") ||
+                       cmd == QLatin1String("missing") || cmd == QLatin1String("contains");
+    if (!check && dialogs_->ended()) return fail(QStringLiteral("the program has ended"));
+
+    if (cmd == QLatin1String("expect")) {
+        if (!dialogs_->anyContains(rest)) return fail(QStringLiteral("no dialog contained ") + quoted(rest));
+        return true;
+    }
+    if (cmd == QLatin1String("exists") || cmd == QLatin1String("missing")) {
+        const bool there = esiste(programPath(rest));
+        out_ << "[" << cmd << "] " << rest << (there ? " (present)" : " (absent)") << '\n';
+        if (there != (cmd == QLatin1String("exists"))) return fail(cmd + QLatin1Char(' ') + rest);
+        return true;
+    }
+    if (cmd == QLatin1String("contains")) {
+        const qsizetype s2 = rest.indexOf(QLatin1Char(' '));
+        const QString path = programPath(rest.left(s2));
+        const QString text = rest.mid(s2 + 1);
+        QStringList lines;
+        if (leggiRighe(path, lines) != 0) return fail(QStringLiteral("cannot read ") + path);
+        if (!lines.join(QStringLiteral("\n")).contains(text))
+            return fail(path + QStringLiteral(" does not contain ") + quoted(text));
+        return true;
+    }
+    if (cmd == QLatin1String("menu")) {
+        QString name;
+        int index;
+        separaNomeIndice(rest, name, index);
+        QAction* a = trovaAzioneOvunque(name, index);
+        if (!a) return fail(QStringLiteral("no menu item ") + rest);
+        if (!a->isEnabled()) return fail(QStringLiteral("menu item disabled: ") + rest);
+        out_ << "[menu] " << rest << '\n';
+        a->trigger();
+        settle();
+        return true;
+    }
+
+    // Commands on WINDOW or WINDOW.CONTROL.
+    const qsizetype s2 = rest.indexOf(QLatin1Char(' '));
+    const QString target = s2 < 0 ? rest : rest.left(s2);
+    const QString value = s2 < 0 ? QString() : rest.mid(s2 + 1);
+    const qsizetype dot = target.indexOf(QLatin1Char('.'));
+    const QString windowName = dot < 0 ? target : target.left(dot);
+    QWidget* window = trovaFinestra(windowName);
+    if (!window) return fail(QStringLiteral("no window ") + windowName);
+    QObject* control = nullptr;
+    if (dot >= 0) {
+        QString name;
+        int index;
+        separaNomeIndice(target.mid(dot + 1), name, index);
+        control = trovaOggetto(window, name, index);
+        if (!control) return fail(QStringLiteral("no control ") + target);
+    }
+
+    if (cmd == QLatin1String("print")) {
+        if (!control) {
+            out_ << "[print] " << windowName << " caption=" << quoted(window->windowTitle())
+                 << " enabled=" << (window->isEnabled() ? 1 : 0) << " visible=" << (window->isVisible() ? 1 : 0)
+                 << '\n';
+        } else {
+            out_ << "[print] " << target << ' ' << describe(control) << '\n';
+        }
+        return true;
+    }
+    if (!control) return fail(cmd + QStringLiteral(" needs WINDOW.CONTROL"));
+
+    if (cmd == QLatin1String("click")) {
+        if (auto* a = qobject_cast<QAction*>(control)) {
+            if (!a->isEnabled()) return fail(QStringLiteral("disabled: ") + target);
+            a->trigger();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+            if (!b->isEnabled() || b->isHidden()) return fail(QStringLiteral("not clickable: ") + target);
+            b->click();
+        } else {
+            return fail(QStringLiteral("not a button: ") + target);
+        }
+        settle();
+        return true;
+    }
+    if (cmd == QLatin1String("set")) {
+        auto* w = qobject_cast<QWidget*>(control);
+        if (w && !w->isEnabled()) return fail(QStringLiteral("disabled: ") + target);
+        const bool on = value == QLatin1String("1") || value.toLower() == QLatin1String("true") ||
+                        value.toLower() == QLatin1String("checked");
+        if (auto* e = qobject_cast<QLineEdit*>(control)) {
+            e->setText(value);
+        } else if (auto* t = qobject_cast<QTextEdit*>(control)) {
+            t->setPlainText(value);
+        } else if (auto* r = qobject_cast<QRadioButton*>(control)) {
+            if (!r->isChecked()) r->click();
+        } else if (auto* c = qobject_cast<QCheckBox*>(control)) {
+            if (c->isChecked() != on) c->click();
+        } else if (auto* lw = qobject_cast<QListWidget*>(control)) {
+            bool ok = false;
+            int row = value.toInt(&ok);
+            if (!ok) {
+                const auto items = lw->findItems(value, Qt::MatchExactly);
+                if (items.isEmpty()) return fail(QStringLiteral("no item ") + quoted(value));
+                row = lw->row(items.first());
+            }
+            if (row < 0 || row >= lw->count()) return fail(QStringLiteral("no row ") + value);
+            lw->setCurrentRow(row);
+            emit lw->itemClicked(lw->item(row));
+        } else if (auto* c = qobject_cast<QComboBox*>(control)) {
+            int idx = c->findText(value);
+            if (idx < 0) {
+                bool ok = false;
+                idx = value.toInt(&ok);
+                if (!ok) idx = -1;
+            }
+            if (idx < 0 || idx >= c->count()) {
+                if (!c->isEditable()) return fail(QStringLiteral("no choice ") + quoted(value));
+                c->setEditText(value);
+            } else {
+                c->setCurrentIndex(idx);
+                emit c->activated(idx);
+            }
+        } else if (auto* a = qobject_cast<QAction*>(control)) {
+            if (a->isChecked() != on) a->trigger();
+        } else {
+            return fail(QStringLiteral("cannot set ") + target);
+        }
+        settle();
+        return true;
+    }
+    if (cmd == QLatin1String("key")) {
+        auto* w = qobject_cast<QWidget*>(control);
+        const int k = keyCode(value);
+        if (!w || k == 0) return fail(QStringLiteral("bad key line"));
+        QTest::keyClick(w, Qt::Key(k));
+        settle();
+        return true;
+    }
+    return fail(QStringLiteral("unknown command ") + cmd);
+}
+
+}  // namespace velk

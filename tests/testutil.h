@@ -1,0 +1,36 @@
+#pragma once
+// Helpers shared by the tests: temporary program folders, small files, scripted dialogs.
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/dialogs.h"
+
+namespace velk::test {
+
+// Path of a fixture under tests/data.
+QString dati(const QString& rel);
+
+// A fresh temporary folder that the test may fill; removed afterwards.
+class CartellaTemporanea {
+public:
+    CartellaTemporanea();
+    QString path() const { return dir_.path(); }
+    QString operator()(const QString& rel) const;  // path of rel inside it
+    // Writes lines (CR LF) to rel, creating folders.
+    void scrivi(const QString& rel, const QStringList& lines) const;
+    QStringList leggi(const QString& rel) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Scripted dialogs that fail the test when a dialog found no fitting answer.
+class DialoghiDiProva : public ScriptedDialogs {
+public:
+    ~DialoghiDiProva() override { EXPECT_TRUE(failure().isEmpty()) << failure().toStdString(); }
+};
+
+}  // namespace velk::test

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Set-up, build and run of VELK on Debian 12.
+#   ./velk.sh run [program-folder]   install what is missing, build, start the program
+#   ./velk.sh test                   install what is missing, build, run the whole test suite
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+cd "$here"
+
+packages=(cmake g++ make pkg-config qt6-base-dev libxlsxwriter-dev libgtest-dev libgmock-dev
+          fonts-liberation2 fonts-dejavu-core poppler-utils python3-openpyxl)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "velk: installing ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j"$(nproc)"
+}
+
+cmd="${1:-}"
+case "$cmd" in
+    run)
+        install_missing
+        build
+        shift
+        exec ./build/app/velk "$@"
+        ;;
+    test)
+        install_missing
+        build
+        export QT_QPA_PLATFORM=offscreen
+        cd build
+        ctest --output-on-failure -j"$(nproc)"
+        ;;
+    *)
+        echo "usage: $0 run [program-folder] | test" >&2
+        exit 2
+        ;;
+esac
