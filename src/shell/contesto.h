@@ -5,12 +5,19 @@
 #include "contest/variabili_prg.h"
 #include "platform/dialogs.h"
 
+class QMainWindow;
+
 namespace velk {
 
 struct Contesto {
     explicit Contesto(Dialogs& dialogs) : ui(dialogs) {}
     VariabiliPrg prg;
     Dialogs& ui;
+    // The main window VELK_01_input_log; work windows show it again on their exit.
+    QMainWindow* principale = nullptr;
+
+    // What a work window's exit does to the main window: show and enable it.
+    void tornaAlMenu();
 };
 
 }  // namespace velk

@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "contest/categorie.h"
+#include "insertion/pannello_inserimento.h"
 #include "contest/vb.h"
 #include "platform/clock.h"
+#include "platform/liste_file.h"
 #include "platform/nomi.h"
 #include "shell/albero_cartelle.h"
 
@@ -16,11 +19,14 @@ FinestraPrincipale::FinestraPrincipale(Contesto& ctx, const QString& cartellaPro
     : ctx_(ctx), prg_(ctx.prg), cartellaProgramma_(cartellaProgramma)
 {
     nomina(this, QStringLiteral("VELK_01_input_log"));
+    ctx_.principale = this;
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     OS_versione_ = new QLabel(central);
     nomina(OS_versione_, QStringLiteral("OS_versione"));
     layout->addWidget(OS_versione_);
+    pannello_ = new PannelloInserimento(ctx_, central);
+    layout->addWidget(pannello_);
     layout->addStretch();
     setCentralWidget(central);
     resize(900, 640);
@@ -48,6 +54,10 @@ void FinestraPrincipale::Form_Load()
 
     cartella_trofeo_esistente = trofeoEsistente(prg_.cartella_programma) ? 1 : 0;
     creaAlberoCartelle(prg_.cartella_programma, prg_.anno_contest);
+
+    pannello_->Dir1->setPath(prg_.cartella_log_da_inserire);
+    prg_.numero_log_da_inserire = pannello_->File1->listCount();
+    pannello_->num_file2->setText(QString::number(prg_.numero_log_da_inserire));
 
     show();
 }

@@ -10,6 +10,8 @@ class QLabel;
 
 namespace velk {
 
+class PannelloInserimento;
+
 class FinestraPrincipale : public QMainWindow {
     Q_OBJECT
 public:
@@ -17,6 +19,8 @@ public:
 
     // The start-up, run once when the program starts.
     void Form_Load();
+
+    PannelloInserimento* pannello() { return pannello_; }
 
     // Window variables of the start-up.
     int cartella_trofeo_esistente = 0;
@@ -26,6 +30,7 @@ private:
     VariabiliPrg& prg_;
     QString cartellaProgramma_;
     QLabel* OS_versione_ = nullptr;
+    PannelloInserimento* pannello_ = nullptr;
 };
 
 }  // namespace velk

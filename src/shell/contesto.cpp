@@ -1,0 +1,15 @@
+#include "shell/contesto.h"
+
+#include <QMainWindow>
+
+namespace velk {
+
+void Contesto::tornaAlMenu()
+{
+    if (!principale) return;
+    principale->show();
+    principale->setEnabled(true);
+    principale->activateWindow();
+}
+
+}  // namespace velk
