@@ -31,4 +31,10 @@ PannelloInserimento::PannelloInserimento(Contesto& ctx, QWidget* parent) : QWidg
     connect(Dir1, &ListaCartelle::cambiata, File1, &ListaFile::setPath);
 }
 
+void PannelloInserimento::apri_Click() {}
+
+void PannelloInserimento::Marcatura_Click() {}
+
+void PannelloInserimento::aggiorna_categoria_Click() {}
+
 }  // namespace velk

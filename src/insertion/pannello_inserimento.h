@@ -19,6 +19,13 @@ class PannelloInserimento : public QWidget {
 public:
     PannelloInserimento(Contesto& ctx, QWidget* parent);
 
+    // Commands of the File menu of the main window, which the main window connects here.
+public slots:
+    void apri_Click();
+    void Marcatura_Click();
+    void aggiorna_categoria_Click();
+
+public:
     ListaUnita* Drive1 = nullptr;
     ListaCartelle* Dir1 = nullptr;
     ListaFile* File1 = nullptr;
