@@ -113,6 +113,7 @@ PannelloInserimento::PannelloInserimento(Contesto& ctx, QWidget* parent)
     nomina(OPT_HP, QStringLiteral("OPT_HP"));
     OPT_LP->compagno = OPT_HP;
     OPT_HP->compagno = OPT_LP;
+    // Its handler belongs to the main window.
     Command1 = new QPushButton(QStringLiteral("reset"), this);
     nomina(Command1, QStringLiteral("Command1"));
     rigaOpzioni->addWidget(OPT_LP);
@@ -304,7 +305,6 @@ PannelloInserimento::PannelloInserimento(Contesto& ctx, QWidget* parent)
     connect(OPT_LP, &QRadioButton::toggled, this, [this](bool on) {
         if (on) OPT_LP_Click();
     });
-    connect(Command1, &QPushButton::clicked, this, &PannelloInserimento::Command1_Click);
     connect(caricaedi, &QPushButton::clicked, this, &PannelloInserimento::caricaedi_Click);
     connect(Marcafile, &QPushButton::clicked, this, &PannelloInserimento::Marcafile_Click);
     connect(Aggiorna, &QPushButton::clicked, this, &PannelloInserimento::Aggiorna_Click);
@@ -403,13 +403,6 @@ void PannelloInserimento::OPT_LP_Click()
     OPT_LP->setChecked(true);
     OPT_HP->setChecked(false);
     prg_.marca_potenza = QStringLiteral("L");
-}
-
-void PannelloInserimento::Command1_Click()
-{
-    OPT_HP->setChecked(false);
-    OPT_LP->setChecked(false);
-    prg_.marca_potenza = QStringLiteral(" ");
 }
 
 // ---- keys of the two buttons and of the search box ------------------------------------------------------

@@ -65,7 +65,6 @@ public slots:
     void turbo_Click();
     void OPT_HP_Click();
     void OPT_LP_Click();
-    void Command1_Click();
 
     // Section search.
     void Trova_sezione_Click();
