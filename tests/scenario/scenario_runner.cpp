@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -309,9 +310,12 @@ bool ScenarioRunner::execute(const QString& line, int)
         return true;
     }
     if (cmd == QLatin1String("contains")) {
-        const qsizetype s2 = rest.indexOf(QLatin1Char(' '));
-        const QString path = programPath(rest.left(s2));
-        const QString text = rest.mid(s2 + 1);
+        // A path with blanks is written in double quotes.
+        const bool inQuotes = rest.startsWith(QLatin1Char('"'));
+        const qsizetype s2 = inQuotes ? rest.indexOf(QLatin1Char('"'), 1) : rest.indexOf(QLatin1Char(' '));
+        if (s2 < 0) return fail(QStringLiteral("contains PATH TEXT"));
+        const QString path = programPath(inQuotes ? rest.mid(1, s2 - 1) : rest.left(s2));
+        const QString text = rest.mid(s2 + 1).trimmed();
         QStringList lines;
         if (leggiRighe(path, lines) != 0) return fail(QStringLiteral("cannot read ") + path);
         if (!lines.join(QStringLiteral("\n")).contains(text))
@@ -433,6 +437,16 @@ bool ScenarioRunner::execute(const QString& line, int)
         if (!w || k == 0) return fail(QStringLiteral("bad key line"));
         QTest::keyClick(w, Qt::Key(k));
         settle();
+        return true;
+    }
+    if (cmd == QLatin1String("postkey")) {
+        // Queued, not sent: the press arrives while the next command lets events through
+        // (a long job between two of its items), or at the latest after it.
+        auto* w = qobject_cast<QWidget*>(control);
+        const int k = keyCode(value);
+        if (!w || k == 0) return fail(QStringLiteral("bad postkey line"));
+        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier));
+        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, k, Qt::NoModifier));
         return true;
     }
     return fail(QStringLiteral("unknown command ") + cmd);
