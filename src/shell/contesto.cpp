@@ -4,6 +4,11 @@
 
 namespace velk {
 
+Contesto::~Contesto()
+{
+    for (auto& w : finestre) delete w.data();
+}
+
 void Contesto::tornaAlMenu()
 {
     if (!principale) return;

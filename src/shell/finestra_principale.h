@@ -6,7 +6,12 @@
 
 #include "shell/contesto.h"
 
+class QAction;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
 
 namespace velk {
 
@@ -16,20 +21,96 @@ class FinestraPrincipale : public QMainWindow {
     Q_OBJECT
 public:
     FinestraPrincipale(Contesto& ctx, const QString& cartellaProgramma);
+    ~FinestraPrincipale() override;
 
     // The start-up, run once when the program starts.
     void Form_Load();
 
     PannelloInserimento* pannello() { return pannello_; }
+    // A menu item (or a menu of the bar) by its name and, for an element of a menu array,
+    // its index; nullptr when there is none.
+    QAction* voce(const QString& nome, int indice = -1) const;
+    // The section list box of a category (1HB, 2HB, 3HB, 4HB, 23H, 57H, 10H, 24H, 47H).
+    QListWidget* listaSezioni(const QString& codice) const;
+    // Fills a category's section list from its section file, as the start-up does.
+    void riempiListaSezioni(const QString& codice);
 
     // Window variables of the start-up.
     int cartella_trofeo_esistente = 0;
+    int excel_in_esecuzione = 0;
+    int log_da_ricalcolare_presenti = 0;
+    int log_ricalcolati_presenti = 0;
+    int log_da_inserire_presenti = 0;
+    QString filtro_log_da_inserire;
+    QString testo_versione_excel;
+    int build_excel = 0;
+
+public slots:
+    // Start-up procedures.
+    void controlla_versione_windows();
+    void cerca_excel_processo();
+    void chiudi_excel_processo();
+    int num_ver_exc();
+    void versione_excel();
+    void Check_vers_Click();
+    // Routines that other windows call.
+    void controlla_cla();
+    void controlla_partecipanti();
+
+    // Exit.
+    void esci_Click();
+    void exit_Click();
+
+    // The workflow menu.
+    void ass_mese_Click();
+    void restore_1KM_Click();
+    void Rinomina_ita_Click();
+    void Inserire_log_Click();
+    void controlla_locatori_Click();
+    void controlla_locatori_5HB_Click();
+    void Moltiplicatori_Click();
+    void Moltiplicatori_5HB_Click();
+    void CLA_mese_excel_Click();
+    void cla_excelle_Click();
+    void Carica_classifica_Click();
+    void cla_singoli_anno_Click();
+    void cla_singoli_anno_5HB_Click();
+    void unisci_excel_Click();
+    void Elimina_log_Click();
+    void assenti_Click();
+    void statistiche_Click();
+    void classifica_sezioni_Click();
+    void esp_sez_Click();
+    void Cla_sezioni_anno_Click();
+    void Info_Click();
+    void overall_Click();
+    // The panel's "reset" of the power class.
+    void Command1_Click();
 
 private:
+    void creaMenu();
+    void collegaVoce(QAction* a, void (FinestraPrincipale::*gestore)());
+    void abilita(const QString& nome, bool si, int indice = -1);
+    void spunta(const QString& nome, bool si, int indice = -1);
+    void mostraControllo(const QString& nome, bool visibile);
+    // The start-up's error table for a failure other than a missing file: true when the
+    // start-up goes on.
+    bool erroreAvvio(int numero, int etichetta);
+    bool passiMese();            // steps 14 to 18
+    void testCartelleLavoro();   // step 20
+    void interrompiAvvio();
+    QWidget* apriFinestra(const QString& nome);
+    bool inboxContieneFile();
+
     Contesto& ctx_;
     VariabiliPrg& prg_;
     QString cartellaProgramma_;
+    bool avvioInterrotto_ = false;
     QLabel* OS_versione_ = nullptr;
+    QLineEdit* Text_totale_ = nullptr;
+    QLineEdit* Text_numero_ = nullptr;
+    QLabel* Label_excel_ = nullptr;
+    QPushButton* esci_ = nullptr;
     PannelloInserimento* pannello_ = nullptr;
 };
 

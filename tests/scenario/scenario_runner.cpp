@@ -75,6 +75,29 @@ QString describe(QObject* o)
     return s + flags(w);
 }
 
+// Blank-separated pieces; a piece in double quotes keeps its blanks.
+QStringList pieces(const QString& text)
+{
+    QStringList out;
+    QString cur;
+    bool inQuotes = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"')) {
+            inQuotes = !inQuotes;
+            cur += c;
+        } else if (c == QLatin1Char(' ') && !inQuotes) {
+            if (!cur.isEmpty()) out << cur;
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.isEmpty()) out << cur;
+    for (QString& p : out)
+        if (p.size() >= 2 && p.startsWith(QLatin1Char('"')) && p.endsWith(QLatin1Char('"'))) p = p.mid(1, p.size() - 2);
+    return out;
+}
+
 int keyCode(const QString& k)
 {
     static const QHash<QString, int> named = {
@@ -235,14 +258,48 @@ bool ScenarioRunner::execute(const QString& line, int)
         return true;
     }
 
+    if (cmd == QLatin1String("folder")) {
+        if (started_) return fail(QStringLiteral("'folder' after the program started"));
+        folder_ = QDir::cleanPath(rest.trimmed());
+        return true;
+    }
+    if (cmd == QLatin1String("mkdir")) {
+        if (!QDir().mkpath(programPath(rest))) return fail(QStringLiteral("cannot create ") + rest);
+        return true;
+    }
+    if (cmd == QLatin1String("protect")) {
+        if (impostaSolaLettura(programPath(rest), true) != 0) return fail(QStringLiteral("cannot protect ") + rest);
+        return true;
+    }
+
     ensureStarted();
     // After the end of the program only the checks of what it left make sense.
     const bool check = cmd == QLatin1String("expect") || cmd == QLatin1String("exists") ||
-                       cmd == QLatin1String("missing") || cmd == QLatin1String("contains");
+                       cmd == QLatin1String("missing") || cmd == QLatin1String("contains") ||
+                       cmd == QLatin1String("expectnot") || cmd == QLatin1String("readonly") ||
+                       cmd == QLatin1String("writable") || cmd == QLatin1String("ended") ||
+                       cmd == QLatin1String("running");
     if (!check && dialogs_->ended()) return fail(QStringLiteral("the program has ended"));
 
     if (cmd == QLatin1String("expect")) {
         if (!dialogs_->anyContains(rest)) return fail(QStringLiteral("no dialog contained ") + quoted(rest));
+        return true;
+    }
+    if (cmd == QLatin1String("ended") || cmd == QLatin1String("running")) {
+        if (dialogs_->ended() != (cmd == QLatin1String("ended")))
+            return fail(QStringLiteral("the program is ") + (dialogs_->ended() ? "ended" : "running"));
+        return true;
+    }
+    if (cmd == QLatin1String("expectnot")) {
+        if (dialogs_->anyContains(rest)) return fail(QStringLiteral("a dialog contained ") + quoted(rest));
+        return true;
+    }
+    if (cmd == QLatin1String("readonly") || cmd == QLatin1String("writable")) {
+        const QString p = programPath(rest);
+        if (!esisteFile(p)) return fail(QStringLiteral("no file ") + rest);
+        const bool ro = solaLettura(p);
+        out_ << "[" << cmd << "] " << rest << (ro ? " (read-only)" : " (writable)") << '\n';
+        if (ro != (cmd == QLatin1String("readonly"))) return fail(cmd + QLatin1Char(' ') + rest);
         return true;
     }
     if (cmd == QLatin1String("exists") || cmd == QLatin1String("missing")) {
@@ -291,14 +348,22 @@ bool ScenarioRunner::execute(const QString& line, int)
         if (!control) return fail(QStringLiteral("no control ") + target);
     }
 
-    if (cmd == QLatin1String("print")) {
-        if (!control) {
-            out_ << "[print] " << windowName << " caption=" << quoted(window->windowTitle())
-                 << " enabled=" << (window->isEnabled() ? 1 : 0) << " visible=" << (window->isVisible() ? 1 : 0)
-                 << '\n';
-        } else {
-            out_ << "[print] " << target << ' ' << describe(control) << '\n';
+    if (cmd == QLatin1String("print") || cmd == QLatin1String("check")) {
+        // A window: its caption and whether it is visible and enabled; a control: describe().
+        const QString d = control ? describe(control)
+                                  : QStringLiteral("caption=") + quoted(window->windowTitle()) +
+                                        QStringLiteral(" enabled=%1 visible=%2")
+                                            .arg(window->isEnabled() ? 1 : 0)
+                                            .arg(window->isVisible() ? 1 : 0);
+        if (cmd == QLatin1String("print")) {
+            out_ << "[print] " << target << ' ' << d << '\n';
+            return true;
         }
+        // check TARGET TEXT...: every blank-separated piece must appear in the description
+        // (a piece in double quotes may hold blanks).
+        out_ << "[check] " << target << ' ' << d << '\n';
+        for (const QString& piece : pieces(value))
+            if (!d.contains(piece)) return fail(target + QStringLiteral(" lacks ") + quoted(piece));
         return true;
     }
     if (!control) return fail(cmd + QStringLiteral(" needs WINDOW.CONTROL"));

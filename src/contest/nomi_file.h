@@ -1,0 +1,27 @@
+#pragma once
+// Names of the category files of the month that several subsystems read and write.
+
+#include <QString>
+
+namespace velk {
+
+// The monthly ranking file_cla of a category: <trofeo>/<code>/<code> Classifica Mensile
+// <band word> <month in lower case>.cla. Empty when `codice` is not a category.
+QString fileClassificaMensile(const QString& cartellaTrofeo, const QString& codice, const QString& mese);
+// The entrants file: <trofeo>/<code>/<code> partecipanti.par.
+QString filePartecipanti(const QString& cartellaTrofeo, const QString& codice);
+// The total QSO library: <trofeo>/<code>/<code>libreria_totale.tot.
+QString fileLibreriaTotale(const QString& cartellaTrofeo, const QString& codice);
+// The section entrants file: <trofeo>/<code>/<code>-sezioni/<code> 001 Sezioni dei partecipanti.sez.
+QString fileSezioni001(const QString& cartellaTrofeo, const QString& codice);
+// The month file of a category: <trofeo>/<code>/mese.dat.
+QString fileMese(const QString& cartellaTrofeo, const QString& codice);
+// The month to check: <trofeo>/mese_verifica.dat.
+QString fileMeseVerifica(const QString& cartellaTrofeo);
+
+// A station line of a ranking file is complete once the bonus step has filled its
+// columns 123 to 142: exactly 142 characters.
+constexpr int kLunghezzaRigaClaCompleta = 142;
+inline bool rigaClaSenzaBonus(const QString& riga) { return riga.size() != kLunghezzaRigaClaCompleta; }
+
+}  // namespace velk

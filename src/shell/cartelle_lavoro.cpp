@@ -1,0 +1,61 @@
+#include "shell/cartelle_lavoro.h"
+
+#include <QDir>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace velk {
+
+bool cartellaContieneFile(const QString& cartella)
+{
+    const QDir d(risolvi(cartella));
+    return d.exists() && !d.entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty();
+}
+
+QString messaggioLogDaRicontrollare()
+{
+    const QStringList pezzi = {
+        QStringLiteral(" La cartella ' Log da ricontrolalre ', contiene file. Verifica."),
+        QStringLiteral(" Eliminali se non sono file dello velk, se sono log errati correggili "),
+        QStringLiteral(" e posizionali nella direcoty di competenza."),
+        QStringLiteral(" "),
+        QStringLiteral(" se sono file da ricalcolare vanno in '01_Log_da_RICALCOLARE'"),
+        QStringLiteral(" Se sono file spostati durante l' inserimento log, vanno in '03_Log_da_inserire'"),
+    };
+    return pezzi.join(QLatin1Char('\r'));
+}
+
+QString messaggioCartelleLavoroEntrambe()
+{
+    const QString dodici(12, QLatin1Char(' '));
+    const QStringList pezzi = {
+        dodici + QStringLiteral("Attenzione ci sono dei file nella cartella :"),
+        QStringLiteral("'01_Log_da_RICALCOLARE' e, nella cartella '02_Log_ricalcolati'"),
+        dodici + QStringLiteral("Questa condizione non è normale. "),
+        dodici + QStringLiteral("una delle directory deve essere vuota."),
+    };
+    return pezzi.join(QLatin1Char('\r'));
+}
+
+StatoCartelleLavoro testCartelleLavoro(const QString& cp)
+{
+    StatoCartelleLavoro s;
+    s.log_da_ricalcolare_presenti = cartellaContieneFile(unisci(cp, QStringLiteral("01_Log_da_RICALCOLARE"))) ? 1 : 0;
+    s.log_ricalcolati_presenti = cartellaContieneFile(unisci(cp, QStringLiteral("02_Log_ricalcolati"))) ? 1 : 0;
+    s.log_da_inserire_presenti = cartellaContieneFile(unisci(cp, QStringLiteral("03_Log_da_inserire"))) ? 1 : 0;
+    return s;
+}
+
+bool workbookMensilePresente(const QString& cartellaProgramma)
+{
+    return contieneFile(cartellaProgramma, QStringLiteral("VELK - Classifica*.XLSX"));
+}
+
+bool copieAnnualiPresenti(const QString& anno, const QString& mese)
+{
+    return contieneFile(cartellaAnnuale(anno),
+                        QStringLiteral("*Classifica Mensile*") + mese.toLower() + QStringLiteral(" x annuale.txt"));
+}
+
+}  // namespace velk

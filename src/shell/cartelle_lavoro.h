@@ -1,0 +1,30 @@
+#pragma once
+// Where the month's work stands, read from the folders through which the logs travel:
+// the review folders, the three work folders and the sources of the annual steps.
+
+#include <QString>
+
+namespace velk {
+
+// Whether a folder holds at least one ordinary file (subfolders and hidden files do not
+// count); a missing folder holds none.
+bool cartellaContieneFile(const QString& cartella);
+
+// Messages of the review-folder and work-folder tests.
+QString messaggioLogDaRicontrollare();
+inline const QString kMessaggioLogErrati = QStringLiteral("La cartella 'log errati', contiene file. Verifica");
+QString messaggioCartelleLavoroEntrambe();
+
+struct StatoCartelleLavoro {
+    int log_da_ricalcolare_presenti = 0;
+    int log_ricalcolati_presenti = 0;
+    int log_da_inserire_presenti = 0;
+};
+StatoCartelleLavoro testCartelleLavoro(const QString& cartellaProgramma);
+
+// The monthly ranking workbook "VELK - Classifica*.XLSX" in the program folder.
+bool workbookMensilePresente(const QString& cartellaProgramma);
+// A copy of a monthly ranking of `mese` in the annual store of `anno`.
+bool copieAnnualiPresenti(const QString& anno, const QString& mese);
+
+}  // namespace velk

@@ -1,0 +1,146 @@
+#include "shell/controlli_avvio.h"
+
+#include "contest/variabili_prg.h"
+#include "contest/vb.h"
+#include "platform/errors.h"
+
+namespace velk {
+
+namespace {
+const QChar CR = QLatin1Char('\r');
+}
+
+QString formaPuntata(const QString& build)
+{
+    if (build.isEmpty()) return {};
+    return Left(build, 1) + QLatin1Char('.') + Mid(build, 2, 1) + QLatin1Char('.') + Right(build, 1);
+}
+
+void impostaTestiVersione(VariabiliPrg& prg)
+{
+    prg.etichetta_versione_datata = kEtichettaVersioneDatata;
+    prg.etichetta_versione = kEtichettaVersione;
+    prg.numero_build = kNumeroBuild;
+    prg.versione_puntata = formaPuntata(prg.numero_build);
+}
+
+QString captionPrincipale(const VariabiliPrg& prg)
+{
+    return QStringLiteral("    R I V U R  VELK - by NOVRAL ") + prg.etichetta_versione + QLatin1Char(' ') +
+           prg.titolo_contest + QStringLiteral("   ") + prg.mese_verifica;
+}
+
+QString rifiutoSistemaOperativo(const QString& nome)
+{
+    QString primo;
+    if (nome.contains(QLatin1String("XP")) || nome.contains(QLatin1String("xp")))
+        primo = QStringLiteral(" Rilevato Microsoft XP");
+    else if (nome.contains(QLatin1String("VISTA")) || nome.contains(QLatin1String("Vista")))
+        primo = QStringLiteral(" Rilevato Microsoft Vista");
+    else
+        return {};
+    return primo + CR + QStringLiteral(" Sistema operativo non idoneo") + CR +
+           QStringLiteral(" E' necesario almeno win 7 o superiore") + CR + QStringLiteral(" Programma terminato");
+}
+
+bool annoAmmesso(const QString& anno)
+{
+    for (const char* a : {"2020", "2021", "2022", "2023", "2024", "2025", "2026"})
+        if (anno == QLatin1String(a)) return true;
+    return false;
+}
+
+QString messaggioFormatoData(const QString& data)
+{
+    const QStringList pezzi = {
+        QStringLiteral(" attenzione il formato della data NON è corretto"),
+        QStringLiteral(" il pc deve essere configurato per avere la data in formato italiano"),
+        QStringLiteral(" e cioè:  giorno / mese / anno.  (gg/mm/yyyy)"),
+        QStringLiteral(" Il pc dice che oggi è il  :  ") + data,
+        QStringLiteral("   "),
+        QStringLiteral(" procedura :"),
+        QStringLiteral(" Fare clic sul pulsante Start, Pannello di controllo, orologio,"),
+        QStringLiteral(" lingua e area geograficae, Opzioni internazionali."),
+        QStringLiteral(" Nella scheda formati , in formato corrente, fare clic su Personalizza."),
+        QStringLiteral(" scegli formato gg / mm / yyyy"),
+    };
+    return pezzi.join(CR);
+}
+
+QString messaggioPrimaEsecuzione()
+{
+    const QStringList pezzi = {
+        QStringLiteral(" ATTENZIONE,  questa sembra essere la prima esecuzione del programma. "),
+        QStringLiteral(" Se cosi fosse, esci dal programma e : "),
+        QStringLiteral("     "),
+        QStringLiteral(" 1) metti i log dei partecipanti senza rinominarli nella cartella: "),
+        QStringLiteral("                 01_Log_da_RICALCOLARE"),
+        QStringLiteral("   "),
+        QStringLiteral(" 2) esegui nuovamente il programma."),
+        QStringLiteral("   "),
+        QStringLiteral(" se non è la prima volta, allora sono mancanti alcuni file."),
+    };
+    return pezzi.join(CR);
+}
+
+QString messaggioVersioneExcelNonTrovata()
+{
+    const QStringList pezzi = {
+        QStringLiteral(" Attenzione, il programma non riesce trovare "),
+        QStringLiteral(" il numero di versione di excel."),
+        QStringLiteral(" Probabilmente excel è stato distallato oppure "),
+        QStringLiteral(" qualche DLL è stata cancellata. "),
+        QStringLiteral(" Il programma prosegue ma non sarà possibile "),
+        QStringLiteral(" esportare le classifiche in formato excel"),
+    };
+    return pezzi.join(CR);
+}
+
+QString messaggioFileInaccessibile(int numero, int etichetta)
+{
+    return QStringLiteral(" errore numero: ") + QString::number(numero) + QStringLiteral(" nella linea : ") +
+           QString::number(etichetta) + QStringLiteral(" menu principale. Un file su disco è inacessibile ") + CR +
+           QStringLiteral(" L'errore è stato saltato e il programma prosegue , ma è consigliabile uscire e "
+                          "rilanciare il programma.");
+}
+
+QString messaggioErroreAvvio(int numero, int etichetta, const QString& versionePuntata)
+{
+    return messaggioErroreImprevistoContatta(numero, etichetta, QStringLiteral(" menu principale"),
+                                             versionePuntata);
+}
+
+NomeVersioneExcel nomeVersioneExcel(int v)
+{
+    if (v >= 17) return {QStringLiteral("Super Excel"), false};
+    switch (v) {
+    case 16: return {QStringLiteral("Excel 2016"), false};
+    case 15: return {QStringLiteral("Excel 2013"), false};
+    case 14: return {QStringLiteral("Excel 2010"), false};
+    case 12: return {QStringLiteral("Excel 2007"), false};
+    case 11: return {QStringLiteral("Excel 2003"), false};
+    case 10: return {QStringLiteral("Excel 2002(XP)"), false};
+    default: return {QStringLiteral("Excel incompatibile"), true};
+    }
+}
+
+bool versionePrincipale(const QString& testo, int& versione)
+{
+    const qsizetype punto = testo.indexOf(QLatin1Char('.'));
+    if (punto < 0) return false;
+    versione = int(Val(testo.left(punto)));
+    return true;
+}
+
+QString messaggioExcelAssente(int numero, int linea)
+{
+    return QStringLiteral(" Non ho trovato la versione di Excel. ") + CR +
+           QStringLiteral(" Probabilmente excel è assente o non compatibile. ") + CR +
+           QStringLiteral(" E' necessario almeno excel ver 14.( Office 2010)") + CR +
+           QStringLiteral(" Non si potrà convertire le classifiche da testo in -> excel -> pdf.") + CR +
+           QStringLiteral(" Le versioni 'Excel starter'  NON sono compatibili.") + CR +
+           QStringLiteral(" Invia al fornitore software :   N° err = ") + QString::number(numero) +
+           QStringLiteral("  linea = ") + QString::number(linea);
+}
+
+}  // namespace velk

@@ -1,0 +1,58 @@
+#pragma once
+// The checks and texts of the start-up: operating system, date, version texts, the
+// spreadsheet version's name and the messages the start-up shows.
+
+#include <QString>
+
+namespace velk {
+
+struct VariabiliPrg;
+
+// ---- version of this program -------------------------------------------------------------
+inline const QString kEtichettaVersioneDatata = QStringLiteral("ORVAN VELK - 31 Gennaio 2021 - Ver. 2021-101");
+inline const QString kEtichettaVersione = QStringLiteral(" Ver. 2021-101 ");
+inline const QString kNumeroBuild = QStringLiteral("101");
+
+// The first, second and last character of a build text joined by points ("101" -> "1.0.1").
+QString formaPuntata(const QString& build);
+// Sets etichetta_versione_datata, etichetta_versione, numero_build and versione_puntata.
+void impostaTestiVersione(VariabiliPrg& prg);
+// The main window's caption: "    R I V U R  VELK - by NOVRAL " & version & " " & title &
+// "   " & month to check.
+QString captionPrincipale(const VariabiliPrg& prg);
+
+// ---- operating system ----------------------------------------------------------------------
+// The refusal message for XP and Vista (exact, case-sensitive words), empty otherwise.
+QString rifiutoSistemaOperativo(const QString& nomeProdotto);
+
+// ---- date ------------------------------------------------------------------------------------
+// Whether the year text (the last four characters of the date) is one of 2020 to 2026.
+bool annoAmmesso(const QString& anno);
+// The message for a date whose year is refused; `data` is today's date as text.
+QString messaggioFormatoData(const QString& data);
+
+// ---- messages of the start-up -----------------------------------------------------------------
+QString messaggioPrimaEsecuzione();
+inline const QString kProgrammaTerminato = QStringLiteral(" PROGRAMMA TERMINATO");
+QString messaggioVersioneExcelNonTrovata();
+// Row 12 of the start-up's error table: a file on disk could not be accessed.
+QString messaggioFileInaccessibile(int numero, int etichetta);
+// Row 13: any other failure of the start-up.
+QString messaggioErroreAvvio(int numero, int etichetta, const QString& versionePuntata);
+
+// ---- spreadsheet version ------------------------------------------------------------------------
+// The name shown for a major version, and whether the version counts as incompatible
+// (then the version box shows " Non trovato o incompatibile").
+struct NomeVersioneExcel {
+    QString nome;
+    bool incompatibile;
+};
+NomeVersioneExcel nomeVersioneExcel(int versionePrincipale);
+inline const QString kExcelIncompatibile = QStringLiteral(" Non trovato o incompatibile");
+// The whole-number value of the characters before the first "."; false when the text has
+// no ".".
+bool versionePrincipale(const QString& testo, int& versione);
+// The message when the spreadsheet program cannot be obtained.
+QString messaggioExcelAssente(int numero, int linea);
+
+}  // namespace velk

@@ -1,0 +1,146 @@
+#include "shell/copia_annuale.h"
+
+#include "contest/variabili_prg.h"
+#include "contest/vb.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "shell/guardie_menu.h"
+
+namespace velk {
+
+namespace {
+// Numbers of the actions, shown by the unexpected-error message.
+constexpr int kProvaSorgente = 10;
+constexpr int kProvaDestinazione = 20;
+constexpr int kCopia = 30;
+constexpr int kSolaLettura = 40;
+constexpr int kTogliSolaLettura = 50;
+constexpr int kSostituisci = 60;
+constexpr int kRimettiSolaLettura = 70;
+
+EsitoCopiaFile errore(VariabiliPrg& prg, Dialogs& ui, int numero, int azione, const QString& sorgente)
+{
+    if (numero == err::file_non_trovato && (azione == kCopia || azione == kSostituisci)) {
+        ui.msgBox(QStringLiteral(" Non è stato trovato il file di classifica mensile : ") + QLatin1Char('\r') +
+                  QStringLiteral("   ") + QLatin1Char('\r') + QLatin1Char(' ') + sorgente);
+        return EsitoCopiaFile::Saltato;
+    }
+    if (numero == err::accesso_percorso || numero == err::permesso_negato) {
+        ui.msgBox(QStringLiteral(" Attenzione si sta tentando di copiare un file di sola lettura"));
+        return EsitoCopiaFile::Fermato;
+    }
+    ui.msgBox(messaggioErroreImprevisto(numero, azione,
+                                        QStringLiteral("  mod. copia esteri    Contatta l' autore del software_"),
+                                        prg.versione_puntata));
+    return EsitoCopiaFile::Fermato;
+}
+}  // namespace
+
+const std::vector<FileAnnuale>& fileAnnuali()
+{
+    static const std::vector<FileAnnuale> t = {
+        {"1HB", "1HB Classifica Mensile 50M ", " 1 HB", false},
+        {"2HB", "2HB Classifica Mensile 144 ", " 2 HB", false},
+        {"3HB", "3HB Classifica Mensile 432 ", " 3 HB", false},
+        {"4HB", "4HB Classifica Mensile 1K3 ", " 4 HB", false},
+        {"1EC", "1EC Classifica Mensile 50M ", " 1 EC", false},
+        {"2EC", "2EC Classifica Mensile 144 ", " 2 EC", false},
+        {"3EC", "3EC Classifica Mensile 432 ", " 3 EC", false},
+        {"4EC", "4EC Classifica Mensile 1K3 ", " 4 EC", false},
+        {"2EC", "2EC HI-Power ", " 2 EC  HI-Power", true},
+        {"2EC", "2EC LO-Power ", " 2 EC LO-Power", true},
+        {"2HB", "2HB HI-Power ", " 2 HB  HI-Power", true},
+        {"2HB", "2HB LO-Power ", " 2 HB LO-Power", true},
+        {"3HB", "3HB HI-Power ", " 3 HB  HI-Power", true},
+        {"3HB", "3HB LO-Power ", " 3 HB LO-Power", true},
+        {"3EC", "3EC HI-Power ", " 3 EC  HI-Power", true},
+        {"3EC", "3EC LO-Power ", " 3 EC LO-Power", true},
+    };
+    return t;
+}
+
+QString sorgenteAnnuale(const QString& cartellaTrofeo, const FileAnnuale& f, const QString& mese)
+{
+    return unisci(unisci(cartellaTrofeo, f.cartella), f.inizio + mese.toLower() + QStringLiteral(".cla"));
+}
+
+QString nome_copia_annuale(const QString& sorgente, bool potenza)
+{
+    QString nome = sorgente.mid(sorgente.lastIndexOf(QLatin1Char('/')) + 1);
+    if (!potenza) nome = Left(nome, nome.size() - 4);
+    nome = Trim(Left(nome, 42));
+    return potenza ? nome : nome + QStringLiteral(" x annuale.txt");
+}
+
+QString messaggioCopiaAnnuale(const VariabiliPrg& prg)
+{
+    const QString ottanta(80, QLatin1Char(' '));
+    const QStringList righe = {
+        QStringLiteral(" Questa procedura copia tutti i file delle classifiche mensili attuali, e cioè, "),
+        QStringLiteral(" del mese di ") + prg.mese_contest + QStringLiteral(", nel deposito annuale --> C:\\VELK ") +
+            prg.anno_contest + QStringLiteral(" anno  "),
+        QStringLiteral(" In questa directory sono conservati i file di tutti i mesi per tutto l' anno   "),
+        QStringLiteral(" in modo da poter generare la classifica annuale aggiornata al mese corrente.   "),
+        QStringLiteral(" Se i file non esistono saranno copiati,  in caso contrario ti sarà chiesta     "),
+        QStringLiteral(" conferma per sostituirli e sovrascriverli.                    "),
+        ottanta,
+        QStringLiteral(" ATTENZIONE: sovrascrivere un file esistente significa alterare la futura       "),
+        QStringLiteral(" classifica annuale che verrà generata. ASSICURATI che i nuovi file siano       "),
+        QStringLiteral(" dei file CORRETTI e SICURI e non frutto di prove o test di programma.          "),
+        ottanta,
+        QStringLiteral(" Saranno copiati i file 1HB, 2HB, 3HB, 4HB, gli H e L ed esteri presenti nel pc."),
+        QStringLiteral(" I file: 'Sezioni' e 'Microonde 5HB' sono copiati in altra parte del programma. "),
+    };
+    return righe.join(QLatin1Char('\r'));
+}
+
+EsitoCopiaFile copia_file_annuale(VariabiliPrg& prg, Dialogs& ui, const QString& sorgente, const QString& nome,
+                                  const FileAnnuale& f)
+{
+    const QString cartella = cartellaAnnuale(prg.anno_contest);
+    const QString destinazione = unisci(cartella, nome);
+    if (!esisteCartella(cartella)) return errore(prg, ui, err::percorso_non_trovato, kProvaDestinazione, sorgente);
+    if (!esisteFile(destinazione)) {
+        if (const int e = copiaFile(sorgente, destinazione)) return errore(prg, ui, e, kCopia, sorgente);
+        if (const int e = impostaSolaLettura(destinazione, true)) return errore(prg, ui, e, kSolaLettura, sorgente);
+        return EsitoCopiaFile::Copiato;
+    }
+    const QString domanda = QStringLiteral(" Un file mensile della categoria (") + f.etichetta +
+                            (f.potenza ? QStringLiteral(") esiste già.") : QStringLiteral(") esite già.")) +
+                            QLatin1Char('\r') + QStringLiteral(" vuoi sostituirlo ?");
+    const Answer a = ui.msgBox(domanda, Buttons::YesNoCancel, QStringLiteral(" Sostituisci file"));
+    if (a == Answer::No) return EsitoCopiaFile::Tenuto;
+    if (a != Answer::Yes) return EsitoCopiaFile::Annullato;
+    if (const int e = impostaSolaLettura(destinazione, false)) return errore(prg, ui, e, kTogliSolaLettura, sorgente);
+    if (const int e = copiaFile(sorgente, destinazione)) {
+        // The stored copy stays as it was: put its protection back before reporting.
+        impostaSolaLettura(destinazione, true);
+        return errore(prg, ui, e, kSostituisci, sorgente);
+    }
+    if (const int e = impostaSolaLettura(destinazione, true))
+        return errore(prg, ui, e, kRimettiSolaLettura, sorgente);
+    return EsitoCopiaFile::Copiato;
+}
+
+EsitoCopiaAnnuale copiaRisultatiAnnuali(VariabiliPrg& prg, Dialogs& ui)
+{
+    const QString rifiuto = rifiutoCopiaAnnuale(prg);
+    if (!rifiuto.isEmpty()) {
+        ui.msgBox(rifiuto);
+        return EsitoCopiaAnnuale::Rifiutato;
+    }
+    ui.msgBox(messaggioCopiaAnnuale(prg));
+    for (const FileAnnuale& f : fileAnnuali()) {
+        const QString sorgente = sorgenteAnnuale(prg.cartella_trofeo, f, prg.mese_contest);
+        if (!esisteFile(sorgente)) continue;
+        const EsitoCopiaFile e = copia_file_annuale(prg, ui, sorgente, nome_copia_annuale(sorgente, f.potenza), f);
+        if (e == EsitoCopiaFile::Annullato) return EsitoCopiaAnnuale::Annullato;
+        if (e == EsitoCopiaFile::Fermato) return EsitoCopiaAnnuale::Fermato;
+    }
+    ui.msgBox(kFileAnnualiPronti, Buttons::Ok, {}, Icon::Information);
+    return EsitoCopiaAnnuale::Completato;
+}
+
+}  // namespace velk

@@ -1,0 +1,30 @@
+#pragma once
+// The info window VELK_17_info: title, dated version, description and disclaimer.
+
+#include <QWidget>
+
+class QLabel;
+
+namespace velk {
+
+struct Contesto;
+
+class FinestraInfo : public QWidget {
+    Q_OBJECT
+public:
+    explicit FinestraInfo(Contesto& ctx);
+
+public slots:
+    void Form_Load();
+    void cmdOK_Click();
+
+public:
+    QLabel* lblTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* Label_info = nullptr;
+
+private:
+    Contesto& ctx_;
+};
+
+}  // namespace velk

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "contest/variabili_prg.h"
+#include "platform/sistema.h"
+#include "shell/controlli_avvio.h"
+#include "testutil.h"
+
+using namespace velk;
+using velk::test::CartellaTemporanea;
+
+TEST(ControlliAvvio, OperatingSystemRefusal)
+{
+    struct Caso {
+        const char* nome;
+        const char* primaRiga;  // nullptr: accepted
+    };
+    const Caso casi[] = {
+        {"Windows XP Professional", " Rilevato Microsoft XP"},
+        {"Windows xp", " Rilevato Microsoft XP"},
+        {"Windows Vista Business", " Rilevato Microsoft Vista"},
+        {"WINDOWS VISTA", " Rilevato Microsoft Vista"},
+        {"Windows 10 Pro", nullptr},
+        {"Windows Xp", nullptr},
+        {"windows vista", nullptr},
+        {"Debian GNU/Linux 12 (bookworm)", nullptr},
+    };
+    for (const Caso& c : casi) {
+        const QString m = rifiutoSistemaOperativo(c.nome);
+        if (!c.primaRiga) {
+            EXPECT_TRUE(m.isEmpty()) << c.nome;
+            continue;
+        }
+        EXPECT_EQ(m, QString(c.primaRiga) + "\r Sistema operativo non idoneo\r E' necesario almeno win 7 o superiore\r "
+                                            "Programma terminato")
+            << c.nome;
+    }
+}
+
+TEST(ControlliAvvio, ProductNameFromOsRelease)
+{
+    CartellaTemporanea tmp;
+    tmp.scrivi("a", {"NAME=\"Debian GNU/Linux\"", "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"", "ID=debian"});
+    tmp.scrivi("b", {"NAME=Alpine"});
+    EXPECT_EQ(nomeProdottoSistema(tmp("a")), "Debian GNU/Linux 12 (bookworm)");
+    EXPECT_EQ(nomeProdottoSistema(tmp("b")), "Alpine");
+    EXPECT_TRUE(nomeProdottoSistema(tmp("missing")).isEmpty());
+}
+
+TEST(ControlliAvvio, YearOfTheDate)
+{
+    for (const char* a : {"2020", "2021", "2024", "2026"}) EXPECT_TRUE(annoAmmesso(a)) << a;
+    // A date written year first ends with the day, not with the year.
+    for (const char* a : {"2019", "2027", "3-15", "", "202"}) EXPECT_FALSE(annoAmmesso(a)) << a;
+    const QString m = messaggioFormatoData("10/01/2027");
+    EXPECT_TRUE(m.startsWith(" attenzione il formato della data NON è corretto\r"));
+    EXPECT_TRUE(m.contains("\r Il pc dice che oggi è il  :  10/01/2027\r   \r procedura :\r"));
+    EXPECT_TRUE(m.endsWith("\r scegli formato gg / mm / yyyy"));
+}
+
+TEST(ControlliAvvio, VersionTextsAndCaption)
+{
+    VariabiliPrg prg;
+    prg.titolo_contest = "TITOLO";
+    impostaTestiVersione(prg);
+    EXPECT_EQ(prg.etichetta_versione_datata, "ORVAN VELK - 31 Gennaio 2021 - Ver. 2021-101");
+    EXPECT_EQ(prg.etichetta_versione, " Ver. 2021-101 ");
+    EXPECT_EQ(prg.numero_build, "101");
+    EXPECT_EQ(prg.versione_puntata, "1.0.1");
+    prg.mese_verifica = "MARZO 2024";
+    EXPECT_EQ(captionPrincipale(prg), "    R I V U R  VELK - by NOVRAL  Ver. 2021-101  TITOLO   MARZO 2024");
+    EXPECT_EQ(formaPuntata("102\r\n"), "1.0.\n");
+}
+
+TEST(ControlliAvvio, SpreadsheetVersionNames)
+{
+    struct Caso {
+        int versione;
+        const char* nome;
+        bool incompatibile;
+    };
+    const Caso casi[] = {{19, "Super Excel", false}, {17, "Super Excel", false}, {16, "Excel 2016", false},
+                         {15, "Excel 2013", false},  {14, "Excel 2010", false},  {13, "Excel incompatibile", true},
+                         {12, "Excel 2007", false},  {11, "Excel 2003", false},  {10, "Excel 2002(XP)", false},
+                         {9, "Excel incompatibile", true}, {0, "Excel incompatibile", true}};
+    for (const Caso& c : casi) {
+        const NomeVersioneExcel n = nomeVersioneExcel(c.versione);
+        EXPECT_EQ(n.nome, c.nome) << c.versione;
+        EXPECT_EQ(n.incompatibile, c.incompatibile) << c.versione;
+    }
+    int v = 0;
+    EXPECT_TRUE(versionePrincipale("16.0", v));
+    EXPECT_EQ(v, 16);
+    EXPECT_FALSE(versionePrincipale("16", v));
+    // Our engine answers as version 16, with no process of its own.
+    EXPECT_EQ(infoFoglioCalcolo().versione, "16.0");
+    EXPECT_FALSE(IsExcelRunning());
+    EXPECT_TRUE(processiFoglioCalcolo().isEmpty());
+}

@@ -1,0 +1,76 @@
+#pragma once
+// A program folder in a temporary folder, the day fixed, the annual store inside it,
+// and the main window started on it with scripted dialogs.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "platform/nomi.h"
+#include "shell/contesto.h"
+#include "shell/finestra_principale.h"
+#include "testutil.h"
+
+namespace velk::test {
+
+class ProvaProgramma : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        corrente_ = QDir::currentPath();
+        qputenv("VELK_TODAY", "15/03/2024");
+        qputenv("VELK_ANNUAL_ROOT", tmp("annual").toUtf8());
+        qunsetenv("VELK_UPDATE_URL");
+        QDir().mkpath(tmp("annual"));
+        QDir().mkpath(prog());
+    }
+    void TearDown() override
+    {
+        w.reset();
+        ctx.reset();
+        QDir::setCurrent(corrente_);
+        qunsetenv("VELK_TODAY");
+        qunsetenv("VELK_ANNUAL_ROOT");
+    }
+
+    QString prog(const QString& rel = {}) const { return rel.isEmpty() ? tmp("prog") : tmp("prog/" + rel); }
+    QString annuale(const QString& rel) const { return tmp("annual/" + rel); }
+    void scrivi(const QString& rel, const QStringList& righe) { tmp.scrivi("prog/" + rel, righe); }
+    QStringList leggi(const QString& rel) { return tmp.leggi("prog/" + rel); }
+    // A program folder that has been used before: the tree exists and so do the options.
+    void giaUsato()
+    {
+        QDir().mkpath(prog("Trofeo_VELK"));
+        scrivi("OrvanVELK.ini", {"NO", "SI", "NO", "NO", "SI", "SI", "SI", "NO"});
+    }
+
+    // Builds the main window (without starting it).
+    FinestraPrincipale& crea()
+    {
+        ctx = std::make_unique<Contesto>(ui);
+        w = std::make_unique<FinestraPrincipale>(*ctx, prog());
+        return *w;
+    }
+    // Builds the main window and runs the start-up.
+    FinestraPrincipale& avvia()
+    {
+        crea();
+        w->Form_Load();
+        QCoreApplication::processEvents();
+        return *w;
+    }
+    QAction* voce(const QString& nome, int indice = -1) { return w->voce(nome, indice); }
+    VariabiliPrg& prg() { return ctx->prg; }
+
+    CartellaTemporanea tmp;
+    DialoghiDiProva ui;
+    std::unique_ptr<Contesto> ctx;
+    std::unique_ptr<FinestraPrincipale> w;
+
+private:
+    QString corrente_;
+};
+
+}  // namespace velk::test
