@@ -66,7 +66,7 @@ CategoriaDaBanda categoriaDaPband(double numero, const QString& call)
     return c;
 }
 
-double numeroBanda(const QString& rigaPband)
+double numeroDaRigaPband(const QString& rigaPband)
 {
     QString cifre;
     for (const QChar ch : rigaPband)

@@ -18,7 +18,7 @@ CategoriaDaBanda categoriaDaPband(double numero, const QString& call);
 
 // The band number of a "PBand=" line: the value of its digits taken in order, 145 read as
 // 144 and 435 as 432; 0 when it holds no digit ("PBand=1,3 GHz" gives 13).
-double numeroBanda(const QString& rigaPband);
+double numeroDaRigaPband(const QString& rigaPband);
 
 // Whether a call counts as a home call for the category of its log (case-sensitive,
 // "HB0" is foreign, "HE" too).

@@ -176,7 +176,7 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
                 QString rigaPband = riga;
                 rigaPband.replace(QLatin1String("145"), QLatin1String("144"));
                 rigaPband.replace(QLatin1String("435"), QLatin1String("432"));
-                const double banda = numeroBanda(riga);
+                const double banda = numeroDaRigaPband(riga);
                 const QString bandaDichiarata = Mid(rigaPband, 7);
                 bool confrontata = false;
                 const double attesa = bandaAttesa(categoriaDichiarata, confrontata);

@@ -43,7 +43,7 @@ TEST(CategoriaDaPband, BandLinesAndCalls)
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.riga) + " " + c.call);
-        const double n = numeroBanda(QLatin1String(c.riga));
+        const double n = numeroDaRigaPband(QLatin1String(c.riga));
         EXPECT_EQ(n, c.numero);
         const CategoriaDaBanda cat = categoriaDaPband(n, QLatin1String(c.call));
         EXPECT_EQ(cat.codice, QLatin1String(c.codice));

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "testutil.h"
+
 namespace velk::test {
 
 // A QSO record of 15 fields: date, time, call, mode, RSTs and numbers, exchange, locator,
@@ -48,9 +50,3 @@ inline QStringList logEdi(const QStringList& records, const Intestazione& h = {}
 
 }  // namespace velk::test
 
-// Readable QString values in test failures.
-#include <ostream>
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
