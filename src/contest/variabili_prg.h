@@ -216,6 +216,11 @@ struct VariabiliPrg {
     int log_spostato_qso = 0;
     int qso_doppi_rilevati = 0;
     int numero_qso_contati = 0;
+    // QSOs of the log by mode code ("1", "2", "7", none), counted by the QSO validation.
+    int qso_ssb = 0;
+    int qso_cw = 0;
+    int qso_modo_7 = 0;
+    int qso_senza_modo = 0;
     // The lines of the log being read, as the reader leaves them for the insertion.
     QStringList righe_log;
 

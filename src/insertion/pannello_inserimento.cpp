@@ -1,40 +1,568 @@
 #include "insertion/pannello_inserimento.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
 
+#include "contest/stazione.h"
+#include "contest/vb.h"
 #include "platform/liste_file.h"
 #include "platform/nomi.h"
+#include "platform/tasto_esc.h"
 
 namespace velk {
 
-PannelloInserimento::PannelloInserimento(Contesto& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
+BottoneOpzione::BottoneOpzione(const QString& testo, QWidget* parent) : QRadioButton(testo, parent)
+{
+    setAutoExclusive(false);
+}
+
+void BottoneOpzione::nextCheckState()
+{
+    if (isChecked()) return;
+    if (compagno) compagno->setChecked(false);
+    setChecked(true);
+}
+
+namespace {
+
+const char* const kSfondo = "velkSfondo";
+const char* const kTesto = "velkTesto";
+
+// The design list of the category box.
+const char* const kNewcate[] = {"1HB", "2HB", "3HB", "4HB", "1K3", "23H", "57H", "10H", "24H", "47H", "76H",
+                                "1EC", "2EC", "3EC", "4EC", "5EC", "23E", "57E", "10E", "24E", "47E", "76E"};
+
+}  // namespace
+
+PannelloInserimento::PannelloInserimento(Contesto& ctx, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), prg_(ctx.prg)
 {
     nomina(this, QStringLiteral("pannello_inserimento"));
-    auto* g = new QGridLayout(this);
+    tastoEsc_ = new TastoEsc(this);
+
+    auto* principale = new QHBoxLayout(this);
+
+    // ---- inbox, commands and automatic run ---------------------------------------------------
+    auto* colonnaFile = new QVBoxLayout;
+    principale->addLayout(colonnaFile);
     Drive1 = new ListaUnita(this);
     nomina(Drive1, QStringLiteral("Drive1"));
     Dir1 = new ListaCartelle(this);
     nomina(Dir1, QStringLiteral("Dir1"));
     File1 = new ListaFile(this);
     nomina(File1, QStringLiteral("File1"));
+    File1->setPattern(QStringLiteral("*.edi"));
+    colonnaFile->addWidget(Drive1);
+    colonnaFile->addWidget(Dir1, 1);
+    colonnaFile->addWidget(File1, 2);
+
+    auto* riga = new QHBoxLayout;
+    Text3 = new QLineEdit(QStringLiteral("log da leggere"), this);
+    nomina(Text3, QStringLiteral("Text3"));
+    Text3->setReadOnly(true);
     num_file2 = new QLineEdit(this);
     nomina(num_file2, QStringLiteral("num_file2"));
     num_file2->setReadOnly(true);
-    g->addWidget(Drive1, 0, 0);
-    g->addWidget(Dir1, 1, 0);
-    g->addWidget(File1, 0, 1, 2, 1);
-    g->addWidget(num_file2, 2, 1);
+    riga->addWidget(Text3);
+    riga->addWidget(num_file2);
+    colonnaFile->addLayout(riga);
 
-    // A new folder refreshes the file list, as the linked controls did.
-    connect(Drive1, &ListaUnita::cambiata, Dir1, &ListaCartelle::setPath);
-    connect(Dir1, &ListaCartelle::cambiata, File1, &ListaFile::setPath);
+    caricaedi = new QPushButton(QStringLiteral("Leggi file .EDI"), this);
+    nomina(caricaedi, QStringLiteral("caricaedi"));
+    caricaedi->setToolTip(QStringLiteral("Legge il file EDI del contest"));
+    Marcafile = new QPushButton(QStringLiteral("Inserisci File"), this);
+    nomina(Marcafile, QStringLiteral("Marcafile"));
+    Marcafile->setToolTip(QStringLiteral("Puoi usare anche i tasti : F5, A, invio, barra spazio. "));
+    Marcafile->hide();
+    colonnaFile->addWidget(caricaedi);
+    colonnaFile->addWidget(Marcafile);
+
+    Check_AUT_entry = new QCheckBox(QStringLiteral("Automatic entry"), this);
+    nomina(Check_AUT_entry, QStringLiteral("Check_AUT_entry"));
+    Check_AUT_entry->setChecked(true);
+    Ins_auto = new QCheckBox(QStringLiteral("Inserimento log auto"), this);
+    nomina(Ins_auto, QStringLiteral("Ins_auto"));
+    Ins_auto->setChecked(true);
+    turbo = new QCheckBox(QStringLiteral("Turbo"), this);
+    nomina(turbo, QStringLiteral("turbo"));
+    info_turbo = new QLineEdit(QStringLiteral("tasto ESC per fermare"), this);
+    nomina(info_turbo, QStringLiteral("info_turbo"));
+    info_turbo->setReadOnly(true);
+    info_turbo->hide();
+    colonnaFile->addWidget(Check_AUT_entry);
+    colonnaFile->addWidget(Ins_auto);
+    colonnaFile->addWidget(turbo);
+    colonnaFile->addWidget(info_turbo);
+
+    auto* rigaOpzioni = new QHBoxLayout;
+    OPT_LP = new BottoneOpzione(QStringLiteral("LP"), this);
+    nomina(OPT_LP, QStringLiteral("OPT_LP"));
+    OPT_HP = new BottoneOpzione(QStringLiteral("HP"), this);
+    nomina(OPT_HP, QStringLiteral("OPT_HP"));
+    OPT_LP->compagno = OPT_HP;
+    OPT_HP->compagno = OPT_LP;
+    // Its handler belongs to the main window.
+    Command1 = new QPushButton(QStringLiteral("reset"), this);
+    nomina(Command1, QStringLiteral("Command1"));
+    rigaOpzioni->addWidget(OPT_LP);
+    rigaOpzioni->addWidget(OPT_HP);
+    rigaOpzioni->addWidget(Command1);
+    colonnaFile->addLayout(rigaOpzioni);
+
+    Inserimento_OK = new QLabel(QStringLiteral("LOG inserito"), this);
+    nomina(Inserimento_OK, QStringLiteral("Inserimento_OK"));
+    Inserimento_OK->hide();
+    colonnaFile->addWidget(Inserimento_OK);
+
+    // ---- header display ---------------------------------------------------------------------------
+    auto* intestazione = new QGroupBox(this);
+    auto* g = new QGridLayout(intestazione);
+    principale->addWidget(intestazione, 3);
+    int r = 0;
+    int c = 0;
+    auto casella = [&](QLineEdit*& e, const char* nome, const char* etichetta, int larghezza = 1) {
+        auto* l = new QLabel(QString::fromUtf8(etichetta), intestazione);
+        e = new QLineEdit(intestazione);
+        nomina(e, QString::fromLatin1(nome));
+        g->addWidget(l, r, c);
+        g->addWidget(e, r, c + 1, 1, larghezza);
+        c += 1 + larghezza;
+        if (c >= 8) {
+            c = 0;
+            ++r;
+        }
+    };
+    auto aCapo = [&]() {
+        if (c != 0) {
+            c = 0;
+            ++r;
+        }
+    };
+    casella(Nomedelfile, "Nomedelfile", "File", 5);
+    casella(ultimo_call, "ultimo_call", "Nome log");
+    aCapo();
+    casella(NomeContest, "NomeContest", "Contest", 3);
+    casella(datainizio, "datainizio", "Inizio");
+    casella(Datafine, "Datafine", "Fine");
+    aCapo();
+    casella(Callusato, "Callusato", "Call");
+    Callusato->setText(QStringLiteral("Call usato"));
+    casella(locusato, "locusato", "Locatore");
+    casella(codscambiato, "codscambiato", "Cantone");
+    casella(Nome_cantone, "Nome_cantone", "");
+    casella(qthcontest, "qthcontest", "QTH");
+    casella(qthcontest2, "qthcontest2", "");
+    casella(categoria, "categoria", "Categoria");
+    casella(frequenza, "frequenza", "Banda");
+    casella(sez_a_log, "sez_a_log", "Club");
+    casella(club, "club", "Club call");
+    casella(cod_sez, "cod_sez", "sezione");
+    casella(nome_sez, "nome_sez", "nome sezione");
+    aCapo();
+    casella(nomecognome, "nomecognome", "Nome", 3);
+    casella(callmio, "callmio", "Resp.");
+    casella(indirizzo, "indirizzo", "Indirizzo");
+    casella(codicepostale, "codicepostale", "CAP");
+    casella(citta, "citta", "Città");
+    casella(nazione, "nazione", "Nazione");
+    casella(telefono, "telefono", "Telefono");
+    casella(BBS, "BBS", "BBS");
+    casella(altriop, "altriop", "Altri op.");
+    casella(altriop2, "altriop2", "");
+    aCapo();
+    casella(trasmettitore, "trasmettitore", "TX");
+    casella(potenza, "potenza", "Potenza");
+    casella(ricevitore, "ricevitore", "RX");
+    casella(antenna, "antenna", "Antenna");
+    casella(altezzadaterra, "altezzadaterra", "H terra");
+    casella(asl, "asl", "H slm");
+    aCapo();
+    casella(qsovalidi, "qsovalidi", "QSO validi");
+    casella(moltdiband, "moltdiband", "Molt.");
+    casella(puntiqrb, "puntiqrb", "Punti");
+    casella(QRB, "QRB", "Totale");
+    casella(squares, "squares", "Squares");
+    casella(bonuswwl, "bonuswwl", "Bonus");
+    casella(moltwwl, "moltwwl", "Molt.");
+    casella(Puntibonus, "Puntibonus", "Punti bonus");
+    casella(numscambi, "numscambi", "Scambi");
+    casella(bonuscambi, "bonuscambi", "Bonus");
+    casella(moltscambi, "moltscambi", "Molt.");
+    casella(pbscambi, "pbscambi", "Punti bonus");
+    casella(paesiDXCC, "paesiDXCC", "DXCC");
+    casella(BonusDXCC, "BonusDXCC", "Bonus");
+    casella(moltDXCC, "moltDXCC", "Molt.");
+    casella(PuntiDXCC, "PuntiDXCC", "Punti bonus");
+    casella(calldx, "calldx", "ODX");
+    casella(locdx, "locdx", "Loc. ODX");
+    casella(qrbdx, "qrbdx", "km ODX");
+    aCapo();
+    casella(doppi, "doppi", "Doppi");
+    casella(doppi_rilevati, "doppi_rilevati", "Doppi rilevati");
+    casella(qsoerr, "qsoerr", "QSO error");
+    casella(sommaqrb, "sommaqrb", "Somma QRB");
+    casella(differenza, "differenza", "Diff ");
+    casella(percentuale, "percentuale", "%");
+    casella(finale, "finale", "Finale");
+    aCapo();
+    casella(Rem1, "Rem1", "Remarks", 7);
+    aCapo();
+    Label64 = new QLabel(QStringLiteral("Diff "), intestazione);
+    nomina(Label64, QStringLiteral("Label64"));
+    Label64->hide();
+    for (QLineEdit* e : intestazione->findChildren<QLineEdit*>()) e->setReadOnly(true);
+
+    // ---- category panel and section search --------------------------------------------------------
+    auto* colonnaSezioni = new QVBoxLayout;
+    principale->addLayout(colonnaSezioni, 1);
+    Picture3 = new QWidget(this);
+    nomina(Picture3, QStringLiteral("Picture3"));
+    {
+        auto* l = new QVBoxLayout(Picture3);
+        Label60 = new QLabel(QStringLiteral("Categoria"), Picture3);
+        nomina(Label60, QStringLiteral("Label60"));
+        codicecategoria = new QLineEdit(Picture3);
+        nomina(codicecategoria, QStringLiteral("codicecategoria"));
+        codicecategoria->setReadOnly(true);
+        descrizione = new QLineEdit(Picture3);
+        nomina(descrizione, QStringLiteral("descrizione"));
+        descrizione->setReadOnly(true);
+        l->addWidget(Label60);
+        l->addWidget(codicecategoria);
+        l->addWidget(descrizione);
+    }
+    Picture_categoria = new QWidget(this);
+    nomina(Picture_categoria, QStringLiteral("Picture_categoria"));
+    {
+        auto* l = new QVBoxLayout(Picture_categoria);
+        newcate = new QComboBox(Picture_categoria);
+        nomina(newcate, QStringLiteral("newcate"));
+        newcate->setEditable(true);
+        for (const char* codice : kNewcate) newcate->addItem(QString::fromLatin1(codice));
+        newcate->setCurrentText(QStringLiteral("2HB"));
+        l->addWidget(newcate);
+    }
+    Picture_categoria->hide();
+    Aggiorna = new QPushButton(QStringLiteral("Aggio&rna Categoria"), this);
+    nomina(Aggiorna, QStringLiteral("Aggiorna"));
+    Aggiorna->setToolTip(QStringLiteral("Scegli la categoria e conferma"));
+    colonnaSezioni->addWidget(Picture3);
+    colonnaSezioni->addWidget(Picture_categoria);
+    colonnaSezioni->addWidget(Aggiorna);
+
+    Label32 = new QLabel(QStringLiteral("Ricerca Call, nome, cantone"), this);
+    nomina(Label32, QStringLiteral("Label32"));
+    datrovare = new QLineEdit(this);
+    nomina(datrovare, QStringLiteral("datrovare"));
+    Trova_sezione = new QPushButton(QStringLiteral("clicca QUI"), this);
+    nomina(Trova_sezione, QStringLiteral("Trova_sezione"));
+    Label_sezione = new QLabel(QStringLiteral("SELEZIONA un club"), this);
+    nomina(Label_sezione, QStringLiteral("Label_sezione"));
+    Label_sezione->hide();
+    Label_list1 = new QLabel(QStringLiteral("Seleziona casella/call e salva"), this);
+    nomina(Label_list1, QStringLiteral("Label_list1"));
+    auto* liste = new QHBoxLayout;
+    List1_trovato = new QListWidget(this);
+    nomina(List1_trovato, QStringLiteral("List1_trovato"));
+    List1_cantone = new QListWidget(this);
+    nomina(List1_cantone, QStringLiteral("List1_cantone"));
+    liste->addWidget(List1_trovato, 3);
+    liste->addWidget(List1_cantone, 1);
+    salva_sez = new QPushButton(QStringLiteral("salva su log"), this);
+    nomina(salva_sez, QStringLiteral("salva_sez"));
+    salva_sez->setEnabled(false);
+    colonnaSezioni->addWidget(Label32);
+    colonnaSezioni->addWidget(datrovare);
+    colonnaSezioni->addWidget(Trova_sezione);
+    colonnaSezioni->addWidget(Label_sezione);
+    colonnaSezioni->addWidget(Label_list1);
+    colonnaSezioni->addLayout(liste, 1);
+    colonnaSezioni->addWidget(salva_sez);
+
+    // ---- handlers ------------------------------------------------------------------------------------
+    // A folder chosen moves the file list; the check boxes and option buttons run their
+    // handlers also when program code sets them, as a user's click does.
+    connect(Drive1, &ListaUnita::cambiata, this, &PannelloInserimento::Drive1_Change);
+    connect(Dir1, &ListaCartelle::cambiata, this, &PannelloInserimento::Dir1_Change);
+    connect(Check_AUT_entry, &QCheckBox::toggled, this, &PannelloInserimento::Check_AUT_entry_Click);
+    connect(Ins_auto, &QCheckBox::toggled, this, &PannelloInserimento::Ins_auto_Click);
+    connect(turbo, &QCheckBox::toggled, this, &PannelloInserimento::turbo_Click);
+    connect(OPT_HP, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OPT_HP_Click();
+    });
+    connect(OPT_LP, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OPT_LP_Click();
+    });
+    connect(caricaedi, &QPushButton::clicked, this, &PannelloInserimento::caricaedi_Click);
+    connect(Marcafile, &QPushButton::clicked, this, &PannelloInserimento::Marcafile_Click);
+    connect(Aggiorna, &QPushButton::clicked, this, &PannelloInserimento::Aggiorna_Click);
+    connect(Trova_sezione, &QPushButton::clicked, this, &PannelloInserimento::Trova_sezione_Click);
+    connect(List1_trovato, &QListWidget::itemClicked, this, &PannelloInserimento::List1_trovato_Click);
+    connect(salva_sez, &QPushButton::clicked, this, &PannelloInserimento::salva_sez_Click);
+    caricaedi->installEventFilter(this);
+    Marcafile->installEventFilter(this);
+    datrovare->installEventFilter(this);
 }
 
-void PannelloInserimento::apri_Click() {}
+PannelloInserimento::~PannelloInserimento() = default;
 
-void PannelloInserimento::Marcatura_Click() {}
+// ---- File menu ------------------------------------------------------------------------------------
 
-void PannelloInserimento::aggiorna_categoria_Click() {}
+void PannelloInserimento::apri_Click()
+{
+    caricaedi_Click();
+}
+
+void PannelloInserimento::Marcatura_Click()
+{
+    Marcafile_Click();
+}
+
+void PannelloInserimento::aggiorna_categoria_Click()
+{
+    Aggiorna_Click();
+}
+
+// ---- folder and file lists ---------------------------------------------------------------------------
+
+void PannelloInserimento::Drive1_Change()
+{
+    Dir1->setPath(Drive1->unita());
+}
+
+void PannelloInserimento::Dir1_Change()
+{
+    File1->setPath(Dir1->path());
+    prg_.numero_log_da_inserire = File1->listCount();
+    if (prg_.numero_log_da_inserire == 0) return;
+    prg_.numero_log_da_inserire = File1->listCount();
+    num_file2->setText(QString::number(prg_.numero_log_da_inserire));
+    File1->setListIndex(0);
+}
+
+void PannelloInserimento::aggiornaConteggio()
+{
+    File1->refresh();
+    prg_.numero_log_da_inserire = File1->listCount();
+    num_file2->setText(QString::number(prg_.numero_log_da_inserire));
+}
+
+// ---- automatic run check boxes -----------------------------------------------------------------------
+
+void PannelloInserimento::Check_AUT_entry_Click()
+{
+    if (!File1->isHidden()) {
+        if (!Check_AUT_entry->isChecked()) File1->hide();
+        return;
+    }
+    File1->show();
+    Dir1_Change();
+    File1->refresh();
+}
+
+void PannelloInserimento::Ins_auto_Click()
+{
+    if (!Ins_auto->isChecked()) turbo->setChecked(false);
+}
+
+void PannelloInserimento::turbo_Click()
+{
+    if (turbo->isChecked()) {
+        Ins_auto->setChecked(true);
+        info_turbo->show();
+    } else {
+        info_turbo->hide();
+    }
+}
+
+// ---- power option -----------------------------------------------------------------------------------------
+
+void PannelloInserimento::OPT_HP_Click()
+{
+    if (Left(prg_.call_stazione, 2) != QLatin1String("HB")) return;
+    OPT_HP->setChecked(true);
+    OPT_LP->setChecked(false);
+    prg_.marca_potenza = QStringLiteral("H");
+}
+
+void PannelloInserimento::OPT_LP_Click()
+{
+    if (Left(prg_.call_stazione, 2) != QLatin1String("HB")) return;
+    OPT_LP->setChecked(true);
+    OPT_HP->setChecked(false);
+    prg_.marca_potenza = QStringLiteral("L");
+}
+
+// ---- keys of the two buttons and of the search box ------------------------------------------------------
+
+bool PannelloInserimento::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == caricaedi || o == Marcafile) {
+        auto* b = static_cast<QPushButton*>(o);
+        auto comando = [&]() {
+            b->setFocus();
+            if (b == caricaedi)
+                caricaedi_Click();
+            else
+                Marcafile_Click();
+        };
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (UCase(k->text()) == QLatin1String("A")) {
+                comando();
+                return true;
+            }
+            // Enter presses the focused button, as the space bar does.
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                b->click();
+                return true;
+            }
+        } else if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F5) {
+            comando();
+            return true;
+        }
+        return QWidget::eventFilter(o, e);
+    }
+    if (o == datrovare && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        Aggiorna->hide();
+        datrovare->setFocus();
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            prg_.call_da_trovare = datrovare->text();
+            Label32->hide();
+            datrovare->setEnabled(false);
+            Trova_sezione_Click();
+            List1_trovato->show();
+            Label_list1->show();
+            salva_sez->show();
+            Label32->setText(QStringLiteral("Call sez., nome sez, cantone  enter"));
+            sfondo(Label_list1, QColor());
+            List1_trovato_Click();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            caricaedi->setFocus();
+            return true;
+        }
+        prg_.call_da_trovare = datrovare->text();
+        const QString t = k->text();
+        if (!t.isEmpty() && t[0].isPrint() && t != UCase(t)) {
+            datrovare->insert(UCase(t));
+            return true;
+        }
+        return QWidget::eventFilter(o, e);
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// ---- home-station test and panel reset ---------------------------------------------------------------------
+
+void PannelloInserimento::stazione_svizzera()
+{
+    prg_.stazione_nazionale = stazioneSvizzera(prg_.call_stazione) ? 1 : 0;
+}
+
+void PannelloInserimento::azzera_pannello_inserimento()
+{
+    for (QLineEdit* e : {NomeContest, datainizio, Datafine, Callusato, locusato, codscambiato}) e->clear();
+    prg_.cantone_trasmesso.clear();
+    for (QLineEdit* e :
+         {qthcontest, qthcontest2, categoria, frequenza, club, nomecognome, callmio, indirizzo, codicepostale, nazione,
+          citta, telefono, BBS, altriop, altriop2, trasmettitore, potenza, ricevitore, antenna, altezzadaterra, asl,
+          qsovalidi, doppi, moltdiband, puntiqrb, doppi_rilevati, qsoerr, squares, bonuswwl, moltwwl, Puntibonus,
+          pbscambi, PuntiDXCC, numscambi, bonuscambi, moltscambi, paesiDXCC, BonusDXCC, moltDXCC, calldx, locdx, qrbdx,
+          QRB, sommaqrb, differenza, percentuale, finale, nome_sez, cod_sez, sez_a_log, Rem1})
+        e->clear();
+    OPT_LP->setChecked(false);
+    OPT_HP->setChecked(false);
+    datrovare->clear();
+    sfondo(qsovalidi, QColor());
+    List1_trovato->clear();
+    List1_cantone->clear();
+    righeTrovate_.clear();
+    sfondo(List1_trovato, QColor());
+    sfondo(List1_cantone, QColor());
+    salva_sez->setEnabled(false);
+    Label32->show();
+    sfondo(Label32, QColor());
+    datrovare->setEnabled(true);
+    Label_list1->show();
+    for (QWidget* w : {static_cast<QWidget*>(nome_sez), static_cast<QWidget*>(cod_sez), static_cast<QWidget*>(club)})
+        sfondo(w, QColor());
+    Inserimento_OK->hide();
+    for (QWidget* w : {QRB, sommaqrb, differenza, percentuale}) sfondo(w, QColor());
+    Nome_cantone->clear();
+    sfondo(codscambiato, QColor());
+    sfondo(OPT_HP, QColor());
+    sfondo(OPT_LP, QColor());
+    Picture_categoria->hide();
+    sfondo(categoria, QColor());
+    Picture3->show();
+    sfondo(Aggiorna, QColor());
+    sfondo(newcate, QColor());
+}
+
+// ---- menu items of the main window ------------------------------------------------------------------------
+
+void PannelloInserimento::abilitaVoce(const QString& nome, int indice, bool abilitata)
+{
+    QObject* radice = ctx_.principale;
+    if (!radice) return;
+    if (QAction* a = trovaAzione(radice, nome, indice)) {
+        a->setEnabled(abilitata);
+        return;
+    }
+    if (auto* m = qobject_cast<QMenu*>(trovaOggetto(radice, nome, indice))) m->menuAction()->setEnabled(abilitata);
+}
+
+void PannelloInserimento::spuntaVoce(const QString& nome, int indice)
+{
+    if (!ctx_.principale) return;
+    if (QAction* a = trovaAzione(ctx_.principale, nome, indice)) {
+        a->setCheckable(true);
+        a->setChecked(true);
+    }
+}
+
+// ---- colours ----------------------------------------------------------------------------------------------------
+
+QColor PannelloInserimento::sfondoDi(const QWidget* w)
+{
+    return w->property(kSfondo).value<QColor>();
+}
+
+void PannelloInserimento::sfondo(QWidget* w, const QColor& c)
+{
+    w->setProperty(kSfondo, c);
+    applicaColori(w);
+}
+
+void PannelloInserimento::testo(QWidget* w, const QColor& c)
+{
+    w->setProperty(kTesto, c);
+    applicaColori(w);
+}
+
+void PannelloInserimento::applicaColori(QWidget* w)
+{
+    const QColor s = w->property(kSfondo).value<QColor>();
+    const QColor t = w->property(kTesto).value<QColor>();
+    QString css;
+    if (s.isValid()) css += QStringLiteral("background-color: %1;").arg(s.name());
+    if (t.isValid()) css += QStringLiteral("color: %1;").arg(t.name());
+    w->setStyleSheet(css);
+}
 
 }  // namespace velk

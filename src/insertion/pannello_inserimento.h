@@ -1,38 +1,228 @@
 #pragma once
 // The insertion panel of the main window: reads the logs of the inbox one at a time,
-// shows their header and inserts them into their category.
+// shows their header and inserts them into their category. The rules it applies live in
+// lettura_edi, calendario_contest, controlli_intestazione, controlli_log and
+// ricerca_sezione; the panel holds the controls and the order of the steps.
 
+#include <QColor>
+#include <QList>
+#include <QRadioButton>
 #include <QWidget>
+#include <optional>
 
+#include "insertion/controlli_log.h"
 #include "shell/contesto.h"
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 namespace velk {
 
 class ListaCartelle;
 class ListaFile;
 class ListaUnita;
+class TastoEsc;
+
+// An option button of a pair: a click chooses it and clears its partner, never clears it;
+// program code may clear both.
+class BottoneOpzione : public QRadioButton {
+    Q_OBJECT
+public:
+    BottoneOpzione(const QString& testo, QWidget* parent);
+    BottoneOpzione* compagno = nullptr;
+
+protected:
+    void nextCheckState() override;
+};
 
 class PannelloInserimento : public QWidget {
     Q_OBJECT
 public:
     PannelloInserimento(Contesto& ctx, QWidget* parent);
+    ~PannelloInserimento() override;
 
-    // Commands of the File menu of the main window, which the main window connects here.
 public slots:
+    // Commands of the File menu of the main window, which the main window connects here.
     void apri_Click();
     void Marcatura_Click();
     void aggiorna_categoria_Click();
 
+    // Reading one log (and, in the automatic run, the whole inbox).
+    void caricaedi_Click();
+    // Insertion of the log just read into its category.
+    void Marcafile_Click();
+    // Category update of the log on the panel.
+    void Aggiorna_Click();
+
+    void Drive1_Change();
+    void Dir1_Change();
+    void Check_AUT_entry_Click();
+    void Ins_auto_Click();
+    void turbo_Click();
+    void OPT_HP_Click();
+    void OPT_LP_Click();
+
+    // Section search.
+    void Trova_sezione_Click();
+    void List1_trovato_Click();
+    void salva_sez_Click();
+
 public:
+    // Empties the header display and puts the panel's controls back to their start state.
+    void azzera_pannello_inserimento();
+    // stazione_nazionale = whether call_stazione carries a national prefix.
+    void stazione_svizzera();
+
+    // ---- controls ----------------------------------------------------------------------------
     ListaUnita* Drive1 = nullptr;
     ListaCartelle* Dir1 = nullptr;
     ListaFile* File1 = nullptr;
     QLineEdit* num_file2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QPushButton* caricaedi = nullptr;
+    QPushButton* Marcafile = nullptr;
+    QCheckBox* Check_AUT_entry = nullptr;
+    QCheckBox* Ins_auto = nullptr;
+    QCheckBox* turbo = nullptr;
+    QLineEdit* info_turbo = nullptr;
+    BottoneOpzione* OPT_LP = nullptr;
+    BottoneOpzione* OPT_HP = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLabel* Inserimento_OK = nullptr;
+
+    // Header display.
+    QLineEdit* Nomedelfile = nullptr;
+    QLineEdit* ultimo_call = nullptr;
+    QLineEdit* NomeContest = nullptr;
+    QLineEdit* datainizio = nullptr;
+    QLineEdit* Datafine = nullptr;
+    QLineEdit* Callusato = nullptr;
+    QLineEdit* locusato = nullptr;
+    QLineEdit* codscambiato = nullptr;
+    QLineEdit* Nome_cantone = nullptr;
+    QLineEdit* qthcontest = nullptr;
+    QLineEdit* qthcontest2 = nullptr;
+    QLineEdit* categoria = nullptr;
+    QLineEdit* frequenza = nullptr;
+    QLineEdit* sez_a_log = nullptr;
+    QLineEdit* club = nullptr;
+    QLineEdit* cod_sez = nullptr;
+    QLineEdit* nome_sez = nullptr;
+    QLineEdit* nomecognome = nullptr;
+    QLineEdit* callmio = nullptr;
+    QLineEdit* indirizzo = nullptr;
+    QLineEdit* codicepostale = nullptr;
+    QLineEdit* citta = nullptr;
+    QLineEdit* nazione = nullptr;
+    QLineEdit* telefono = nullptr;
+    QLineEdit* BBS = nullptr;
+    QLineEdit* altriop = nullptr;
+    QLineEdit* altriop2 = nullptr;
+    QLineEdit* trasmettitore = nullptr;
+    QLineEdit* potenza = nullptr;
+    QLineEdit* ricevitore = nullptr;
+    QLineEdit* antenna = nullptr;
+    QLineEdit* altezzadaterra = nullptr;
+    QLineEdit* asl = nullptr;
+    QLineEdit* qsovalidi = nullptr;
+    QLineEdit* moltdiband = nullptr;
+    QLineEdit* puntiqrb = nullptr;
+    QLineEdit* squares = nullptr;
+    QLineEdit* bonuswwl = nullptr;
+    QLineEdit* moltwwl = nullptr;
+    QLineEdit* Puntibonus = nullptr;
+    QLineEdit* numscambi = nullptr;
+    QLineEdit* bonuscambi = nullptr;
+    QLineEdit* moltscambi = nullptr;
+    QLineEdit* pbscambi = nullptr;
+    QLineEdit* paesiDXCC = nullptr;
+    QLineEdit* BonusDXCC = nullptr;
+    QLineEdit* moltDXCC = nullptr;
+    QLineEdit* PuntiDXCC = nullptr;
+    QLineEdit* QRB = nullptr;
+    QLineEdit* calldx = nullptr;
+    QLineEdit* locdx = nullptr;
+    QLineEdit* qrbdx = nullptr;
+    QLineEdit* doppi = nullptr;
+    QLineEdit* doppi_rilevati = nullptr;
+    QLineEdit* qsoerr = nullptr;
+    QLineEdit* sommaqrb = nullptr;
+    QLineEdit* differenza = nullptr;
+    QLineEdit* percentuale = nullptr;
+    QLineEdit* finale = nullptr;
+    QLineEdit* Rem1 = nullptr;
+    QLabel* Label64 = nullptr;
+
+    // Category panel and update.
+    QWidget* Picture3 = nullptr;
+    QLabel* Label60 = nullptr;
+    QLineEdit* codicecategoria = nullptr;
+    QLineEdit* descrizione = nullptr;
+    QWidget* Picture_categoria = nullptr;
+    QComboBox* newcate = nullptr;
+    QPushButton* Aggiorna = nullptr;
+
+    // Section search.
+    QLabel* Label32 = nullptr;
+    QLineEdit* datrovare = nullptr;
+    QPushButton* Trova_sezione = nullptr;
+    QLabel* Label_list1 = nullptr;
+    QLabel* Label_sezione = nullptr;
+    QListWidget* List1_trovato = nullptr;
+    QListWidget* List1_cantone = nullptr;
+    QPushButton* salva_sez = nullptr;
+
+    // ---- window variables ----------------------------------------------------------------------
+    int qsorecords_trovata = 0;
+    int frequenza_mancante = 0;
+    int nessun_qso_nazionale = 0;
+    int salva_sezione_richiesta = 0;
+    int risposta_locatore = 0;
+
+    // Colours the reading paints; an invalid colour is the system's.
+    static QColor sfondoDi(const QWidget* w);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // The QSO-record validation of the log just read (its own file).
+    virtual void controlla_record_qso();
 
 private:
+    // One reading; true when it reached its end (the automatic run may go on).
+    bool leggiLog();
+    bool leggiIntestazione();
+    bool controlliStazione();
+    bool controlliValori();
+    bool controlliLog();
+    bool categoriaNonAdatta();
+    void fineLettura();
+
+    // Rejection of the log being read into `cartella` under `nome`; false when the copy or
+    // the deletion failed (the general failure has then been reported).
+    bool rifiuta(const QString& cartella, const QString& nome, bool fileNonTrovatoAParte = false);
+    void fallimentoGenerale();
+    void aggiornaConteggio();
+    // A value of a header line; on a line too short to have one, the general failure (and
+    // before it the message of `rigaMessaggio` when not 0) is reported and none is returned.
+    std::optional<QString> valore(int riga, int rigaMessaggio = 0);
+
+    void abilitaVoce(const QString& nome, int indice, bool abilitata);
+    void spuntaVoce(const QString& nome, int indice);
+
+    void sfondo(QWidget* w, const QColor& c);
+    void testo(QWidget* w, const QColor& c);
+    void applicaColori(QWidget* w);
+
     Contesto& ctx_;
+    VariabiliPrg& prg_;
+    TastoEsc* tastoEsc_ = nullptr;
+    bool inCorso_ = false;
+    IndiceLibreria libreria_;
+    QList<int> righeTrovate_;  // table row of each line of List1_trovato
 };
 
 }  // namespace velk

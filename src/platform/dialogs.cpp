@@ -165,7 +165,7 @@ void ScriptedDialogs::queueAll(const QStringList& answers)
 
 Answer ScriptedDialogs::doMsgBox(const QString& text, Buttons buttons, const QString& title, Icon)
 {
-    DialogRecord r{QStringLiteral("msgbox"), titleOr(title), text, buttonsText(buttons), {}};
+    DialogRecord r{QStringLiteral("msgbox"), titleOr(title), text, buttonsText(buttons), {}, {}};
     Answer answer = Answer::Ok;
     if (!answers_.empty()) {
         const QString raw = answers_.front();
@@ -201,7 +201,7 @@ Answer ScriptedDialogs::doMsgBox(const QString& text, Buttons buttons, const QSt
 std::optional<QString> ScriptedDialogs::takeText(const QString& kind, const QString& title,
                                                  const QString& text)
 {
-    DialogRecord r{kind, titleOr(title), text, QStringLiteral("text"), {}};
+    DialogRecord r{kind, titleOr(title), text, QStringLiteral("text"), {}, kind == QLatin1String("input") ? proposed_ : QString()};
     if (answers_.empty()) {
         fail(QStringLiteral("no answer queued for the %1 '%2'").arg(kind, shownText(text)));
         r.answer = QStringLiteral("cancel");
@@ -219,8 +219,9 @@ std::optional<QString> ScriptedDialogs::takeText(const QString& kind, const QStr
 }
 
 std::optional<QString> ScriptedDialogs::doInputBox(const QString& prompt, const QString& title,
-                                                 const QString&)
+                                                 const QString& proposed)
 {
+    proposed_ = proposed;
     return takeText(QStringLiteral("input"), title, prompt);
 }
 

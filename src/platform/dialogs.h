@@ -89,6 +89,7 @@ struct DialogRecord {
     QString text;
     QString buttons;
     QString answer;
+    QString proposed;  // the answer an input box proposes
 };
 
 // Answers from a queue. A dialog that needs an answer and finds none (or one that does
@@ -129,6 +130,7 @@ private:
     std::optional<QString> takeText(const QString& kind, const QString& title, const QString& text);
     void fail(const QString& message);
     std::deque<QString> answers_;
+    QString proposed_;
     QString failure_;
     std::vector<DialogRecord> shown_;
 };

@@ -1,0 +1,75 @@
+#pragma once
+// Whole-log checks of the reader: the declared valid QSOs against the records announced,
+// the recalculation marker, a call already inserted in its category, and the records
+// against the declared counts. Also the review folders and the rejection of a log.
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace velk {
+
+// ---- review folders ---------------------------------------------------------------------------
+QString cartellaRicontrollare(const QString& cartella_trofeo);  // "Log da ricontrollare"
+QString cartellaLogErrati(const QString& cartella_trofeo);      // "Log errati"
+QString cartellaLogDoppi(const QString& cartella_trofeo);       // "File_log_doppi"
+
+// Moves a rejected log: copies it to `cartella`/`nomeDestinazione` and deletes it from where
+// it was only once the copy is written. Returns 0, or the error number of the copy (the log
+// then stays where it was) or of the deletion.
+int rifiutaLog(const QString& percorso_log, const QString& cartella, const QString& nomeDestinazione);
+
+// ---- declared valid QSOs against the "[QSORecords" count -----------------------------------------
+QString messaggioQsoValidiMaggiori(bool qsorecords_trovata, double differenza_qso);
+
+// ---- QSO with a home station -------------------------------------------------------------------
+QString messaggioNessunQsoNazionale();
+
+// ---- recalculation marker -----------------------------------------------------------------------
+// Whether the last line holds "recalculated for velk" from its 7th character.
+bool marcatoreRicalcoloPresente(const QStringList& righe);
+QString messaggioNoRicalcolo();
+
+// ---- call already inserted ------------------------------------------------------------------------
+// The calls (columns 1 to 12) of a category's QSO library. The insertion only appends to
+// it, so a library already read is read on from where it was left while the same file
+// keeps growing; any other change makes it read again whole.
+class IndiceLibreria {
+public:
+    // Whether a line of the library at `percorso` begins with `call12` (exact, 12
+    // characters). A missing library holds no call. Returns 0 or a read error number.
+    int contiene(const QString& percorso, const QString& call12, bool& trovato);
+
+private:
+    struct Stato {
+        quint64 identita = 0;
+        qint64 letti = 0;  // bytes indexed so far (up to the last complete line)
+        QSet<QString> call;
+    };
+    QHash<QString, Stato> stati_;
+};
+QString messaggioLogGiaInserito();
+
+// ---- records against the declared counts ----------------------------------------------------------
+struct ConteggioQso {
+    int righe = 0;               // R: records of the work copy
+    double dichiarati = 0;       // Q: declared valid QSOs
+    int errori = 0;              // E: records marked "ERROR"
+    double doppi = 0;            // P: duplicate records found
+    bool quadra() const { return righe == dichiarati + errori + doppi; }
+};
+// The message when the counts do not add up. `testo_qso_dichiarati` is the count of the
+// "[QSORecords" line, `qsovalidi` the declared valid QSOs as shown, `riga28` the buffer
+// line 28, `doppi_testo` the duplicates as shown.
+QString messaggioCorreggiQso(const ConteggioQso& c, int qso_doppi_rilevati, const QString& colonna_qso_dichiarati,
+                             const QString& testo_qso_dichiarati, const QString& qsovalidi,
+                             const QString& doppi_testo, const QString& call_stazione, const QString& riga28);
+
+// ---- general failure ---------------------------------------------------------------------------------
+QString messaggioFallimentoGenerale();
+QString messaggioInboxVuota();
+QString messaggioMeseNonAssegnato();
+QString messaggioFileNonTrovato();
+
+}  // namespace velk

@@ -1,0 +1,82 @@
+#include "insertion/inserimento_categoria.h"
+
+#include "contest/categorie.h"
+#include "contest/qso_record.h"
+#include "contest/variabili_prg.h"
+#include "contest/vb.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace velk {
+
+namespace {
+
+QString cartellaCategoria(const VariabiliPrg& p)
+{
+    return unisci(p.cartella_trofeo, p.categoria);
+}
+
+}  // namespace
+
+QString intestazioneCla()
+{
+    return QStringLiteral("  Call       Locator Cant  Antenna             Pwr  Qso Declared ODX        DX    Ricalc.  Err  "
+                          "ErrQRB  P.QRB       %   H/L   finale  Nb  Pbon   Mese");
+}
+
+QString rigaClassifica(const VariabiliPrg& p, const QStringList& records)
+{
+    double somma = 0;
+    for (const QString& r : records)
+        if (!qsoConErrore(r) && !qsoDoppioDichiarato(r) && !qsoCancellato(r)) somma += Val(campoGrezzo(r, 11));
+    const QString punti = colonna(Str(somma), 10);
+    return colonna(p.call_stazione, 12) + QLatin1Char(' ') + colonna(p.locatore_dichiarato, 6) + QStringLiteral("  ") +
+           colonna(p.cantone_trasmesso, 5) + colonna(p.colonna_antenna, 20) + colonna(p.colonna_potenza, 5) +
+           QLatin1Char(' ') + colonna(p.colonna_qso_dichiarati, 5) + colonna(p.colonna_punteggio_dichiarato, 8) +
+           colonna(p.colonna_call_dx, 10) + QLatin1Char(' ') + colonna(p.colonna_qrb_dx, 5) + punti +
+           QString(13, QLatin1Char(' ')) + punti + QStringLiteral(" 0.0%  ") + colonna(p.marca_potenza, 1);
+}
+
+QString fileClassifica(const VariabiliPrg& p)
+{
+    return unisci(cartellaCategoria(p), p.categoria + p.nome_classifica + QStringLiteral(".cla"));
+}
+
+QString fileSezioni(const QString& cartella_trofeo, const QString& categoria)
+{
+    static const QStringList conSezioni = {QStringLiteral("1HB"), QStringLiteral("2HB"), QStringLiteral("3HB"),
+                                           QStringLiteral("4HB"), QStringLiteral("23H"), QStringLiteral("57H"),
+                                           QStringLiteral("10H"), QStringLiteral("24H"), QStringLiteral("47H")};
+    if (!conSezioni.contains(categoria)) return {};
+    return unisci(unisci(unisci(cartella_trofeo, categoria), categoria + QStringLiteral("-sezioni")),
+                  categoria + QStringLiteral(" 001 Sezioni dei partecipanti.sez"));
+}
+
+int scriviLogNellaCategoria(const VariabiliPrg& p, const QStringList& records)
+{
+    const QString cartella = cartellaCategoria(p);
+    const QString call = colonna(p.call_stazione, 12);
+    QStringList libreria;
+    for (const QString& r : records) libreria << call + r;
+    int e = aggiungiRighe(unisci(cartella, p.categoria + QStringLiteral("libreria.qso")), libreria);
+    if (e == err::nessuno) e = aggiungiRighe(unisci(cartella, p.categoria + QStringLiteral("libreria_totale.tot")), libreria);
+    if (e != err::nessuno) return e;
+
+    const QString cla = fileClassifica(p);
+    if (!esisteFile(cla)) e = scriviRighe(cla, {intestazioneCla()});
+    if (e == err::nessuno) e = aggiungiRighe(cla, {rigaClassifica(p, records)});
+    if (e != err::nessuno) return e;
+
+    const QString sezioni = fileSezioni(p.cartella_trofeo, p.categoria);
+    if (!sezioni.isEmpty()) {
+        const QString clubCall = colonna(Left(p.club_dichiarato, 6), 6);
+        e = aggiungiRighe(sezioni, {call + QLatin1Char(' ') + clubCall + QLatin1Char(' ') + p.banda_log});
+        if (e != err::nessuno) return e;
+    }
+    const Categoria* c = trovaCategoria(p.categoria);
+    return aggiungiRighe(unisci(cartella, p.categoria + QStringLiteral(" partecipanti.par")),
+                         {call + colonna(p.locatore_stazione, 6) + QLatin1Char(' ') + p.categoria + QLatin1Char(' ') +
+                          (c ? c->parolaBanda : QString())});
+}
+
+}  // namespace velk

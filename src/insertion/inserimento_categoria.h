@@ -1,0 +1,25 @@
+#pragma once
+// The files of a category that the insertion of a log appends to: the monthly ranking, the
+// QSO libraries, the entrants and the section entrants.
+
+#include <QString>
+#include <QStringList>
+
+namespace velk {
+
+struct VariabiliPrg;
+
+// The header of the monthly ranking file.
+QString intestazioneCla();
+// The station line of the log just read (`records`: the work copy of its records).
+QString rigaClassifica(const VariabiliPrg& p, const QStringList& records);
+// The monthly ranking file of the log's category.
+QString fileClassifica(const VariabiliPrg& p);
+// The section entrants file of a home category, empty for categories without one.
+QString fileSezioni(const QString& cartella_trofeo, const QString& categoria);
+
+// Appends the log to every file of its category. Returns 0 or the error number of the first
+// write that failed.
+int scriviLogNellaCategoria(const VariabiliPrg& p, const QStringList& records);
+
+}  // namespace velk

@@ -1,0 +1,126 @@
+// The insertion of the log just read into the files of its category, as far as the reader
+// and the panel rely on it.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+
+#include "contest/vb.h"
+#include "insertion/inserimento_categoria.h"
+#include "insertion/lettura_edi.h"
+#include "insertion/pannello_inserimento.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/liste_file.h"
+#include "platform/nomi.h"
+#include "platform/paths.h"
+
+namespace velk {
+
+void PannelloInserimento::Marcafile_Click()
+{
+    VariabiliPrg& p = prg_;
+    Aggiorna->show();
+    List1_trovato->show();
+    Label_list1->show();
+    salva_sez->show();
+    if (p.categoria_da_aggiornare == 1) {
+        ctx_.ui.msgBox(QStringLiteral(" devi aggiornare la categoria prima di inserire il file"));
+        return;
+    }
+    const QString categoriaNome = Left(p.nome_log, 3);
+    if (categoriaNome != p.categoria) {
+        const QString CR = QStringLiteral("\r");
+        ctx_.ui.msgBox(QStringLiteral(" Attenzione , la categoria sul nome del file non corrisponde ") + CR +
+                       QStringLiteral(" alla categoria e frequenza inserita nel log") + CR + QStringLiteral(" ") + CR +
+                       QStringLiteral(" Categoria nel log: ") + p.categoria + QStringLiteral("  Categoria sul nome file: ") +
+                       categoriaNome + CR + QStringLiteral(" ") + CR +
+                       QStringLiteral(" Correggi il nome del file o la categoria del log. Inserimento annullato"));
+        Marcafile->hide();
+        caricaedi->show();
+        caricaedi->setFocus();
+        if (!File1->isHidden()) File1->refresh();
+        num_file2->setText(QString::number(File1->listCount()));
+        turbo->setChecked(false);
+        return;
+    }
+
+    QStringList records;
+    int e = leggiRighe(conEstensione(p.percorso_log, QStringLiteral(".ED3")), records);
+    if (e == err::nessuno) e = scriviLogNellaCategoria(p, records);
+    if (e != err::nessuno) {
+        ctx_.ui.msgBox(messaggioErroreImprevistoContatta(e, 12, QStringLiteral(" Marca file  03"), p.versione_puntata));
+        turbo->setChecked(false);
+        return;
+    }
+    Marcafile->hide();
+    abilitaVoce(QStringLiteral("Marcatura"), 2, false);
+    cancellaFile(conEstensione(p.percorso_log, QStringLiteral(".ED2")));
+    cancellaFile(conEstensione(p.percorso_log, QStringLiteral(".ED3")));
+    Aggiorna->setEnabled(false);
+    abilitaVoce(QStringLiteral("aggiorna_categoria"), 3, false);
+    caricaedi->show();
+    abilitaVoce(QStringLiteral("apri"), 1, true);
+
+    // The log moves from the inbox into its category folder.
+    const QString destinazione = unisci(unisci(p.cartella_trofeo, p.categoria), p.nome_log);
+    if (destinazione == p.percorso_log) {
+        ctx_.ui.msgBox(QStringLiteral(" Hai manipolato un file che era nella directory di destinazione. Azione annullata.(4)"));
+    } else {
+        e = copiaFile(p.percorso_log, destinazione);
+        if (e == err::nessuno) e = cancellaFile(p.percorso_log);
+        if (e != err::nessuno) {
+            ctx_.ui.msgBox(messaggioErroreImprevistoContatta(e, 19, QStringLiteral(" Marca file  03"), p.versione_puntata));
+            turbo->setChecked(false);
+            return;
+        }
+        if (!File1->isHidden()) File1->refresh();
+    }
+
+    for (const auto& [nome, indice] : {std::pair<const char*, int>{"controlla_locatori", 1},
+                                       {"controlla_locatori_5HB", -1}, {"overall", 2}, {"statistiche", 3},
+                                       {"classifica_sezioni", 1}, {"CLA_mese_excel", -1}, {"controllo", -1},
+                                       {"report", -1}, {"ass_mese", -1}})
+        abilitaVoce(QString::fromLatin1(nome), indice, true);
+
+    // The section list of the category is filled again from its file.
+    static const std::pair<const char*, const char*> liste[] = {
+        {"1HB", "Listasez1"},     {"2HB", "listasez2"},     {"3HB", "Listasez3"},
+        {"4HB", "Listasez4"},     {"23H", "listasez23H"},   {"57H", "Listasez57H"},
+        {"10H", "Listasez10H"},   {"24H", "Listasez24H"},   {"47H", "Listasez47H"}};
+    for (const auto& [cat, nome] : liste) {
+        if (p.categoria != QLatin1String(cat) || !ctx_.principale) continue;
+        if (auto* lista = qobject_cast<QListWidget*>(trovaOggetto(ctx_.principale, QString::fromLatin1(nome)))) {
+            lista->clear();
+            QStringList righe;
+            if (leggiRighe(fileSezioni(p.cartella_trofeo, p.categoria), righe) == err::nessuno)
+                for (const QString& r : righe) lista->addItem(r);
+        }
+    }
+
+    if (!Ins_auto->isChecked()) azzera_pannello_inserimento();
+    if (Check_AUT_entry->isChecked()) File1->refresh();
+    if (File1->listCount() == 0) File1->hide();
+    aggiornaConteggio();
+    Inserimento_OK->show();
+    caricaedi->setFocus();
+    p.log_inserito = 1;
+    Label_list1->show();
+    abilitaVoce(QStringLiteral("Utility"), -1, true);
+
+    if (!contieneFile(p.cartella_log_da_inserire, QStringLiteral("*.*"))) {
+        for (QCheckBox* b : {Ins_auto, Check_AUT_entry, turbo}) {
+            b->setChecked(false);
+            b->hide();
+        }
+        for (QWidget* w : {static_cast<QWidget*>(info_turbo), static_cast<QWidget*>(File1),
+                           static_cast<QWidget*>(Inserimento_OK), static_cast<QWidget*>(caricaedi),
+                           static_cast<QWidget*>(Marcafile)})
+            w->hide();
+    }
+}
+
+}  // namespace velk
