@@ -416,6 +416,24 @@ TEST(Ricalcolo, MissingLogStopsBeforeAnythingIsWritten)
     EXPECT_FALSE(esiste(p.dir(QStringLiteral("02_Log_ricalcolati/a.edi"))));
 }
 
+// A log of more records than the old fixed tables held is recalculated whole.
+TEST(Ricalcolo, LongLogIsNeverTruncated)
+{
+    Programma p;
+    QStringList rec;
+    for (int q = 0; q < 1500; ++q) rec << qso(QStringLiteral("DL%1AB").arg(q), QStringLiteral("JN36BK"));
+    rec << qso(QStringLiteral("DL0AB"), QStringLiteral("JN36BK"));  // the 1501st: a duplicate of the first
+    p.metti(QStringLiteral("a.edi"), logEdi(rec));
+    DialoghiDiProva ui;
+    ASSERT_EQ(p.esegui(ui, {QStringLiteral("a.edi")}).esito, EsitoRicalcolo::completato);
+    const QStringList out = p.ricalcolato(QStringLiteral("a.edi"));
+    const QStringList r = recordDi(out);
+    ASSERT_EQ(r.size(), 1501);
+    EXPECT_TRUE(r[1499].contains(QLatin1String(";JN36BK;204;")));
+    EXPECT_TRUE(r[1500].endsWith(QLatin1String(";JN36BK;0;;;;D")));
+    EXPECT_TRUE(out.contains(QStringLiteral("CQSOs=1500;1")));
+}
+
 // 300 logs of 200 QSOs each, as a busy month brings them.
 TEST(Ricalcolo, ThreeHundredLogsOfTwoHundredQsos)
 {
