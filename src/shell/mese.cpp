@@ -95,9 +95,10 @@ bool chiedi_mese_verifica(VariabiliPrg& prg, Dialogs& ui)
         if (!etichettaMeseValida(etichetta)) continue;
         prg.mese_verifica = etichetta;
         prg.anno_contest = Right(etichetta, 4);
-        scriviFileMeseVerifica(prg.cartella_trofeo, prg.mese_verifica);
+        int e = scriviFileMeseVerifica(prg.cartella_trofeo, prg.mese_verifica);
         prg.mese_contest = prg.mese_verifica;
-        scriviFileMese(prg.cartella_trofeo, prg.mese_contest);
+        if (e == err::nessuno) e = scriviFileMese(prg.cartella_trofeo, prg.mese_contest);
+        if (e != err::nessuno) ui.msgBox(messaggioMeseNonScritto(e));
         return true;
     }
 }
@@ -119,8 +120,7 @@ bool chiedi_mese_contest(VariabiliPrg& prg, Dialogs& ui)
     }
     const int e = scriviFileMese(prg.cartella_trofeo, etichetta);
     if (e != err::nessuno) {
-        ui.msgBox(QStringLiteral(" Non è stato possibile scrivere il mese nei file delle categorie (errore ") +
-                  QString::number(e) + QStringLiteral(")"));
+        ui.msgBox(messaggioMeseNonScritto(e));
         return false;
     }
     prg.mese_contest = etichetta;
@@ -128,6 +128,12 @@ bool chiedi_mese_contest(VariabiliPrg& prg, Dialogs& ui)
     prg.mese_attuale = prg.mese_contest;
     prg.mese_assegnato = 1;
     return true;
+}
+
+QString messaggioMeseNonScritto(int errore)
+{
+    return QStringLiteral(" Non è stato possibile scrivere il mese nei file delle categorie (errore ") +
+           QString::number(errore) + QStringLiteral(")");
 }
 
 QString messaggioAnnoNonAmmesso()

@@ -59,5 +59,6 @@ inline const QString kTitoloMeseContest = QStringLiteral("Mese e anno Contest VE
 QString messaggioAnnoNonAmmesso();
 QString messaggioMeseGiaAssegnato(const QString& meseAttuale);
 QString messaggioMeseNonValido(const QString& etichetta);
+QString messaggioMeseNonScritto(int errore);
 
 }  // namespace velk

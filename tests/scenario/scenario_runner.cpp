@@ -82,8 +82,12 @@ QStringList pieces(const QString& text)
     QStringList out;
     QString cur;
     bool inQuotes = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"')) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\\') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+            cur += QLatin1Char('"');  // an escaped quote is a character of the piece
+            ++i;
+        } else if (c == QLatin1Char('"')) {
             inQuotes = !inQuotes;
             cur += c;
         } else if (c == QLatin1Char(' ') && !inQuotes) {
@@ -97,6 +101,22 @@ QStringList pieces(const QString& text)
     for (QString& p : out)
         if (p.size() >= 2 && p.startsWith(QLatin1Char('"')) && p.endsWith(QLatin1Char('"'))) p = p.mid(1, p.size() - 2);
     return out;
+}
+
+// "PATH TEXT" or "\"PATH WITH BLANKS\" TEXT".
+void pathAndText(const QString& rest, QString& path, QString& text)
+{
+    if (rest.startsWith(QLatin1Char('"'))) {
+        const qsizetype end = rest.indexOf(QLatin1Char('"'), 1);
+        if (end > 0) {
+            path = rest.mid(1, end - 1);
+            text = rest.mid(end + 1).trimmed();
+            return;
+        }
+    }
+    const qsizetype s2 = rest.indexOf(QLatin1Char(' '));
+    path = s2 < 0 ? rest : rest.left(s2);
+    text = s2 < 0 ? QString() : rest.mid(s2 + 1);
 }
 
 int keyCode(const QString& k)
@@ -214,7 +234,7 @@ bool ScenarioRunner::execute(const QString& line, int)
 {
     const qsizetype sp = line.indexOf(QLatin1Char(' '));
     const QString cmd = sp < 0 ? line : line.left(sp);
-    const QString rest = sp < 0 ? QString() : line.mid(sp + 1);
+    QString rest = sp < 0 ? QString() : line.mid(sp + 1);
 
     if (cmd == QLatin1String("today")) {
         if (started_) return fail(QStringLiteral("'today' after the program started"));
@@ -226,16 +246,16 @@ bool ScenarioRunner::execute(const QString& line, int)
         return true;
     }
     if (cmd == QLatin1String("write")) {
-        const qsizetype s2 = rest.indexOf(QLatin1Char(' '));
-        const QString path = programPath(s2 < 0 ? rest : rest.left(s2));
-        const QString text = s2 < 0 ? QString() : rest.mid(s2 + 1);
+        QString rel, text;
+        pathAndText(rest, rel, text);
+        const QString path = programPath(rel);
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (scriviRighe(path, text.split(QStringLiteral("\\n"))) != 0)
             return fail(QStringLiteral("cannot write ") + path);
         return true;
     }
     if (cmd == QLatin1String("copy")) {
-        const QStringList parts = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList parts = pieces(rest);
         if (parts.size() != 2) return fail(QStringLiteral("copy SOURCE PATH"));
         const QString src = expand(parts[0]);
         const QString dst = programPath(parts[1]);
@@ -282,6 +302,10 @@ bool ScenarioRunner::execute(const QString& line, int)
                        cmd == QLatin1String("running");
     if (!check && dialogs_->ended()) return fail(QStringLiteral("the program has ended"));
 
+    if (cmd == QLatin1String("expect") || cmd == QLatin1String("expectnot")) {
+        // "\r" in the text stands for the line break inside a message.
+        rest.replace(QStringLiteral("\\r"), QStringLiteral("\r"));
+    }
     if (cmd == QLatin1String("expect")) {
         if (!dialogs_->anyContains(rest)) return fail(QStringLiteral("no dialog contained ") + quoted(rest));
         return true;
@@ -310,12 +334,10 @@ bool ScenarioRunner::execute(const QString& line, int)
         return true;
     }
     if (cmd == QLatin1String("contains")) {
-        // A path with blanks is written in double quotes.
-        const bool inQuotes = rest.startsWith(QLatin1Char('"'));
-        const qsizetype s2 = inQuotes ? rest.indexOf(QLatin1Char('"'), 1) : rest.indexOf(QLatin1Char(' '));
-        if (s2 < 0) return fail(QStringLiteral("contains PATH TEXT"));
-        const QString path = programPath(inQuotes ? rest.mid(1, s2 - 1) : rest.left(s2));
-        const QString text = rest.mid(s2 + 1).trimmed();
+        QString rel, text;
+        pathAndText(rest, rel, text);
+        const QString path = programPath(rel);
+        text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
         QStringList lines;
         if (leggiRighe(path, lines) != 0) return fail(QStringLiteral("cannot read ") + path);
         if (!lines.join(QStringLiteral("\n")).contains(text))

@@ -9,21 +9,23 @@
 //   set WINDOW.CONTROL VALUE    text, check state (0/1), option, list or combo choice
 //   key WINDOW.CONTROL KEY      Escape, Return, F5, a letter
 //   postkey WINDOW.CONTROL KEY  queue a key press that arrives while the next command runs
-//   expect TEXT                 some dialog shown so far contained TEXT
+//   expect TEXT                 some dialog shown so far contained TEXT ("\r": a line break)
 //   expectnot TEXT              no dialog shown so far contained TEXT
 //   ended | running             the program has ended / still runs
 //   print WINDOW | print WINDOW.CONTROL
 //   check WINDOW[.CONTROL] PIECES  what print shows holds every blank-separated piece
-//                               (enabled=0 checked=1 visible=0; "a piece in quotes" keeps blanks)
+//                               (enabled=0 checked=1 visible=0; "a piece in quotes" keeps
+//                               blanks, \" in it is a quote)
 // Before the start:
 //   folder PATH                 run the program on PATH instead of PROGRAM_FOLDER
 // Checks of files, before or after the start (paths relative to the program folder;
-// $DATA is tests/data, $ANNUAL the annual-store root, $SCN the scenario's folder):
+// $DATA is tests/data, $ANNUAL the annual-store root, $SCN the scenario's folder; a path
+// with blanks is written in double quotes; "\n" in a TEXT is a line break):
 //   write PATH TEXT             write a one-line text file (before the start)
 //   copy SOURCE PATH            copy a file or a whole folder's files into PATH
 //   mkdir PATH                  create a folder
 //   protect PATH                make a file read-only
-//   exists PATH | missing PATH | contains PATH TEXT (a PATH with blanks in double quotes)
+//   exists PATH | missing PATH | contains PATH TEXT
 //   readonly PATH | writable PATH
 #include <QApplication>
 #include <QTextStream>

@@ -175,3 +175,48 @@ TEST_F(Avvio, LaterStartWithoutOptionsFileGoesOn)
     EXPECT_EQ(w->cartella_trofeo_esistente, 1);
     EXPECT_TRUE(trovaFinestra("VELK_00_Mese")->isVisible());
 }
+
+TEST_F(Avvio, PreparedMonthEnablesTheRankingStepsAndSetsTheBonusFlags)
+{
+    giaUsato();
+    meseDaControllare("MARZO 2024");
+    const QString completa(142, 'x');
+    scrivi("Trofeo_VELK/1HB/1HB Classifica Mensile 50M marzo 2024.cla", {"intestazione", completa});
+    scrivi("Trofeo_VELK/3HB/3HB Classifica Mensile 432 marzo 2024.cla", {"intestazione", QString(120, 'x')});
+    scrivi("Trofeo_VELK/57H/57H Classifica Mensile 57H marzo 2024.cla", {"intestazione", QString(141, 'x')});
+    scrivi("Trofeo_VELK/1HB/1HB partecipanti.par", {"HB9AAA      JN47AA 1HB 50M"});
+    scrivi("Trofeo_VELK/2EC/2EClibreria_totale.tot", {"r1", "r2"});
+    scrivi("Trofeo_VELK/Biblioteca_VELK/biblioteca_estera.VELK", {"DL1ABC      JO31AB   xxxxxx"});
+    scrivi("Trofeo_VELK/4HB/4HB-Sezioni/4HB 001 Sezioni dei partecipanti.sez", {"HB9CCC      HB9ZH "});
+    avvia();
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join("|").toStdString();
+    EXPECT_EQ(prg().mese_assegnato, 1);
+    EXPECT_EQ(prg().mese_contest, "MARZO 2024");
+    EXPECT_EQ(prg().numero_partecipanti, 1);
+    EXPECT_EQ(prg().numero_righe_libreria, 2);
+    EXPECT_EQ(prg().numero_righe_estere, 1);
+    EXPECT_EQ(prg().archivio_non_disponibile, 1);
+    EXPECT_EQ(prg().bonus_da_eseguire_1HB, 0);
+    EXPECT_EQ(prg().bonus_da_eseguire_3HB, 1);
+    EXPECT_EQ(prg().bonus_da_eseguire_5HB, 1);
+    EXPECT_EQ(prg().bonus_da_eseguire_2HB, 0);
+    for (const char* n : {"controlla_locatori_5HB", "CLA_mese_excel", "esp_sez", "Moltiplicatori"})
+        EXPECT_TRUE(voce(n)->isEnabled()) << n;
+    EXPECT_TRUE(voce("controlla_locatori", 1)->isEnabled());
+    EXPECT_TRUE(voce("classifica_sezioni", 1)->isEnabled());
+    EXPECT_FALSE(voce("Carica_classifica")->isEnabled());
+    ASSERT_NE(w->listaSezioni("4HB"), nullptr);
+    EXPECT_EQ(w->listaSezioni("4HB")->count(), 1);
+    EXPECT_EQ(w->listaSezioni("4HB")->item(0)->text(), "HB9CCC      HB9ZH ");
+    EXPECT_TRUE(w->windowTitle().endsWith("   MARZO 2024"));
+}
+
+TEST_F(Avvio, AnnualStepsOpenWhenTheirSourcesExist)
+{
+    giaUsato();
+    meseDaControllare("MARZO 2024");
+    tmp.scrivi("annual/VELK 2024 anno/2HB Classifica Mensile 144 marzo 2024 x annuale.txt", {"x"});
+    avvia();
+    EXPECT_TRUE(voce("cla_singoli_anno")->isEnabled());
+    EXPECT_FALSE(voce("Carica_classifica")->isEnabled());
+}

@@ -46,6 +46,15 @@ protected:
         scrivi("OrvanVELK.ini", {"NO", "SI", "NO", "NO", "SI", "SI", "SI", "NO"});
     }
 
+    // The month to check and the month of every category that keeps one.
+    void meseDaControllare(const QString& mese)
+    {
+        scrivi("Trofeo_VELK/mese_verifica.dat", {mese});
+        for (const char* c : {"1HB", "2HB", "3HB", "4HB", "5HB", "23H", "57H", "10H", "24H", "47H", "1EC", "2EC", "3EC",
+                              "4EC", "5EC"})
+            scrivi(QString("Trofeo_VELK/") + c + "/mese.dat", {mese});
+    }
+
     // Builds the main window (without starting it).
     FinestraPrincipale& crea()
     {
