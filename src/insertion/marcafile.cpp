@@ -77,7 +77,6 @@ void PannelloInserimento::Marcafile_Click()
             turbo->setChecked(false);
             return;
         }
-        if (!File1->isHidden()) File1->refresh();
     }
 
     for (const auto& [nome, indice] : {std::pair<const char*, int>{"controlla_locatori", 1},
@@ -102,9 +101,8 @@ void PannelloInserimento::Marcafile_Click()
     }
 
     if (!Ins_auto->isChecked()) azzera_pannello_inserimento();
-    if (Check_AUT_entry->isChecked()) File1->refresh();
-    if (File1->listCount() == 0) File1->hide();
     aggiornaConteggio();
+    if (File1->listCount() == 0) File1->hide();
     Inserimento_OK->show();
     caricaedi->setFocus();
     p.log_inserito = 1;

@@ -64,6 +64,8 @@ PannelloInserimento::PannelloInserimento(Contesto& ctx, QWidget* parent)
     File1 = new ListaFile(this);
     nomina(File1, QStringLiteral("File1"));
     File1->setPattern(QStringLiteral("*.edi"));
+    // A month's inbox holds hundreds of logs and the list is read again after each one.
+    File1->setUniformItemSizes(true);
     colonnaFile->addWidget(Drive1);
     colonnaFile->addWidget(Dir1, 1);
     colonnaFile->addWidget(File1, 2);

@@ -27,6 +27,7 @@ TEST(Velocita, DISABLED_InboxDiUnMese)
         b.dir.scrivi(QStringLiteral("03_Log_da_inserire/2HB_%1.edi").arg(log.call), log.righe());
     }
     b.p->File1->refresh();
+    b.principale.show();  // the window repaints between two logs, as in use
     QElapsedTimer t;
     t.start();
     b.leggi();
