@@ -6,7 +6,15 @@ namespace velk {
 
 QString campoGrezzo(const QString& record, int n)
 {
-    return record.section(QLatin1Char(';'), n - 1, n - 1);
+    // A plain scan: this runs for every record of every log.
+    qsizetype start = 0;
+    for (int k = 1; k < n; ++k) {
+        start = record.indexOf(QLatin1Char(';'), start);
+        if (start < 0) return {};
+        ++start;
+    }
+    const qsizetype end = record.indexOf(QLatin1Char(';'), start);
+    return record.mid(start, end < 0 ? -1 : end - start);
 }
 
 bool scomponiRecordQso(const QString& record, QsoRecord& out)

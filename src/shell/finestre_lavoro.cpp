@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "platform/nomi.h"
+#include "preparation/finestra_ricalcolo.h"
+#include "preparation/finestra_rinomina.h"
 #include "shell/contesto.h"
 #include "shell/finestra_archivio.h"
 #include "shell/finestra_config.h"
@@ -27,8 +29,8 @@ QWidget* crea(Contesto& ctx, const QString& nome)
     if (nome == QLatin1String("VELK_17_info")) return new FinestraInfo(ctx);
     if (nome == QLatin1String("VELK_19_lista_Unici")) return new FinestraArchivio(ctx);
     // Log preparation.
-    if (nome == QLatin1String("VELK_14_restore_1km")) return new FinestraSegnaposto(ctx, nome);
-    if (nome == QLatin1String("VELK_05_rinomin_ITA")) return new FinestraSegnaposto(ctx, nome);
+    if (nome == QLatin1String("VELK_14_restore_1km")) return new FinestraRicalcolo(ctx);
+    if (nome == QLatin1String("VELK_05_rinomin_ITA")) return new FinestraRinomina(ctx);
     return new FinestraSegnaposto(ctx, nome);
 }
 

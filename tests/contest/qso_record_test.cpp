@@ -89,3 +89,16 @@ TEST(Categorie, TableAndTitle)
     EXPECT_EQ(titolo.mid(11).trimmed().split(' ').size(), 3);
     EXPECT_EQ(titolo.size(), 11 + titolo.mid(11).trimmed().size() + 5);
 }
+
+TEST(QsoRecord, RawFieldByNumber)
+{
+    const QString r = QStringLiteral("240305;1805;HB9ABC ;1;59;;59;012;;JN47DM;123;;;;D");
+    EXPECT_EQ(campoGrezzo(r, 1), QStringLiteral("240305"));
+    EXPECT_EQ(campoGrezzo(r, 3), QStringLiteral("HB9ABC "));
+    EXPECT_EQ(campoGrezzo(r, 6), QString());
+    EXPECT_EQ(campoGrezzo(r, 10), QStringLiteral("JN47DM"));
+    EXPECT_EQ(campoGrezzo(r, 15), QStringLiteral("D"));
+    EXPECT_EQ(campoGrezzo(r, 16), QString());
+    EXPECT_EQ(campoGrezzo(QStringLiteral("abc"), 1), QStringLiteral("abc"));
+    EXPECT_EQ(campoGrezzo(QStringLiteral("abc"), 2), QString());
+}

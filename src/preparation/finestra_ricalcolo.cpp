@@ -1,0 +1,234 @@
+#include "preparation/finestra_ricalcolo.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/files.h"
+#include "platform/liste_file.h"
+#include "platform/nomi.h"
+#include "platform/paths.h"
+#include "preparation/ricalcolo.h"
+#include "preparation/supporto_finestre.h"
+
+namespace velk {
+
+namespace {
+
+QFrame* linea(QWidget* parent)
+{
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::HLine);
+    return f;
+}
+
+}  // namespace
+
+FinestraRicalcolo::FinestraRicalcolo(Contesto& ctx, QWidget* parent)
+    : QWidget(parent, Qt::Window), ctx_(ctx), prg_(ctx.prg)
+{
+    nomina(this, QStringLiteral("VELK_14_restore_1km"));
+    auto* g = new QGridLayout(this);
+
+    lista_unita = new ListaUnita(this);
+    nomina(lista_unita, QStringLiteral("lista_unita"));
+    lista_cartelle = new ListaCartelle(this);
+    nomina(lista_cartelle, QStringLiteral("lista_cartelle"));
+    Label11 = new QLabel(QStringLiteral("File della Directory selezionata "), this);
+    nomina(Label11, QStringLiteral("Label11"));
+    lista_file = new ListaFile(this);
+    nomina(lista_file, QStringLiteral("lista_file"));
+    lista_file->setPattern(QStringLiteral("*.edi"));
+    num_file = new QLineEdit(QStringLiteral("0"), this);
+    nomina(num_file, QStringLiteral("num_file"));
+    Label10 = new QLabel(QStringLiteral("Log_ricalcolati"), this);
+    nomina(Label10, QStringLiteral("Label10"));
+    lista_file_destinazione = new ListaFile(this);
+    nomina(lista_file_destinazione, QStringLiteral("lista_file_destinazione"));
+    lista_file_destinazione->setPattern(QStringLiteral("*.edi"));
+    Text1 = new QLineEdit(QStringLiteral("0"), this);
+    nomina(Text1, QStringLiteral("Text1"));
+
+    rinomina = new QPushButton(QStringLiteral("Ricalcola i log"), this);
+    nomina(rinomina, QStringLiteral("rinomina"));
+    impostaSfondo(rinomina, kGrigioChiaro);
+    elimina_file = new QPushButton(QStringLiteral("Elimina i file"), this);
+    nomina(elimina_file, QStringLiteral("elimina_file"));
+    impostaSfondo(elimina_file, kGrigioChiaro);
+    elimina_file->setVisible(false);
+    torna_menu = new QPushButton(
+        QStringLiteral("&Esci   ed esegui opzione 2  del menù 'Procedura di controllo'"), this);
+    nomina(torna_menu, QStringLiteral("torna_menu"));
+    QFont grassetto = torna_menu->font();
+    grassetto.setBold(true);
+    torna_menu->setFont(grassetto);
+    impostaSfondo(torna_menu, QColor(128, 255, 255));
+
+    g->addWidget(lista_unita, 0, 0);
+    g->addWidget(lista_cartelle, 1, 0, 3, 1);
+    g->addWidget(Label11, 0, 1);
+    g->addWidget(lista_file, 1, 1);
+    g->addWidget(num_file, 2, 1);
+    g->addWidget(Label10, 0, 2);
+    g->addWidget(lista_file_destinazione, 1, 2);
+    g->addWidget(Text1, 2, 2);
+    g->addWidget(linea(this), 4, 0, 1, 3);
+    g->addWidget(rinomina, 5, 0);
+    g->addWidget(elimina_file, 5, 1);
+    g->addWidget(linea(this), 6, 0, 1, 3);
+    g->addWidget(torna_menu, 7, 0, 1, 3);
+    resize(820, 480);
+
+    connect(lista_cartelle, &ListaCartelle::cambiata, this, &FinestraRicalcolo::lista_cartelle_Change);
+    connect(rinomina, &QPushButton::clicked, this, &FinestraRicalcolo::rinomina_Click);
+    connect(elimina_file, &QPushButton::clicked, this, &FinestraRicalcolo::elimina_file_Click);
+    connect(torna_menu, &QPushButton::clicked, this, &FinestraRicalcolo::torna_menu_Click);
+
+    Form_Load();
+}
+
+QString FinestraRicalcolo::cartellaDaRicalcolare() const
+{
+    return unisci(prg_.cartella_programma, kCartellaDaRicalcolare);
+}
+
+QString FinestraRicalcolo::cartellaRicalcolati() const
+{
+    return unisci(prg_.cartella_programma, kCartellaRicalcolati);
+}
+
+void FinestraRicalcolo::pulsanteRicalcola(bool abilitato)
+{
+    rinomina->setEnabled(abilitato);
+    impostaSfondo(rinomina, abilitato ? kVerde : kBianco);
+}
+
+void FinestraRicalcolo::Form_Load()
+{
+    lista_cartelle->setPath(cartellaDaRicalcolare());
+    if (lista_file->listCount() == 0) pulsanteRicalcola(false);
+    lista_file_destinazione->setPath(cartellaRicalcolati());
+    if (lista_file_destinazione->listCount() > 0) pulsanteRicalcola(false);
+    setWindowTitle(QStringLiteral("R I V U R  VELK  by novral   ") + prg_.etichetta_versione +
+                   QStringLiteral("   Ripristina 1 punto a KM   "));
+}
+
+void FinestraRicalcolo::lista_cartelle_Change(const QString& percorso)
+{
+    lista_file->setPath(percorso);
+    if (lista_file->listCount() > 0) pulsanteRicalcola(true);
+    lista_file_destinazione->setPath(cartellaRicalcolati());
+    if (lista_file_destinazione->listCount() > 0) pulsanteRicalcola(false);
+    numero_file_lista = lista_file->listCount();
+    // The contest tree, the inbox and the recalculated logs are no source of received logs.
+    for (const char* vietata : {"Trofeo_VELK", "03_Log_da_inserire", "File_log_esteri", "02_Log_ricalcolati"}) {
+        if (percorso.contains(QLatin1String(vietata))) {
+            pulsanteRicalcola(false);
+            break;
+        }
+    }
+    numero_file_lista = lista_file->listCount();
+    num_file->setText(QString::number(numero_file_lista));
+    if (numero_file_lista > 0) lista_file->setListIndex(0);
+}
+
+void FinestraRicalcolo::rinomina_Click()
+{
+    if (inCorso_) return;
+    inCorso_ = true;
+    setEnabled(false);
+
+    const QString sorgente = lista_cartelle->path();
+    QStringList nomi;
+    for (int i = 0; i < numero_file_lista; ++i) nomi << lista_file->nome(i);
+    const AmbienteRicalcolo amb{prg_.cartella_programma, prg_.cartella_trofeo, prg_.versione_puntata};
+    const RisultatoRicalcolo ris =
+        ricalcolaLog(sorgente, nomi, locatore_proprio_, ctx_.ui, amb, [&](int i) {
+            lista_file->setCurrentRow(i);
+            percorso_log_corrente = unisci(sorgente, nomi[i]);
+            QCoreApplication::processEvents();
+        });
+
+    setEnabled(true);
+    inCorso_ = false;
+    if (ris.esito == EsitoRicalcolo::fineProgramma) {
+        ctx_.ui.endProgram();
+        return;
+    }
+    for (const QString& nome : ris.ricalcolati) sorgentiRicalcolate_ << unisci(sorgente, nome);
+    lista_file->refresh();
+    lista_file_destinazione->setPath(cartellaRicalcolati());
+    if (ris.esito != EsitoRicalcolo::completato) return;
+
+    Text1->setText(QString::number(lista_file_destinazione->listCount()));
+    pulsanteRicalcola(false);
+    ctx_.ui.msgBox(QStringLiteral(" finito"));
+    ricalcolo_eseguito = 1;
+}
+
+void FinestraRicalcolo::elimina_file_Click()
+{
+    lista_file_destinazione->refresh();
+    if (lista_file_destinazione->listCount() == 0) return;
+    if (lista_file->listCount() == 0) {
+        const QString titolo = QStringLiteral(" Conferma cancellazione");
+        const Answer a = ctx_.ui.msgBox(QStringLiteral(" la cartella contenente i file da ricalcolare è vuota") +
+                                            QStringLiteral("\r sei sicuro di voler cancellare questi file?"),
+                                        Buttons::YesNoCancel, titolo);
+        if (a == Answer::No) {
+            ctx_.ui.msgBox(QStringLiteral(" Hai premuto NO, clicca su ESCI per uscire senza cancellare i file"));
+            return;
+        }
+        if (a != Answer::Yes) return;
+        if (ctx_.ui.msgBox(QStringLiteral(" Hai premuto SI, confermi l' eliminazione dei file ?"),
+                           Buttons::YesNoCancel, titolo) != Answer::Yes)
+            return;
+    }
+    QStringList nonCancellati;
+    cancellaFileDaModello(cartellaRicalcolati(), QStringLiteral("*.edi"), &nonCancellati);
+    // A log in use or read-only stays; the user is told which and the others go.
+    for (const QString& nome : nonCancellati)
+        ctx_.ui.msgBox(QStringLiteral(" Il file ") + nome +
+                       QStringLiteral(" non può essere cancellato (in uso o di sola lettura).") +
+                       QStringLiteral("\r Chiudilo o rendilo scrivibile e riprova."));
+    lista_file_destinazione->setPath(cartellaRicalcolati());
+    lista_file_destinazione->refresh();
+    if (lista_file_destinazione->listCount() == 0) pulsanteRicalcola(true);
+}
+
+void FinestraRicalcolo::torna_menu_Click()
+{
+    if (ricalcolo_eseguito == 1) {
+        // Only the received logs whose recalculated copy was completely written go, and
+        // only from the folder of received logs.
+        for (const QString& p : std::as_const(sorgentiRicalcolate_))
+            if (stessaCartella(QFileInfo(p).absolutePath(), cartellaDaRicalcolare())) cancellaFile(p);
+        sorgentiRicalcolate_.clear();
+    }
+    hide();
+    ctx_.tornaAlMenu();
+    for (const char* voce : {"restore_1KM", "restore_1KM_5HB"})
+        impostaVoceMenu(ctx_, QLatin1String(voce), true, false);
+    if (contieneFile(cartellaRicalcolati(), QStringLiteral("*.*"))) {
+        impostaVoceMenu(ctx_, QStringLiteral("Rinomina_ita"), std::nullopt, true);
+        impostaVoceMenu(ctx_, QStringLiteral("Rinomina_ita_5HB"), std::nullopt, true);
+    }
+    if (contieneFile(cartellaDaRicalcolare(), QStringLiteral("*.*"))) {
+        for (const char* voce : {"restore_1KM", "restore_1KM_5HB"})
+            impostaVoceMenu(ctx_, QLatin1String(voce), false, true);
+    }
+}
+
+void FinestraRicalcolo::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    if (inCorso_ || !isVisible()) return;
+    torna_menu_Click();
+}
+
+}  // namespace velk

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ambiente_finestre.h"
+#include "edi_di_prova.h"
+#include "platform/liste_file.h"
+#include "preparation/finestra_rinomina.h"
+#include "preparation/supporto_finestre.h"
+
+using namespace velk;
+using namespace velk::test;
+
+namespace {
+
+QStringList ricalcolato(const QString& call, const QString& band = QStringLiteral("144 MHz"))
+{
+    Intestazione h;
+    h.call = call;
+    h.band = band;
+    QStringList l = logEdi({qso(QStringLiteral("HB9AAA"), QStringLiteral("JN36BK"))}, h);
+    l.last() = QStringLiteral("[END; recalculated for velk]");
+    return l;
+}
+
+QStringList voci(const QListWidget* l)
+{
+    QStringList s;
+    for (int i = 0; i < l->count(); ++i) s << l->item(i)->text();
+    return s;
+}
+
+// The controls of the main window's insertion panel that the exit prepares.
+struct Pannello {
+    ListaFile* File1;
+    QLineEdit* num_file2;
+    QCheckBox* Ins_auto;
+    QCheckBox* turbo;
+    QLineEdit* info_turbo;
+    explicit Pannello(AmbienteFinestre& a)
+    {
+        auto* c = new QWidget(&a.principale);
+        a.principale.setCentralWidget(c);
+        File1 = new ListaFile(c);
+        nomina(File1, QStringLiteral("File1"));
+        File1->setPattern(QStringLiteral("*.edi"));
+        File1->setPath(a.p(QStringLiteral("03_Log_da_inserire")));
+        File1->hide();
+        num_file2 = new QLineEdit(c);
+        nomina(num_file2, QStringLiteral("num_file2"));
+        Ins_auto = new QCheckBox(c);
+        nomina(Ins_auto, QStringLiteral("Ins_auto"));
+        Ins_auto->setChecked(true);
+        turbo = new QCheckBox(c);
+        nomina(turbo, QStringLiteral("turbo"));
+        turbo->setChecked(true);
+        turbo->hide();
+        info_turbo = new QLineEdit(c);
+        nomina(info_turbo, QStringLiteral("info_turbo"));
+    }
+};
+
+}  // namespace
+
+TEST(FinestraRinomina, LoadAndFolderRefusals)
+{
+    AmbienteFinestre a;
+    a.dir.scrivi(QStringLiteral("02_Log_ricalcolati/a.edi"), ricalcolato(QStringLiteral("HB9A")));
+    a.dir.scrivi(QStringLiteral("02_Log_ricalcolati/b.edi"), ricalcolato(QStringLiteral("HB9B")));
+    for (const char* c : {"Trofeo_VELK/2HB", "03_Log_da_inserire", "File_log_esteri", "altri"})
+        a.dir.scrivi(QLatin1String(c) + QStringLiteral("/x.edi"), ricalcolato(QStringLiteral("HB9X")));
+    QDir().mkpath(a.p(QStringLiteral("vuota")));
+
+    FinestraRinomina w(a.ctx);
+    EXPECT_EQ(w.objectName(), QStringLiteral("VELK_05_rinomin_ITA"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("R I V U R  VELK - Rinomina file"));
+    EXPECT_TRUE(w.rinomina->isEnabled());
+    EXPECT_EQ(w.num_file->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.numero_file_lista, 2);
+    EXPECT_EQ(w.lista_file->listIndex(), 0);
+    EXPECT_TRUE(stessaCartella(w.cartella_sorgente, a.p(QStringLiteral("02_Log_ricalcolati"))));
+    EXPECT_FALSE(w.File_rinom_ati->isHidden());  // the inbox holds a file
+    EXPECT_EQ(w.File_rinom_ati->listCount(), 1);
+    EXPECT_TRUE(w.Frame1->isHidden());
+
+    struct Caso {
+        const char* cartella;
+        bool abilitato;
+        const char* avviso;
+    } casi[] = {
+        {"Trofeo_VELK/2HB", false, "filecontest"}, {"03_Log_da_inserire", false, "sestessi"},
+        {"File_log_esteri", false, "fileesteri"},  {"vuota", false, nullptr},
+        {"altri", true, nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cartella);
+        w.lista_cartelle->setPath(a.p(QLatin1String(c.cartella)));
+        EXPECT_EQ(w.rinomina->isEnabled(), c.abilitato);
+        for (QLabel* l : {w.filecontest, w.sestessi, w.fileesteri})
+            EXPECT_EQ(!l->isHidden(), c.avviso && l->objectName() == QLatin1String(c.avviso)) << l->objectName().toStdString();
+        EXPECT_EQ(w.num_file->text(), QLatin1String(c.cartella) == QLatin1String("vuota") ? QStringLiteral("0")
+                                                                                          : QStringLiteral("1"));
+    }
+}
+
+TEST(FinestraRinomina, RunShowsResultsAndExitClearsWhatItCopied)
+{
+    AmbienteFinestre a;
+    Pannello pannello(a);
+    a.dir.scrivi(QStringLiteral("02_Log_ricalcolati/a.edi"), ricalcolato(QStringLiteral("HB9AAA/P")));
+    a.dir.scrivi(QStringLiteral("02_Log_ricalcolati/b.edi"), ricalcolato(QStringLiteral("HB9AAA")));
+    a.dir.scrivi(QStringLiteral("02_Log_ricalcolati/c.edi"), ricalcolato(QStringLiteral("DL1ABC/1")));
+    QStringList corto = ricalcolato(QStringLiteral("HB9DDD")).mid(0, 7);
+    a.dir.scrivi(QStringLiteral("02_Log_ricalcolati/d.edi"), corto);
+
+    FinestraRinomina w(a.ctx);
+    w.show();
+    w.rinomina->click();
+    EXPECT_TRUE(a.ui.shown().empty());
+    EXPECT_EQ(voci(w.List2), (QStringList{"2HB_HB9AAA.edi", "00-2HB_HB9AAA_1", "2EC_DL1ABC.edi"}));
+    EXPECT_EQ(voci(w.List1), QStringList{"00-2HB_HB9AAA_1"});
+    EXPECT_EQ(w.file_letti->text(), QStringLiteral("4"));
+    EXPECT_EQ(w.file_rinominati->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.file_doppi->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.file_nonvalidi->text(), QStringLiteral("1"));  // 1 without name + 1 problem - 1 duplicate
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.call_cambiati->text(), QStringLiteral("1"));
+    EXPECT_EQ(sfondo(w.file_nonvalidi), kRosso);
+    EXPECT_FALSE(w.Label3->isHidden());
+    EXPECT_FALSE(w.Frame1->isHidden());
+    EXPECT_EQ(w.Text4->text(), QStringLiteral("  ") + a.p(QStringLiteral("03_Log_da_inserire")));
+    EXPECT_FALSE(w.rinomina->isEnabled());
+    EXPECT_EQ(w.rinomina_eseguita, 1);
+    EXPECT_EQ(w.nomi_nuovi.size(), 4);
+    EXPECT_EQ(a.ctx.prg.call_stazione, QStringLiteral("HB9DDD"));
+
+    // A name of List2 shows its log's lines in List1; "X" hides the result panel.
+    w.List2->setCurrentRow(2);
+    emit w.List2->itemClicked(w.List2->item(2));
+    EXPECT_EQ(voci(w.List1), ricalcolato(QStringLiteral("DL1ABC/1")));
+    w.Command1->click();
+    EXPECT_TRUE(w.Frame1->isHidden());
+
+    // The exit deletes only the recalculated logs that were copied.
+    w.torna_menu->click();
+    EXPECT_EQ(elencaFile(a.p(QStringLiteral("02_Log_ricalcolati"))), QStringList{"d.edi"});
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(a.principale.isVisible());
+    for (const char* v : {"Rinomina_ita", "Rinomina_ita_5HB", "restore_1KM", "restore_1KM_5HB"}) {
+        EXPECT_TRUE(a.voce(v)->isChecked()) << v;
+        EXPECT_FALSE(a.voce(v)->isEnabled()) << v;
+    }
+    for (const char* v : {"Inserire_log", "Inserire_log_5HB"}) {
+        EXPECT_FALSE(a.voce(v)->isChecked()) << v;
+        EXPECT_TRUE(a.voce(v)->isEnabled()) << v;
+    }
+    // The inbox holds logs: the insertion panel is made ready for them.
+    EXPECT_EQ(pannello.File1->listCount(), 2);  // "00-..." has no extension
+    EXPECT_EQ(a.ctx.prg.numero_log_da_inserire, 2);
+    EXPECT_EQ(pannello.num_file2->text(), QStringLiteral("2"));
+    EXPECT_FALSE(pannello.File1->isHidden());
+    EXPECT_FALSE(pannello.Ins_auto->isChecked());
+    EXPECT_FALSE(pannello.turbo->isChecked());
+    EXPECT_FALSE(pannello.turbo->isHidden());
+    EXPECT_TRUE(pannello.info_turbo->isHidden());
+}
+
+TEST(FinestraRinomina, MenuExitAndTitleBarDeleteNothing)
+{
+    AmbienteFinestre a;
+    a.dir.scrivi(QStringLiteral("02_Log_ricalcolati/a.edi"), ricalcolato(QStringLiteral("HB9AAA")));
+    FinestraRinomina w(a.ctx);
+    w.show();
+    w.rinomina->click();
+    ASSERT_EQ(w.rinomina_eseguita, 1);
+    w.esci->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.isEnabled());
+    EXPECT_TRUE(a.principale.isVisible());
+    EXPECT_TRUE(a.c_e(QStringLiteral("02_Log_ricalcolati/a.edi")));
+    EXPECT_FALSE(a.voce("Rinomina_ita")->isChecked());
+
+    w.setEnabled(true);
+    w.show();
+    a.principale.hide();
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(a.principale.isVisible());
+    EXPECT_TRUE(a.c_e(QStringLiteral("02_Log_ricalcolati/a.edi")));
+    EXPECT_FALSE(a.voce("Rinomina_ita")->isChecked());
+}
+
+TEST(FinestraRinomina, SecondRunStartsFromEmptyNameTables)
+{
+    AmbienteFinestre a;
+    a.dir.scrivi(QStringLiteral("02_Log_ricalcolati/a.edi"), ricalcolato(QStringLiteral("HB9AAA")));
+    a.dir.scrivi(QStringLiteral("altri/a.edi"), ricalcolato(QStringLiteral("HB9BBB")).mid(0, 7));
+    FinestraRinomina w(a.ctx);
+    w.rinomina->click();
+    ASSERT_EQ(w.List2->count(), 1);
+
+    // The second folder's only log gets no name: nothing of the first run is copied again.
+    w.lista_cartelle->setPath(a.p(QStringLiteral("altri")));
+    ASSERT_TRUE(w.rinomina->isEnabled());
+    w.rinomina->click();
+    EXPECT_TRUE(a.ui.shown().empty());
+    EXPECT_EQ(w.List2->count(), 1);
+    EXPECT_EQ(w.file_rinominati->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.file_nonvalidi->text(), QStringLiteral("1"));
+    EXPECT_EQ(elencaFile(a.p(QStringLiteral("03_Log_da_inserire"))), QStringList{"2HB_HB9AAA.edi"});
+
+    // The exit after a run on another folder leaves 02_Log_ricalcolati alone.
+    w.torna_menu->click();
+    EXPECT_TRUE(a.c_e(QStringLiteral("02_Log_ricalcolati/a.edi")));
+}
+
+TEST(FinestraRinomina, UnreadableLogOfList2IsReported)
+{
+    AmbienteFinestre a;
+    a.dir.scrivi(QStringLiteral("02_Log_ricalcolati/a.edi"), ricalcolato(QStringLiteral("HB9AAA")));
+    FinestraRinomina w(a.ctx);
+    w.rinomina->click();
+    QFile::remove(a.p(QStringLiteral("03_Log_da_inserire/2HB_HB9AAA.edi")));
+    w.List1->addItem(QStringLiteral("resta"));
+    a.ui.queue(QStringLiteral("ok"));
+    emit w.List2->itemClicked(w.List2->item(0));
+    EXPECT_EQ(a.ui.texts(), QStringList{QStringLiteral(" Il file 2HB_HB9AAA.edi non può essere letto (errore 53).")});
+    EXPECT_EQ(voci(w.List1), QStringList{"resta"});
+}
