@@ -58,14 +58,6 @@ QString cantoneTrasmessoDa(const QString& codscambiato)
     return Left(codscambiato, 2) + QStringLiteral("   ");
 }
 
-int rigaCantone(const QString& cantone_trasmesso, const QStringList& sigle_cantoni)
-{
-    const QString sigla = Trim(cantone_trasmesso);
-    for (int i = 0; i < std::min<qsizetype>(26, sigle_cantoni.size()); ++i)
-        if (sigle_cantoni[i] == sigla) return i;
-    return -1;
-}
-
 static QString messaggioCantone(const QString& seconda)
 {
     return QStringLiteral(" ATTENZIONE ") + CR + seconda + CR +
@@ -111,13 +103,6 @@ ClubLog clubDa(const QString& valore11)
 bool sezioneDaCercare(const QString& call_stazione)
 {
     return call_stazione.startsWith(QLatin1String("HB")) && !call_stazione.startsWith(QLatin1String("HB0"));
-}
-
-int rigaSezione(const QString& club, const QStringList& call_sezione)
-{
-    for (int i = 0; i < std::min<qsizetype>(37, call_sezione.size()); ++i)
-        if (call_sezione[i] == club) return i;
-    return -1;
 }
 
 // ---- power and declared values -------------------------------------------------------------------

@@ -27,9 +27,6 @@ QString titoloLocatoreNonSvizzero();
 // "--   " when the exchange is empty or one to three blanks.
 QString cantoneTrasmessoDa(const QString& codscambiato);
 inline const QString kCantoneMancante = QStringLiteral("--   ");
-// Row (0-based) of the canton table whose code equals the canton sent without its blanks
-// (letter case counts), -1 when none.
-int rigaCantone(const QString& cantone_trasmesso, const QStringList& sigle_cantoni);
 QString messaggioCantoneMancante();
 QString messaggioCantoneNonValido();
 
@@ -43,9 +40,6 @@ struct ClubLog {
 ClubLog clubDa(const QString& valore11);
 // Whether the station's section is looked up: a call beginning "HB" but not "HB0".
 bool sezioneDaCercare(const QString& call_stazione);
-// Row (0-based) among the first 37 of the section table whose club call equals `club`,
-// -1 when none.
-int rigaSezione(const QString& club, const QStringList& call_sezione);
 
 // ---- power and declared values -------------------------------------------------------------------
 // Declared power in W: commas read as points, the leading number, 1000 at most.

@@ -17,6 +17,7 @@
 #include "insertion/controlli_log.h"
 #include "insertion/lettura_edi.h"
 #include "insertion/pannello_inserimento.h"
+#include "insertion/tabelle_sezioni.h"
 #include "platform/files.h"
 #include "platform/liste_file.h"
 #include "platform/paths.h"
@@ -341,10 +342,10 @@ bool PannelloInserimento::controlliStazione()
     codscambiato->setText(*scambio);
     p.cantone_trasmesso = cantoneTrasmessoDa(codscambiato->text());
     Nome_cantone->clear();
-    const int rigaC = rigaCantone(p.cantone_trasmesso, p.sigle_cantoni);
-    if (rigaC >= 0) Nome_cantone->setText(p.nomi_cantoni.value(rigaC));
+    const QString nomeC = nomeCantone(p, Trim(p.cantone_trasmesso));
+    Nome_cantone->setText(nomeC);
     stazione_svizzera();
-    if (p.stazione_nazionale == 1 && rigaC < 0) {
+    if (p.stazione_nazionale == 1 && nomeC.isEmpty()) {
         const bool manca = p.cantone_trasmesso == kCantoneMancante;
         sfondo(codscambiato, kGiallo);
         ctx_.ui.msgBox(manca ? messaggioCantoneMancante() : messaggioCantoneNonValido());
@@ -377,11 +378,11 @@ bool PannelloInserimento::controlliStazione()
     sez_a_log->setText(cl.sez_a_log);
     club->setText(cl.club);
     if (sezioneDaCercare(p.call_stazione)) {
-        const int rigaS = rigaSezione(club->text(), p.call_sezione);
-        if (rigaS >= 0) {
-            cod_sez->setText(p.call_sezione[rigaS]);
+        const int rigaS = rigaSezioneDaCall(p, club->text());
+        if (rigaS > 0) {
+            cod_sez->setText(p.call_sezione[rigaS - 1]);
             sfondo(cod_sez, kVerde);
-            nome_sez->setText(UCase(p.nome_sezione.value(rigaS)));
+            nome_sez->setText(UCase(p.nome_sezione.value(rigaS - 1)));
         } else {
             nome_sez->setText(QStringLiteral("Codice sconosciuto"));
             sfondo(nome_sez, kGiallo);

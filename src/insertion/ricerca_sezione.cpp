@@ -2,6 +2,7 @@
 
 #include "contest/variabili_prg.h"
 #include "contest/vb.h"
+#include "insertion/tabelle_sezioni.h"
 
 namespace velk {
 
@@ -38,10 +39,7 @@ QString callClubDaSalvare(const QString& riga, int rigaTabella, const VariabiliP
 {
     if (rigaTabella >= 0 && rigaTabella < prg.call_sezione.size()) return Trim(prg.call_sezione[rigaTabella]);
     const QString call = Trim(UCase(riga));
-    if (call.isEmpty()) return {};
-    for (const QString& c : prg.call_sezione)
-        if (Trim(c) == call) return call;
-    return {};
+    return rigaSezioneDaCall(prg, call) > 0 ? call : QString();
 }
 
 QString messaggioNessunCallClub(const QString& riga)

@@ -279,24 +279,42 @@ int rinominaFile(const QString& from, const QString& to)
     return err::nessuno;
 }
 
+namespace {
+
+// A wildcard pattern compiled once, for the listings that test every name of a folder.
+class Modello {
+public:
+    explicit Modello(const QString& pattern)
+        // "*.*" matched every name on the original platform, also names without a point.
+        : tutti_(pattern == QLatin1String("*.*") || pattern == QLatin1String("*"))
+    {
+        if (tutti_) return;
+        const QString rx = QRegularExpression::wildcardToRegularExpression(
+            pattern, QRegularExpression::UnanchoredWildcardConversion);
+        re_ = QRegularExpression(QRegularExpression::anchoredPattern(rx), QRegularExpression::CaseInsensitiveOption);
+    }
+    bool corrisponde(const QString& name) const { return tutti_ || re_.match(name).hasMatch(); }
+
+private:
+    bool tutti_;
+    QRegularExpression re_;
+};
+
+}  // namespace
+
 bool corrispondeModello(const QString& name, const QString& pattern)
 {
-    // "*.*" matched every name on the original platform, also names without a point.
-    if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*")) return true;
-    const QString rx = QRegularExpression::wildcardToRegularExpression(
-        pattern, QRegularExpression::UnanchoredWildcardConversion);
-    const QRegularExpression re(QRegularExpression::anchoredPattern(rx),
-                                QRegularExpression::CaseInsensitiveOption);
-    return re.match(name).hasMatch();
+    return Modello(pattern).corrisponde(name);
 }
 
 QStringList elencaFile(const QString& folder, const QString& pattern)
 {
     const QString dir = risolvi(folder);
     QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const Modello modello(pattern);
     QStringList out;
     for (const QString& n : names)
-        if (corrispondeModello(n, pattern)) out << n;
+        if (modello.corrisponde(n)) out << n;
     std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
@@ -308,8 +326,8 @@ bool contieneFile(const QString& folder, const QString& pattern)
 {
     const QString dir = risolvi(folder);
     const QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    return std::any_of(names.begin(), names.end(),
-                       [&](const QString& n) { return corrispondeModello(n, pattern); });
+    const Modello modello(pattern);
+    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return modello.corrisponde(n); });
 }
 
 int cancellaFileDaModello(const QString& folder, const QString& pattern, QStringList* failed)

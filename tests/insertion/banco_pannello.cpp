@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "insertion/tabelle_sezioni.h"
 #include "platform/files.h"
 #include "platform/liste_file.h"
 #include "platform/nomi.h"
@@ -29,24 +30,7 @@ BancoPannello::BancoPannello()
         dir.scrivi(QStringLiteral("Trofeo_VELK/%1/%1 data contest.dat").arg(QLatin1String(c)),
                    {QLatin1String(c) + QStringLiteral(" 241001")});
 
-    const QStringList sigle = {"AG", "AI", "AR", "BE", "BL", "BS", "FR", "GE", "GL", "GR", "JU", "LU", "NE",
-                               "NW", "OW", "SG", "SH", "SO", "SZ", "TG", "TI", "UR", "VD", "VS", "ZG", "ZH"};
-    for (const QString& s : sigle) {
-        prg.sigle_cantoni << s;
-        prg.nomi_cantoni << (s == QLatin1String("ZH") ? QStringLiteral("Zurigo") : QStringLiteral("Cantone ") + s);
-    }
-    const char* sezioni[][4] = {
-        {"Zurigo", "Sezione Zurigo", "HB9AA ", "ZH"},
-        {"Ticino", "Sezione Ticino", "HB9TI ", "TI"},
-        {"Zurigo", "Club Winterthur", "HB9WW ", "ZH"},
-        {"Berna", "Gruppo Berna", "      ", "BE"},
-    };
-    for (const auto& r : sezioni) {
-        prg.cantone_sezione << QLatin1String(r[0]);
-        prg.nome_sezione << QLatin1String(r[1]);
-        prg.call_sezione << QLatin1String(r[2]);
-        prg.sigla_cantone << QLatin1String(r[3]);
-    }
+    carica_tabella_sezioni(prg);
 
     nomina(&principale, QStringLiteral("VELK_01_input_log"));
     ctx.principale = &principale;

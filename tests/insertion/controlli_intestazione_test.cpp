@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "contest/variabili_prg.h"
+#include "contest/vb.h"
 #include "insertion/controlli_intestazione.h"
+#include "insertion/tabelle_sezioni.h"
 
 namespace velk {
 namespace {
@@ -22,21 +25,22 @@ TEST(Locatore, LocatoreProprio)
 
 TEST(Cantone, CantoneTrasmessoETabella)
 {
-    const QStringList sigle = {"AG", "AI", "AR", "BE", "BL", "BS", "FR", "GE", "GL", "GR", "JU", "LU", "NE",
-                               "NW", "OW", "SG", "SH", "SO", "SZ", "TG", "TI", "UR", "VD", "VS", "ZG", "ZH"};
+    VariabiliPrg prg;
+    carica_tabella_sezioni(prg);
     struct Caso {
         const char* scambio;
         const char* trasmesso;
-        int riga;
+        bool valido;
     };
     const Caso casi[] = {
-        {"ZH", "ZH   ", 25},  {"GR123", "GR   ", 9}, {"zh", "zh   ", -1}, {"Z", "Z   ", -1}, {" ZH", " Z   ", -1},
-        {"", "--   ", -1},    {"   ", "--   ", -1}, {"--", "--   ", -1}, {"    ", "     ", -1}, {"XX", "XX   ", -1},
+        {"ZH", "ZH   ", true},  {"GR123", "GR   ", true}, {"zh", "zh   ", false}, {"Z", "Z   ", false},
+        {" ZH", " Z   ", false}, {"", "--   ", false},    {"   ", "--   ", false}, {"--", "--   ", false},
+        {"    ", "     ", false}, {"XX", "XX   ", false},
     };
     for (const Caso& c : casi) {
         const QString t = cantoneTrasmessoDa(QLatin1String(c.scambio));
         EXPECT_EQ(t, QLatin1String(c.trasmesso)) << c.scambio;
-        EXPECT_EQ(rigaCantone(t, sigle), c.riga) << c.scambio;
+        EXPECT_EQ(!nomeCantone(prg, Trim(t)).isEmpty(), c.valido) << c.scambio;
     }
 }
 
@@ -63,11 +67,6 @@ TEST(Sezione, ClubESezione)
     EXPECT_TRUE(sezioneDaCercare(QStringLiteral("HB9ABC      ")));
     EXPECT_FALSE(sezioneDaCercare(QStringLiteral("HB0ABC      ")));
     EXPECT_FALSE(sezioneDaCercare(QStringLiteral("HE9ABC      ")));
-    QStringList calls;
-    for (int i = 0; i < 38; ++i) calls << QStringLiteral("HB9%1 ").arg(i, 2, 10, QLatin1Char('0'));
-    EXPECT_EQ(rigaSezione(QStringLiteral("HB903 "), calls), 3);
-    EXPECT_EQ(rigaSezione(QStringLiteral("HB936 "), calls), 36);
-    EXPECT_EQ(rigaSezione(QStringLiteral("HB937 "), calls), -1);  // row 38 is not looked up
 }
 
 TEST(Valori, PotenzaEQsoDichiarati)

@@ -46,9 +46,9 @@ TEST(LetturaLog, IntestazioneAccettataRiempieIlPannello)
     EXPECT_EQ(p.Nome_cantone->text(), QStringLiteral("Zurigo"));
     EXPECT_EQ(p.categoria->text(), QStringLiteral("2HB"));
     EXPECT_EQ(p.frequenza->text(), QStringLiteral("144 MHz"));
-    EXPECT_EQ(p.club->text(), QStringLiteral("HB9AA "));
-    EXPECT_EQ(p.cod_sez->text(), QStringLiteral("HB9AA "));
-    EXPECT_EQ(p.nome_sez->text(), QStringLiteral("SEZIONE ZURIGO"));
+    EXPECT_EQ(p.club->text(), QStringLiteral("HB9ZH "));
+    EXPECT_EQ(p.cod_sez->text(), QStringLiteral("HB9ZH "));
+    EXPECT_EQ(p.nome_sez->text(), QStringLiteral("ZURIGO"));
     EXPECT_EQ(p.altriop->text(), QStringLiteral("HB9OP1"));
     EXPECT_EQ(p.potenza->text(), QStringLiteral("100"));
     EXPECT_EQ(p.altezzadaterra->text(), QStringLiteral("10"));
@@ -70,7 +70,7 @@ TEST(LetturaLog, IntestazioneAccettataRiempieIlPannello)
     EXPECT_EQ(prg.locatore_proprio, QStringLiteral("JN47AB"));
     EXPECT_EQ(prg.locatore_dichiarato, QStringLiteral("JN47AB"));
     EXPECT_EQ(prg.cantone_trasmesso, QStringLiteral("ZH   "));
-    EXPECT_EQ(prg.club_dichiarato, QStringLiteral("HB9AA"));
+    EXPECT_EQ(prg.club_dichiarato, QStringLiteral("HB9ZH"));
     EXPECT_EQ(prg.data_contest, QStringLiteral("241001"));
     EXPECT_EQ(prg.marca_potenza, QStringLiteral("H"));
     EXPECT_EQ(prg.colonna_potenza, QStringLiteral("100  "));

@@ -13,7 +13,7 @@ struct LogEdi {
     QString banda = QStringLiteral("144 MHz");
     QString locatore = QStringLiteral("JN47AB");
     QString cantone = QStringLiteral("ZH");
-    QString club = QStringLiteral("HB9AA");
+    QString club = QStringLiteral("HB9ZH");
     QString data = QStringLiteral("241001");  // the QSO date
     QString potenza = QStringLiteral("100");
     // Worked calls of the records, one record each.

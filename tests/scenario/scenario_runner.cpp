@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -471,6 +472,16 @@ bool ScenarioRunner::execute(const QString& line, int)
         if (!w || k == 0) return fail(QStringLiteral("bad key line"));
         QTest::keyClick(w, Qt::Key(k));
         settle();
+        return true;
+    }
+    if (cmd == QLatin1String("postkey")) {
+        // Queued, not sent: the press arrives while the next command lets events through
+        // (a long job between two of its items), or at the latest after it.
+        auto* w = qobject_cast<QWidget*>(control);
+        const int k = keyCode(value);
+        if (!w || k == 0) return fail(QStringLiteral("bad postkey line"));
+        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier));
+        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, k, Qt::NoModifier));
         return true;
     }
     return fail(QStringLiteral("unknown command ") + cmd);

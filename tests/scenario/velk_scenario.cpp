@@ -8,6 +8,7 @@
 //   click WINDOW.CONTROL        click a button (or trigger an item of that window)
 //   set WINDOW.CONTROL VALUE    text, check state (0/1), option, list or combo choice
 //   key WINDOW.CONTROL KEY      Escape, Return, F5, a letter
+//   postkey WINDOW.CONTROL KEY  queue a key press that arrives while the next command runs
 //   expect TEXT                 some dialog shown so far contained TEXT ("\r": a line break)
 //   expectnot TEXT              no dialog shown so far contained TEXT
 //   ended | running             the program has ended / still runs
