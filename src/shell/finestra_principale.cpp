@@ -657,7 +657,7 @@ void FinestraPrincipale::Rinomina_ita_Click()
 
 void FinestraPrincipale::Inserire_log_Click()
 {
-    pannello_->apri_Click();
+    pannello_->caricaedi_Click();
 }
 
 void FinestraPrincipale::controlla_locatori_Click()

@@ -302,6 +302,12 @@ bool ScenarioRunner::execute(const QString& line, int)
                        cmd == QLatin1String("running");
     if (!check && dialogs_->ended()) return fail(QStringLiteral("the program has ended"));
 
+    if (cmd == QLatin1String("exists") || cmd == QLatin1String("missing") || cmd == QLatin1String("readonly") ||
+        cmd == QLatin1String("writable")) {
+        // A path with blanks may stand in double quotes.
+        if (rest.size() >= 2 && rest.startsWith(QLatin1Char('"')) && rest.endsWith(QLatin1Char('"')))
+            rest = rest.mid(1, rest.size() - 2);
+    }
     if (cmd == QLatin1String("expect") || cmd == QLatin1String("expectnot")) {
         // "\r" in the text stands for the line break inside a message.
         rest.replace(QStringLiteral("\\r"), QStringLiteral("\r"));
@@ -354,6 +360,13 @@ bool ScenarioRunner::execute(const QString& line, int)
         out_ << "[menu] " << rest << '\n';
         a->trigger();
         settle();
+        return true;
+    }
+
+    if (cmd == QLatin1String("notshown")) {
+        QWidget* w = trovaFinestra(rest.trimmed());
+        out_ << "[notshown] " << rest << (w ? (w->isVisible() ? " (visible)" : " (hidden)") : " (not loaded)") << '\n';
+        if (w && w->isVisible()) return fail(rest + QStringLiteral(" is shown"));
         return true;
     }
 

@@ -1,0 +1,116 @@
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "contest/variabili_prg.h"
+#include "platform/files.h"
+#include "shell/copia_annuale.h"
+#include "testutil.h"
+
+using namespace velk;
+using velk::test::CartellaTemporanea;
+using velk::test::DialoghiDiProva;
+
+namespace {
+
+class CopiaAnnuale : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("VELK_ANNUAL_ROOT", tmp("annual").toUtf8());
+        QDir().mkpath(annuale);
+        prg.cartella_trofeo = tmp("Trofeo_VELK");
+        prg.mese_contest = "GENNAIO 2021";
+        prg.anno_contest = "2021";
+        prg.versione_puntata = "1.0.1";
+    }
+    void TearDown() override { qunsetenv("VELK_ANNUAL_ROOT"); }
+    void classifica(const QString& rel, const QString& prima)
+    {
+        tmp.scrivi("Trofeo_VELK/" + rel, {prima, QString(142, 'x')});
+    }
+    QString copia(const QString& nome) const { return annuale + "/" + nome; }
+
+    CartellaTemporanea tmp;
+    const QString annuale = tmp("annual/VELK 2021 anno");
+    VariabiliPrg prg;
+};
+
+}  // namespace
+
+TEST_F(CopiaAnnuale, NamesOfTheCopies)
+{
+    const QString t = prg.cartella_trofeo;
+    EXPECT_EQ(nome_copia_annuale(sorgenteAnnuale(t, fileAnnuali()[0], "GENNAIO 2021"), false),
+              "1HB Classifica Mensile 50M gennaio 2021 x annuale.txt");
+    EXPECT_EQ(nome_copia_annuale(sorgenteAnnuale(t, fileAnnuali()[8], "GENNAIO 2021"), true),
+              "2EC HI-Power gennaio 2021.cla");
+    EXPECT_EQ(nome_copia_annuale("/a/b/3HB LO-Power settembre 2021.cla", true), "3HB LO-Power settembre 2021.cla");
+    EXPECT_EQ(fileAnnuali().size(), 16u);
+    EXPECT_EQ(fileAnnuali()[8].etichetta, " 2 EC  HI-Power");
+    EXPECT_EQ(fileAnnuali()[9].etichetta, " 2 EC LO-Power");
+}
+
+TEST_F(CopiaAnnuale, CopiesReadOnlyAndAsksBeforeReplacing)
+{
+    classifica("1HB/1HB Classifica Mensile 50M gennaio 2021.cla", "uno");
+    classifica("3HB/3HB LO-Power gennaio 2021.cla", "basso");
+    {
+        DialoghiDiProva ui;
+        EXPECT_EQ(copiaRisultatiAnnuali(prg, ui), EsitoCopiaAnnuale::Completato);
+        ASSERT_EQ(ui.shown().size(), 2u);
+        EXPECT_TRUE(ui.shown()[0].text.contains(" del mese di GENNAIO 2021, nel deposito annuale --> C:\\VELK 2021 anno  \r"));
+        EXPECT_EQ(ui.shown()[1].text, " I file per la classifica annuale sono pronti.");
+    }
+    const QString uno = copia("1HB Classifica Mensile 50M gennaio 2021 x annuale.txt");
+    const QString basso = copia("3HB LO-Power gennaio 2021.cla");
+    EXPECT_TRUE(solaLettura(uno));
+    EXPECT_TRUE(solaLettura(basso));
+    QByteArray a, b;
+    leggiByte(uno, a);
+    leggiByte(prg.cartella_trofeo + "/1HB/1HB Classifica Mensile 50M gennaio 2021.cla", b);
+    EXPECT_EQ(a, b);  // byte for byte
+
+    classifica("1HB/1HB Classifica Mensile 50M gennaio 2021.cla", "uno nuovo");
+    classifica("3HB/3HB LO-Power gennaio 2021.cla", "basso nuovo");
+    {
+        DialoghiDiProva ui;
+        ui.queueAll({"no", "yes"});
+        EXPECT_EQ(copiaRisultatiAnnuali(prg, ui), EsitoCopiaAnnuale::Completato);
+        ASSERT_EQ(ui.shown().size(), 4u);
+        EXPECT_EQ(ui.shown()[1].title, " Sostituisci file");
+        EXPECT_EQ(ui.shown()[1].buttons, "yes/no/cancel");
+        EXPECT_EQ(ui.shown()[1].text, " Un file mensile della categoria ( 1 HB) esite già.\r vuoi sostituirlo ?");
+        EXPECT_EQ(ui.shown()[2].text, " Un file mensile della categoria ( 3 HB LO-Power) esiste già.\r vuoi sostituirlo ?");
+    }
+    QStringList righe;
+    leggiRighe(uno, righe);
+    EXPECT_EQ(righe.first(), "uno");
+    EXPECT_TRUE(solaLettura(uno));
+    leggiRighe(basso, righe);
+    EXPECT_EQ(righe.first(), "basso nuovo");
+    EXPECT_TRUE(solaLettura(basso));
+
+    // Cancel ends the whole step at once: no final message.
+    DialoghiDiProva ui;
+    ui.queue("cancel");
+    EXPECT_EQ(copiaRisultatiAnnuali(prg, ui), EsitoCopiaAnnuale::Annullato);
+    EXPECT_EQ(ui.shown().size(), 2u);
+}
+
+TEST_F(CopiaAnnuale, MissingStoreIsAnUnexpectedError)
+{
+    classifica("2HB/2HB Classifica Mensile 144 gennaio 2021.cla", "due");
+    QDir(annuale).removeRecursively();
+    DialoghiDiProva ui;
+    EXPECT_EQ(copiaRisultatiAnnuali(prg, ui), EsitoCopiaAnnuale::Fermato);
+    ASSERT_EQ(ui.shown().size(), 2u);
+    EXPECT_EQ(ui.shown()[1].text,
+              " errore imprevisto numero: 76 nella linea : 20  mod. copia esteri    Contatta l' autore del software_1.0.1");
+}
+
+TEST_F(CopiaAnnuale, NoRankingOfTheMonthCopiesNothing)
+{
+    DialoghiDiProva ui;
+    EXPECT_EQ(copiaRisultatiAnnuali(prg, ui), EsitoCopiaAnnuale::Completato);
+    EXPECT_TRUE(QDir(annuale).entryList(QDir::Files).isEmpty());
+}
