@@ -83,19 +83,6 @@ QString messaggioPrimaEsecuzione()
     return pezzi.join(CR);
 }
 
-QString messaggioVersioneExcelNonTrovata()
-{
-    const QStringList pezzi = {
-        QStringLiteral(" Attenzione, il programma non riesce trovare "),
-        QStringLiteral(" il numero di versione di excel."),
-        QStringLiteral(" Probabilmente excel è stato distallato oppure "),
-        QStringLiteral(" qualche DLL è stata cancellata. "),
-        QStringLiteral(" Il programma prosegue ma non sarà possibile "),
-        QStringLiteral(" esportare le classifiche in formato excel"),
-    };
-    return pezzi.join(CR);
-}
-
 QString messaggioFileInaccessibile(int numero, int etichetta)
 {
     return QStringLiteral(" errore numero: ") + QString::number(numero) + QStringLiteral(" nella linea : ") +

@@ -34,7 +34,6 @@ QString messaggioFormatoData(const QString& data);
 // ---- messages of the start-up -----------------------------------------------------------------
 QString messaggioPrimaEsecuzione();
 inline const QString kProgrammaTerminato = QStringLiteral(" PROGRAMMA TERMINATO");
-QString messaggioVersioneExcelNonTrovata();
 // Row 12 of the start-up's error table: a file on disk could not be accessed.
 QString messaggioFileInaccessibile(int numero, int etichetta);
 // Row 13: any other failure of the start-up.

@@ -12,7 +12,6 @@ namespace velk {
 
 namespace {
 // Numbers of the actions, shown by the unexpected-error message.
-constexpr int kProvaSorgente = 10;
 constexpr int kProvaDestinazione = 20;
 constexpr int kCopia = 30;
 constexpr int kSolaLettura = 40;

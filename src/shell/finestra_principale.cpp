@@ -249,18 +249,6 @@ QListWidget* FinestraPrincipale::listaSezioni(const QString& codice) const
     return nullptr;
 }
 
-void FinestraPrincipale::riempiListaSezioni(const QString& codice)
-{
-    for (const ListaSezioniCategoria& c : listeSezioni()) {
-        if (c.codice != codice) continue;
-        QListWidget* lista = listaSezioni(codice);
-        lista->clear();
-        QStringList righe;
-        leggiSezioniCategoria(prg_.cartella_trofeo, c, [](int, int) { return true; }, righe);
-        lista->addItems(righe);
-    }
-}
-
 // ---- start-up ----------------------------------------------------------------------------------------
 
 bool FinestraPrincipale::erroreAvvio(int numero, int etichetta)

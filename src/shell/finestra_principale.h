@@ -32,8 +32,6 @@ public:
     QAction* voce(const QString& nome, int indice = -1) const;
     // The section list box of a category (1HB, 2HB, 3HB, 4HB, 23H, 57H, 10H, 24H, 47H).
     QListWidget* listaSezioni(const QString& codice) const;
-    // Fills a category's section list from its section file, as the start-up does.
-    void riempiListaSezioni(const QString& codice);
 
     // Window variables of the start-up.
     int cartella_trofeo_esistente = 0;
