@@ -14,6 +14,7 @@ struct Categoria {
     QString parolaBanda;     // text after "Classifica Mensile " in the ranking file name
     bool sezioni;            // has its own "<code>-Sezioni" subfolder
     QString bandaMessaggio;  // band named in the month-test messages ("2K3 MHz"), else empty
+    QString etichettaBanda;  // 4-character band label of entrants, section and mode lines
 };
 
 // The 22 categories in table order: 11 home, then 11 foreign.

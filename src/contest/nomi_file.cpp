@@ -48,4 +48,21 @@ QString fileMeseVerifica(const QString& cartellaTrofeo)
     return unisci(cartellaTrofeo, QStringLiteral("mese_verifica.dat"));
 }
 
+const std::vector<ListaSezioniCategoria>& listeSezioni()
+{
+    static const std::vector<ListaSezioniCategoria> t = {
+        {"1HB", "Listasez1", 400},     {"2HB", "listasez2", 410},     {"3HB", "Listasez3", 420},
+        {"4HB", "Listasez4", 430},     {"23H", "listasez23H", 440},   {"57H", "Listasez57H", 4525},
+        {"10H", "Listasez10H", 4530},  {"24H", "Listasez24H", 4535},  {"47H", "Listasez47H", 4540},
+    };
+    return t;
+}
+
+QString fileSezioniSeElencata(const QString& cartellaTrofeo, const QString& codice)
+{
+    for (const ListaSezioniCategoria& c : listeSezioni())
+        if (c.codice == codice) return fileSezioni001(cartellaTrofeo, codice);
+    return {};
+}
+
 }  // namespace velk

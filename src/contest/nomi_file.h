@@ -2,6 +2,7 @@
 // Names of the category files of the month that several subsystems read and write.
 
 #include <QString>
+#include <vector>
 
 namespace velk {
 
@@ -18,6 +19,17 @@ QString fileSezioni001(const QString& cartellaTrofeo, const QString& codice);
 QString fileMese(const QString& cartellaTrofeo, const QString& codice);
 // The month to check: <trofeo>/mese_verifica.dat.
 QString fileMeseVerifica(const QString& cartellaTrofeo);
+
+// The home categories whose entrants' sections the main window lists, each with the name
+// of its list box and the line label that the start-up names when its file fails.
+struct ListaSezioniCategoria {
+    QString codice;
+    QString lista;
+    int etichetta;
+};
+const std::vector<ListaSezioniCategoria>& listeSezioni();
+// The section file of a category that has one of those lists, empty for any other.
+QString fileSezioniSeElencata(const QString& cartellaTrofeo, const QString& codice);
 
 // A station line of a ranking file is complete once the bonus step has filled its
 // columns 123 to 142: exactly 142 characters.

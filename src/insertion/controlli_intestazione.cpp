@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contest/categorie.h"
 #include "contest/locatore.h"
 #include "contest/vb.h"
 
@@ -269,24 +270,11 @@ bool bandaAdatta(const QString& categoria, double banda)
 
 std::optional<ClassificaCategoria> classificaDi(const QString& categoria)
 {
-    auto nome = [](const char* parola) { return QStringLiteral(" Classifica Mensile ") + QLatin1String(parola) + QLatin1Char(' '); };
-    if (categoria == QLatin1String("1HB") || categoria == QLatin1String("1EC")) return ClassificaCategoria{nome("50M"), QStringLiteral(" 50M")};
-    if (categoria == QLatin1String("2HB") || categoria == QLatin1String("2EC")) return ClassificaCategoria{nome("144"), QStringLiteral("144M")};
-    if (categoria == QLatin1String("3HB") || categoria == QLatin1String("3EC")) return ClassificaCategoria{nome("432"), QStringLiteral("432M")};
-    if (categoria == QLatin1String("4HB") || categoria == QLatin1String("4EC")) return ClassificaCategoria{nome("1K3"), QStringLiteral("1296")};
-    static const struct {
-        const char* prefisso;
-        const char* banda;
-    } microonde[] = {{"23", "2320"}, {"57", "5760"}, {"10", "10 G"}, {"24", "24 G"}, {"47", "47 G"}, {"76", "76 G"}};
-    for (const auto& m : microonde) {
-        for (const char* fine : {"H", "E"}) {
-            const QString codice = QLatin1String(m.prefisso) + QLatin1String(fine);
-            if (categoria == codice)
-                return ClassificaCategoria{QStringLiteral(" Classifica Mensile ") + codice + QLatin1Char(' '),
-                                           QString::fromLatin1(m.banda)};
-        }
-    }
-    return std::nullopt;
+    // The overall microwave categories receive no log of their own.
+    const Categoria* c = trovaCategoria(categoria);
+    if (!c || c->totaleMicroonde) return std::nullopt;
+    return ClassificaCategoria{QStringLiteral(" Classifica Mensile ") + c->parolaBanda + QLatin1Char(' '),
+                               c->etichettaBanda};
 }
 
 }  // namespace velk

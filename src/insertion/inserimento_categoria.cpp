@@ -1,6 +1,7 @@
 #include "insertion/inserimento_categoria.h"
 
 #include "contest/categorie.h"
+#include "contest/nomi_file.h"
 #include "contest/qso_record.h"
 #include "contest/variabili_prg.h"
 #include "contest/vb.h"
@@ -42,16 +43,6 @@ QString fileClassifica(const VariabiliPrg& p)
     return unisci(cartellaCategoria(p), p.categoria + p.nome_classifica + QStringLiteral(".cla"));
 }
 
-QString fileSezioni(const QString& cartella_trofeo, const QString& categoria)
-{
-    static const QStringList conSezioni = {QStringLiteral("1HB"), QStringLiteral("2HB"), QStringLiteral("3HB"),
-                                           QStringLiteral("4HB"), QStringLiteral("23H"), QStringLiteral("57H"),
-                                           QStringLiteral("10H"), QStringLiteral("24H"), QStringLiteral("47H")};
-    if (!conSezioni.contains(categoria)) return {};
-    return unisci(unisci(unisci(cartella_trofeo, categoria), categoria + QStringLiteral("-sezioni")),
-                  categoria + QStringLiteral(" 001 Sezioni dei partecipanti.sez"));
-}
-
 int scriviLogNellaCategoria(const VariabiliPrg& p, const QStringList& records)
 {
     const QString cartella = cartellaCategoria(p);
@@ -59,7 +50,7 @@ int scriviLogNellaCategoria(const VariabiliPrg& p, const QStringList& records)
     QStringList libreria;
     for (const QString& r : records) libreria << call + r;
     int e = aggiungiRighe(unisci(cartella, p.categoria + QStringLiteral("libreria.qso")), libreria);
-    if (e == err::nessuno) e = aggiungiRighe(unisci(cartella, p.categoria + QStringLiteral("libreria_totale.tot")), libreria);
+    if (e == err::nessuno) e = aggiungiRighe(fileLibreriaTotale(p.cartella_trofeo, p.categoria), libreria);
     if (e != err::nessuno) return e;
 
     const QString cla = fileClassifica(p);
@@ -67,14 +58,14 @@ int scriviLogNellaCategoria(const VariabiliPrg& p, const QStringList& records)
     if (e == err::nessuno) e = aggiungiRighe(cla, {rigaClassifica(p, records)});
     if (e != err::nessuno) return e;
 
-    const QString sezioni = fileSezioni(p.cartella_trofeo, p.categoria);
+    const QString sezioni = fileSezioniSeElencata(p.cartella_trofeo, p.categoria);
     if (!sezioni.isEmpty()) {
         const QString clubCall = colonna(Left(p.club_dichiarato, 6), 6);
         e = aggiungiRighe(sezioni, {call + QLatin1Char(' ') + clubCall + QLatin1Char(' ') + p.banda_log});
         if (e != err::nessuno) return e;
     }
     const Categoria* c = trovaCategoria(p.categoria);
-    return aggiungiRighe(unisci(cartella, p.categoria + QStringLiteral(" partecipanti.par")),
+    return aggiungiRighe(filePartecipanti(p.cartella_trofeo, p.categoria),
                          {call + colonna(p.locatore_stazione, 6) + QLatin1Char(' ') + p.categoria + QLatin1Char(' ') +
                           (c ? c->parolaBanda : QString())});
 }

@@ -15,8 +15,6 @@ QString intestazioneCla();
 QString rigaClassifica(const VariabiliPrg& p, const QStringList& records);
 // The monthly ranking file of the log's category.
 QString fileClassifica(const VariabiliPrg& p);
-// The section entrants file of a home category, empty for categories without one.
-QString fileSezioni(const QString& cartella_trofeo, const QString& categoria);
 
 // Appends the log to every file of its category. Returns 0 or the error number of the first
 // write that failed.

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 
+#include "contest/nomi_file.h"
 #include "contest/vb.h"
 #include "insertion/inserimento_categoria.h"
 #include "insertion/lettura_edi.h"
@@ -86,16 +87,12 @@ void PannelloInserimento::Marcafile_Click()
         abilitaVoce(QString::fromLatin1(nome), indice, true);
 
     // The section list of the category is filled again from its file.
-    static const std::pair<const char*, const char*> liste[] = {
-        {"1HB", "Listasez1"},     {"2HB", "listasez2"},     {"3HB", "Listasez3"},
-        {"4HB", "Listasez4"},     {"23H", "listasez23H"},   {"57H", "Listasez57H"},
-        {"10H", "Listasez10H"},   {"24H", "Listasez24H"},   {"47H", "Listasez47H"}};
-    for (const auto& [cat, nome] : liste) {
-        if (p.categoria != QLatin1String(cat) || !ctx_.principale) continue;
-        if (auto* lista = qobject_cast<QListWidget*>(trovaOggetto(ctx_.principale, QString::fromLatin1(nome)))) {
+    for (const ListaSezioniCategoria& c : listeSezioni()) {
+        if (p.categoria != c.codice || !ctx_.principale) continue;
+        if (auto* lista = qobject_cast<QListWidget*>(trovaOggetto(ctx_.principale, c.lista))) {
             lista->clear();
             QStringList righe;
-            if (leggiRighe(fileSezioni(p.cartella_trofeo, p.categoria), righe) == err::nessuno)
+            if (leggiRighe(fileSezioni001(p.cartella_trofeo, c.codice), righe) == err::nessuno)
                 for (const QString& r : righe) lista->addItem(r);
         }
     }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "contest/nomi_file.h"
+
 namespace velk {
 
 struct VariabiliPrg;
@@ -56,12 +58,6 @@ struct EsitoClassifiche {
 EsitoClassifiche testClassificheMensili(VariabiliPrg& prg, const SegnalaErrore& segnala);
 
 // ---- section lists of the main window ---------------------------------------------------------------
-struct ListaSezioniCategoria {
-    QString codice;
-    QString lista;  // name of the list box
-    int etichetta;
-};
-const std::vector<ListaSezioniCategoria>& listeSezioni();
 // The lines of a category's section file (empty when it is missing). Returns false when
 // the start-up must stop.
 bool leggiSezioniCategoria(const QString& cartellaTrofeo, const ListaSezioniCategoria& c,
