@@ -1,6 +1,7 @@
 #include "insertion/controlli_log.h"
 
 #include <QFile>
+#include <algorithm>
 #include <sys/stat.h>
 
 #include "contest/vb.h"
@@ -90,20 +91,31 @@ int IndiceLibreria::contiene(const QString& percorso, const QString& call12, boo
     }
     const quint64 identita = (quint64(st.st_dev) << 40) ^ quint64(st.st_ino);
     Stato& s = stati_[p];
-    if (s.identita != identita || st.st_size < s.letti) s = Stato{identita, 0, {}};
-    if (st.st_size > s.letti) {
+    if (s.identita != identita || st.st_size < s.letti) s = Stato{identita, 0, {}, {}};
+    if (s.letti > 0 || st.st_size > s.letti) {
         QFile f(p);
         if (!f.open(QIODevice::ReadOnly)) return err::permesso_negato;
-        if (!f.seek(s.letti)) return err::permesso_negato;
-        const QByteArray nuovi = f.readAll();
-        qsizetype fineCompleta = -1;
-        for (qsizetype i = nuovi.size() - 1; i >= 0; --i)
-            if (nuovi[i] == '\n' || nuovi[i] == '\r') {
-                fineCompleta = i;
-                break;
-            }
-        for (const QString& riga : splitLines(decodeCp1252(nuovi))) s.call.insert(Left(riga, 12));
-        s.letti += fineCompleta + 1;
+        // A file rewritten in place (or a new one that got the old one's inode) does not end
+        // its indexed part with the bytes read last time: it is read again whole.
+        if (s.letti > 0) {
+            if (!f.seek(s.letti - s.coda.size())) return err::permesso_negato;
+            if (f.read(s.coda.size()) != s.coda) s = Stato{identita, 0, {}, {}};
+        }
+        if (st.st_size > s.letti) {
+            if (!f.seek(s.letti)) return err::permesso_negato;
+            const QByteArray nuovi = f.readAll();
+            qsizetype fineCompleta = -1;
+            for (qsizetype i = nuovi.size() - 1; i >= 0; --i)
+                if (nuovi[i] == '\n' || nuovi[i] == '\r') {
+                    fineCompleta = i;
+                    break;
+                }
+            for (const QString& riga : splitLines(decodeCp1252(nuovi))) s.call.insert(Left(riga, 12));
+            const qsizetype fine = fineCompleta + 1;
+            const qsizetype presi = std::min<qsizetype>(fine, 256);
+            s.coda = s.coda.right(256 - presi) + nuovi.mid(fine - presi, presi);
+            s.letti += fine;
+        }
     }
     trovato = s.call.contains(call12);
     return err::nessuno;

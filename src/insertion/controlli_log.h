@@ -34,7 +34,8 @@ QString messaggioNoRicalcolo();
 // ---- call already inserted ------------------------------------------------------------------------
 // The calls (columns 1 to 12) of a category's QSO library. The insertion only appends to
 // it, so a library already read is read on from where it was left while the same file
-// keeps growing; any other change makes it read again whole.
+// keeps growing with its indexed part unchanged; any other change (a new file, a shorter
+// one, other bytes at the end of the part read) makes it read again whole.
 class IndiceLibreria {
 public:
     // Whether a line of the library at `percorso` begins with `call12` (exact, 12
@@ -45,6 +46,7 @@ private:
     struct Stato {
         quint64 identita = 0;
         qint64 letti = 0;  // bytes indexed so far (up to the last complete line)
+        QByteArray coda;   // the last bytes indexed, to tell an append from a rewrite
         QSet<QString> call;
     };
     QHash<QString, Stato> stati_;

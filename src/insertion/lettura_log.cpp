@@ -295,14 +295,16 @@ bool PannelloInserimento::controlliStazione()
     VariabiliPrg& p = prg_;
     const QString ricontrollare = cartellaRicontrollare(p.cartella_trofeo);
 
-    const auto loc = valore(5);
-    if (!loc) return false;
-    if (loc->isEmpty()) {
+    // The station lines 5 to 11 are taken from their 7th character: a line too short for a
+    // value gives an empty one (unlike the later lines, whose split needs the value).
+    const auto valoreStazione = [&](int n) { return Mid(rigaN(p.righe_log, n), 7); };
+    const QString loc = valoreStazione(5);
+    if (loc.isEmpty()) {
         sfondo(locusato, kRosso);
         ctx_.ui.msgBox(messaggioLocatoreMancante());
     }
-    locusato->setText(*loc);
-    p.locatore_proprio = UCase(*loc);
+    locusato->setText(loc);
+    p.locatore_proprio = UCase(loc);
     p.locatore_stazione = Left(p.locatore_proprio, 6);
     p.locatore_proprio_copia = p.locatore_da_controllare = p.locatore_esaminato = p.locatore_proprio;
     switch (esaminaLocatoreProprio(p.locatore_proprio)) {
@@ -334,12 +336,10 @@ bool PannelloInserimento::controlliStazione()
         }
         if (a != Answer::Yes) return false;
     }
-    p.locatore_dichiarato = UCase(*loc);
+    p.locatore_dichiarato = UCase(loc);
 
     // Canton.
-    const auto scambio = valore(6);
-    if (!scambio) return false;
-    codscambiato->setText(*scambio);
+    codscambiato->setText(valoreStazione(6));
     p.cantone_trasmesso = cantoneTrasmessoDa(codscambiato->text());
     Nome_cantone->clear();
     const QString nomeC = nomeCantone(p, Trim(p.cantone_trasmesso));
@@ -360,21 +360,15 @@ bool PannelloInserimento::controlliStazione()
     }
 
     // Lines 7 to 10.
-    const auto qth = valore(7);
-    const auto cat = valore(9);
-    const auto freq = valore(10);
-    if (!qth || !cat || !freq) return false;
-    qthcontest->setText(*qth);
-    categoria->setText(*cat);
+    qthcontest->setText(valoreStazione(7));
+    categoria->setText(valoreStazione(9));
     p.categoria = Left(categoria->text(), 3);
-    frequenza->setText(*freq);
+    frequenza->setText(valoreStazione(10));
 
     // Club and section.
-    const auto clubLog = valore(11);
-    if (!clubLog) return false;
     p.club_dichiarato = clubDichiaratoDa(rigaN(p.righe_log, 11));
     sez_a_log->clear();
-    const ClubLog cl = clubDa(*clubLog);
+    const ClubLog cl = clubDa(valoreStazione(11));
     sez_a_log->setText(cl.sez_a_log);
     club->setText(cl.club);
     if (sezioneDaCercare(p.call_stazione)) {

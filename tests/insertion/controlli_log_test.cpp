@@ -1,3 +1,4 @@
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "contest/variabili_prg.h"
@@ -64,6 +65,21 @@ TEST(ControlliLog, CallGiaInseritoNellaLibreria)
     indice.contiene(lib, QStringLiteral("HB9ABC      "), trovato);
     EXPECT_FALSE(trovato);
     indice.contiene(lib, QStringLiteral("HB9DEF      "), trovato);
+    EXPECT_TRUE(trovato);
+
+    // The same file rewritten in place, longer than before but without the call: it is not
+    // taken for an append.
+    ASSERT_EQ(scriviRighe(lib, {QStringLiteral("HB9AAA      x"), QStringLiteral("HB9ABC      y")}), err::nessuno);
+    indice.contiene(lib, QStringLiteral("HB9ABC      "), trovato);
+    ASSERT_TRUE(trovato);
+    {
+        QFile f(lib);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        f.write("HB9AAA      x\r\nHB9ZZZ      a much longer line than before\r\n");
+    }
+    indice.contiene(lib, QStringLiteral("HB9ABC      "), trovato);
+    EXPECT_FALSE(trovato);
+    indice.contiene(lib, QStringLiteral("HB9ZZZ      "), trovato);
     EXPECT_TRUE(trovato);
 }
 

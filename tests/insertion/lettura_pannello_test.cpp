@@ -139,6 +139,8 @@ TEST(LetturaLog, OgniRifiutoNellaSuaCartella)
          QStringLiteral(" Il locatore dichiarato è : JO01AB"), {QStringLiteral("no")}},
         {"cantone mancante", kLog, conRiga(buono, 6, QStringLiteral("PExch=")),
          ricontrollare + kLog + QStringLiteral(" - manca Cantone trasmesso.edi"), QStringLiteral(" manca il Cantone dichiarato")},
+        {"riga 6 senza valore", kLog, conRiga(buono, 6, QStringLiteral("PExch")),
+         ricontrollare + kLog + QStringLiteral(" - manca Cantone trasmesso.edi"), QStringLiteral(" manca il Cantone dichiarato")},
         {"cantone non valido", kLog, conRiga(buono, 6, QStringLiteral("PExch=zh")),
          ricontrollare + kLog + QStringLiteral(" - Cantone non valido.edi"), QStringLiteral(" NON è un cantone valido.")},
         {"punteggio mancante", kLog, conRiga(buono, 29, QStringLiteral("CQSOP=")),
@@ -210,6 +212,8 @@ TEST(LetturaLog, LogCheRestaNellInbox)
          QStringLiteral(" Il LOG ha dei problemi, impossibile effettuare l' inserimento (controlla)")},
         {"locatore assente", kLog, conRiga(buono, 5, QStringLiteral("PWWLo=")),
          QStringLiteral(" in questo log NON c'è dichiarato il locatore")},
+        {"riga 5 senza valore", kLog, conRiga(buono, 5, QStringLiteral("PWWLo")),
+         QStringLiteral(" in questo log NON c'è dichiarato il locatore")},
         {"locatore fuori JN, annulla", kLog, conRiga(buono, 5, QStringLiteral("PWWLo=JO01AB")),
          QStringLiteral(" Vuoi confermare questo locatore ?"), {QStringLiteral("cancel")}},
         {"riga 30 troppo corta", kLog, conRiga(buono, 30, QStringLiteral("CWWLs")),
@@ -217,6 +221,8 @@ TEST(LetturaLog, LogCheRestaNellInbox)
         {"riga 34 troppo corta", kLog, conRiga(buono, 34, QStringLiteral("CDXCs")),
          QStringLiteral(" probabili dati alterati riga 33 nell'intestazione.")},
         {"banda mancante", kLog, conRiga(buono, 10, QStringLiteral("PBand=")),
+         QStringLiteral(" Manca la frequenza nel log\r aggiorna categoria scegliendo la freq")},
+        {"riga 10 senza valore", kLog, conRiga(buono, 10, QStringLiteral("PBand")),
          QStringLiteral(" Manca la frequenza nel log\r aggiorna categoria scegliendo la freq")},
     };
     for (const Caso& c : casi) {
