@@ -85,10 +85,16 @@ bool PannelloInserimento::leggiLog()
     // Preparation.
     for (QWidget* w : {static_cast<QWidget*>(Rem1), static_cast<QWidget*>(Callusato), static_cast<QWidget*>(Nomedelfile)})
         sfondo(w, QColor());
-    cancellaFileDaModello(inbox, QStringLiteral("*.ED2"));
-    cancellaFileDaModello(inbox, QStringLiteral("*.ED3"));
-
-    if (!contieneFile(inbox, QStringLiteral("*.*"))) {
+    // One look at the inbox: the old work copies ("*.ED2", "*.ED3") go, and what stays tells
+    // whether a log waits.
+    bool inboxConFile = false;
+    const QString cartellaInbox = risolvi(inbox);
+    for (const QString& nome : elencaFile(cartellaInbox)) {
+        const bool copia = nome.endsWith(QLatin1String(".ED2"), Qt::CaseInsensitive) ||
+                           nome.endsWith(QLatin1String(".ED3"), Qt::CaseInsensitive);
+        if (!copia || cancellaFile(unisci(cartellaInbox, nome)) != err::nessuno) inboxConFile = true;
+    }
+    if (!inboxConFile) {
         for (const char* voce : {"Inserire_log", "Inserire_log_5HB"}) {
             abilitaVoce(QString::fromLatin1(voce), -1, false);
             spuntaVoce(QString::fromLatin1(voce), -1);

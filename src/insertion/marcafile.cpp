@@ -2,6 +2,7 @@
 // and the panel rely on it.
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -59,7 +60,7 @@ void PannelloInserimento::Marcafile_Click()
     }
     Marcafile->hide();
     abilitaVoce(QStringLiteral("Marcatura"), 2, false);
-    cancellaFile(conEstensione(p.percorso_log, QStringLiteral(".ED2")));
+    // The work copy of the records (this insertion writes no ".ED2" copy).
     cancellaFile(conEstensione(p.percorso_log, QStringLiteral(".ED3")));
     Aggiorna->setEnabled(false);
     abilitaVoce(QStringLiteral("aggiorna_categoria"), 3, false);
@@ -88,8 +89,8 @@ void PannelloInserimento::Marcafile_Click()
 
     // The section list of the category is filled again from its file.
     for (const ListaSezioniCategoria& c : listeSezioni()) {
-        if (p.categoria != c.codice || !ctx_.principale) continue;
-        if (auto* lista = qobject_cast<QListWidget*>(trovaOggetto(ctx_.principale, c.lista))) {
+        if (p.categoria != c.codice) continue;
+        if (auto* lista = qobject_cast<QListWidget*>(oggettoPrincipale(c.lista))) {
             lista->clear();
             QStringList righe;
             if (leggiRighe(fileSezioni001(p.cartella_trofeo, c.codice), righe) == err::nessuno)
@@ -106,7 +107,9 @@ void PannelloInserimento::Marcafile_Click()
     Label_list1->show();
     abilitaVoce(QStringLiteral("Utility"), -1, true);
 
-    if (!contieneFile(p.cartella_log_da_inserire, QStringLiteral("*.*"))) {
+    // A file list of the inbox that still shows logs answers without another look.
+    const bool logInLista = File1->listCount() > 0 && File1->path() == QDir::cleanPath(risolvi(p.cartella_log_da_inserire));
+    if (!logInLista && !contieneFile(p.cartella_log_da_inserire, QStringLiteral("*.*"))) {
         for (QCheckBox* b : {Ins_auto, Check_AUT_entry, turbo}) {
             b->setChecked(false);
             b->hide();

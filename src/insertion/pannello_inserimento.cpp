@@ -518,21 +518,38 @@ void PannelloInserimento::azzera_pannello_inserimento()
 
 // ---- menu items of the main window ------------------------------------------------------------------------
 
+QAction* PannelloInserimento::voce(const QString& nome, int indice)
+{
+    // Every reading and insertion touches the same items: each is looked up in the main
+    // window once.
+    QObject* radice = ctx_.principale;
+    if (!radice) return nullptr;
+    const QString chiave = nome + QLatin1Char('|') + QString::number(indice);
+    QPointer<QAction>& a = voci_[chiave];
+    if (!a) {
+        a = trovaAzione(radice, nome, indice);
+        if (!a)
+            if (auto* m = qobject_cast<QMenu*>(trovaOggetto(radice, nome, indice))) a = m->menuAction();
+    }
+    return a;
+}
+
+QObject* PannelloInserimento::oggettoPrincipale(const QString& nome)
+{
+    if (!ctx_.principale) return nullptr;
+    QPointer<QObject>& o = oggetti_[nome];
+    if (!o) o = trovaOggetto(ctx_.principale, nome);
+    return o;
+}
+
 void PannelloInserimento::abilitaVoce(const QString& nome, int indice, bool abilitata)
 {
-    QObject* radice = ctx_.principale;
-    if (!radice) return;
-    if (QAction* a = trovaAzione(radice, nome, indice)) {
-        a->setEnabled(abilitata);
-        return;
-    }
-    if (auto* m = qobject_cast<QMenu*>(trovaOggetto(radice, nome, indice))) m->menuAction()->setEnabled(abilitata);
+    if (QAction* a = voce(nome, indice)) a->setEnabled(abilitata);
 }
 
 void PannelloInserimento::spuntaVoce(const QString& nome, int indice)
 {
-    if (!ctx_.principale) return;
-    if (QAction* a = trovaAzione(ctx_.principale, nome, indice)) {
+    if (QAction* a = voce(nome, indice)) {
         a->setCheckable(true);
         a->setChecked(true);
     }
@@ -545,14 +562,24 @@ QColor PannelloInserimento::sfondoDi(const QWidget* w)
     return w->property(kSfondo).value<QColor>();
 }
 
+// The colours are set again on every reading; a style sheet is applied only when one of
+// them changes.
+static bool stessoColore(const QWidget* w, const char* proprieta, const QColor& c)
+{
+    const QVariant v = w->property(proprieta);
+    return v.isValid() ? v.value<QColor>() == c : !c.isValid();
+}
+
 void PannelloInserimento::sfondo(QWidget* w, const QColor& c)
 {
+    if (stessoColore(w, kSfondo, c)) return;
     w->setProperty(kSfondo, c);
     applicaColori(w);
 }
 
 void PannelloInserimento::testo(QWidget* w, const QColor& c)
 {
+    if (stessoColore(w, kTesto, c)) return;
     w->setProperty(kTesto, c);
     applicaColori(w);
 }

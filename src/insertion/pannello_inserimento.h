@@ -5,7 +5,9 @@
 // ricerca_sezione; the panel holds the controls and the order of the steps.
 
 #include <QColor>
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "insertion/controlli_log.h"
 #include "shell/contesto.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -210,6 +213,9 @@ private:
     // before it the message of `rigaMessaggio` when not 0) is reported and none is returned.
     std::optional<QString> valore(int riga, int rigaMessaggio = 0);
 
+    // A menu item (or a menu's own item) of the main window, and another of its controls.
+    QAction* voce(const QString& nome, int indice);
+    QObject* oggettoPrincipale(const QString& nome);
     void abilitaVoce(const QString& nome, int indice, bool abilitata);
     void spuntaVoce(const QString& nome, int indice);
 
@@ -223,6 +229,8 @@ private:
     bool inCorso_ = false;
     IndiceLibreria libreria_;
     QList<int> righeTrovate_;  // table row of each line of List1_trovato
+    QHash<QString, QPointer<QAction>> voci_;
+    QHash<QString, QPointer<QObject>> oggetti_;
 };
 
 }  // namespace velk

@@ -98,13 +98,14 @@ QString risolvi(const QString& path)
             if (QFileInfo::exists(exact)) {
                 next = exact;
             } else {
+                // Only the names are needed; of several spellings the first by name wins.
                 const QStringList entries = QDir(base).entryList(
-                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-                auto it = std::find_if(entries.begin(), entries.end(), [&](const QString& e) {
-                    return e.compare(part, Qt::CaseInsensitive) == 0;
-                });
-                if (it != entries.end()) {
-                    next = current.isEmpty() ? *it : unisci(current, *it);
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+                const QString* scelto = nullptr;
+                for (const QString& e : entries)
+                    if (e.compare(part, Qt::CaseInsensitive) == 0 && (!scelto || e < *scelto)) scelto = &e;
+                if (scelto) {
+                    next = current.isEmpty() ? *scelto : unisci(current, *scelto);
                 } else {
                     found = false;
                 }
@@ -134,12 +135,20 @@ bool esiste(const QString& path)
     return QFileInfo::exists(risolvi(path));
 }
 
+namespace {
+
+// Root may write any file; the program still honours the owner's write bit, as the
+// read-only attribute of the original did.
+bool solaLetturaDi(const QFileInfo& fi)
+{
+    return fi.exists() && fi.isFile() && !(fi.permissions() & QFileDevice::WriteOwner);
+}
+
+}  // namespace
+
 bool solaLettura(const QString& path)
 {
-    const QFileInfo fi(risolvi(path));
-    // Root may write any file; the program still honours the owner's write bit, as the
-    // read-only attribute of the original did.
-    return fi.exists() && fi.isFile() && !(fi.permissions() & QFileDevice::WriteOwner);
+    return solaLetturaDi(QFileInfo(risolvi(path)));
 }
 
 int impostaSolaLettura(const QString& path, bool readOnly)
@@ -169,8 +178,9 @@ int erroreApertura(const QString& path, bool forWriting)
 int scriviAtomico(const QString& path, const QByteArray& bytes)
 {
     const QString p = risolvi(path);
-    if (solaLettura(p)) return err::permesso_negato;
-    if (QFileInfo(p).isDir()) return err::accesso_percorso;
+    const QFileInfo fi(p);
+    if (solaLetturaDi(fi)) return err::permesso_negato;
+    if (fi.isDir()) return err::accesso_percorso;
     QSaveFile f(p);
     // Write in place only where a rename is impossible; never delete before writing.
     f.setDirectWriteFallback(false);
@@ -229,7 +239,7 @@ int scriviRighe(const QString& path, const QStringList& lines)
 int aggiungiRighe(const QString& path, const QStringList& lines)
 {
     const QString p = risolvi(path);
-    if (solaLettura(p)) return err::permesso_negato;
+    if (solaLetturaDi(QFileInfo(p))) return err::permesso_negato;
     QFile f(p);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return erroreApertura(p, true);
     const QByteArray bytes = comeTesto(lines);
@@ -262,7 +272,7 @@ int cancellaFile(const QString& path)
     const QFileInfo fi(p);
     if (!fi.exists() || fi.isDir()) return fi.isDir() ? err::accesso_percorso : err::file_non_trovato;
     // A read-only file is not deleted, as on the original platform.
-    if (solaLettura(p)) return err::accesso_percorso;
+    if (solaLetturaDi(fi)) return err::accesso_percorso;
     if (!QFile::remove(p)) return err::permesso_negato;
     return err::nessuno;
 }
@@ -310,7 +320,8 @@ bool corrispondeModello(const QString& name, const QString& pattern)
 QStringList elencaFile(const QString& folder, const QString& pattern)
 {
     const QString dir = risolvi(folder);
-    QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    // Sorted below, ignoring case.
+    QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     const Modello modello(pattern);
     QStringList out;
     for (const QString& n : names)
@@ -325,7 +336,7 @@ QStringList elencaFile(const QString& folder, const QString& pattern)
 bool contieneFile(const QString& folder, const QString& pattern)
 {
     const QString dir = risolvi(folder);
-    const QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     const Modello modello(pattern);
     return std::any_of(names.begin(), names.end(), [&](const QString& n) { return modello.corrisponde(n); });
 }
