@@ -127,6 +127,14 @@ PannelloInserimento::PannelloInserimento(Contesto& ctx, QWidget* parent)
     nomina(Inserimento_OK, QStringLiteral("Inserimento_OK"));
     Inserimento_OK->hide();
     colonnaFile->addWidget(Inserimento_OK);
+    // The two commands and the "LOG inserito" label come and go with every log: they keep
+    // their place, so that the panel is not laid out again each time.
+    for (QWidget* w : {static_cast<QWidget*>(caricaedi), static_cast<QWidget*>(Marcafile),
+                       static_cast<QWidget*>(Inserimento_OK)}) {
+        QSizePolicy sp = w->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(sp);
+    }
 
     // ---- header display ---------------------------------------------------------------------------
     auto* intestazione = new QGroupBox(this);
