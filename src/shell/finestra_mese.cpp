@@ -119,16 +119,17 @@ void FinestraMese::OK_mese_Click()
     }
     prg_.mese_verifica = etichetta;
     prg_.anno_contest = anno;
-    if (prg_.anno_contest < QLatin1String("2020")) {
-        ctx_.ui.msgBox(messaggioAnnoNonAmmesso(), Buttons::Ok, {}, Icon::Critical);
-        ctx_.ui.endProgram();
-        return;
-    }
+    // The store of the chosen year is made first; a year before 2020 is refused after it.
     creaCartella(cartellaAnnuale(prg_.anno_contest));
     for (const NomeMese& m : nomiMesi())
         if (m.maiuscolo + prg_.anno_contest == prg_.mese_verifica) prg_.mese_inglese = m.inglese + anno;
     prg_.mese_attuale = prg_.mese_verifica;
     prg_.mese_contest = prg_.mese_verifica.toUpper();
+    if (prg_.anno_contest < QLatin1String("2020")) {
+        ctx_.ui.msgBox(messaggioAnnoNonAmmesso(), Buttons::Ok, {}, Icon::Critical);
+        ctx_.ui.endProgram();
+        return;
+    }
 
     int e = scriviFileMeseVerifica(prg_.cartella_trofeo, prg_.mese_verifica);
     if (e == err::nessuno) e = scriviFileMese(prg_.cartella_trofeo, prg_.mese_verifica);
