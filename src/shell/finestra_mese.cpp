@@ -1,5 +1,6 @@
 #include "shell/finestra_mese.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -161,6 +162,11 @@ void FinestraMese::OK_mese_Click()
     config->applicaOpzioni();
     mostraFinestra(config);
     if (ctx_.principale) ctx_.principale->setEnabled(false);
+}
+
+void FinestraMese::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
 }
 
 }  // namespace velk
