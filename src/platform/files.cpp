@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <dirent.h>
+
 namespace velk {
 
 // ---- Windows-1252 -------------------------------------------------------------------
@@ -83,32 +85,81 @@ QStringList splitLines(const QString& text)
 
 // ---- names -----------------------------------------------------------------------------
 
+namespace {
+
+// The entry of `folder` whose name equals `name` when letter case is ignored; empty when
+// there is none. Every new file name costs one such search, so the folder is read raw:
+// no sorting and no file information per entry. Of several entries that differ only in
+// case the smallest is taken, so the choice does not depend on the folder's order.
+QString voceIgnorandoMaiuscole(const QString& folder, const QString& name)
+{
+    DIR* d = ::opendir(QFile::encodeName(folder).constData());
+    if (!d) return {};
+    // Names in plain ASCII (nearly all of them) are compared byte by byte, without decoding.
+    const bool nomeAscii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const QByteArray nome = nomeAscii ? name.toLatin1() : QByteArray();
+    auto minuscola = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    QString scelta;
+    while (const dirent* e = ::readdir(d)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+        if (nomeAscii) {
+            qsizetype i = 0;
+            bool ascii = true;
+            bool uguale = true;
+            for (; n[i] != '\0'; ++i) {
+                const auto c = static_cast<unsigned char>(n[i]);
+                if (c >= 0x80) {
+                    ascii = false;
+                    break;
+                }
+                if (uguale && (i >= nome.size() || minuscola(c) != minuscola(static_cast<unsigned char>(nome[i]))))
+                    uguale = false;
+            }
+            if (ascii && (!uguale || i != nome.size())) continue;
+        }
+        const QString voce = QFile::decodeName(n);
+        if (voce.compare(name, Qt::CaseInsensitive) == 0 && (scelta.isEmpty() || voce < scelta)) scelta = voce;
+    }
+    ::closedir(d);
+    return scelta;
+}
+
+}  // namespace
+
 QString risolvi(const QString& path)
 {
     if (path.isEmpty() || QFileInfo::exists(path)) return path;
     const bool absolute = path.startsWith(QLatin1Char('/'));
     const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString current = absolute ? QStringLiteral("/") : QString();
+    qsizetype first = 0;
+    // Usually only the last name is new. When the folder that should hold it exists as
+    // written, so does every folder above it, and the walk below would keep each of them
+    // unchanged: start at the last name.
+    if (parts.size() > 1) {
+        QString parent = current;
+        for (qsizetype i = 0; i + 1 < parts.size(); ++i)
+            parent = parent.isEmpty() ? parts[i] : unisci(parent, parts[i]);
+        if (QFileInfo::exists(parent)) {
+            current = parent;
+            first = parts.size() - 1;
+        }
+    }
     bool found = true;
-    for (const QString& part : parts) {
-        const QString base = current.isEmpty() ? QStringLiteral(".") : current;
+    for (qsizetype i = first; i < parts.size(); ++i) {
+        const QString& part = parts[i];
         QString next;
         if (found && part != QLatin1String(".") && part != QLatin1String("..")) {
             const QString exact = current.isEmpty() ? part : unisci(current, part);
             if (QFileInfo::exists(exact)) {
                 next = exact;
             } else {
-                // Only the names are needed; of several spellings the first by name wins.
-                const QStringList entries = QDir(base).entryList(
-                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-                const QString* scelto = nullptr;
-                for (const QString& e : entries)
-                    if (e.compare(part, Qt::CaseInsensitive) == 0 && (!scelto || e < *scelto)) scelto = &e;
-                if (scelto) {
-                    next = current.isEmpty() ? *scelto : unisci(current, *scelto);
-                } else {
+                const QString voce = voceIgnorandoMaiuscole(current.isEmpty() ? QStringLiteral(".") : current, part);
+                if (!voce.isEmpty())
+                    next = current.isEmpty() ? voce : unisci(current, voce);
+                else
                     found = false;
-                }
             }
         }
         if (next.isEmpty()) next = current.isEmpty() ? part : unisci(current, part);
@@ -137,10 +188,13 @@ bool esiste(const QString& path)
 
 namespace {
 
-// Root may write any file; the program still honours the owner's write bit, as the
-// read-only attribute of the original did.
-bool solaLetturaDi(const QFileInfo& fi)
+// The read-only test of a path already resolved (resolving again would read its folder
+// again when the file is new).
+bool solaLetturaRisolto(const QString& p)
 {
+    const QFileInfo fi(p);
+    // Root may write any file; the program still honours the owner's write bit, as the
+    // read-only attribute of the original did.
     return fi.exists() && fi.isFile() && !(fi.permissions() & QFileDevice::WriteOwner);
 }
 
@@ -148,7 +202,7 @@ bool solaLetturaDi(const QFileInfo& fi)
 
 bool solaLettura(const QString& path)
 {
-    return solaLetturaDi(QFileInfo(risolvi(path)));
+    return solaLetturaRisolto(risolvi(path));
 }
 
 int impostaSolaLettura(const QString& path, bool readOnly)
@@ -178,9 +232,8 @@ int erroreApertura(const QString& path, bool forWriting)
 int scriviAtomico(const QString& path, const QByteArray& bytes)
 {
     const QString p = risolvi(path);
-    const QFileInfo fi(p);
-    if (solaLetturaDi(fi)) return err::permesso_negato;
-    if (fi.isDir()) return err::accesso_percorso;
+    if (solaLetturaRisolto(p)) return err::permesso_negato;
+    if (QFileInfo(p).isDir()) return err::accesso_percorso;
     QSaveFile f(p);
     // Write in place only where a rename is impossible; never delete before writing.
     f.setDirectWriteFallback(false);
@@ -239,7 +292,7 @@ int scriviRighe(const QString& path, const QStringList& lines)
 int aggiungiRighe(const QString& path, const QStringList& lines)
 {
     const QString p = risolvi(path);
-    if (solaLetturaDi(QFileInfo(p))) return err::permesso_negato;
+    if (solaLetturaRisolto(p)) return err::permesso_negato;
     QFile f(p);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return erroreApertura(p, true);
     const QByteArray bytes = comeTesto(lines);
@@ -272,7 +325,7 @@ int cancellaFile(const QString& path)
     const QFileInfo fi(p);
     if (!fi.exists() || fi.isDir()) return fi.isDir() ? err::accesso_percorso : err::file_non_trovato;
     // A read-only file is not deleted, as on the original platform.
-    if (solaLetturaDi(fi)) return err::accesso_percorso;
+    if (solaLetturaRisolto(p)) return err::accesso_percorso;
     if (!QFile::remove(p)) return err::permesso_negato;
     return err::nessuno;
 }

@@ -111,7 +111,8 @@ void FinestraRicalcolo::pulsanteRicalcola(bool abilitato)
 void FinestraRicalcolo::Form_Load()
 {
     lista_cartelle->setPath(cartellaDaRicalcolare());
-    if (lista_file->listCount() == 0) pulsanteRicalcola(false);
+    // The menu found recalculated logs at an earlier opening: they must go first.
+    if (prg_.ricalcolo_da_menu == 1 || lista_file->listCount() == 0) pulsanteRicalcola(false);
     lista_file_destinazione->setPath(cartellaRicalcolati());
     if (lista_file_destinazione->listCount() > 0) pulsanteRicalcola(false);
     setWindowTitle(QStringLiteral("R I V U R  VELK  by novral   ") + prg_.etichetta_versione +
@@ -204,10 +205,15 @@ void FinestraRicalcolo::elimina_file_Click()
 void FinestraRicalcolo::torna_menu_Click()
 {
     if (ricalcolo_eseguito == 1) {
-        // Only the received logs whose recalculated copy was completely written go, and
-        // only from the folder of received logs.
-        for (const QString& p : std::as_const(sorgentiRicalcolate_))
-            if (stessaCartella(QFileInfo(p).absolutePath(), cartellaDaRicalcolare())) cancellaFile(p);
+        // Only the received logs whose recalculated copy was completely written, and is
+        // still there ("Elimina i file" may have removed it since), go, and only from the
+        // folder of received logs.
+        for (const QString& p : std::as_const(sorgentiRicalcolate_)) {
+            const QFileInfo fi(p);
+            if (stessaCartella(fi.absolutePath(), cartellaDaRicalcolare()) &&
+                esisteFile(unisci(cartellaRicalcolati(), fi.fileName())))
+                cancellaFile(p);
+        }
         sorgentiRicalcolate_.clear();
     }
     hide();

@@ -52,8 +52,10 @@ double bandaAttesa(const QString& categoria, bool& confrontata)
 
 QString pulisciCall(const QString& call, int* tolti)
 {
-    if (call.size() > 12) return QStringLiteral("Log non valido");
-    QString c = call;
+    // Blanks that a logger left after the call are no part of it: they would make a good
+    // home call "Log non valido", and so a foreign log that nobody is told about.
+    QString c = RTrim(call);
+    if (c.size() > 12) return QStringLiteral("Log non valido");
     int separatori = 0;
     for (QChar& ch : c) {
         if (QStringView(u"(|@_\\/-").contains(ch)) {

@@ -43,10 +43,10 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
                               VariabiliPrg& prg, Dialogs& ui,
                               const std::function<void(int)>& avanzamento = {});
 
-// The call of a "PCall=" line cleaned of portable marks: more than 12 characters give
-// "Log non valido", more than one separator "call non valido"; with one separator the
-// known prefixes and suffixes ("I/", "/QRP", "/1", ...) are removed. `tolti` counts the
-// patterns removed.
+// The call of a "PCall=" line cleaned of portable marks and trailing blanks: more than 12
+// characters give "Log non valido", more than one separator "call non valido"; with one
+// separator the known prefixes and suffixes ("I/", "/QRP", "/1", ...) are removed.
+// `tolti` counts the patterns removed.
 QString pulisciCall(const QString& call, int* tolti = nullptr);
 
 // The call as it goes into the name: the part before its last "_" (or after it, when the

@@ -1,5 +1,6 @@
 #include "shell/finestra_mese.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -119,16 +120,17 @@ void FinestraMese::OK_mese_Click()
     }
     prg_.mese_verifica = etichetta;
     prg_.anno_contest = anno;
-    if (prg_.anno_contest < QLatin1String("2020")) {
-        ctx_.ui.msgBox(messaggioAnnoNonAmmesso(), Buttons::Ok, {}, Icon::Critical);
-        ctx_.ui.endProgram();
-        return;
-    }
+    // The store of the chosen year is made first; a year before 2020 is refused after it.
     creaCartella(cartellaAnnuale(prg_.anno_contest));
     for (const NomeMese& m : nomiMesi())
         if (m.maiuscolo + prg_.anno_contest == prg_.mese_verifica) prg_.mese_inglese = m.inglese + anno;
     prg_.mese_attuale = prg_.mese_verifica;
     prg_.mese_contest = prg_.mese_verifica.toUpper();
+    if (prg_.anno_contest < QLatin1String("2020")) {
+        ctx_.ui.msgBox(messaggioAnnoNonAmmesso(), Buttons::Ok, {}, Icon::Critical);
+        ctx_.ui.endProgram();
+        return;
+    }
 
     int e = scriviFileMeseVerifica(prg_.cartella_trofeo, prg_.mese_verifica);
     if (e == err::nessuno) e = scriviFileMese(prg_.cartella_trofeo, prg_.mese_verifica);
@@ -160,6 +162,11 @@ void FinestraMese::OK_mese_Click()
     config->applicaOpzioni();
     mostraFinestra(config);
     if (ctx_.principale) ctx_.principale->setEnabled(false);
+}
+
+void FinestraMese::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
 }
 
 }  // namespace velk

@@ -35,6 +35,11 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
 
+protected:
+    // The main window stays disabled until the month is confirmed, so the dialog cannot be
+    // closed by its title bar; OK is the way on.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     Contesto& ctx_;
     VariabiliPrg& prg_;

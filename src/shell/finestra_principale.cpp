@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -584,6 +585,14 @@ void FinestraPrincipale::esci_Click()
     else if (e.errore != 0)
         ctx_.ui.msgBox(messaggioErroreUscita(e.errore, e.passo, prg_.versione_puntata));
     ctx_.ui.endProgram();
+}
+
+void FinestraPrincipale::closeEvent(QCloseEvent* e)
+{
+    // The program ends only through esci_Click, so that its work files are deleted; a
+    // "no" keeps it running.
+    e->ignore();
+    esci_Click();
 }
 
 void FinestraPrincipale::exit_Click()

@@ -85,6 +85,10 @@ public slots:
     // The panel's "reset" of the power class.
     void Command1_Click();
 
+protected:
+    // Closing the window by its title bar is the exit button: it asks, cleans up and ends.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void creaMenu();
     void collegaVoce(QAction* a, void (FinestraPrincipale::*gestore)());

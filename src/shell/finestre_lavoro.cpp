@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +105,12 @@ void FinestraSegnaposto::torna_menu_Click()
 {
     hide();
     ctx_.tornaAlMenu();
+}
+
+void FinestraSegnaposto::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    torna_menu_Click();
 }
 
 }  // namespace velk

@@ -34,6 +34,10 @@ public:
 public slots:
     void torna_menu_Click();
 
+protected:
+    // The title bar's close is the exit: the main window comes back.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     Contesto& ctx_;
 };

@@ -74,6 +74,15 @@ TEST(Files, CaseInsensitiveNamesAndPatterns)
     EXPECT_TRUE(esisteFile(tmp("trofeo/1hb/1HB-sezioni/SEZ.TXT")));
     EXPECT_TRUE(esisteCartella(tmp("TROFEO/1hb")));
     EXPECT_EQ(risolvi(tmp("trofeo/1hb/nuovo.txt")), tmp("Trofeo/1HB/nuovo.txt"));
+    // Only the last name differs: found in a folder written exactly; names beyond ASCII too;
+    // of two entries that differ only in case the choice is always the same.
+    EXPECT_EQ(risolvi(tmp("Trofeo/1HB/1HB-Sezioni/SEZ.TXT")), tmp("Trofeo/1HB/1HB-Sezioni/Sez.txt"));
+    tmp.scrivi(QStringLiteral("Trofeo/Città.txt"), {"x"});
+    EXPECT_EQ(risolvi(tmp(QStringLiteral("Trofeo/CITTÀ.TXT"))), tmp(QStringLiteral("Trofeo/Città.txt")));
+    tmp.scrivi("Trofeo/b/doppio.txt", {"x"});
+    QFile(tmp("Trofeo/b/Doppio.txt")).open(QIODevice::WriteOnly);  // made by someone else
+    EXPECT_EQ(risolvi(tmp("Trofeo/b/DOPPIO.TXT")), tmp("Trofeo/b/Doppio.txt"));
+    EXPECT_EQ(risolvi(tmp("Trofeo/1HB/1HB-Sezioni/Sez.txt2")), tmp("Trofeo/1HB/1HB-Sezioni/Sez.txt2"));
     // Writing through a differently-cased name replaces the existing file.
     ASSERT_EQ(scriviRighe(tmp("TROFEO/1hb/1hb-SEZIONI/sez.txt"), {"y"}), 0);
     EXPECT_EQ(tmp.leggi("Trofeo/1HB/1HB-Sezioni/Sez.txt"), QStringList{"y"});

@@ -30,14 +30,17 @@ TEST(FinestraRicalcolo, LoadShowsTheFoldersAndTheButtonState)
         bool sorgenti;
         bool ricalcolati;
         bool abilitato;
+        int daMenu = 0;  // the menu found recalculated logs at an earlier opening
     } casi[] = {
         {"logs waiting", true, false, true},
         {"recalculated logs present", true, true, false},
         {"nothing waiting", false, false, false},
+        {"recalculated logs seen by the menu", true, false, false, 1},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         AmbienteFinestre a;
+        a.ctx.prg.ricalcolo_da_menu = c.daMenu;
         if (c.sorgenti) {
             a.dir.scrivi(QStringLiteral("01_Log_da_RICALCOLARE/b.edi"), logBuono(QStringLiteral("HB9B")));
             a.dir.scrivi(QStringLiteral("01_Log_da_RICALCOLARE/A.EDI"), logBuono(QStringLiteral("HB9A")));
@@ -205,6 +208,23 @@ TEST(FinestraRicalcolo, DeleteTheRecalculatedLogs)
             EXPECT_EQ(a.ui.shown()[1].text, QStringLiteral(" Hai premuto SI, confermi l' eliminazione dei file ?"));
         }
         EXPECT_EQ(a.c_e(QStringLiteral("02_Log_ricalcolati/a.edi")), !c.cancellati);
+    }
+    // Recalculated copies deleted after a run: the exit keeps the received logs.
+    {
+        AmbienteFinestre a;
+        a.dir.scrivi(QStringLiteral("01_Log_da_RICALCOLARE/a.edi"), logBuono(QStringLiteral("HB9A")));
+        a.dir.scrivi(QStringLiteral("01_Log_da_RICALCOLARE/b.edi"), logBuono(QStringLiteral("HB9B")));
+        FinestraRicalcolo w(a.ctx);
+        w.show();
+        a.ui.queue(QStringLiteral("ok"));
+        w.rinomina->click();
+        w.elimina_file->setVisible(true);
+        w.elimina_file->click();
+        EXPECT_FALSE(a.c_e(QStringLiteral("02_Log_ricalcolati/a.edi")));
+        a.dir.scrivi(QStringLiteral("02_Log_ricalcolati/b.edi"), logBuono(QStringLiteral("HB9B")));
+        w.torna_menu->click();
+        EXPECT_TRUE(a.c_e(QStringLiteral("01_Log_da_RICALCOLARE/a.edi")));
+        EXPECT_FALSE(a.c_e(QStringLiteral("01_Log_da_RICALCOLARE/b.edi")));
     }
 }
 

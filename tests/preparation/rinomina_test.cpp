@@ -69,6 +69,7 @@ TEST(Rinomina, CleaningOfTheCall)
         {"HB9ABC-1", "HB9ABC", 1},       {"HB9ABC/P/1", "call non valido", 0},
         {"HB9@ABC/P", "call non valido", 0}, {"HB9ABCDEFGHI", "HB9ABCDEFGHI", 0},
         {"HB9ABCDEFGHIJ", "Log non valido", 0}, {"HB9ABC", "HB9ABC", 0},
+        {"HB9ABCDEFGHI   ", "HB9ABCDEFGHI", 0}, {"HB9ABC/P ", "HB9ABC_P", 0},
     };
     for (const Caso& c : casi) {
         int tolti = 0;

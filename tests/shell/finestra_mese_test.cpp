@@ -147,8 +147,10 @@ TEST_F(ProvaMese, YearBefore2020EndsTheProgram)
     ASSERT_EQ(ui.shown().size(), 1u);
     EXPECT_EQ(ui.shown()[0].text, " il programma non è adatto a controllare log velk \r in anni diversi dal regolamento vigente, 2020");
     EXPECT_TRUE(ui.ended());
+    // No month file is written, but the year's store was made before the refusal.
+    EXPECT_FALSE(QFile::exists(ctx.prg.cartella_trofeo + "/mese_verifica.dat"));
     EXPECT_FALSE(QFile::exists(ctx.prg.cartella_trofeo + "/1HB/mese.dat"));
-    EXPECT_FALSE(esisteCartella(tmp("annual/VELK 2019 anno")));
+    EXPECT_TRUE(esisteCartella(tmp("annual/VELK 2019 anno")));
 }
 
 TEST_F(ProvaMese, MissingOptionsFileLeavesTheOptionsDialogToCreateIt)

@@ -5,6 +5,7 @@
 
 #include "platform/nomi.h"
 #include "platform/sistema.h"
+#include "shell/finestre_lavoro.h"
 #include "shell/finestra_info.h"
 #include "programma_di_prova.h"
 #include "sito_locale.h"
@@ -219,4 +220,33 @@ TEST_F(Avvio, AnnualStepsOpenWhenTheirSourcesExist)
     avvia();
     EXPECT_TRUE(voce("cla_singoli_anno")->isEnabled());
     EXPECT_FALSE(voce("Carica_classifica")->isEnabled());
+}
+
+TEST_F(Avvio, TitleBarCloseGoesThroughTheExits)
+{
+    scrivi("OrvanVELK.ini", {"NO", "SI", "NO", "NO", "SI", "SI", "SI", "NO"});
+    avvia();
+    // The month dialog stays until it is confirmed: the main window is disabled under it.
+    QWidget* mese = trovaFinestra("VELK_00_Mese");
+    ASSERT_NE(mese, nullptr);
+    mese->close();
+    EXPECT_TRUE(mese->isVisible());
+
+    // A work window closed by its title bar gives the main window back.
+    QWidget* assenti = finestraLavoro(*ctx, "VELK_10_assenti");
+    w->hide();
+    mostraFinestra(assenti);
+    assenti->close();
+    EXPECT_FALSE(assenti->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->isEnabled());
+
+    // The main window's close asks as the exit button does; "no" keeps the program.
+    ui.queue("no");
+    w->close();
+    EXPECT_FALSE(ui.ended());
+    EXPECT_TRUE(w->isVisible());
+    ui.queue("yes");
+    w->close();
+    EXPECT_TRUE(ui.ended());
 }
