@@ -34,7 +34,7 @@ QString fileLibreriaTotale(const QString& cartellaTrofeo, const QString& codice)
 QString fileSezioni001(const QString& cartellaTrofeo, const QString& codice)
 {
     return inCategoria(cartellaTrofeo, codice,
-                       codice + QStringLiteral("-sezioni/") + codice +
+                       codice + QStringLiteral("-Sezioni/") + codice +
                            QStringLiteral(" 001 Sezioni dei partecipanti.sez"));
 }
 

@@ -13,7 +13,8 @@ QString fileClassificaMensile(const QString& cartellaTrofeo, const QString& codi
 QString filePartecipanti(const QString& cartellaTrofeo, const QString& codice);
 // The total QSO library: <trofeo>/<code>/<code>libreria_totale.tot.
 QString fileLibreriaTotale(const QString& cartellaTrofeo, const QString& codice);
-// The section entrants file: <trofeo>/<code>/<code>-sezioni/<code> 001 Sezioni dei partecipanti.sez.
+// The section entrants file: <trofeo>/<code>/<code>-Sezioni/<code> 001 Sezioni dei partecipanti.sez
+// (spelt as the folder tree creates it; the lookup ignores case either way).
 QString fileSezioni001(const QString& cartellaTrofeo, const QString& codice);
 // The month file of a category: <trofeo>/<code>/mese.dat.
 QString fileMese(const QString& cartellaTrofeo, const QString& codice);

@@ -333,7 +333,7 @@ bool PannelloInserimento::controlliStazione()
     stazione_svizzera();
     if (p.stazione_nazionale == 1 && Left(p.locatore_proprio, 2) != QLatin1String("JN")) {
         const Answer a = ctx_.ui.msgBox(messaggioLocatoreNonSvizzero(p.locatore_proprio), Buttons::YesNoCancel,
-                                        titoloLocatoreNonSvizzero(), Icon::Critical);
+                                        titoloLocatoreNonSvizzero(), Icon::Critical, Answer::No);
         risposta_locatore = codiceRisposta(a);
         if (a == Answer::No) {
             if (!rifiuta(ricontrollare, p.nome_log + QStringLiteral(" - locator no ita.edi"))) return false;

@@ -85,7 +85,8 @@ void Dialogs::endProgram()
 
 // ---- real dialogs ----------------------------------------------------------------
 
-Answer QtDialogs::doMsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon)
+Answer QtDialogs::doMsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon,
+                           std::optional<Answer> predefinita)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(titleOr(title));
@@ -107,6 +108,15 @@ Answer QtDialogs::doMsgBox(const QString& text, Buttons buttons, const QString& 
     case Buttons::AbortRetryIgnore: sb = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore; break;
     }
     box.setStandardButtons(sb);
+    if (predefinita) {
+        static const std::pair<Answer, QMessageBox::StandardButton> pulsanti[] = {
+            {Answer::Ok, QMessageBox::Ok},         {Answer::Cancel, QMessageBox::Cancel},
+            {Answer::Yes, QMessageBox::Yes},       {Answer::No, QMessageBox::No},
+            {Answer::Retry, QMessageBox::Retry},   {Answer::Abort, QMessageBox::Abort},
+            {Answer::Ignore, QMessageBox::Ignore}};
+        for (const auto& [a, b] : pulsanti)
+            if (a == *predefinita) box.setDefaultButton(b);
+    }
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
@@ -163,7 +173,8 @@ void ScriptedDialogs::queueAll(const QStringList& answers)
     for (const QString& a : answers) queue(a);
 }
 
-Answer ScriptedDialogs::doMsgBox(const QString& text, Buttons buttons, const QString& title, Icon)
+Answer ScriptedDialogs::doMsgBox(const QString& text, Buttons buttons, const QString& title, Icon,
+                                 std::optional<Answer>)
 {
     DialogRecord r{QStringLiteral("msgbox"), titleOr(title), text, buttonsText(buttons), {}, {}};
     Answer answer = Answer::Ok;

@@ -28,10 +28,11 @@ public:
     virtual ~Dialogs() = default;
 
     // A line break inside `text` is a single CR; it is shown as a new line.
+    // `predefinita`: the button that Return presses; none given, the first of the set.
     Answer msgBox(const QString& text, Buttons buttons = Buttons::Ok, const QString& title = {},
-                  Icon icon = Icon::None)
+                  Icon icon = Icon::None, std::optional<Answer> predefinita = std::nullopt)
     {
-        return doMsgBox(text, buttons, title, icon);
+        return doMsgBox(text, buttons, title, icon, predefinita);
     }
     // Empty optional: the user cancelled.
     std::optional<QString> inputBox(const QString& prompt, const QString& title = {},
@@ -55,7 +56,8 @@ public:
     bool ended() const { return ended_; }
 
 protected:
-    virtual Answer doMsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon) = 0;
+    virtual Answer doMsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon,
+                            std::optional<Answer> predefinita) = 0;
     virtual std::optional<QString> doInputBox(const QString& prompt, const QString& title,
                                               const QString& proposed) = 0;
     virtual std::optional<QString> doOpenFileName(const QString& title, const QString& folder,
@@ -73,7 +75,8 @@ public:
     void endProgram() override;
 
 protected:
-    Answer doMsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon) override;
+    Answer doMsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon,
+                    std::optional<Answer> predefinita) override;
     std::optional<QString> doInputBox(const QString& prompt, const QString& title,
                                       const QString& proposed) override;
     std::optional<QString> doOpenFileName(const QString& title, const QString& folder,
@@ -118,7 +121,8 @@ public:
     std::function<void()> onEnd;
 
 protected:
-    Answer doMsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon) override;
+    Answer doMsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon,
+                    std::optional<Answer> predefinita) override;
     std::optional<QString> doInputBox(const QString& prompt, const QString& title,
                                       const QString& proposed) override;
     std::optional<QString> doOpenFileName(const QString& title, const QString& folder,

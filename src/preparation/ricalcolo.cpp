@@ -395,7 +395,7 @@ EsitoLog ricalcolaUnLog(const LogDaRicalcolare& log, QString& locatoreProprio, D
                         QStringLiteral("   Lo squares HB è solo JN.") + CR + QStringLiteral("  ") + CR +
                         QStringLiteral(" Vuoi confermare questo locatore ?") + CR + QStringLiteral("    ") + CR +
                         QStringLiteral(" SI= avanti         NO= sposta file e prosegui   "),
-                    Buttons::YesNo, QStringLiteral(" Conferma Locatore "), Icon::Critical);
+                    Buttons::YesNo, QStringLiteral(" Conferma Locatore "), Icon::Critical, Answer::No);
                 if (a != Answer::Yes) {
                     ui.msgBox(QString(33, QLatin1Char(' ')) + QStringLiteral("ATTENZIONE") +
                                   QString(17, QLatin1Char(' ')) + CR +

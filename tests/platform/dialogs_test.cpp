@@ -1,3 +1,8 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
@@ -63,4 +68,20 @@ TEST(Paths, ProgramFolderAndAnnualStore)
     qputenv("VELK_ANNUAL_ROOT", "/data");
     EXPECT_EQ(cartellaAnnuale("2024"), "/data/VELK 2024 anno");
     qunsetenv("VELK_ANNUAL_ROOT");
+}
+
+TEST(QtDialogs, DefaultButtonAndAnswer)
+{
+    QtDialogs d;
+    bool defaultIsNo = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        defaultIsNo = static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
+        EXPECT_EQ(box->windowTitle(), kTitoloProgramma);
+        EXPECT_EQ(box->text(), "uno\ndue");
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(d.msgBox("uno\rdue", Buttons::YesNo, {}, Icon::Critical, Answer::No), Answer::Yes);
+    EXPECT_TRUE(defaultIsNo);
 }
