@@ -146,6 +146,12 @@ PannelloInserimento::PannelloInserimento(Contesto& ctx, QWidget* parent)
         auto* l = new QLabel(QString::fromUtf8(etichetta), intestazione);
         e = new QLineEdit(intestazione);
         nomina(e, QString::fromLatin1(nome));
+        // Wide enough for a whole call, locator or file name of a log at a glance.
+        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 11);
+        // A value set by the reading shows from its first character, not scrolled to its end.
+        QObject::connect(e, &QLineEdit::textChanged, e, [e] {
+            if (!e->hasFocus()) e->setCursorPosition(0);
+        });
         g->addWidget(l, r, c);
         g->addWidget(e, r, c + 1, 1, larghezza);
         c += 1 + larghezza;

@@ -108,7 +108,7 @@ FinestraPrincipale::FinestraPrincipale(Contesto& ctx, const QString& cartellaPro
     connect(esci_, &QPushButton::clicked, this, &FinestraPrincipale::esci_Click);
     if (auto* reset = qobject_cast<QAbstractButton*>(trovaOggetto(pannello_, QStringLiteral("Command1"))))
         connect(reset, &QAbstractButton::clicked, this, &FinestraPrincipale::Command1_Click);
-    resize(1100, 700);
+    resize(1400, 760);
 }
 
 FinestraPrincipale::~FinestraPrincipale()

@@ -387,6 +387,14 @@ bool ScenarioRunner::execute(const QString& line, int)
         if (!control) return fail(QStringLiteral("no control ") + target);
     }
 
+    if (cmd == QLatin1String("shot")) {
+        // A picture of the window as it stands, for a person to look at.
+        auto* w = control ? qobject_cast<QWidget*>(control) : window;
+        const QString file = expand(value.isEmpty() ? target + QStringLiteral(".png") : value);
+        if (!w || !w->grab().save(QDir::isAbsolutePath(file) ? file : unisci(folder_, file)))
+            return fail(QStringLiteral("cannot save a picture of ") + target);
+        return true;
+    }
     if (cmd == QLatin1String("print") || cmd == QLatin1String("check")) {
         // A window: its caption and whether it is visible and enabled; a control: describe().
         const QString d = control ? describe(control)
