@@ -743,6 +743,15 @@ void FinestraPrincipale::Carica_classifica_Click()
     }
 }
 
+bool FinestraPrincipale::logDaInserireBloccanoAnnuale()
+{
+    log_da_inserire_presenti = inboxContieneFile() ? 1 : 0;
+    if (log_da_inserire_presenti == 0) return false;
+    ctx_.ui.msgBox(messaggioLogDaInserireAnnuale());
+    abilita(QStringLiteral("cla_singoli_anno"), false);
+    return true;
+}
+
 void FinestraPrincipale::cla_singoli_anno_Click()
 {
     const QString rifiuto = rifiutoAnnuale(prg_);
@@ -750,13 +759,7 @@ void FinestraPrincipale::cla_singoli_anno_Click()
         ctx_.ui.msgBox(rifiuto);
         return;
     }
-    log_da_inserire_presenti = 0;
-    if (inboxContieneFile()) {
-        log_da_inserire_presenti = 1;
-        ctx_.ui.msgBox(messaggioLogDaInserireAnnuale());
-        abilita(QStringLiteral("cla_singoli_anno"), false);
-        return;
-    }
+    if (logDaInserireBloccanoAnnuale()) return;
     if (prg_.mese_contest.isEmpty()) {
         ctx_.ui.msgBox(kMeseMancanteClassifica);
         return;
@@ -772,13 +775,7 @@ void FinestraPrincipale::cla_singoli_anno_Click()
 
 void FinestraPrincipale::cla_singoli_anno_5HB_Click()
 {
-    log_da_inserire_presenti = 0;
-    if (inboxContieneFile()) {
-        log_da_inserire_presenti = 1;
-        ctx_.ui.msgBox(messaggioLogDaInserireAnnuale());
-        abilita(QStringLiteral("cla_singoli_anno"), false);
-        return;
-    }
+    if (logDaInserireBloccanoAnnuale()) return;
     prg_.annuale_5HB = 1;
     prg_.annuale_singoli = 1;
     prg_.annuale_sezioni = 0;

@@ -103,6 +103,8 @@ private:
     void interrompiAvvio();
     QWidget* apriFinestra(const QString& nome);
     bool inboxContieneFile();
+    // The annual ranking waits for the logs still in the inbox: says so and locks its item.
+    bool logDaInserireBloccanoAnnuale();
 
     Contesto& ctx_;
     VariabiliPrg& prg_;
