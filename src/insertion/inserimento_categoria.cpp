@@ -3,7 +3,7 @@
 #include "contest/categorie.h"
 #include "contest/nomi_file.h"
 #include "contest/qso_record.h"
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "contest/vb.h"
 #include "platform/files.h"
 #include "platform/paths.h"

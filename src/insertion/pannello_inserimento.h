@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "insertion/controlli_log.h"
-#include "shell/contesto.h"
+#include "programma/contesto.h"
 
 class QAction;
 class QCheckBox;

@@ -1,6 +1,6 @@
 #include "insertion/ricerca_sezione.h"
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "contest/vb.h"
 #include "insertion/tabelle_sezioni.h"
 

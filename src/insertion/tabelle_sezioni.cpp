@@ -1,6 +1,6 @@
 #include "insertion/tabelle_sezioni.h"
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "contest/vb.h"
 
 namespace velk {

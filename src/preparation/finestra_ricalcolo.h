@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "shell/contesto.h"
+#include "programma/contesto.h"
 
 class QLabel;
 class QLineEdit;

@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include "shell/contesto.h"
+#include "programma/contesto.h"
 
 class QAction;
 class QGroupBox;

@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "contest/vb.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

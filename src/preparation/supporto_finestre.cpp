@@ -8,7 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/nomi.h"
-#include "shell/contesto.h"
+#include "programma/contesto.h"
 
 namespace velk {
 

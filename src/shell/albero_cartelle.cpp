@@ -1,6 +1,6 @@
 #include "shell/albero_cartelle.h"
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "shell/contesto.h"
+#include "programma/contesto.h"
 
 namespace velk {
 

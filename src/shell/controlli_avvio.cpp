@@ -1,6 +1,6 @@
 #include "shell/controlli_avvio.h"
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "contest/vb.h"
 #include "platform/errors.h"
 

@@ -1,7 +1,7 @@
 #include "shell/controllo_cla.h"
 
 #include "contest/nomi_file.h"
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "platform/files.h"
 
 namespace velk {

@@ -1,6 +1,6 @@
 #include "shell/copia_annuale.h"
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "contest/vb.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/nomi.h"
-#include "shell/contesto.h"
+#include "programma/contesto.h"
 
 namespace velk {
 

@@ -11,8 +11,8 @@
 
 #include "platform/files.h"
 #include "platform/nomi.h"
-#include "shell/contesto.h"
-#include "shell/opzioni.h"
+#include "programma/contesto.h"
+#include "programma/opzioni.h"
 
 namespace velk {
 

@@ -10,7 +10,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/nomi.h"
-#include "shell/contesto.h"
+#include "programma/contesto.h"
 #include "shell/finestre_lavoro.h"
 
 namespace velk {

@@ -16,12 +16,12 @@
 #include "platform/files.h"
 #include "platform/nomi.h"
 #include "platform/paths.h"
-#include "shell/contesto.h"
+#include "programma/contesto.h"
 #include "shell/controlli_avvio.h"
 #include "shell/finestra_config.h"
 #include "shell/finestre_lavoro.h"
 #include "shell/mese.h"
-#include "shell/opzioni.h"
+#include "programma/opzioni.h"
 
 namespace velk {
 

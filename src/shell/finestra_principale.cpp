@@ -36,7 +36,7 @@
 #include "shell/finestre_lavoro.h"
 #include "shell/guardie_menu.h"
 #include "shell/mese.h"
-#include "shell/opzioni.h"
+#include "programma/opzioni.h"
 #include "shell/stato_mese.h"
 #include "shell/uscita.h"
 

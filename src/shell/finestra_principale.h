@@ -4,7 +4,7 @@
 
 #include <QMainWindow>
 
-#include "shell/contesto.h"
+#include "programma/contesto.h"
 
 class QAction;
 class QLabel;

@@ -11,7 +11,7 @@
 #include "platform/nomi.h"
 #include "preparation/finestra_ricalcolo.h"
 #include "preparation/finestra_rinomina.h"
-#include "shell/contesto.h"
+#include "programma/contesto.h"
 #include "shell/finestra_archivio.h"
 #include "shell/finestra_config.h"
 #include "shell/finestra_info.h"

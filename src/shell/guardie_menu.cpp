@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "platform/dialogs.h"
 #include "shell/controllo_cla.h"
 

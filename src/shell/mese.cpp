@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "contest/nomi_file.h"
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "contest/vb.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"

@@ -1,6 +1,6 @@
 #include "shell/uscita.h"
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "contest/vb.h"
 #include "insertion/controlli_intestazione.h"
 #include "insertion/tabelle_sezioni.h"

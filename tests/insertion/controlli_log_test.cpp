@@ -1,7 +1,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "insertion/controlli_log.h"
 #include "insertion/controllo_record_qso.h"
 #include "insertion/ricerca_sezione.h"

@@ -2,7 +2,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "insertion/tabelle_sezioni.h"
 
 using namespace velk;

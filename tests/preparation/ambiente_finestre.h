@@ -9,7 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/nomi.h"
-#include "shell/contesto.h"
+#include "programma/contesto.h"
 #include "testutil.h"
 
 namespace velk::test {

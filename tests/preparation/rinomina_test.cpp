@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "edi_di_prova.h"
 #include "platform/files.h"
 #include "preparation/rinomina.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "contest/categorie.h"
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "platform/files.h"
 #include "shell/albero_cartelle.h"
 #include "testutil.h"

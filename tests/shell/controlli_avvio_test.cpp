@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "platform/sistema.h"
 #include "shell/controlli_avvio.h"
 #include "testutil.h"

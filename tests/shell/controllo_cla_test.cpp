@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "contest/nomi_file.h"
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "platform/dialogs.h"
 #include "shell/controllo_cla.h"
 #include "shell/guardie_menu.h"

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "platform/files.h"
 #include "shell/copia_annuale.h"
 #include "testutil.h"

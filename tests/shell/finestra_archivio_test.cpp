@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scorrimento_lista.h"
-#include "shell/contesto.h"
+#include "programma/contesto.h"
 #include "shell/finestra_archivio.h"
 #include "testutil.h"
 

@@ -10,7 +10,7 @@
 #include "contest/nomi_file.h"
 #include "platform/files.h"
 #include "platform/nomi.h"
-#include "shell/contesto.h"
+#include "programma/contesto.h"
 #include "shell/finestra_config.h"
 #include "shell/finestra_mese.h"
 #include "shell/mese.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "contest/nomi_file.h"
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "platform/files.h"
 #include "shell/mese.h"
 #include "testutil.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "platform/files.h"
-#include "shell/opzioni.h"
+#include "programma/opzioni.h"
 #include "testutil.h"
 
 using namespace velk;

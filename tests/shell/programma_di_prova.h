@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/nomi.h"
-#include "shell/contesto.h"
+#include "programma/contesto.h"
 #include "shell/finestra_principale.h"
 #include "testutil.h"
 

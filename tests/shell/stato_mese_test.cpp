@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "contest/nomi_file.h"
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "shell/cartelle_lavoro.h"
 #include "shell/stato_mese.h"
 #include "testutil.h"

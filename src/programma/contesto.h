@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "platform/dialogs.h"
 
 class QMainWindow;

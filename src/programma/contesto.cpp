@@ -1,4 +1,4 @@
-#include "shell/contesto.h"
+#include "programma/contesto.h"
 
 #include <QMainWindow>
 

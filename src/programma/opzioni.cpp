@@ -1,6 +1,6 @@
-#include "shell/opzioni.h"
+#include "programma/opzioni.h"
 
-#include "contest/variabili_prg.h"
+#include "programma/stato.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
