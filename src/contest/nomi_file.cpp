@@ -12,6 +12,16 @@ QString inCategoria(const QString& trofeo, const QString& codice, const QString&
 }
 }  // namespace
 
+QString cartellaCategoria(const QString& cartellaTrofeo, const QString& codice)
+{
+    return unisci(cartellaTrofeo, codice);
+}
+
+QString cartellaSezioniCategoria(const QString& cartellaTrofeo, const QString& codice)
+{
+    return unisci(cartellaCategoria(cartellaTrofeo, codice), codice + QStringLiteral("-Sezioni"));
+}
+
 QString fileClassificaMensile(const QString& cartellaTrofeo, const QString& codice, const QString& mese)
 {
     const Categoria* c = trovaCategoria(codice);
@@ -33,9 +43,8 @@ QString fileLibreriaTotale(const QString& cartellaTrofeo, const QString& codice)
 
 QString fileSezioni001(const QString& cartellaTrofeo, const QString& codice)
 {
-    return inCategoria(cartellaTrofeo, codice,
-                       codice + QStringLiteral("-Sezioni/") + codice +
-                           QStringLiteral(" 001 Sezioni dei partecipanti.sez"));
+    return unisci(cartellaSezioniCategoria(cartellaTrofeo, codice),
+                  codice + QStringLiteral(" 001 Sezioni dei partecipanti.sez"));
 }
 
 QString fileMese(const QString& cartellaTrofeo, const QString& codice)

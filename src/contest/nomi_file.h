@@ -1,10 +1,30 @@
 #pragma once
-// Names of the category files of the month that several subsystems read and write.
+// Names of the folders of the program and of the category files of the month that several
+// subsystems read and write.
 
 #include <QString>
 #include <vector>
 
 namespace velk {
+
+// Folders beside the program: the monthly road of the logs and the contest folder.
+inline const QString kCartellaDaRicalcolare = QStringLiteral("01_Log_da_RICALCOLARE");
+inline const QString kCartellaRicalcolati = QStringLiteral("02_Log_ricalcolati");
+inline const QString kCartellaDaInserire = QStringLiteral("03_Log_da_inserire");
+inline const QString kCartellaTrofeo = QStringLiteral("Trofeo_VELK");
+// Folders of the contest folder besides the categories.
+inline const QString kCartellaRicontrollare = QStringLiteral("Log da ricontrollare");
+inline const QString kCartellaLogErrati = QStringLiteral("log errati");
+inline const QString kCartellaLogDoppi = QStringLiteral("File_log_doppi");
+inline const QString kCartellaBiblioteca = QStringLiteral("Biblioteca_VELK");
+inline const QString kCartellaSezioniDuno = QStringLiteral("Sezioni_DUNO");
+inline const QString kCartellaAssenti = QStringLiteral("log Assenti");
+inline const QString kCartellaSwl = QStringLiteral("SWL");
+
+// A category's folder in the contest folder, and its section folder "<code>-Sezioni" (spelt
+// as the tree creates it; lookups ignore case).
+QString cartellaCategoria(const QString& cartellaTrofeo, const QString& codice);
+QString cartellaSezioniCategoria(const QString& cartellaTrofeo, const QString& codice);
 
 // The monthly ranking file_cla of a category: <trofeo>/<code>/<code> Classifica Mensile
 // <band word> <month in lower case>.cla. Empty when `codice` is not a category.

@@ -10,6 +10,7 @@
 #include "contest/vb.h"
 #include "insertion/controlli_intestazione.h"
 #include "insertion/pannello_inserimento.h"
+#include "programma/menu_flusso.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 
@@ -64,7 +65,7 @@ void PannelloInserimento::Aggiorna_Click()
     // The log is read again before it is inserted.
     caricaedi->show();
     Marcafile->hide();
-    abilitaVoce(QStringLiteral("Marcatura"), 2, false);
+    ctx_.menu->abilita(Voce::Marcatura, false);
     caricaedi->setFocus();
 }
 

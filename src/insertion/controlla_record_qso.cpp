@@ -9,6 +9,7 @@
 #include "insertion/controllo_record_qso.h"
 #include "insertion/lettura_edi.h"
 #include "insertion/pannello_inserimento.h"
+#include "programma/menu_flusso.h"
 #include "platform/files.h"
 
 namespace velk {
@@ -42,7 +43,7 @@ void PannelloInserimento::controlla_record_qso()
     }
     if (esame.nessunQsoNazionale) nessun_qso_nazionale = 1;
     Marcafile->show();
-    abilitaVoce(QStringLiteral("Marcatura"), 2, true);
+    ctx_.menu->abilita(Voce::Marcatura, true);
 }
 
 }  // namespace velk

@@ -1,4 +1,5 @@
 #include "insertion/controlli_log.h"
+#include "contest/nomi_file.h"
 
 #include <QFile>
 #include <algorithm>
@@ -20,7 +21,7 @@ const QString CR = QStringLiteral("\r");
 
 QString cartellaRicontrollare(const QString& cartella_trofeo)
 {
-    return unisci(cartella_trofeo, QStringLiteral("Log da ricontrollare"));
+    return unisci(cartella_trofeo, kCartellaRicontrollare);
 }
 
 QString cartellaLogErrati(const QString& cartella_trofeo)
@@ -30,7 +31,7 @@ QString cartellaLogErrati(const QString& cartella_trofeo)
 
 QString cartellaLogDoppi(const QString& cartella_trofeo)
 {
-    return unisci(cartella_trofeo, QStringLiteral("File_log_doppi"));
+    return unisci(cartella_trofeo, kCartellaLogDoppi);
 }
 
 int rifiutaLog(const QString& percorso_log, const QString& cartella, const QString& nomeDestinazione)

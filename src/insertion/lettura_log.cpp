@@ -22,20 +22,14 @@
 #include "platform/liste_file.h"
 #include "platform/paths.h"
 #include "platform/tasto_esc.h"
+#include "programma/costruzione.h"
+#include "programma/menu_flusso.h"
 
 namespace velk {
 
 namespace {
 
-const QColor kRosso(255, 0, 0);
-const QColor kGiallo(255, 255, 0);
-const QColor kVerde(0, 255, 0);
-const QColor kBianco(255, 255, 255);
-const QColor kVerdeScuro(0, 128, 0);
-const QColor kRossoChiaro(255, 128, 128);
-const QColor kAzzurroChiaro(128, 255, 255);
-const QColor kVerdeChiaro(128, 255, 128);
-const QColor kRosa(255, 192, 192);
+using namespace colori;
 
 // The answer codes of the original message boxes, which the reader keeps.
 int codiceRisposta(Answer a)
@@ -84,7 +78,7 @@ bool PannelloInserimento::leggiLog()
 
     // Preparation.
     for (QWidget* w : {static_cast<QWidget*>(Rem1), static_cast<QWidget*>(Callusato), static_cast<QWidget*>(Nomedelfile)})
-        sfondo(w, QColor());
+        impostaSfondo(w, colori::kDiSistema);
     // One look at the inbox: the old work copies ("*.ED2", "*.ED3") go, and what stays tells
     // whether a log waits.
     bool inboxConFile = false;
@@ -95,9 +89,9 @@ bool PannelloInserimento::leggiLog()
         if (!copia || cancellaFile(unisci(cartellaInbox, nome)) != err::nessuno) inboxConFile = true;
     }
     if (!inboxConFile) {
-        for (const char* voce : {"Inserire_log", "Inserire_log_5HB"}) {
-            abilitaVoce(QString::fromLatin1(voce), -1, false);
-            spuntaVoce(QString::fromLatin1(voce), -1);
+        for (Voce v : {Voce::Inserire_log, Voce::Inserire_log_5HB}) {
+            ctx_.menu->abilita(v, false);
+            ctx_.menu->spunta(v);
         }
         aggiornaConteggio();
         ctx_.ui.msgBox(messaggioInboxVuota());
@@ -136,12 +130,12 @@ bool PannelloInserimento::leggiLog()
     p.rilettura_richiesta = 0;
     nessun_qso_nazionale = 0;
     Inserimento_OK->hide();
-    for (QWidget* w : {doppi_rilevati, categoria, frequenza, finale, QRB, locusato, asl, potenza}) sfondo(w, kBianco);
-    testo(finale, kVerdeScuro);
-    sfondo(Label60, QColor());
-    sfondo(caricaedi, kRossoChiaro);
-    sfondo(Marcafile, kAzzurroChiaro);
-    abilitaVoce(QStringLiteral("aggiorna_categoria"), 3, false);
+    for (QWidget* w : {doppi_rilevati, categoria, frequenza, finale, QRB, locusato, asl, potenza}) impostaSfondo(w, kBianco);
+    impostaColoreTesto(finale, kVerdeScuro);
+    impostaSfondo(Label60, colori::kDiSistema);
+    impostaSfondo(caricaedi, kRossoChiaro);
+    impostaSfondo(Marcafile, kAzzurroChiaro);
+    ctx_.menu->abilita(Voce::aggiorna_categoria, false);
     asl->setText(QStringLiteral("0"));
     descrizione->clear();
 
@@ -247,7 +241,7 @@ bool PannelloInserimento::leggiLog()
     ultimo_call->setText(p.nome_log);
 
     if (!numeroNelNomeLog(p.nome_log)) {
-        sfondo(Nomedelfile, kRossoChiaro);
+        impostaSfondo(Nomedelfile, kRossoChiaro);
         ctx_.ui.msgBox(messaggioNomeSenzaNumero());
         rifiuta(ricontrollare, p.nome_log + QStringLiteral(" - call no numero.edi"));
         return false;
@@ -266,7 +260,7 @@ bool PannelloInserimento::leggiIntestazione()
     if (p.errore_intestazione == 1) {
         p.risposta_utente = codiceRisposta(ctx_.ui.msgBox(messaggioLetturaInterrotta(), Buttons::Ok, {}, Icon::Critical));
         Marcafile->hide();
-        abilitaVoce(QStringLiteral("Marcatura"), 2, false);
+        ctx_.menu->abilita(Voce::Marcatura, false);
         rifiuta(ricontrollare, p.nome_log + QStringLiteral("-bad_Title_.edi"));
         return false;
     }
@@ -285,7 +279,7 @@ bool PannelloInserimento::leggiIntestazione()
 
     p.call_stazione = callDaRiga4(p.riga_edi_4);
     if (!numeroNelCall(p.call_stazione)) {
-        sfondo(Callusato, kRossoChiaro);
+        impostaSfondo(Callusato, kRossoChiaro);
         ctx_.ui.msgBox(messaggioCallSenzaNumero());
         if (!rifiuta(ricontrollare, p.nome_log + QStringLiteral(" - call no numero.edi"))) return false;
         azzera_pannello_inserimento();
@@ -306,7 +300,7 @@ bool PannelloInserimento::controlliStazione()
     const auto valoreStazione = [&](int n) { return Mid(rigaN(p.righe_log, n), 7); };
     const QString loc = valoreStazione(5);
     if (loc.isEmpty()) {
-        sfondo(locusato, kRosso);
+        impostaSfondo(locusato, kRosso);
         ctx_.ui.msgBox(messaggioLocatoreMancante());
     }
     locusato->setText(loc);
@@ -318,7 +312,7 @@ bool PannelloInserimento::controlliStazione()
         // The reading ends and the log waits in the inbox for its correction; the program
         // goes on with the other logs.
         p.locatore_esaminato = QStringLiteral("*");
-        sfondo(locusato, kRosso);
+        impostaSfondo(locusato, kRosso);
         ctx_.ui.msgBox(messaggioLocatoreErrato());
         Marcafile->hide();
         caricaedi->show();
@@ -353,7 +347,7 @@ bool PannelloInserimento::controlliStazione()
     stazione_svizzera();
     if (p.stazione_nazionale == 1 && nomeC.isEmpty()) {
         const bool manca = p.cantone_trasmesso == kCantoneMancante;
-        sfondo(codscambiato, kGiallo);
+        impostaSfondo(codscambiato, kGiallo);
         ctx_.ui.msgBox(manca ? messaggioCantoneMancante() : messaggioCantoneNonValido());
         caricaedi->show();
         Marcafile->hide();
@@ -381,12 +375,12 @@ bool PannelloInserimento::controlliStazione()
         const int rigaS = rigaSezioneDaCall(p, club->text());
         if (rigaS > 0) {
             cod_sez->setText(p.call_sezione[rigaS - 1]);
-            sfondo(cod_sez, kVerde);
+            impostaSfondo(cod_sez, kVerde);
             nome_sez->setText(UCase(p.nome_sezione.value(rigaS - 1)));
         } else {
             nome_sez->setText(QStringLiteral("Codice sconosciuto"));
-            sfondo(nome_sez, kGiallo);
-            sfondo(club, kGiallo);
+            impostaSfondo(nome_sez, kGiallo);
+            impostaSfondo(club, kGiallo);
             cod_sez->setText(QStringLiteral("------"));
         }
     }
@@ -429,7 +423,7 @@ bool PannelloInserimento::controlliValori()
     altezzadaterra->setText(h.daTerra);
     if (h.slm) {
         asl->setText(*h.slm);
-        if (Val(*h.slm) == 0) sfondo(asl, kRosso);
+        if (Val(*h.slm) == 0) impostaSfondo(asl, kRosso);
     }
 
     // Declared QSOs.
@@ -529,14 +523,14 @@ bool PannelloInserimento::controlliValori()
     p.marca_potenza = classePotenza(p.potenza_dichiarata);
     if (p.marca_potenza == QLatin1String("H")) {
         OPT_HP->setChecked(true);
-        sfondo(OPT_HP, kRosso);
+        impostaSfondo(OPT_HP, kRosso);
     } else {
         OPT_LP->setChecked(true);
-        sfondo(OPT_LP, kVerde);
+        impostaSfondo(OPT_LP, kVerde);
     }
 
     // Band against category.
-    sfondo(caricaedi, kVerdeChiaro);
+    impostaSfondo(caricaedi, kVerdeChiaro);
     p.categoria = Left(categoria->text(), 3);
     const double banda = numeroBanda(frequenza->text());
     if (banda == 0) frequenza_mancante = 1;
@@ -578,9 +572,9 @@ bool PannelloInserimento::controlliLog()
             if (!rifiuta(cartellaLogErrati(p.cartella_trofeo),
                          p.categoria + QLatin1Char(' ') + p.nome_log + QStringLiteral("-no_qso_con HB9.edi")))
                 return false;
-            abilitaVoce(QStringLiteral("Utility"), -1, true);
+            ctx_.menu->abilita(Voce::Utility, true);
             Marcafile->hide();
-            abilitaVoce(QStringLiteral("Marcatura"), 2, false);
+            ctx_.menu->abilita(Voce::Marcatura, false);
             caricaedi->show();
             aggiornaConteggio();
             return false;
@@ -623,7 +617,7 @@ bool PannelloInserimento::controlliLog()
     if (giaInserito) {
         ctx_.ui.msgBox(messaggioLogGiaInserito());
         Marcafile->hide();
-        abilitaVoce(QStringLiteral("Marcatura"), 2, false);
+        ctx_.menu->abilita(Voce::Marcatura, false);
         caricaedi->show();
         Aggiorna->setEnabled(false);
         aggiornaConteggio();
@@ -652,7 +646,7 @@ bool PannelloInserimento::controlliLog()
                                             p.call_stazione, rigaN(p.righe_log, 28)));
         Marcafile->hide();
         caricaedi->show();
-        sfondo(qsovalidi, kRosso);
+        impostaSfondo(qsovalidi, kRosso);
         if (!rifiuta(ricontrollare, p.nome_log + QStringLiteral(" - correggi qso.edi"))) return false;
         azzera_pannello_inserimento();
     }
@@ -668,19 +662,19 @@ bool PannelloInserimento::categoriaNonAdatta()
         ctx_.ui.msgBox(QStringLiteral(" Manca la frequenza nel log") + QLatin1Char('\r') +
                        QStringLiteral(" aggiorna categoria scegliendo la freq"));
         Aggiorna->setEnabled(true);
-        sfondo(Aggiorna, kVerde);
-        sfondo(newcate, kGiallo);
+        impostaSfondo(Aggiorna, kVerde);
+        impostaSfondo(newcate, kGiallo);
         caricaedi->hide();
         Marcafile->hide();
-        abilitaVoce(QStringLiteral("Marcatura"), 2, false);
+        ctx_.menu->abilita(Voce::Marcatura, false);
         Picture_categoria->show();
         return false;
     }
-    abilitaVoce(QStringLiteral("Utility"), -1, false);
+    ctx_.menu->abilita(Voce::Utility, false);
     for (QLineEdit* e : {sommaqrb, differenza, finale, percentuale}) e->clear();
-    sfondo(categoria, kRosa);
-    sfondo(club, QColor());
-    sfondo(nome_sez, QColor());
+    impostaSfondo(categoria, kRosa);
+    impostaSfondo(club, colori::kDiSistema);
+    impostaSfondo(nome_sez, colori::kDiSistema);
     const Answer a = ctx_.ui.msgBox(QStringLiteral(" LA CATEGORIA NON COINCIDE CON LA FREQUENZA ") + QLatin1Char('\r') +
                                         QStringLiteral("Vuoi proseguire ?    (si) assegno categoria       (no) sposta file"),
                                     Buttons::YesNo, QStringLiteral("Sposto file in: LOG DA RICONTROLLARE"));
@@ -690,15 +684,15 @@ bool PannelloInserimento::categoriaNonAdatta()
                      p.categoria + QLatin1Char(' ') + p.nome_log + QStringLiteral("-err_categ.edi")))
             return false;
         caricaedi->show();
-        abilitaVoce(QStringLiteral("Utility"), -1, true);
+        ctx_.menu->abilita(Voce::Utility, true);
         Picture_categoria->hide();
         azzera_pannello_inserimento();
         return false;
     }
     Picture_categoria->show();
     Picture3->hide();
-    sfondo(newcate, kGiallo);
-    sfondo(Aggiorna, kVerde);
+    impostaSfondo(newcate, kGiallo);
+    impostaSfondo(Aggiorna, kVerde);
     p.categoria_da_aggiornare = 1;
     p.rilettura_richiesta = 1;
     for (QLineEdit* e : {sommaqrb, differenza, finale, percentuale}) e->clear();
@@ -706,7 +700,7 @@ bool PannelloInserimento::categoriaNonAdatta()
     caricaedi->hide();
     Aggiorna->setEnabled(true);
     Marcafile->hide();
-    abilitaVoce(QStringLiteral("Marcatura"), 2, false);
+    ctx_.menu->abilita(Voce::Marcatura, false);
     return false;
 }
 
@@ -714,15 +708,15 @@ bool PannelloInserimento::categoriaNonAdatta()
 void PannelloInserimento::fineLettura()
 {
     VariabiliPrg& p = prg_;
-    abilitaVoce(QStringLiteral("controlla_locatori"), 1, false);
-    abilitaVoce(QStringLiteral("controlla_locatori_5HB"), -1, false);
-    abilitaVoce(QStringLiteral("overall"), 2, false);
-    abilitaVoce(QStringLiteral("statistiche"), 3, false);
-    abilitaVoce(QStringLiteral("controllo"), -1, false);
-    abilitaVoce(QStringLiteral("report"), -1, false);
-    abilitaVoce(QStringLiteral("ass_mese"), -1, false);
+    ctx_.menu->abilita(Voce::controlla_locatori, false);
+    ctx_.menu->abilita(Voce::controlla_locatori_5HB, false);
+    ctx_.menu->abilita(Voce::overall, false);
+    ctx_.menu->abilita(Voce::statistiche, false);
+    ctx_.menu->abilita(Voce::controllo, false);
+    ctx_.menu->abilita(Voce::report, false);
+    ctx_.menu->abilita(Voce::ass_mese, false);
     if (!Marcafile->isHidden()) Marcafile->setFocus();
-    abilitaVoce(QStringLiteral("Utility"), -1, false);
+    ctx_.menu->abilita(Voce::Utility, false);
     if (p.categoria == QLatin1String("2HB")) {
         const QString squadra = unisci(unisci(p.cartella_trofeo, p.categoria), p.categoria + QStringLiteral("-Contest Team.txt"));
         const QString riga = colonna(p.call_stazione, 12) + QStringLiteral(" altri OP. :") + altriop->text() +

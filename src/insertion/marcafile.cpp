@@ -19,6 +19,7 @@
 #include "platform/liste_file.h"
 #include "platform/nomi.h"
 #include "platform/paths.h"
+#include "programma/menu_flusso.h"
 
 namespace velk {
 
@@ -59,13 +60,13 @@ void PannelloInserimento::Marcafile_Click()
         return;
     }
     Marcafile->hide();
-    abilitaVoce(QStringLiteral("Marcatura"), 2, false);
+    ctx_.menu->abilita(Voce::Marcatura, false);
     // The work copy of the records (this insertion writes no ".ED2" copy).
     cancellaFile(conEstensione(p.percorso_log, QStringLiteral(".ED3")));
     Aggiorna->setEnabled(false);
-    abilitaVoce(QStringLiteral("aggiorna_categoria"), 3, false);
+    ctx_.menu->abilita(Voce::aggiorna_categoria, false);
     caricaedi->show();
-    abilitaVoce(QStringLiteral("apri"), 1, true);
+    ctx_.menu->abilita(Voce::apri, true);
 
     // The log moves from the inbox into its category folder.
     const QString destinazione = unisci(unisci(p.cartella_trofeo, p.categoria), p.nome_log);
@@ -81,22 +82,12 @@ void PannelloInserimento::Marcafile_Click()
         }
     }
 
-    for (const auto& [nome, indice] : {std::pair<const char*, int>{"controlla_locatori", 1},
-                                       {"controlla_locatori_5HB", -1}, {"overall", 2}, {"statistiche", 3},
-                                       {"classifica_sezioni", 1}, {"CLA_mese_excel", -1}, {"controllo", -1},
-                                       {"report", -1}, {"ass_mese", -1}})
-        abilitaVoce(QString::fromLatin1(nome), indice, true);
+    for (Voce v : {Voce::controlla_locatori, Voce::controlla_locatori_5HB, Voce::overall, Voce::statistiche,
+                   Voce::classifica_sezioni, Voce::CLA_mese_excel, Voce::controllo, Voce::report, Voce::ass_mese})
+        ctx_.menu->abilita(v, true);
 
-    // The section list of the category is filled again from its file.
-    for (const ListaSezioniCategoria& c : listeSezioni()) {
-        if (p.categoria != c.codice) continue;
-        if (auto* lista = qobject_cast<QListWidget*>(oggettoPrincipale(c.lista))) {
-            lista->clear();
-            QStringList righe;
-            if (leggiRighe(fileSezioni001(p.cartella_trofeo, c.codice), righe) == err::nessuno)
-                for (const QString& r : righe) lista->addItem(r);
-        }
-    }
+    // The main window shows the category's section file again.
+    emit sezioniCambiate(p.categoria);
 
     if (!Ins_auto->isChecked()) azzera_pannello_inserimento();
     aggiornaConteggio();
@@ -105,7 +96,7 @@ void PannelloInserimento::Marcafile_Click()
     caricaedi->setFocus();
     p.log_inserito = 1;
     Label_list1->show();
-    abilitaVoce(QStringLiteral("Utility"), -1, true);
+    ctx_.menu->abilita(Voce::Utility, true);
 
     // A file list of the inbox that still shows logs answers without another look.
     const bool logInLista = File1->listCount() > 0 && File1->path() == QDir::cleanPath(risolvi(p.cartella_log_da_inserire));

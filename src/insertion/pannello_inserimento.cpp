@@ -20,6 +20,8 @@
 #include "platform/liste_file.h"
 #include "platform/nomi.h"
 #include "platform/tasto_esc.h"
+#include "programma/costruzione.h"
+#include "programma/menu_flusso.h"
 
 namespace velk {
 
@@ -36,9 +38,6 @@ void BottoneOpzione::nextCheckState()
 }
 
 namespace {
-
-const char* const kSfondo = "velkSfondo";
-const char* const kTesto = "velkTesto";
 
 // The design list of the category box.
 const char* const kNewcate[] = {"1HB", "2HB", "3HB", "4HB", "1K3", "23H", "57H", "10H", "24H", "47H", "76H",
@@ -464,7 +463,7 @@ bool PannelloInserimento::eventFilter(QObject* o, QEvent* e)
             Label_list1->show();
             salva_sez->show();
             Label32->setText(QStringLiteral("Call sez., nome sez, cantone  enter"));
-            sfondo(Label_list1, QColor());
+            impostaSfondo(Label_list1, colori::kDiSistema);
             List1_trovato_Click();
             return true;
         }
@@ -481,6 +480,50 @@ bool PannelloInserimento::eventFilter(QObject* o, QEvent* e)
         return QWidget::eventFilter(o, e);
     }
     return QWidget::eventFilter(o, e);
+}
+
+// ---- what the other windows ask of the panel ----------------------------------------------------------
+
+void PannelloInserimento::preparaInserimento()
+{
+    File1->refresh();
+    prg_.numero_log_da_inserire = File1->listCount();
+    num_file2->setText(QString::number(prg_.numero_log_da_inserire));
+    File1->setVisible(true);
+    // Clearing "Automatic entry" runs its handler, which hides the list again: the user
+    // ticks it to read from the list.
+    for (QCheckBox* b : {Ins_auto, Check_AUT_entry, turbo}) b->setChecked(false);
+    for (QWidget* w : {static_cast<QWidget*>(info_turbo), static_cast<QWidget*>(Inserimento_OK)}) w->setVisible(false);
+    for (QWidget* w : {static_cast<QWidget*>(Ins_auto), static_cast<QWidget*>(Check_AUT_entry),
+                       static_cast<QWidget*>(turbo), static_cast<QWidget*>(Text3), static_cast<QWidget*>(num_file2),
+                       static_cast<QWidget*>(caricaedi)})
+        w->setVisible(true);
+}
+
+void PannelloInserimento::mostraComandiInbox(bool logPresenti)
+{
+    if (logPresenti) {
+        turbo->setChecked(false);
+        for (QWidget* w : {static_cast<QWidget*>(Ins_auto), static_cast<QWidget*>(Check_AUT_entry),
+                           static_cast<QWidget*>(turbo), static_cast<QWidget*>(File1), static_cast<QWidget*>(caricaedi),
+                           static_cast<QWidget*>(Text3), static_cast<QWidget*>(num_file2)})
+            w->show();
+        info_turbo->hide();
+        Inserimento_OK->hide();
+        return;
+    }
+    for (QWidget* w : {static_cast<QWidget*>(Ins_auto), static_cast<QWidget*>(Check_AUT_entry),
+                       static_cast<QWidget*>(turbo), static_cast<QWidget*>(info_turbo), static_cast<QWidget*>(File1),
+                       static_cast<QWidget*>(Inserimento_OK), static_cast<QWidget*>(caricaedi),
+                       static_cast<QWidget*>(Text3), static_cast<QWidget*>(num_file2)})
+        w->hide();
+}
+
+void PannelloInserimento::azzeraClassePotenza()
+{
+    OPT_HP->setChecked(false);
+    OPT_LP->setChecked(false);
+    prg_.marca_potenza = QStringLiteral(" ");
 }
 
 // ---- home-station test and panel reset ---------------------------------------------------------------------
@@ -504,108 +547,30 @@ void PannelloInserimento::azzera_pannello_inserimento()
     OPT_LP->setChecked(false);
     OPT_HP->setChecked(false);
     datrovare->clear();
-    sfondo(qsovalidi, QColor());
+    impostaSfondo(qsovalidi, colori::kDiSistema);
     List1_trovato->clear();
     List1_cantone->clear();
     righeTrovate_.clear();
-    sfondo(List1_trovato, QColor());
-    sfondo(List1_cantone, QColor());
+    impostaSfondo(List1_trovato, colori::kDiSistema);
+    impostaSfondo(List1_cantone, colori::kDiSistema);
     salva_sez->setEnabled(false);
     Label32->show();
-    sfondo(Label32, QColor());
+    impostaSfondo(Label32, colori::kDiSistema);
     datrovare->setEnabled(true);
     Label_list1->show();
     for (QWidget* w : {static_cast<QWidget*>(nome_sez), static_cast<QWidget*>(cod_sez), static_cast<QWidget*>(club)})
-        sfondo(w, QColor());
+        impostaSfondo(w, colori::kDiSistema);
     Inserimento_OK->hide();
-    for (QWidget* w : {QRB, sommaqrb, differenza, percentuale}) sfondo(w, QColor());
+    for (QWidget* w : {QRB, sommaqrb, differenza, percentuale}) impostaSfondo(w, colori::kDiSistema);
     Nome_cantone->clear();
-    sfondo(codscambiato, QColor());
-    sfondo(OPT_HP, QColor());
-    sfondo(OPT_LP, QColor());
+    impostaSfondo(codscambiato, colori::kDiSistema);
+    impostaSfondo(OPT_HP, colori::kDiSistema);
+    impostaSfondo(OPT_LP, colori::kDiSistema);
     Picture_categoria->hide();
-    sfondo(categoria, QColor());
+    impostaSfondo(categoria, colori::kDiSistema);
     Picture3->show();
-    sfondo(Aggiorna, QColor());
-    sfondo(newcate, QColor());
-}
-
-// ---- menu items of the main window ------------------------------------------------------------------------
-
-QAction* PannelloInserimento::voce(const QString& nome, int indice)
-{
-    // Every reading and insertion touches the same items: each is looked up in the main
-    // window once.
-    QObject* radice = ctx_.principale;
-    if (!radice) return nullptr;
-    const QString chiave = nome + QLatin1Char('|') + QString::number(indice);
-    QPointer<QAction>& a = voci_[chiave];
-    if (!a) {
-        a = trovaAzione(radice, nome, indice);
-        if (!a)
-            if (auto* m = qobject_cast<QMenu*>(trovaOggetto(radice, nome, indice))) a = m->menuAction();
-    }
-    return a;
-}
-
-QObject* PannelloInserimento::oggettoPrincipale(const QString& nome)
-{
-    if (!ctx_.principale) return nullptr;
-    QPointer<QObject>& o = oggetti_[nome];
-    if (!o) o = trovaOggetto(ctx_.principale, nome);
-    return o;
-}
-
-void PannelloInserimento::abilitaVoce(const QString& nome, int indice, bool abilitata)
-{
-    if (QAction* a = voce(nome, indice)) a->setEnabled(abilitata);
-}
-
-void PannelloInserimento::spuntaVoce(const QString& nome, int indice)
-{
-    if (QAction* a = voce(nome, indice)) {
-        a->setCheckable(true);
-        a->setChecked(true);
-    }
-}
-
-// ---- colours ----------------------------------------------------------------------------------------------------
-
-QColor PannelloInserimento::sfondoDi(const QWidget* w)
-{
-    return w->property(kSfondo).value<QColor>();
-}
-
-// The colours are set again on every reading; a style sheet is applied only when one of
-// them changes.
-static bool stessoColore(const QWidget* w, const char* proprieta, const QColor& c)
-{
-    const QVariant v = w->property(proprieta);
-    return v.isValid() ? v.value<QColor>() == c : !c.isValid();
-}
-
-void PannelloInserimento::sfondo(QWidget* w, const QColor& c)
-{
-    if (stessoColore(w, kSfondo, c)) return;
-    w->setProperty(kSfondo, c);
-    applicaColori(w);
-}
-
-void PannelloInserimento::testo(QWidget* w, const QColor& c)
-{
-    if (stessoColore(w, kTesto, c)) return;
-    w->setProperty(kTesto, c);
-    applicaColori(w);
-}
-
-void PannelloInserimento::applicaColori(QWidget* w)
-{
-    const QColor s = w->property(kSfondo).value<QColor>();
-    const QColor t = w->property(kTesto).value<QColor>();
-    QString css;
-    if (s.isValid()) css += QStringLiteral("background-color: %1;").arg(s.name());
-    if (t.isValid()) css += QStringLiteral("color: %1;").arg(t.name());
-    w->setStyleSheet(css);
+    impostaSfondo(Aggiorna, colori::kDiSistema);
+    impostaSfondo(newcate, colori::kDiSistema);
 }
 
 }  // namespace velk

@@ -44,6 +44,10 @@ protected:
 
 class PannelloInserimento : public QWidget {
     Q_OBJECT
+signals:
+    // The section file of a category changed (a log was inserted into it).
+    void sezioniCambiate(const QString& codice);
+
 public:
     PannelloInserimento(Contesto& ctx, QWidget* parent);
     ~PannelloInserimento() override;
@@ -75,6 +79,16 @@ public slots:
     void salva_sez_Click();
 
 public:
+    // What the main window and the other windows ask of the panel.
+    // The logs of the inbox wait for the insertion: the inbox list and its commands show,
+    // with the automatic run off until the user ticks it.
+    void preparaInserimento();
+    // Whether logs wait in the inbox at start-up: the inbox list and its commands show or
+    // hide, and a batch insertion starts with "Turbo" off.
+    void mostraComandiInbox(bool logPresenti);
+    // Both power-class options cleared (the main window's "reset").
+    void azzeraClassePotenza();
+
     // Empties the header display and puts the panel's controls back to their start state.
     void azzera_pannello_inserimento();
     // stazione_nazionale = whether call_stazione carries a national prefix.
@@ -186,9 +200,6 @@ public:
     int salva_sezione_richiesta = 0;
     int risposta_locatore = 0;
 
-    // Colours the reading paints; an invalid colour is the system's.
-    static QColor sfondoDi(const QWidget* w);
-
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     // The QSO-record validation of the log just read (its own file).
@@ -213,24 +224,12 @@ private:
     // before it the message of `rigaMessaggio` when not 0) is reported and none is returned.
     std::optional<QString> valore(int riga, int rigaMessaggio = 0);
 
-    // A menu item (or a menu's own item) of the main window, and another of its controls.
-    QAction* voce(const QString& nome, int indice);
-    QObject* oggettoPrincipale(const QString& nome);
-    void abilitaVoce(const QString& nome, int indice, bool abilitata);
-    void spuntaVoce(const QString& nome, int indice);
-
-    void sfondo(QWidget* w, const QColor& c);
-    void testo(QWidget* w, const QColor& c);
-    void applicaColori(QWidget* w);
-
     Contesto& ctx_;
     VariabiliPrg& prg_;
     TastoEsc* tastoEsc_ = nullptr;
     bool inCorso_ = false;
     IndiceLibreria libreria_;
     QList<int> righeTrovate_;  // table row of each line of List1_trovato
-    QHash<QString, QPointer<QAction>> voci_;
-    QHash<QString, QPointer<QObject>> oggetti_;
 };
 
 }  // namespace velk

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "insertion/pannello_inserimento.h"
+#include "programma/costruzione.h"
 #include "insertion/ricerca_sezione.h"
 
 namespace velk {
@@ -26,9 +27,9 @@ void PannelloInserimento::Trova_sezione_Click()
     List1_cantone->addItems(r.cantoni);
     righeTrovate_ = r.righe;
     const QColor giallo(255, 255, 0);
-    sfondo(Label_list1, giallo);
-    sfondo(List1_trovato, giallo);
-    sfondo(List1_cantone, giallo);
+    impostaSfondo(Label_list1, giallo);
+    impostaSfondo(List1_trovato, giallo);
+    impostaSfondo(List1_cantone, giallo);
     Label_list1->show();
     Aggiorna->hide();
 }
@@ -37,8 +38,8 @@ void PannelloInserimento::List1_trovato_Click()
 {
     Label32->hide();
     datrovare->setEnabled(false);
-    sfondo(Label_list1, QColor());
-    sfondo(salva_sez, QColor(255, 255, 0));
+    impostaSfondo(Label_list1, colori::kDiSistema);
+    impostaSfondo(salva_sez, colori::kGiallo);
     if (Callusato->text() != QLatin1String("Call usato")) salva_sez->setEnabled(true);
 }
 
@@ -64,8 +65,8 @@ void PannelloInserimento::salva_sez_Click()
     Aggiorna_Click();
     salva_sezione_richiesta = 0;
     Aggiorna->show();
-    sfondo(Label_list1, QColor());
-    sfondo(salva_sez, QColor());
+    impostaSfondo(Label_list1, colori::kDiSistema);
+    impostaSfondo(salva_sez, colori::kDiSistema);
 }
 
 }  // namespace velk

@@ -407,4 +407,11 @@ int cancellaFileDaModello(const QString& folder, const QString& pattern, QString
     return count;
 }
 
+bool stessaCartella(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(risolvi(a)).canonicalFilePath();
+    const QString cb = QFileInfo(risolvi(b)).canonicalFilePath();
+    return !ca.isEmpty() && ca == cb;
+}
+
 }  // namespace velk

@@ -36,6 +36,8 @@ QString risolvi(const QString& path);
 bool esisteFile(const QString& path);
 bool esisteCartella(const QString& path);
 bool esiste(const QString& path);
+// Whether two paths name the same existing folder (letter case and links ignored).
+bool stessaCartella(const QString& a, const QString& b);
 
 // ---- text files --------------------------------------------------------------------------
 // Reads a whole text file into `lines`. Returns 0 or an error number.

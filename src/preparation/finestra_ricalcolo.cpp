@@ -14,7 +14,8 @@
 #include "platform/nomi.h"
 #include "platform/paths.h"
 #include "preparation/ricalcolo.h"
-#include "preparation/supporto_finestre.h"
+#include "programma/costruzione.h"
+#include "programma/menu_flusso.h"
 
 namespace velk {
 
@@ -35,39 +36,28 @@ FinestraRicalcolo::FinestraRicalcolo(Contesto& ctx, QWidget* parent)
     nomina(this, QStringLiteral("VELK_14_restore_1km"));
     auto* g = new QGridLayout(this);
 
-    lista_unita = new ListaUnita(this);
-    nomina(lista_unita, QStringLiteral("lista_unita"));
-    lista_cartelle = new ListaCartelle(this);
-    nomina(lista_cartelle, QStringLiteral("lista_cartelle"));
-    Label11 = new QLabel(QStringLiteral("File della Directory selezionata "), this);
-    nomina(Label11, QStringLiteral("Label11"));
-    lista_file = new ListaFile(this);
-    nomina(lista_file, QStringLiteral("lista_file"));
+    lista_unita = crea<ListaUnita>(this, QStringLiteral("lista_unita"));
+    lista_cartelle = crea<ListaCartelle>(this, QStringLiteral("lista_cartelle"));
+    Label11 = crea<QLabel>(this, QStringLiteral("Label11"), QStringLiteral("File della Directory selezionata "));
+    lista_file = crea<ListaFile>(this, QStringLiteral("lista_file"));
     lista_file->setPattern(QStringLiteral("*.edi"));
-    num_file = new QLineEdit(QStringLiteral("0"), this);
-    nomina(num_file, QStringLiteral("num_file"));
-    Label10 = new QLabel(QStringLiteral("Log_ricalcolati"), this);
-    nomina(Label10, QStringLiteral("Label10"));
-    lista_file_destinazione = new ListaFile(this);
-    nomina(lista_file_destinazione, QStringLiteral("lista_file_destinazione"));
+    num_file = crea<QLineEdit>(this, QStringLiteral("num_file"), QStringLiteral("0"));
+    Label10 = crea<QLabel>(this, QStringLiteral("Label10"), QStringLiteral("Log_ricalcolati"));
+    lista_file_destinazione = crea<ListaFile>(this, QStringLiteral("lista_file_destinazione"));
     lista_file_destinazione->setPattern(QStringLiteral("*.edi"));
-    Text1 = new QLineEdit(QStringLiteral("0"), this);
-    nomina(Text1, QStringLiteral("Text1"));
+    Text1 = crea<QLineEdit>(this, QStringLiteral("Text1"), QStringLiteral("0"));
 
-    rinomina = new QPushButton(QStringLiteral("Ricalcola i log"), this);
-    nomina(rinomina, QStringLiteral("rinomina"));
-    impostaSfondo(rinomina, kGrigioChiaro);
-    elimina_file = new QPushButton(QStringLiteral("Elimina i file"), this);
-    nomina(elimina_file, QStringLiteral("elimina_file"));
-    impostaSfondo(elimina_file, kGrigioChiaro);
+    rinomina = crea<QPushButton>(this, QStringLiteral("rinomina"), QStringLiteral("Ricalcola i log"));
+    impostaSfondo(rinomina, colori::kGrigioChiaro);
+    elimina_file = crea<QPushButton>(this, QStringLiteral("elimina_file"), QStringLiteral("Elimina i file"));
+    impostaSfondo(elimina_file, colori::kGrigioChiaro);
     elimina_file->setVisible(false);
-    torna_menu = new QPushButton(
-        QStringLiteral("&Esci   ed esegui opzione 2  del menù 'Procedura di controllo'"), this);
-    nomina(torna_menu, QStringLiteral("torna_menu"));
+    torna_menu = crea<QPushButton>(this, QStringLiteral("torna_menu"),
+                                   QStringLiteral("&Esci   ed esegui opzione 2  del menù 'Procedura di controllo'"));
     QFont grassetto = torna_menu->font();
     grassetto.setBold(true);
     torna_menu->setFont(grassetto);
-    impostaSfondo(torna_menu, QColor(128, 255, 255));
+    impostaSfondo(torna_menu, colori::kAzzurroChiaro);
 
     g->addWidget(lista_unita, 0, 0);
     g->addWidget(lista_cartelle, 1, 0, 3, 1);
@@ -105,7 +95,7 @@ QString FinestraRicalcolo::cartellaRicalcolati() const
 void FinestraRicalcolo::pulsanteRicalcola(bool abilitato)
 {
     rinomina->setEnabled(abilitato);
-    impostaSfondo(rinomina, abilitato ? kVerde : kBianco);
+    impostaSfondo(rinomina, abilitato ? colori::kVerde : colori::kBianco);
 }
 
 void FinestraRicalcolo::Form_Load()
@@ -202,6 +192,12 @@ void FinestraRicalcolo::elimina_file_Click()
     if (lista_file_destinazione->listCount() == 0) pulsanteRicalcola(true);
 }
 
+void FinestraRicalcolo::offriEliminazione()
+{
+    prg_.ricalcolo_da_menu = 1;
+    elimina_file->setVisible(true);
+}
+
 void FinestraRicalcolo::torna_menu_Click()
 {
     if (ricalcolo_eseguito == 1) {
@@ -218,15 +214,20 @@ void FinestraRicalcolo::torna_menu_Click()
     }
     hide();
     ctx_.tornaAlMenu();
-    for (const char* voce : {"restore_1KM", "restore_1KM_5HB"})
-        impostaVoceMenu(ctx_, QLatin1String(voce), true, false);
+    MenuFlusso& menu = *ctx_.menu;
+    for (Voce v : {Voce::restore_1KM, Voce::restore_1KM_5HB}) {
+        menu.spunta(v, true);
+        menu.abilita(v, false);
+    }
     if (contieneFile(cartellaRicalcolati(), QStringLiteral("*.*"))) {
-        impostaVoceMenu(ctx_, QStringLiteral("Rinomina_ita"), std::nullopt, true);
-        impostaVoceMenu(ctx_, QStringLiteral("Rinomina_ita_5HB"), std::nullopt, true);
+        menu.abilita(Voce::Rinomina_ita, true);
+        menu.abilita(Voce::Rinomina_ita_5HB, true);
     }
     if (contieneFile(cartellaDaRicalcolare(), QStringLiteral("*.*"))) {
-        for (const char* voce : {"restore_1KM", "restore_1KM_5HB"})
-            impostaVoceMenu(ctx_, QLatin1String(voce), false, true);
+        for (Voce v : {Voce::restore_1KM, Voce::restore_1KM_5HB}) {
+            menu.spunta(v, false);
+            menu.abilita(v, true);
+        }
     }
 }
 

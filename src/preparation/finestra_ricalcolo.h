@@ -29,6 +29,9 @@ public:
     void rinomina_Click();
     void elimina_file_Click();
     void torna_menu_Click();
+    // The step's command found recalculated logs of an earlier run: "Elimina i file" is
+    // offered, so that old and new logs are not mixed.
+    void offriEliminazione();
 
     ListaUnita* lista_unita = nullptr;
     ListaCartelle* lista_cartelle = nullptr;

@@ -20,45 +20,11 @@
 #include "platform/paths.h"
 #include "preparation/rinomina.h"
 #include "preparation/ricalcolo.h"
-#include "preparation/supporto_finestre.h"
+#include "programma/costruzione.h"
+#include "programma/menu_flusso.h"
 
 namespace velk {
 
-namespace {
-
-template <typename T>
-T* crea(QWidget* parent, const char* nome)
-{
-    auto* w = new T(parent);
-    nomina(w, QLatin1String(nome));
-    return w;
-}
-
-QLabel* etichetta(QWidget* parent, const char* nome, const QString& testo)
-{
-    auto* l = crea<QLabel>(parent, nome);
-    l->setText(testo);
-    return l;
-}
-
-QLineEdit* casella(QWidget* parent, const char* nome, const QString& testo = {})
-{
-    auto* e = crea<QLineEdit>(parent, nome);
-    e->setText(testo);
-    return e;
-}
-
-// A control of the main window itself (not of a window it owns).
-template <typename T>
-T* delPrincipale(Contesto& ctx, const char* nome)
-{
-    if (!ctx.principale) return nullptr;
-    for (T* w : ctx.principale->findChildren<T*>(QLatin1String(nome)))
-        if (w->window() == ctx.principale) return w;
-    return nullptr;
-}
-
-}  // namespace
 
 FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
     : QMainWindow(parent, Qt::Window), ctx_(ctx), prg_(ctx.prg)
@@ -68,16 +34,16 @@ FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
     auto* centro = new QWidget(this);
     auto* g = new QGridLayout(centro);
 
-    call_cambiati = casella(centro, "call_cambiati", QStringLiteral("0"));
-    Frame1 = crea<QGroupBox>(centro, "Frame1");
+    call_cambiati = crea<QLineEdit>(centro, QStringLiteral("call_cambiati"), QStringLiteral("0"));
+    Frame1 = crea<QGroupBox>(centro, QStringLiteral("Frame1"));
     auto* f = new QVBoxLayout(Frame1);
-    Command1 = crea<QPushButton>(Frame1, "Command1");
+    Command1 = crea<QPushButton>(Frame1, QStringLiteral("Command1"));
     Command1->setText(QStringLiteral("X"));
-    Text5 = crea<QPlainTextEdit>(Frame1, "Text5");
+    Text5 = crea<QPlainTextEdit>(Frame1, QStringLiteral("Text5"));
     Text5->setPlainText(QStringLiteral(
         "Nella routine introduzione log, il programma automaticamente va a cercarli in questa directory."));
-    Text4 = casella(Frame1, "Text4");
-    Text3 = crea<QPlainTextEdit>(Frame1, "Text3");
+    Text4 = crea<QLineEdit>(Frame1, QStringLiteral("Text4"));
+    Text3 = crea<QPlainTextEdit>(Frame1, QStringLiteral("Text3"));
     Text3->setPlainText(QStringLiteral("i file sono stati copiati, rinominati e posizionati nella directory : \n"));
     for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4),
                        static_cast<QWidget*>(Text5)})
@@ -85,46 +51,46 @@ FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
     Frame1->setVisible(false);
     Frame1->installEventFilter(this);
 
-    File_rinom_ati = crea<ListaFile>(centro, "File_rinom_ati");
+    File_rinom_ati = crea<ListaFile>(centro, QStringLiteral("File_rinom_ati"));
     File_rinom_ati->setPattern(QStringLiteral("*.edi"));
     File_rinom_ati->setVisible(false);
-    Text1 = casella(centro, "Text1");
-    file_doppi = casella(centro, "file_doppi");
-    file_nonvalidi = casella(centro, "file_nonvalidi");
-    file_letti = casella(centro, "file_letti");
-    file_rinominati = casella(centro, "file_rinominati");
-    rinomina = crea<QPushButton>(centro, "rinomina");
+    Text1 = crea<QLineEdit>(centro, QStringLiteral("Text1"));
+    file_doppi = crea<QLineEdit>(centro, QStringLiteral("file_doppi"));
+    file_nonvalidi = crea<QLineEdit>(centro, QStringLiteral("file_nonvalidi"));
+    file_letti = crea<QLineEdit>(centro, QStringLiteral("file_letti"));
+    file_rinominati = crea<QLineEdit>(centro, QStringLiteral("file_rinominati"));
+    rinomina = crea<QPushButton>(centro, QStringLiteral("rinomina"));
     rinomina->setText(QStringLiteral("rinomina i file"));
-    lista_unita = crea<ListaUnita>(centro, "lista_unita");
-    torna_menu = crea<QPushButton>(centro, "torna_menu");
+    lista_unita = crea<ListaUnita>(centro, QStringLiteral("lista_unita"));
+    torna_menu = crea<QPushButton>(centro, QStringLiteral("torna_menu"));
     torna_menu->setText(QStringLiteral("esci"));
-    num_file = casella(centro, "num_file", QStringLiteral("0"));
-    lista_file = crea<ListaFile>(centro, "lista_file");
+    num_file = crea<QLineEdit>(centro, QStringLiteral("num_file"), QStringLiteral("0"));
+    lista_file = crea<ListaFile>(centro, QStringLiteral("lista_file"));
     lista_file->setPattern(QStringLiteral("*.edi"));
-    lista_cartelle = crea<ListaCartelle>(centro, "lista_cartelle");
-    List1 = crea<QListWidget>(centro, "List1");
+    lista_cartelle = crea<ListaCartelle>(centro, QStringLiteral("lista_cartelle"));
+    List1 = crea<QListWidget>(centro, QStringLiteral("List1"));
     List1->setFont(QFont(QStringLiteral("Courier New")));
-    List2 = crea<QListWidget>(centro, "List2");
-    Label8 = etichetta(centro, "Label8", QStringLiteral("Nome file corretti"));
-    filecontest = etichetta(centro, "filecontest", QStringLiteral("QUESTI SONO I FILE DEL CONTEST. rinomina vietata."));
+    List2 = crea<QListWidget>(centro, QStringLiteral("List2"));
+    Label8 = crea<QLabel>(centro, QStringLiteral("Label8"), QStringLiteral("Nome file corretti"));
+    filecontest = crea<QLabel>(centro, QStringLiteral("filecontest"), QStringLiteral("QUESTI SONO I FILE DEL CONTEST. rinomina vietata."));
     filecontest->setVisible(false);
-    fileesteri = etichetta(centro, "fileesteri",
+    fileesteri = crea<QLabel>(centro, QStringLiteral("fileesteri"),
                            QStringLiteral("I file che sono nella directory del programma non sono rinominabili."));
     fileesteri->setVisible(false);
-    Label14 = etichetta(centro, "Label14", QStringLiteral("File in directory"));
-    Label12 = etichetta(centro, "Label12", QStringLiteral("File con problemi dopo rinomina"));
-    Label11 = etichetta(centro, "Label11", QStringLiteral("Directory ....   02_Log_ricalcolati"));
-    Label10 = etichetta(centro, "Label10", QStringLiteral("Directory     .....\\03_log_da_inserire"));
-    Label5 = etichetta(centro, "Label5", QStringLiteral("doppi"));
-    Label3 = etichetta(centro, "Label3",
+    Label14 = crea<QLabel>(centro, QStringLiteral("Label14"), QStringLiteral("File in directory"));
+    Label12 = crea<QLabel>(centro, QStringLiteral("Label12"), QStringLiteral("File con problemi dopo rinomina"));
+    Label11 = crea<QLabel>(centro, QStringLiteral("Label11"), QStringLiteral("Directory ....   02_Log_ricalcolati"));
+    Label10 = crea<QLabel>(centro, QStringLiteral("Label10"), QStringLiteral("Directory     .....\\03_log_da_inserire"));
+    Label5 = crea<QLabel>(centro, QStringLiteral("Label5"), QStringLiteral("doppi"));
+    Label3 = crea<QLabel>(centro, QStringLiteral("Label3"),
                        QStringLiteral("Attenzione alcuni file non sono stati convertiti. Controlla ci sono problemi nel file"));
     Label3->setVisible(false);
-    Label15 = etichetta(centro, "Label15", QStringLiteral("Non validi"));
-    sestessi = etichetta(centro, "sestessi",
+    Label15 = crea<QLabel>(centro, QStringLiteral("Label15"), QStringLiteral("Non validi"));
+    sestessi = crea<QLabel>(centro, QStringLiteral("sestessi"),
                          QStringLiteral("Questa è la directory dei file rinominati. Non si può rinominare se stessi"));
     sestessi->setVisible(false);
-    Label28 = etichetta(centro, "Label28", QStringLiteral("rinominati"));
-    Label27 = etichetta(centro, "Label27", QStringLiteral("letti"));
+    Label28 = crea<QLabel>(centro, QStringLiteral("Label28"), QStringLiteral("rinominati"));
+    Label27 = crea<QLabel>(centro, QStringLiteral("Label27"), QStringLiteral("letti"));
 
     esci = menuBar()->addAction(QStringLiteral("Esci"));
     nomina(esci, QStringLiteral("esci"));
@@ -237,7 +203,7 @@ void FinestraRinomina::rinomina_Click()
     if (inCorso_) return;
     inCorso_ = true;
     rinomina_eseguita = 0;
-    impostaSfondo(file_nonvalidi, kBianco);
+    impostaSfondo(file_nonvalidi, colori::kBianco);
     Label3->setVisible(false);
     // A run starts from empty name tables: nothing of an earlier run is copied again.
     nomi_originali.clear();
@@ -271,7 +237,7 @@ void FinestraRinomina::rinomina_Click()
     file_doppi->setText(QString::number(r.numero_doppi));
     Text1->setText(QString::number(List2->count()));
     if (r.numero_problemi > 0 || r.numero_non_validi > 0) {
-        impostaSfondo(file_nonvalidi, kRosso);
+        impostaSfondo(file_nonvalidi, colori::kRosso);
         Label3->setVisible(true);
     }
     Text4->setText(QStringLiteral("  ") + cartellaInbox());
@@ -325,32 +291,20 @@ void FinestraRinomina::torna_menu_Click()
         copiatiUltimoGiro_.clear();
     }
     if (rinomina_eseguita != 0) {
-        for (const char* voce : {"Rinomina_ita", "Rinomina_ita_5HB", "restore_1KM", "restore_1KM_5HB"})
-            impostaVoceMenu(ctx_, QLatin1String(voce), true, false);
-        for (const char* voce : {"Inserire_log", "Inserire_log_5HB"})
-            impostaVoceMenu(ctx_, QLatin1String(voce), false, true);
+        MenuFlusso& menu = *ctx_.menu;
+        for (Voce v : {Voce::Rinomina_ita, Voce::Rinomina_ita_5HB, Voce::restore_1KM, Voce::restore_1KM_5HB}) {
+            menu.spunta(v, true);
+            menu.abilita(v, false);
+        }
+        for (Voce v : {Voce::Inserire_log, Voce::Inserire_log_5HB}) {
+            menu.spunta(v, false);
+            menu.abilita(v, true);
+        }
     }
     hide();
     ctx_.tornaAlMenu();
-    if (!contieneFile(cartellaInbox(), QStringLiteral("*.*"))) return;
-    preparaPannelloInserimento();
-}
-
-void FinestraRinomina::preparaPannelloInserimento()
-{
-    if (auto* file1 = delPrincipale<ListaFile>(ctx_, "File1")) {
-        file1->refresh();
-        prg_.numero_log_da_inserire = file1->listCount();
-        if (auto* n = delPrincipale<QLineEdit>(ctx_, "num_file2"))
-            n->setText(QString::number(prg_.numero_log_da_inserire));
-        file1->setVisible(true);
-    }
-    for (const char* nome : {"Ins_auto", "Check_AUT_entry", "turbo"})
-        if (auto* b = delPrincipale<QAbstractButton>(ctx_, nome)) b->setChecked(false);
-    for (const char* nome : {"info_turbo", "Inserimento_OK"})
-        if (auto* w = delPrincipale<QWidget>(ctx_, nome)) w->setVisible(false);
-    for (const char* nome : {"Ins_auto", "Check_AUT_entry", "turbo", "Text3", "num_file2", "caricaedi"})
-        if (auto* w = delPrincipale<QWidget>(ctx_, nome)) w->setVisible(true);
+    // The insertion panel shows the logs now waiting in the inbox.
+    if (contieneFile(cartellaInbox(), QStringLiteral("*.*"))) emit ctx_.avvisi.logDaInserirePronti();
 }
 
 void FinestraRinomina::esci_Click()

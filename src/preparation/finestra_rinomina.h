@@ -89,7 +89,6 @@ protected:
 
 private:
     QString cartellaInbox() const;
-    void preparaPannelloInserimento();
 
     Contesto& ctx_;
     VariabiliPrg& prg_;

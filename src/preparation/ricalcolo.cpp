@@ -1,4 +1,5 @@
 #include "preparation/ricalcolo.h"
+#include "contest/nomi_file.h"
 
 #include <QSet>
 
@@ -439,7 +440,7 @@ EsitoLog ricalcolaUnLog(const LogDaRicalcolare& log, QString& locatoreProprio, D
 int spostaInRevisione(const LogDaRicalcolare& log, const AmbienteRicalcolo& amb)
 {
     // The copy in the review folder must be safe before the received log goes.
-    const QString revisione = unisci(unisci(amb.cartellaTrofeo, QStringLiteral("Log da ricontrollare")),
+    const QString revisione = unisci(unisci(amb.cartellaTrofeo, kCartellaRicontrollare),
                                      log.nome + QStringLiteral(" - locatore errato.edi"));
     const int e = copiaFile(log.percorso, revisione);
     return e != err::nessuno ? e : cancellaFile(log.percorso);

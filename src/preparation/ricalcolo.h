@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "contest/nomi_file.h"
+
 namespace velk {
 
 class Dialogs;
@@ -21,9 +23,6 @@ class Dialogs;
 inline const QString kMarcatoreRicalcolo = QStringLiteral("[END; recalculated for velk]");
 
 // The folders beside the program.
-inline const QString kCartellaDaRicalcolare = QStringLiteral("01_Log_da_RICALCOLARE");
-inline const QString kCartellaRicalcolati = QStringLiteral("02_Log_ricalcolati");
-inline const QString kCartellaDaInserire = QStringLiteral("03_Log_da_inserire");
 
 // What the step needs to know of the program.
 struct AmbienteRicalcolo {

@@ -1,13 +1,6 @@
 #include "programma/contesto.h"
 
-#include <QMainWindow>
-
 namespace velk {
-
-Contesto::~Contesto()
-{
-    for (auto& w : finestre) delete w.data();
-}
 
 void Contesto::tornaAlMenu()
 {

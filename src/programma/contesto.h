@@ -1,32 +1,40 @@
 #pragma once
-// What every window of the program is handed: the program-wide variables and the way
-// to the user (dialogs and the end of the program).
+// What every window of the program is handed: the program-wide state, the way to the user
+// (dialogs and the end of the program), the main window's menu and the work windows.
 
-#include <QPointer>
+#include <QObject>
 #include <QWidget>
-#include <vector>
 
-#include "programma/stato.h"
 #include "platform/dialogs.h"
-
-class QMainWindow;
+#include "programma/registro_finestre.h"
+#include "programma/stato.h"
 
 namespace velk {
 
+class MenuFlusso;
+
+// What a window tells the others without knowing them; the main window listens.
+class Avvisi : public QObject {
+    Q_OBJECT
+signals:
+    // Logs wait in the inbox for the insertion (the renaming has put them there).
+    void logDaInserirePronti();
+};
+
 struct Contesto {
     explicit Contesto(Dialogs& dialogs) : ui(dialogs) {}
-    ~Contesto();
     Contesto(const Contesto&) = delete;
     Contesto& operator=(const Contesto&) = delete;
 
     VariabiliPrg prg;
     Dialogs& ui;
-    // The main window VELK_01_input_log; work windows show it again on their exit.
-    QMainWindow* principale = nullptr;
-    // The other windows, top-level windows of their own (a window owned by the main
-    // window would be disabled with it while the month dialog is open); deleted with the
-    // context.
-    std::vector<QPointer<QWidget>> finestre;
+    // The menu of the main window VELK_01_input_log, set when that window is built.
+    MenuFlusso* menu = nullptr;
+    // The main window itself: work windows show it again on their exit.
+    QWidget* principale = nullptr;
+    Avvisi avvisi;
+    // Declared last: the windows go before the state they refer to.
+    RegistroFinestre finestre{*this};
 
     // What a work window's exit does to the main window: show and enable it.
     void tornaAlMenu();

@@ -1,4 +1,5 @@
 #include "shell/albero_cartelle.h"
+#include "contest/nomi_file.h"
 
 #include "programma/stato.h"
 #include "platform/files.h"
@@ -21,13 +22,13 @@ QString rifiutoRadice(const QString& cartellaProgramma)
 void impostaPercorsi(VariabiliPrg& prg, const QString& cartellaProgramma)
 {
     prg.cartella_programma = cartellaProgramma;
-    prg.cartella_trofeo = unisci(cartellaProgramma, QStringLiteral("Trofeo_VELK"));
-    prg.cartella_log_da_inserire = unisci(cartellaProgramma, QStringLiteral("03_Log_da_inserire"));
+    prg.cartella_trofeo = unisci(cartellaProgramma, kCartellaTrofeo);
+    prg.cartella_log_da_inserire = unisci(cartellaProgramma, kCartellaDaInserire);
 }
 
 std::vector<CartellaDaCreare> alberoCartelle(const QString& cp, const QString& anno)
 {
-    const QString t = QStringLiteral("Trofeo_VELK");
+    const QString t = kCartellaTrofeo;
     auto tr = [&](const QString& rel) { return unisci(cp, rel.isEmpty() ? t : t + QLatin1Char('/') + rel); };
     std::vector<CartellaDaCreare> v = {
         {750, tr({})}, {750, tr("1HB")}, {750, tr("1HB/1HB-Sezioni")},
@@ -45,9 +46,9 @@ std::vector<CartellaDaCreare> alberoCartelle(const QString& cp, const QString& a
         {805, tr("log errati")},
         {806, tr("File_log_doppi")}, {806, tr("Biblioteca_VELK")}, {806, tr("Sezioni_DUNO")},
         {806, tr("Log da ricontrollare")},
-        {806, unisci(cp, QStringLiteral("01_Log_da_RICALCOLARE"))},
-        {806, unisci(cp, QStringLiteral("02_Log_ricalcolati"))},
-        {60, unisci(cp, QStringLiteral("03_Log_da_inserire"))},
+        {806, unisci(cp, kCartellaDaRicalcolare)},
+        {806, unisci(cp, kCartellaRicalcolati)},
+        {60, unisci(cp, kCartellaDaInserire)},
         {65, cartellaAnnuale(anno)},
     };
     return v;
@@ -66,7 +67,7 @@ std::vector<ErroreCartella> creaAlberoCartelle(const QString& cp, const QString&
 
 bool trofeoEsistente(const QString& cartellaProgramma)
 {
-    return esisteCartella(unisci(cartellaProgramma, QStringLiteral("Trofeo_VELK")));
+    return esisteCartella(unisci(cartellaProgramma, kCartellaTrofeo));
 }
 
 }  // namespace velk

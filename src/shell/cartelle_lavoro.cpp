@@ -1,4 +1,5 @@
 #include "shell/cartelle_lavoro.h"
+#include "contest/nomi_file.h"
 
 #include <QDir>
 
@@ -41,9 +42,9 @@ QString messaggioCartelleLavoroEntrambe()
 StatoCartelleLavoro testCartelleLavoro(const QString& cp)
 {
     StatoCartelleLavoro s;
-    s.log_da_ricalcolare_presenti = cartellaContieneFile(unisci(cp, QStringLiteral("01_Log_da_RICALCOLARE"))) ? 1 : 0;
-    s.log_ricalcolati_presenti = cartellaContieneFile(unisci(cp, QStringLiteral("02_Log_ricalcolati"))) ? 1 : 0;
-    s.log_da_inserire_presenti = cartellaContieneFile(unisci(cp, QStringLiteral("03_Log_da_inserire"))) ? 1 : 0;
+    s.log_da_ricalcolare_presenti = cartellaContieneFile(unisci(cp, kCartellaDaRicalcolare)) ? 1 : 0;
+    s.log_ricalcolati_presenti = cartellaContieneFile(unisci(cp, kCartellaRicalcolati)) ? 1 : 0;
+    s.log_da_inserire_presenti = cartellaContieneFile(unisci(cp, kCartellaDaInserire)) ? 1 : 0;
     return s;
 }
 

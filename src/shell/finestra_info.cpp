@@ -11,7 +11,6 @@
 #include "platform/dialogs.h"
 #include "platform/nomi.h"
 #include "programma/contesto.h"
-#include "shell/finestre_lavoro.h"
 
 namespace velk {
 
@@ -85,7 +84,20 @@ void FinestraInfo::Form_Load()
 
 void FinestraInfo::cmdOK_Click()
 {
-    scaricaFinestra(objectName());
+    ctx_.finestre.scarica(objectName());
+}
+
+}  // namespace velk
+
+namespace velk {
+
+void FinestraInfo::togliTitolo()
+{
+    lblTitle->setText(QString());
+    lblVersion->setText(QString());
+    QPalette p = lblTitle->palette();
+    p.setColor(QPalette::Window, palette().color(QPalette::Button));
+    lblTitle->setPalette(p);
 }
 
 }  // namespace velk

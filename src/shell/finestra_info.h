@@ -19,6 +19,11 @@ public slots:
     void cmdOK_Click();
 
 public:
+    // The update check found no newer version: the loaded window loses its title until it
+    // is loaded again.
+    void togliTitolo();
+
+public:
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;
     QLabel* Label_info = nullptr;

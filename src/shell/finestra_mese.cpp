@@ -19,7 +19,6 @@
 #include "programma/contesto.h"
 #include "shell/controlli_avvio.h"
 #include "shell/finestra_config.h"
-#include "shell/finestre_lavoro.h"
 #include "shell/mese.h"
 #include "programma/opzioni.h"
 
@@ -150,7 +149,7 @@ void FinestraMese::OK_mese_Click()
         ctx_.principale->show();
         ctx_.principale->activateWindow();
     }
-    auto* config = static_cast<FinestraConfig*>(finestraLavoro(ctx_, QStringLiteral("VELK_00_Config")));
+    auto* config = ctx_.finestre.carica<FinestraConfig>(QStringLiteral("VELK_00_Config"));
     config->show();
     const int o = leggiOpzioni(prg_.cartella_programma, prg_);
     if (o == err::file_non_trovato) return;

@@ -1,4 +1,5 @@
 #include "shell/finestra_principale.h"
+#include "contest/nomi_file.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -33,7 +34,11 @@
 #include "shell/controllo_cla.h"
 #include "shell/copia_annuale.h"
 #include "shell/finestra_info.h"
-#include "shell/finestre_lavoro.h"
+#include "preparation/finestra_ricalcolo.h"
+#include "programma/costruzione.h"
+#include "programma/menu_flusso.h"
+#include "shell/finestre.h"
+#include "workbooks/finestra_classifica_banda.h"
 #include "shell/guardie_menu.h"
 #include "shell/mese.h"
 #include "programma/opzioni.h"
@@ -51,6 +56,7 @@ FinestraPrincipale::FinestraPrincipale(Contesto& ctx, const QString& cartellaPro
 {
     nomina(this, QStringLiteral("VELK_01_input_log"));
     ctx_.principale = this;
+    registraFinestre(ctx_.finestre);
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
 
@@ -93,8 +99,8 @@ FinestraPrincipale::FinestraPrincipale(Contesto& ctx, const QString& cartellaPro
     int n = 0;
     for (const ListaSezioniCategoria& c : listeSezioni()) {
         auto* titolo = new QLabel(c.codice, sezioni);
-        auto* lista = new QListWidget(sezioni);
-        nomina(lista, c.lista);
+        auto* lista = crea<QListWidget>(sezioni, c.lista);
+        listeSezioni_.insert(c.codice, lista);
         lista->setFont(QFont(QStringLiteral("Courier New")));
         gs->addWidget(titolo, 2 * (n / 3), n % 3);
         gs->addWidget(lista, 2 * (n / 3) + 1, n % 3);
@@ -106,148 +112,82 @@ FinestraPrincipale::FinestraPrincipale(Contesto& ctx, const QString& cartellaPro
 
     creaMenu();
     connect(esci_, &QPushButton::clicked, this, &FinestraPrincipale::esci_Click);
-    if (auto* reset = qobject_cast<QAbstractButton*>(trovaOggetto(pannello_, QStringLiteral("Command1"))))
-        connect(reset, &QAbstractButton::clicked, this, &FinestraPrincipale::Command1_Click);
+    connect(pannello_->Command1, &QAbstractButton::clicked, this, &FinestraPrincipale::Command1_Click);
+    connect(pannello_, &PannelloInserimento::sezioniCambiate, this, &FinestraPrincipale::caricaListaSezioni);
+    connect(&ctx_.avvisi, &Avvisi::logDaInserirePronti, pannello_, &PannelloInserimento::preparaInserimento);
     resize(1400, 760);
 }
 
 FinestraPrincipale::~FinestraPrincipale()
 {
     if (ctx_.principale == this) ctx_.principale = nullptr;
+    if (ctx_.menu == menu_) ctx_.menu = nullptr;
 }
 
 // ---- menu ------------------------------------------------------------------------------------------
 
-void FinestraPrincipale::collegaVoce(QAction* a, void (FinestraPrincipale::*gestore)())
-{
-    // Every item can carry a check mark; only the program sets it, a choice does not.
-    a->setCheckable(true);
-    connect(a, &QAction::triggered, this, [this, a, gestore](bool) {
-        a->setChecked(!a->isChecked());
-        if (gestore) (this->*gestore)();
-    });
-}
-
 void FinestraPrincipale::creaMenu()
 {
     using F = FinestraPrincipale;
-    // The menus of the bar (a row with a title and no item name opens a menu) and their
-    // items in display order; "-" is a separator.
-    struct Riga {
-        const char* menu;  // name of a new menu of the bar, else nullptr
-        const char* nome;
-        const char* testo;
-        int indice;
-        bool abilitata;
-        void (F::*gestore)();
+    menu_ = new MenuFlusso(menuBar());
+    ctx_.menu = menu_;
+    // The command of each item; the File menu runs the insertion panel's commands.
+    static const std::pair<Voce, void (F::*)()> comandi[] = {
+        {Voce::Exit, &F::exit_Click},
+        {Voce::ass_mese, &F::ass_mese_Click},
+        {Voce::restore_1KM, &F::restore_1KM_Click},
+        {Voce::Rinomina_ita, &F::Rinomina_ita_Click},
+        {Voce::Inserire_log, &F::Inserire_log_Click},
+        {Voce::controlla_locatori, &F::controlla_locatori_Click},
+        {Voce::Moltiplicatori, &F::Moltiplicatori_Click},
+        {Voce::CLA_mese_excel, &F::CLA_mese_excel_Click},
+        {Voce::Carica_classifica, &F::Carica_classifica_Click},
+        {Voce::cla_singoli_anno, &F::cla_singoli_anno_Click},
+        {Voce::unisci_excel, &F::unisci_excel_Click},
+        {Voce::Elimina_log, &F::Elimina_log_Click},
+        {Voce::assenti, &F::assenti_Click},
+        {Voce::statistiche, &F::statistiche_Click},
+        {Voce::classifica_sezioni, &F::classifica_sezioni_Click},
+        {Voce::esp_sez, &F::esp_sez_Click},
+        {Voce::Cla_sezioni_anno, &F::Cla_sezioni_anno_Click},
+        {Voce::Info, &F::Info_Click},
+        {Voce::restore_1KM_5HB, &F::restore_1KM_Click},
+        {Voce::Rinomina_ita_5HB, &F::Rinomina_ita_Click},
+        {Voce::Inserire_log_5HB, &F::Inserire_log_Click},
+        {Voce::controlla_locatori_5HB, &F::controlla_locatori_5HB_Click},
+        {Voce::Moltiplicatori_5HB, &F::Moltiplicatori_5HB_Click},
+        {Voce::overall, &F::overall_Click},
+        {Voce::cla_excelle, &F::cla_excelle_Click},
+        {Voce::cla_singoli_anno_5HB, &F::cla_singoli_anno_5HB_Click},
     };
-    static const Riga righe[] = {
-        {"Menu", nullptr, "&File", -1, true, nullptr},
-        {nullptr, "apri", "Apri file log EDI", 1, true, nullptr},
-        {nullptr, "linea3", "-", -1, true, nullptr},
-        {nullptr, "Marcatura", "&Inserisci file", 2, false, nullptr},
-        {nullptr, "linea4", "-", -1, true, nullptr},
-        {nullptr, "aggiorna_categoria", "aggiorna categoria", 3, false, nullptr},
-        {nullptr, "linea6", "-", -1, true, nullptr},
-        {nullptr, "Exit", "&Exit", 4, true, &F::exit_Click},
-        {"controllo", nullptr, "&PROCEDURA di controllo", -1, true, nullptr},
-        {nullptr, "ass_mese", "Assegna &nome mese allo VELK", -1, true, &F::ass_mese_Click},
-        {nullptr, "lineaaa6", "-", -1, true, nullptr},
-        {nullptr, "prassi", "[ segui la prassi numerata per le categorie 1hb-2hb-3hb-4hb]", -1, false, nullptr},
-        {nullptr, "restore_1KM", "1) Ricalcola log a 1 punto a KM", -1, true, &F::restore_1KM_Click},
-        {nullptr, "line21", "-", -1, true, nullptr},
-        {nullptr, "Rinomina_ita", "2) &Rinomina i file dei log ", -1, true, &F::Rinomina_ita_Click},
-        {nullptr, "line22", "-", -1, true, nullptr},
-        {nullptr, "Inserire_log", "3) &Leggere e Inserire i log", -1, true, &F::Inserire_log_Click},
-        {nullptr, "line678", "-", -1, true, nullptr},
-        {nullptr, "controlla_locatori", "4) &CONTROLLO e VERIFICA LOG ", 1, true, &F::controlla_locatori_Click},
-        {nullptr, "linea1", "-", -1, true, nullptr},
-        {nullptr, "Moltiplicatori", "5) Calcolo &bonus", -1, true, &F::Moltiplicatori_Click},
-        {nullptr, "linea5", "-", -1, true, nullptr},
-        {nullptr, "CLA_mese_excel", "6) Genera &classifica mensile in Excel", -1, true, &F::CLA_mese_excel_Click},
-        {nullptr, "linea2", "-", -1, true, nullptr},
-        {nullptr, "Carica_classifica", "7) Copia i file mensili in C:\\VELK 2020 annuale ", -1, true,
-         &F::Carica_classifica_Click},
-        {nullptr, "linea8", "-", -1, true, nullptr},
-        {nullptr, "cla_singoli_anno", "8) Crea classifica Annuale", -1, true, &F::cla_singoli_anno_Click},
-        {nullptr, "line32", "-", -1, true, nullptr},
-        {nullptr, "unisci_excel", "   Unisci risultati in excel", -1, true, &F::unisci_excel_Click},
-        {"Utility", nullptr, "&Utility", -1, true, nullptr},
-        {nullptr, "Elimina_log", "&Elimina Log", -1, true, &F::Elimina_log_Click},
-        {nullptr, "assenti", "&Assenti", -1, true, &F::assenti_Click},
-        {nullptr, "statistiche", "&Statistiche", 3, true, &F::statistiche_Click},
-        {"report", nullptr, "&Sezioni", -1, true, nullptr},
-        {nullptr, "classifica_sezioni", "1) Genera classifica mensile &Sezioni testo", 1, true,
-         &F::classifica_sezioni_Click},
-        {nullptr, "linear1", "-", -1, true, nullptr},
-        {nullptr, "esp_sez", "2) Esporta Classifica mensile &sezioni in Excel", -1, true, &F::esp_sez_Click},
-        {nullptr, "line33", "-", -1, true, nullptr},
-        {nullptr, "Cla_sezioni_anno", "3) Crea classifica annuale Sezioni", -1, true, &F::Cla_sezioni_anno_Click},
-        // "Info" is a command on the bar itself.
-        {"Info", "Info", "Inf&o", -1, true, &F::Info_Click},
-        {"cla_anno", nullptr, "    Controllo Solo &Microonde (cat 5HB)", -1, true, nullptr},
-        {nullptr, "prassi2", "[ segui questa prassi numerata SOLO per la categoria 5IT]", -1, false, nullptr},
-        {nullptr, "restore_1KM_5HB", "1) Ricalcola log a 1 punto a KM", -1, true, &F::restore_1KM_Click},
-        {nullptr, "Rinomina_ita_5HB", "2) &Rinomina i file dei log ", -1, true, &F::Rinomina_ita_Click},
-        {nullptr, "Inserire_log_5HB", "3) &Leggere e Inserire i log", -1, true, &F::Inserire_log_Click},
-        {nullptr, "controlla_locatori_5HB", "4) &CONTROLLO e VERIFICA LOG ", -1, true, &F::controlla_locatori_5HB_Click},
-        {nullptr, "Moltiplicatori_5HB", "5) Calcolo &bonus", -1, true, &F::Moltiplicatori_5HB_Click},
-        {nullptr, "overall", "6) Classifica 5HB- EC &Testo", 2, true, &F::overall_Click},
-        {nullptr, "cla_excelle", "7) Classifica 5HB -EC &excel", -1, true, &F::cla_excelle_Click},
-        {nullptr, "cla_singoli_anno_5HB", "8) Crea classifica Annuale", -1, true, &F::cla_singoli_anno_5HB_Click},
-    };
-    QMenu* menu = nullptr;
-    for (const Riga& r : righe) {
-        const QString testo = QString::fromUtf8(r.testo);
-        if (r.menu && r.nome) {
-            QAction* a = menuBar()->addAction(testo);
-            nomina(a, QLatin1String(r.nome));
-            collegaVoce(a, r.gestore);
-        } else if (r.menu) {
-            menu = menuBar()->addMenu(testo);
-            nomina(menu->menuAction(), QLatin1String(r.menu));
-        } else if (testo == QLatin1String("-")) {
-            nomina(menu->addSeparator(), QLatin1String(r.nome));
-        } else {
-            QAction* a = menu->addAction(testo);
-            nomina(a, QLatin1String(r.nome), r.indice);
-            a->setEnabled(r.abilitata);
-            collegaVoce(a, r.gestore);
+    connect(menu_, &MenuFlusso::scelta, this, [this](Voce v) {
+        switch (v) {
+        case Voce::apri: pannello_->apri_Click(); return;
+        case Voce::Marcatura: pannello_->Marcatura_Click(); return;
+        case Voce::aggiorna_categoria: pannello_->aggiorna_categoria_Click(); return;
+        default: break;
         }
-    }
-    // The File menu runs the insertion panel's commands.
-    connect(voce(QStringLiteral("apri")), &QAction::triggered, pannello_, &PannelloInserimento::apri_Click);
-    connect(voce(QStringLiteral("Marcatura")), &QAction::triggered, pannello_, &PannelloInserimento::Marcatura_Click);
-    connect(voce(QStringLiteral("aggiorna_categoria")), &QAction::triggered, pannello_,
-            &PannelloInserimento::aggiorna_categoria_Click);
-}
-
-QAction* FinestraPrincipale::voce(const QString& nome, int indice) const
-{
-    return trovaAzione(const_cast<FinestraPrincipale*>(this), nome, indice);
-}
-
-void FinestraPrincipale::abilita(const QString& nome, bool si, int indice)
-{
-    if (QAction* a = voce(nome, indice)) a->setEnabled(si);
-}
-
-void FinestraPrincipale::spunta(const QString& nome, bool si, int indice)
-{
-    if (QAction* a = voce(nome, indice)) a->setChecked(si);
-}
-
-void FinestraPrincipale::mostraControllo(const QString& nome, bool visibile)
-{
-    // Controls of the insertion panel; one that the panel does not have is left alone.
-    if (auto* w = qobject_cast<QWidget*>(trovaOggetto(pannello_, nome))) w->setVisible(visibile);
+        for (const auto& [voce, gestore] : comandi)
+            if (voce == v) (this->*gestore)();
+    });
 }
 
 QListWidget* FinestraPrincipale::listaSezioni(const QString& codice) const
 {
-    for (const ListaSezioniCategoria& c : listeSezioni())
-        if (c.codice == codice) return findChild<QListWidget*>(c.lista);
-    return nullptr;
+    const auto it = listeSezioni_.constFind(codice);
+    return it == listeSezioni_.cend() ? nullptr : *it;
+}
+
+void FinestraPrincipale::caricaListaSezioni(const QString& codice)
+{
+    // A file that cannot be read leaves the list empty; the start-up reports its own.
+    for (const ListaSezioniCategoria& c : listeSezioni()) {
+        if (c.codice != codice) continue;
+        QListWidget* lista = listaSezioni(codice);
+        lista->clear();
+        QStringList righe;
+        if (leggiRighe(fileSezioni001(prg_.cartella_trofeo, c.codice), righe) == err::nessuno) lista->addItems(righe);
+    }
 }
 
 // ---- start-up ----------------------------------------------------------------------------------------
@@ -333,12 +273,7 @@ void FinestraPrincipale::Check_vers_Click()
         return;
     }
     // The info window is loaded (not shown) and loses its title until it is loaded again.
-    auto* info = static_cast<FinestraInfo*>(finestraLavoro(ctx_, QStringLiteral("VELK_17_info")));
-    info->lblTitle->setText(QString());
-    info->lblVersion->setText(QString());
-    QPalette p = info->lblTitle->palette();
-    p.setColor(QPalette::Window, info->palette().color(QPalette::Button));
-    info->lblTitle->setPalette(p);
+    ctx_.finestre.carica<FinestraInfo>(QStringLiteral("VELK_17_info"))->togliTitolo();
 }
 
 void FinestraPrincipale::Form_Load()
@@ -376,14 +311,14 @@ void FinestraPrincipale::Form_Load()
     prg_.classifica_caricata = 0;
     prg_.unici_eseguito = 0;
     prg_.numero_not_in_log = 1;
-    abilita(QStringLiteral("controlla_locatori"), false, 1);
-    abilita(QStringLiteral("controlla_locatori_5HB"), false);
-    abilita(QStringLiteral("classifica_sezioni"), false, 1);
-    abilita(QStringLiteral("CLA_mese_excel"), false);
-    abilita(QStringLiteral("esp_sez"), false);
-    abilita(QStringLiteral("Moltiplicatori"), false);
-    abilita(QStringLiteral("Carica_classifica"), false);
-    abilita(QStringLiteral("cla_singoli_anno"), false);
+    menu_->abilita(Voce::controlla_locatori, false);
+    menu_->abilita(Voce::controlla_locatori_5HB, false);
+    menu_->abilita(Voce::classifica_sezioni, false);
+    menu_->abilita(Voce::CLA_mese_excel, false);
+    menu_->abilita(Voce::esp_sez, false);
+    menu_->abilita(Voce::Moltiplicatori, false);
+    menu_->abilita(Voce::Carica_classifica, false);
+    menu_->abilita(Voce::cla_singoli_anno, false);
 
     // 9-10: the folder tree.
     cartella_trofeo_esistente = trofeoEsistente(prg_.cartella_programma) ? 1 : 0;
@@ -408,10 +343,10 @@ void FinestraPrincipale::Form_Load()
 
     if (cartella_trofeo_esistente == 0) {
         // 13: a first run with the options file: nothing to load yet.
-        abilita(QStringLiteral("restore_1KM"), false);
-        abilita(QStringLiteral("Rinomina_ita"), false);
-        abilita(QStringLiteral("restore_1KM_5HB"), false);
-        abilita(QStringLiteral("Rinomina_ita_5HB"), false);
+        menu_->abilita(Voce::restore_1KM, false);
+        menu_->abilita(Voce::Rinomina_ita, false);
+        menu_->abilita(Voce::restore_1KM_5HB, false);
+        menu_->abilita(Voce::Rinomina_ita_5HB, false);
     } else {
         // 14-18.
         if (!passiMese()) return;
@@ -436,7 +371,7 @@ void FinestraPrincipale::Form_Load()
     if (ctx_.ui.ended()) return;
 
     // 23: the month dialog over the disabled main window.
-    QWidget* mese = finestraLavoro(ctx_, QStringLiteral("VELK_00_Mese"));
+    QWidget* mese = ctx_.finestre.carica(QStringLiteral("VELK_00_Mese"));
     show();
     mostraFinestra(mese);
     setEnabled(false);
@@ -483,14 +418,14 @@ bool FinestraPrincipale::passiMese()
     }
     const EsitoClassifiche cla = testClassificheMensili(prg_, segnala);
     if (cla.quattro) {
-        abilita(QStringLiteral("controlla_locatori"), true, 1);
-        abilita(QStringLiteral("controlla_locatori_5HB"), true);
-        abilita(QStringLiteral("classifica_sezioni"), true, 1);
-        abilita(QStringLiteral("CLA_mese_excel"), true);
+        menu_->abilita(Voce::controlla_locatori, true);
+        menu_->abilita(Voce::controlla_locatori_5HB, true);
+        menu_->abilita(Voce::classifica_sezioni, true);
+        menu_->abilita(Voce::CLA_mese_excel, true);
     }
     if (cla.sei) {
-        abilita(QStringLiteral("esp_sez"), true);
-        abilita(QStringLiteral("Moltiplicatori"), true);
+        menu_->abilita(Voce::esp_sez, true);
+        menu_->abilita(Voce::Moltiplicatori, true);
     }
     if (cla.fermato) {
         interrompiAvvio();
@@ -507,12 +442,12 @@ bool FinestraPrincipale::passiMese()
         lista->addItems(righe);
     }
     // 18: the review folders.
-    if (cartellaContieneFile(unisci(prg_.cartella_trofeo, QStringLiteral("Log da ricontrollare")))) {
+    if (cartellaContieneFile(unisci(prg_.cartella_trofeo, kCartellaRicontrollare))) {
         ctx_.ui.msgBox(messaggioLogDaRicontrollare());
         ctx_.ui.endProgram();
         return false;
     }
-    if (cartellaContieneFile(unisci(prg_.cartella_trofeo, QStringLiteral("log errati"))))
+    if (cartellaContieneFile(unisci(prg_.cartella_trofeo, kCartellaLogErrati)))
         ctx_.ui.msgBox(kMessaggioLogErrati);
     return true;
 }
@@ -524,42 +459,30 @@ void FinestraPrincipale::testCartelleLavoro()
     log_ricalcolati_presenti = s.log_ricalcolati_presenti;
     log_da_inserire_presenti = s.log_da_inserire_presenti;
     if (log_da_ricalcolare_presenti == 0) {
-        for (const char* n : {"restore_1KM", "restore_1KM_5HB"}) {
-            spunta(QLatin1String(n), true);
-            abilita(QLatin1String(n), false);
+        for (Voce v : {Voce::restore_1KM, Voce::restore_1KM_5HB}) {
+            menu_->spunta(v, true);
+            menu_->abilita(v, false);
         }
     }
     if (log_ricalcolati_presenti == 0) {
-        abilita(QStringLiteral("Rinomina_ita"), false);
-        abilita(QStringLiteral("Rinomina_ita_5HB"), false);
+        menu_->abilita(Voce::Rinomina_ita, false);
+        menu_->abilita(Voce::Rinomina_ita_5HB, false);
     }
     if (log_da_ricalcolare_presenti == 1 && log_ricalcolati_presenti == 1)
         ctx_.ui.msgBox(messaggioCartelleLavoroEntrambe());
-    if (log_da_inserire_presenti == 1) {
-        // A batch insertion always starts with "Turbo" off.
-        if (auto* turbo = qobject_cast<QAbstractButton*>(trovaOggetto(pannello_, QStringLiteral("turbo"))))
-            turbo->setChecked(false);
-        mostraControllo(QStringLiteral("info_turbo"), false);
-        for (const char* n : {"Ins_auto", "Check_AUT_entry", "turbo"}) mostraControllo(QLatin1String(n), true);
-        mostraControllo(QStringLiteral("info_turbo"), false);
-        mostraControllo(QStringLiteral("File1"), true);
-        mostraControllo(QStringLiteral("Inserimento_OK"), false);
-        for (const char* n : {"caricaedi", "Text3", "num_file2"}) mostraControllo(QLatin1String(n), true);
-    } else {
-        for (const char* n : {"Ins_auto", "Check_AUT_entry", "turbo", "info_turbo", "File1", "Inserimento_OK",
-                              "caricaedi", "Text3", "num_file2"})
-            mostraControllo(QLatin1String(n), false);
-        for (const char* n : {"Inserire_log", "Inserire_log_5HB"}) {
-            abilita(QLatin1String(n), false);
-            spunta(QLatin1String(n), true);
+    pannello_->mostraComandiInbox(log_da_inserire_presenti == 1);
+    if (log_da_inserire_presenti == 0) {
+        for (Voce v : {Voce::Inserire_log, Voce::Inserire_log_5HB}) {
+            menu_->abilita(v, false);
+            menu_->spunta(v, true);
         }
     }
     if (log_da_ricalcolare_presenti == 0 && log_ricalcolati_presenti == 0 && log_da_inserire_presenti == 0) {
-        spunta(QStringLiteral("Rinomina_ita"), true);
-        spunta(QStringLiteral("Rinomina_ita_5HB"), true);
+        menu_->spunta(Voce::Rinomina_ita, true);
+        menu_->spunta(Voce::Rinomina_ita_5HB, true);
     }
-    if (workbookMensilePresente(prg_.cartella_programma)) abilita(QStringLiteral("Carica_classifica"), true);
-    if (copieAnnualiPresenti(prg_.anno_contest, prg_.mese_contest)) abilita(QStringLiteral("cla_singoli_anno"), true);
+    if (workbookMensilePresente(prg_.cartella_programma)) menu_->abilita(Voce::Carica_classifica, true);
+    if (copieAnnualiPresenti(prg_.anno_contest, prg_.mese_contest)) menu_->abilita(Voce::cla_singoli_anno, true);
 }
 
 // ---- routines that other windows call ---------------------------------------------------------------
@@ -605,7 +528,7 @@ void FinestraPrincipale::exit_Click()
 
 QWidget* FinestraPrincipale::apriFinestra(const QString& nome)
 {
-    QWidget* w = finestraLavoro(ctx_, nome);
+    QWidget* w = ctx_.finestre.carica(nome);
     mostraFinestra(w);
     return w;
 }
@@ -613,7 +536,7 @@ QWidget* FinestraPrincipale::apriFinestra(const QString& nome)
 bool FinestraPrincipale::inboxContieneFile()
 {
     filtro_log_da_inserire = unisci(prg_.cartella_programma, QStringLiteral("03_Log_da_inserire/*.*"));
-    return cartellaContieneFile(unisci(prg_.cartella_programma, QStringLiteral("03_Log_da_inserire")));
+    return cartellaContieneFile(unisci(prg_.cartella_programma, kCartellaDaInserire));
 }
 
 void FinestraPrincipale::ass_mese_Click()
@@ -628,13 +551,12 @@ void FinestraPrincipale::ass_mese_Click()
 
 void FinestraPrincipale::restore_1KM_Click()
 {
-    QWidget* w = apriFinestra(QStringLiteral("VELK_14_restore_1km"));
+    auto* w = qobject_cast<FinestraRicalcolo*>(apriFinestra(QStringLiteral("VELK_14_restore_1km")));
     hide();
-    if (cartellaContieneFile(unisci(prg_.cartella_programma, QStringLiteral("02_Log_ricalcolati")))) {
+    if (cartellaContieneFile(unisci(prg_.cartella_programma, kCartellaRicalcolati))) {
         ctx_.ui.msgBox(QStringLiteral("La cartella ' Log ricalcolati', NON è vuota. ") + CR +
                        QStringLiteral(" elimina i file, altrimenti si mischiano i file nuovi con i vecchi."));
-        prg_.ricalcolo_da_menu = 1;
-        impostaVisibile(w, QStringLiteral("elimina_file"), true);
+        w->offriEliminazione();
     }
 }
 
@@ -660,9 +582,7 @@ void FinestraPrincipale::Inserire_log_Click()
 void FinestraPrincipale::controlla_locatori_Click()
 {
     controlla_partecipanti();
-    QWidget* w = finestraLavoro(ctx_, QStringLiteral("VELK_02_Locator"));
-    QMetaObject::invokeMethod(w, "LeggiclassificA");
-    mostraFinestra(w);
+    mostraFinestra(ctx_.finestre.carica(QStringLiteral("VELK_02_Locator")));
     hide();
     if (prg_.ritorno_da_verifica == 1 && prg_.log_inserito == 1) {
         ctx_.ui.msgBox(QStringLiteral(" è stato inserito un log, è necessario ricaricare la classifica"));
@@ -674,8 +594,8 @@ void FinestraPrincipale::controlla_locatori_Click()
 void FinestraPrincipale::controlla_locatori_5HB_Click()
 {
     controlla_locatori_Click();
-    for (const char* n : {"Moltiplicatori", "CLA_mese_excel", "Carica_classifica", "cla_singoli_anno"})
-        abilita(QLatin1String(n), false);
+    for (Voce v : {Voce::Moltiplicatori, Voce::CLA_mese_excel, Voce::Carica_classifica, Voce::cla_singoli_anno})
+        menu_->abilita(v, false);
 }
 
 void FinestraPrincipale::Moltiplicatori_Click()
@@ -684,8 +604,8 @@ void FinestraPrincipale::Moltiplicatori_Click()
         ctx_.ui.msgBox(kMeseMancanteBonus);
         return;
     }
-    spunta(QStringLiteral("Moltiplicatori"), true);
-    scaricaFinestra(QStringLiteral("VELK_02_Locator"));
+    menu_->spunta(Voce::Moltiplicatori, true);
+    ctx_.finestre.scarica(QStringLiteral("VELK_02_Locator"));
     apriFinestra(QStringLiteral("VELK_08_Moltiplicatori"));
     hide();
 }
@@ -707,39 +627,25 @@ void FinestraPrincipale::CLA_mese_excel_Click()
         ctx_.ui.msgBox(rifiuto, Buttons::Ok, {}, icona);
         return;
     }
-    QWidget* w = finestraLavoro(ctx_, QStringLiteral("VELK_15_class_banda"));
-    if (prg_.mso_presente != 0) {
-        if (prg_.msword14_presente != 1) impostaSpunta(w, QStringLiteral("Check5"), false);
-        impostaSpunta(w, QStringLiteral("NO_stat"), true);
-        impostaSpunta(w, QStringLiteral("SI_stat"), false);
-        impostaVisibile(w, QStringLiteral("Frame_graf_txt"), true);
-        impostaSpunta(w, QStringLiteral("SI_testo"), true);
-        impostaVisibile(w, QStringLiteral("LBL_stato"), false);
-        impostaVisibile(w, QStringLiteral("Bar1"), false);
-        impostaVisibile(w, QStringLiteral("Crea_PDF"), false);
-        impostaSpunta(w, QStringLiteral("Check8"), false);
-    }
+    auto* w = ctx_.finestre.carica<FinestraClassificaBanda>(QStringLiteral("VELK_15_class_banda"));
+    w->preparaApertura(prg_.mso_presente != 0, prg_.msword14_presente == 1);
     hide();
     mostraFinestra(w);
-    impostaVisibile(w, QStringLiteral("crea_cla_band_xls_01"), true);
-    for (const char* n : {"Check1", "Check2", "Check3", "Check4"}) impostaSpunta(w, QLatin1String(n), true);
-    impostaTesto(w, QStringLiteral("LBL_tempo"), QString());
-    impostaVisibile(w, QStringLiteral("avviso_PDF"), false);
-    spunta(QStringLiteral("CLA_mese_excel"), true);
+    menu_->spunta(Voce::CLA_mese_excel, true);
 }
 
 void FinestraPrincipale::cla_excelle_Click()
 {
     CLA_mese_excel_Click();
-    spunta(QStringLiteral("cla_excelle"), true);
-    abilita(QStringLiteral("cla_singoli_anno_5HB"), true);
+    menu_->spunta(Voce::cla_excelle, true);
+    menu_->abilita(Voce::cla_singoli_anno_5HB, true);
 }
 
 void FinestraPrincipale::Carica_classifica_Click()
 {
     if (copiaRisultatiAnnuali(prg_, ctx_.ui) == EsitoCopiaAnnuale::Completato) {
-        abilita(QStringLiteral("cla_singoli_anno"), true);
-        spunta(QStringLiteral("Carica_classifica"), true);
+        menu_->abilita(Voce::cla_singoli_anno, true);
+        menu_->spunta(Voce::Carica_classifica, true);
     }
 }
 
@@ -748,7 +654,7 @@ bool FinestraPrincipale::logDaInserireBloccanoAnnuale()
     log_da_inserire_presenti = inboxContieneFile() ? 1 : 0;
     if (log_da_inserire_presenti == 0) return false;
     ctx_.ui.msgBox(messaggioLogDaInserireAnnuale());
-    abilita(QStringLiteral("cla_singoli_anno"), false);
+    menu_->abilita(Voce::cla_singoli_anno, false);
     return true;
 }
 
@@ -767,9 +673,8 @@ void FinestraPrincipale::cla_singoli_anno_Click()
     prg_.annuale_5HB = 0;
     prg_.annuale_singoli = 1;
     prg_.annuale_sezioni = 0;
-    QWidget* w = apriFinestra(QStringLiteral("VELK_07_ann_singoli"));
-    for (const char* n : {"Check1", "Check2", "Check3", "Check4"}) impostaSpunta(w, QLatin1String(n), true);
-    spunta(QStringLiteral("cla_singoli_anno"), true);
+    apriFinestra(QStringLiteral("VELK_07_ann_singoli"));
+    menu_->spunta(Voce::cla_singoli_anno, true);
     hide();
 }
 
@@ -780,7 +685,7 @@ void FinestraPrincipale::cla_singoli_anno_5HB_Click()
     prg_.annuale_singoli = 1;
     prg_.annuale_sezioni = 0;
     apriFinestra(QStringLiteral("VELK_07_ann_singoli"));
-    spunta(QStringLiteral("cla_singoli_anno_5HB"), true);
+    menu_->spunta(Voce::cla_singoli_anno_5HB, true);
     hide();
 }
 
@@ -801,7 +706,7 @@ void FinestraPrincipale::Elimina_log_Click()
 
 void FinestraPrincipale::assenti_Click()
 {
-    QWidget* w = finestraLavoro(ctx_, QStringLiteral("VELK_10_assenti"));
+    QWidget* w = ctx_.finestre.carica(QStringLiteral("VELK_10_assenti"));
     w->show();
     hide();
 }
@@ -815,32 +720,29 @@ void FinestraPrincipale::statistiche_Click()
 
 void FinestraPrincipale::classifica_sezioni_Click()
 {
-    spunta(QStringLiteral("classifica_sezioni"), true, 1);
+    menu_->spunta(Voce::classifica_sezioni, true);
     apriFinestra(QStringLiteral("VELK_10_sezioni_testo"));
     hide();
 }
 
 void FinestraPrincipale::esp_sez_Click()
 {
-    QWidget* w = apriFinestra(QStringLiteral("VELK_16_class_sezioni"));
+    apriFinestra(QStringLiteral("VELK_16_class_sezioni"));
     hide();
-    impostaVisibile(w, QStringLiteral("crea_cla_sez_xls_02"), true);
 }
 
 void FinestraPrincipale::Cla_sezioni_anno_Click()
 {
     prg_.annuale_sezioni = 1;
     prg_.annuale_singoli = 0;
-    QWidget* w = finestraLavoro(ctx_, QStringLiteral("VELK_07_ann_singoli"));
-    impostaVisibile(w, QStringLiteral("cat_annuale"), false);
-    mostraFinestra(w);
-    spunta(QStringLiteral("Cla_sezioni_anno"), true);
+    mostraFinestra(ctx_.finestre.carica(QStringLiteral("VELK_07_ann_singoli")));
+    menu_->spunta(Voce::Cla_sezioni_anno, true);
     hide();
 }
 
 void FinestraPrincipale::Info_Click()
 {
-    finestraLavoro(ctx_, QStringLiteral("VELK_17_info"))->show();
+    ctx_.finestre.carica(QStringLiteral("VELK_17_info"))->show();
 }
 
 void FinestraPrincipale::overall_Click()
@@ -857,16 +759,7 @@ void FinestraPrincipale::overall_Click()
 
 void FinestraPrincipale::Command1_Click()
 {
-    for (const char* n : {"OPT_HP", "OPT_LP"}) {
-        if (auto* b = qobject_cast<QAbstractButton*>(trovaOggetto(pannello_, QLatin1String(n)))) {
-            // Both options cleared at once: the group must let go of its choice.
-            const bool esclusivo = b->autoExclusive();
-            b->setAutoExclusive(false);
-            b->setChecked(false);
-            b->setAutoExclusive(esclusivo);
-        }
-    }
-    prg_.marca_potenza = QStringLiteral(" ");
+    pannello_->azzeraClassePotenza();
 }
 
 }  // namespace velk

@@ -2,6 +2,7 @@
 // The main window VELK_01_input_log: start-up, the monthly workflow menu and the
 // insertion panel.
 
+#include <QHash>
 #include <QMainWindow>
 
 #include "programma/contesto.h"
@@ -15,6 +16,7 @@ class QPushButton;
 
 namespace velk {
 
+class MenuFlusso;
 class PannelloInserimento;
 
 class FinestraPrincipale : public QMainWindow {
@@ -27,11 +29,11 @@ public:
     void Form_Load();
 
     PannelloInserimento* pannello() { return pannello_; }
-    // A menu item (or a menu of the bar) by its name and, for an element of a menu array,
-    // its index; nullptr when there is none.
-    QAction* voce(const QString& nome, int indice = -1) const;
+    MenuFlusso& menu() { return *menu_; }
     // The section list box of a category (1HB, 2HB, 3HB, 4HB, 23H, 57H, 10H, 24H, 47H).
     QListWidget* listaSezioni(const QString& codice) const;
+    // Fills a category's section list again from its section file.
+    void caricaListaSezioni(const QString& codice);
 
     // Window variables of the start-up.
     int cartella_trofeo_esistente = 0;
@@ -91,10 +93,6 @@ protected:
 
 private:
     void creaMenu();
-    void collegaVoce(QAction* a, void (FinestraPrincipale::*gestore)());
-    void abilita(const QString& nome, bool si, int indice = -1);
-    void spunta(const QString& nome, bool si, int indice = -1);
-    void mostraControllo(const QString& nome, bool visibile);
     // The start-up's error table for a failure other than a missing file: true when the
     // start-up goes on.
     bool erroreAvvio(int numero, int etichetta);
@@ -116,6 +114,8 @@ private:
     QLabel* Label_excel_ = nullptr;
     QPushButton* esci_ = nullptr;
     PannelloInserimento* pannello_ = nullptr;
+    MenuFlusso* menu_ = nullptr;
+    QHash<QString, QListWidget*> listeSezioni_;
 };
 
 }  // namespace velk

@@ -1,4 +1,5 @@
 #include "shell/uscita.h"
+#include "contest/nomi_file.h"
 
 #include "programma/stato.h"
 #include "platform/errors.h"
@@ -24,7 +25,7 @@ std::vector<Cancellazione> cancellazioniEsci(const VariabiliPrg& prg)
     for (const char* c : {"2EC", "3HB", "3EC", "4HB", "4EC", "23H", "57H", "10H", "24H"})
         v.push_back({320, cat(c), "*.cla_scorta"});
     v.push_back({330, cat("47H"), "*.cla_scorta"});
-    v.push_back({340, unisci(cp, QStringLiteral("03_Log_da_inserire")), "*.ed3"});
+    v.push_back({340, unisci(cp, kCartellaDaInserire), "*.ed3"});
     const std::pair<const char*, int> bande[] = {{"144", 400}, {"432", 410}, {"1k3", 420}, {"23H", 430},
                                                  {"57H", 440}, {"10H", 450}, {"24H", 460}, {"47H", 470}};
     for (const auto& [b, passo] : bande) {

@@ -1,26 +1,21 @@
 #pragma once
-// A main window with the insertion panel on a temporary program folder: the contest tree
-// the reader needs, the month assigned, small section and canton tables, and the menu
-// items that the reading enables and disables.
+// The insertion panel on the program folder of the tests: the month assigned, the contest
+// dates of a few categories, small section and canton tables, and the main window's menu.
 
-#include <QMainWindow>
 #include <memory>
 
+#include "cartella_programma.h"
 #include "insertion/pannello_inserimento.h"
 #include "log_edi.h"
-#include "testutil.h"
 
 class QAction;
 
 namespace velk::test {
 
-class BancoPannello {
+class BancoPannello : public CartellaProgramma {
 public:
     BancoPannello();
-    ~BancoPannello();
 
-    // Path inside the program folder.
-    QString operator()(const QString& rel) const { return dir(rel); }
     // Writes a log into the inbox and shows it in the file list.
     void logInArrivo(const QString& nome, const QStringList& righe);
     // The files of the inbox.
@@ -28,11 +23,8 @@ public:
     // Reads (press of "Leggi file .EDI").
     void leggi() { p->caricaedi_Click(); }
     QAction* voce(const QString& nome, int indice = -1) const;
+    using CartellaProgramma::voce;
 
-    CartellaTemporanea dir;
-    DialoghiDiProva ui;
-    Contesto ctx{ui};
-    QMainWindow principale;
     PannelloInserimento* p = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "banco_pannello.h"
+#include "programma/costruzione.h"
 #include "platform/files.h"
 #include "platform/liste_file.h"
 
@@ -250,7 +251,7 @@ TEST(LetturaLog, LocatoreErratoFermaLaCorsaSenzaChiudereIlProgramma)
     b.leggi();
     EXPECT_FALSE(b.ui.ended());
     EXPECT_FALSE(b.p->turbo->isChecked());
-    EXPECT_EQ(PannelloInserimento::sfondoDi(b.p->locusato), QColor(255, 0, 0));
+    EXPECT_EQ(sfondo(b.p->locusato), QColor(255, 0, 0));
     EXPECT_TRUE(b.inbox().contains(QStringLiteral("2HB_HB9AAA.edi")));
     EXPECT_TRUE(b.inbox().contains(kLog));  // the next log was not read
 }

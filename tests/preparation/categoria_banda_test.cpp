@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "edi_di_prova.h"
+#include "log_edi.h"
 #include "preparation/categoria_banda.h"
 
 using namespace velk;

@@ -4,10 +4,10 @@
 #include <QPushButton>
 
 #include "ambiente_finestre.h"
-#include "edi_di_prova.h"
+#include "log_edi.h"
 #include "platform/liste_file.h"
 #include "preparation/finestra_ricalcolo.h"
-#include "preparation/supporto_finestre.h"
+#include "programma/costruzione.h"
 
 using namespace velk;
 using namespace velk::test;
@@ -16,7 +16,7 @@ namespace {
 
 QStringList logBuono(const QString& call)
 {
-    Intestazione h;
+    LogEdi h = LogEdi::essenziale();
     h.call = call;
     return logEdi({qso(QStringLiteral("HB9AAA"), QStringLiteral("JN36BK"))}, h);
 }
@@ -51,7 +51,7 @@ TEST(FinestraRicalcolo, LoadShowsTheFoldersAndTheButtonState)
         EXPECT_EQ(w.objectName(), QStringLiteral("VELK_14_restore_1km"));
         EXPECT_EQ(w.windowTitle(), QStringLiteral("R I V U R  VELK  by novral    Ver. 2021-101    Ripristina 1 punto a KM   "));
         EXPECT_EQ(w.rinomina->isEnabled(), c.abilitato);
-        EXPECT_EQ(sfondo(w.rinomina), c.abilitato ? kVerde : kBianco);
+        EXPECT_EQ(sfondo(w.rinomina), c.abilitato ? colori::kVerde : colori::kBianco);
         EXPECT_TRUE(w.elimina_file->isHidden());
         EXPECT_EQ(w.num_file->text(), c.sorgenti ? QStringLiteral("2") : QStringLiteral("0"));
         EXPECT_EQ(w.numero_file_lista, c.sorgenti ? 2 : 0);
@@ -77,7 +77,7 @@ TEST(FinestraRicalcolo, RunThenExitDeletesOnlyTheRecalculatedLogs)
     EXPECT_TRUE(a.c_e(QStringLiteral("02_Log_ricalcolati/b.edi")));
     EXPECT_EQ(w.Text1->text(), QStringLiteral("2"));
     EXPECT_FALSE(w.rinomina->isEnabled());
-    EXPECT_EQ(sfondo(w.rinomina), kBianco);
+    EXPECT_EQ(sfondo(w.rinomina), colori::kBianco);
     EXPECT_EQ(w.ricalcolo_eseguito, 1);
 
     // A log that arrives after the run was never recalculated: it stays.
@@ -149,7 +149,7 @@ TEST(FinestraRicalcolo, FolderChoiceAndForbiddenFolders)
         ASSERT_TRUE(w.rinomina->isEnabled());
         w.lista_cartelle->setPath(a.p(QLatin1String(c)));
         EXPECT_FALSE(w.rinomina->isEnabled()) << c;
-        EXPECT_EQ(sfondo(w.rinomina), kBianco) << c;
+        EXPECT_EQ(sfondo(w.rinomina), colori::kBianco) << c;
     }
 
     // A run over an empty list processes nothing and ends with " finito".
@@ -176,7 +176,7 @@ TEST(FinestraRicalcolo, DeleteTheRecalculatedLogs)
         EXPECT_FALSE(a.c_e(QStringLiteral("02_Log_ricalcolati/a.edi")));
         EXPECT_EQ(w.lista_file_destinazione->listCount(), 0);
         EXPECT_TRUE(w.rinomina->isEnabled());
-        EXPECT_EQ(sfondo(w.rinomina), kVerde);
+        EXPECT_EQ(sfondo(w.rinomina), colori::kVerde);
     }
     // Nothing waiting: asked twice; No explains, Cancel stops, Yes Yes deletes.
     struct Caso {

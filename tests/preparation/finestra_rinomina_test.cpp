@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QSignalSpy>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,10 +9,10 @@
 #include <QPushButton>
 
 #include "ambiente_finestre.h"
-#include "edi_di_prova.h"
+#include "log_edi.h"
 #include "platform/liste_file.h"
 #include "preparation/finestra_rinomina.h"
-#include "preparation/supporto_finestre.h"
+#include "programma/costruzione.h"
 
 using namespace velk;
 using namespace velk::test;
@@ -20,9 +21,9 @@ namespace {
 
 QStringList ricalcolato(const QString& call, const QString& band = QStringLiteral("144 MHz"))
 {
-    Intestazione h;
+    LogEdi h = LogEdi::essenziale();
     h.call = call;
-    h.band = band;
+    h.banda = band;
     QStringList l = logEdi({qso(QStringLiteral("HB9AAA"), QStringLiteral("JN36BK"))}, h);
     l.last() = QStringLiteral("[END; recalculated for velk]");
     return l;
@@ -34,36 +35,6 @@ QStringList voci(const QListWidget* l)
     for (int i = 0; i < l->count(); ++i) s << l->item(i)->text();
     return s;
 }
-
-// The controls of the main window's insertion panel that the exit prepares.
-struct Pannello {
-    ListaFile* File1;
-    QLineEdit* num_file2;
-    QCheckBox* Ins_auto;
-    QCheckBox* turbo;
-    QLineEdit* info_turbo;
-    explicit Pannello(AmbienteFinestre& a)
-    {
-        auto* c = new QWidget(&a.principale);
-        a.principale.setCentralWidget(c);
-        File1 = new ListaFile(c);
-        nomina(File1, QStringLiteral("File1"));
-        File1->setPattern(QStringLiteral("*.edi"));
-        File1->setPath(a.p(QStringLiteral("03_Log_da_inserire")));
-        File1->hide();
-        num_file2 = new QLineEdit(c);
-        nomina(num_file2, QStringLiteral("num_file2"));
-        Ins_auto = new QCheckBox(c);
-        nomina(Ins_auto, QStringLiteral("Ins_auto"));
-        Ins_auto->setChecked(true);
-        turbo = new QCheckBox(c);
-        nomina(turbo, QStringLiteral("turbo"));
-        turbo->setChecked(true);
-        turbo->hide();
-        info_turbo = new QLineEdit(c);
-        nomina(info_turbo, QStringLiteral("info_turbo"));
-    }
-};
 
 }  // namespace
 
@@ -111,7 +82,7 @@ TEST(FinestraRinomina, LoadAndFolderRefusals)
 TEST(FinestraRinomina, RunShowsResultsAndExitClearsWhatItCopied)
 {
     AmbienteFinestre a;
-    Pannello pannello(a);
+    QSignalSpy logPronti(&a.ctx.avvisi, &Avvisi::logDaInserirePronti);
     a.dir.scrivi(QStringLiteral("02_Log_ricalcolati/a.edi"), ricalcolato(QStringLiteral("HB9AAA/P")));
     a.dir.scrivi(QStringLiteral("02_Log_ricalcolati/b.edi"), ricalcolato(QStringLiteral("HB9AAA")));
     a.dir.scrivi(QStringLiteral("02_Log_ricalcolati/c.edi"), ricalcolato(QStringLiteral("DL1ABC/1")));
@@ -130,7 +101,7 @@ TEST(FinestraRinomina, RunShowsResultsAndExitClearsWhatItCopied)
     EXPECT_EQ(w.file_nonvalidi->text(), QStringLiteral("1"));  // 1 without name + 1 problem - 1 duplicate
     EXPECT_EQ(w.Text1->text(), QStringLiteral("3"));
     EXPECT_EQ(w.call_cambiati->text(), QStringLiteral("1"));
-    EXPECT_EQ(sfondo(w.file_nonvalidi), kRosso);
+    EXPECT_EQ(sfondo(w.file_nonvalidi), colori::kRosso);
     EXPECT_FALSE(w.Label3->isHidden());
     EXPECT_FALSE(w.Frame1->isHidden());
     EXPECT_EQ(w.Text4->text(), QStringLiteral("  ") + a.p(QStringLiteral("03_Log_da_inserire")));
@@ -159,15 +130,8 @@ TEST(FinestraRinomina, RunShowsResultsAndExitClearsWhatItCopied)
         EXPECT_FALSE(a.voce(v)->isChecked()) << v;
         EXPECT_TRUE(a.voce(v)->isEnabled()) << v;
     }
-    // The inbox holds logs: the insertion panel is made ready for them.
-    EXPECT_EQ(pannello.File1->listCount(), 2);  // "00-..." has no extension
-    EXPECT_EQ(a.ctx.prg.numero_log_da_inserire, 2);
-    EXPECT_EQ(pannello.num_file2->text(), QStringLiteral("2"));
-    EXPECT_FALSE(pannello.File1->isHidden());
-    EXPECT_FALSE(pannello.Ins_auto->isChecked());
-    EXPECT_FALSE(pannello.turbo->isChecked());
-    EXPECT_FALSE(pannello.turbo->isHidden());
-    EXPECT_TRUE(pannello.info_turbo->isHidden());
+    // The inbox holds logs: the insertion panel is told so.
+    EXPECT_EQ(logPronti.count(), 1);
 }
 
 TEST(FinestraRinomina, MenuExitAndTitleBarDeleteNothing)

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <iostream>
 
-#include "edi_di_prova.h"
+#include "log_edi.h"
 #include "platform/files.h"
 #include "preparation/ricalcolo.h"
 #include "testutil.h"
@@ -97,8 +97,7 @@ TEST(Ricalcolo, DuplicatesAreDecidedByCallAndMode)
                     qso(QStringLiteral("HB9AAA "), QStringLiteral("JN36BK"), QStringLiteral("1")),
                     qso(QStringLiteral("hb9aaa"), QStringLiteral("JN36BK"), QStringLiteral("1")),
                     qso(QStringLiteral("HB9CCC"), QStringLiteral("JN36BK"), QStringLiteral("1"), {}, QStringLiteral("D")),
-                    qso(QStringLiteral("HB9AAA"), QStringLiteral("JN36BK"), QStringLiteral("1"), {}, QStringLiteral("D"))},
-                   {}));
+                    qso(QStringLiteral("HB9AAA"), QStringLiteral("JN36BK"), QStringLiteral("1"), {}, QStringLiteral("D"))}));
     DialoghiDiProva ui;
     ASSERT_EQ(p.esegui(ui, {QStringLiteral("a.edi")}).esito, EsitoRicalcolo::completato);
     const QStringList out = p.ricalcolato(QStringLiteral("a.edi"));
@@ -116,7 +115,7 @@ TEST(Ricalcolo, DuplicatesAreDecidedByCallAndMode)
 TEST(Ricalcolo, QsoWithTheOwnCallComparesTheWholeCallField)
 {
     Programma p;
-    Intestazione h;
+    LogEdi h = LogEdi::essenziale();
     h.call = QStringLiteral("HB9AB");
     p.metti(QStringLiteral("a.edi"),
             logEdi({qso(QStringLiteral("HB9AB"), QStringLiteral("JN36BK")),
@@ -206,7 +205,7 @@ TEST(Ricalcolo, ExchangeColumnAndSeparatorRepairs)
 TEST(Ricalcolo, LogWithoutEndLineGetsTheMarkerAlone)
 {
     Programma p;
-    Intestazione h;
+    LogEdi h = LogEdi::essenziale();
     h.fine.clear();
     p.metti(QStringLiteral("a.edi"), logEdi({qso(QStringLiteral("HB9AAA"), QStringLiteral("JN36BK"))}, h));
     DialoghiDiProva ui;
@@ -221,16 +220,16 @@ TEST(Ricalcolo, LogWithoutEndLineGetsTheMarkerAlone)
 TEST(Ricalcolo, PreCheckRefusals)
 {
     const QString bene = qso(QStringLiteral("HB9AAA"), QStringLiteral("JN36BK"));
-    auto conRecord = [](const QStringList& rec, const Intestazione& h = {}) { return logEdi(rec, h); };
+    auto conRecord = [](const QStringList& rec, const LogEdi& h = LogEdi::essenziale()) { return logEdi(rec, h); };
     auto sostituisci = [](QStringList l, int i, const QString& r) {
         l[i] = r;
         return l;
     };
-    Intestazione fuori;
+    LogEdi fuori = LogEdi::essenziale();
     fuori.locatore = QStringLiteral("JO47DM");
-    Intestazione sbagliato;
+    LogEdi sbagliato = LogEdi::essenziale();
     sbagliato.locatore = QStringLiteral("JZ47DM");
-    Intestazione corto;
+    LogEdi corto = LogEdi::essenziale();
     corto.locatore = QStringLiteral("JN47");
     const QString dodici = QStringLiteral("240305;1805;HB9AAA;1;59;001;59;012;;JN36BK;0;;");
     const QString sedici = QStringLiteral("240305;1805;HB9AAA;1;59;001;59;012;;JN36BK;0;;;;;;");
@@ -326,7 +325,7 @@ TEST(Ricalcolo, PreCheckRefusals)
 TEST(Ricalcolo, PreCheckPassesWhatItForgives)
 {
     const QString bene = qso(QStringLiteral("HB9AAA"), QStringLiteral("JN36BK"));
-    Intestazione minuscolo;
+    LogEdi minuscolo = LogEdi::essenziale();
     minuscolo.call = QStringLiteral("hb9xyz");
     minuscolo.locatore = QStringLiteral("JO47DM");
     QStringList nessunRecord = logEdi({});
@@ -334,7 +333,7 @@ TEST(Ricalcolo, PreCheckPassesWhatItForgives)
     QStringList supSenzaQuinta = logEdi({bene});
     supSenzaQuinta[2] = QStringLiteral("-SUP");
     supSenzaQuinta.insert(4, QString());
-    Intestazione fuoriSenzaQso;
+    LogEdi fuoriSenzaQso = LogEdi::essenziale();
     fuoriSenzaQso.locatore = QStringLiteral("JO47DM");
 
     struct Caso {
@@ -366,7 +365,7 @@ TEST(Ricalcolo, PreCheckPassesWhatItForgives)
 TEST(Ricalcolo, HomeCallAbroadAsksAndMovesTheLogOnNo)
 {
     Programma p;
-    Intestazione fuori;
+    LogEdi fuori = LogEdi::essenziale();
     fuori.locatore = QStringLiteral("JO47DM");
     const QStringList righe = logEdi({qso(QStringLiteral("HB9AAA"), QStringLiteral("JN36BK")),
                                       qso(QStringLiteral("HB9BBB"), QStringLiteral("JN47DM"))},
@@ -445,7 +444,7 @@ TEST(Ricalcolo, ThreeHundredLogsOfTwoHundredQsos)
         for (int q = 0; q < 200; ++q)
             rec << qso(QStringLiteral("HB9%1").arg(q, 3, 10, QLatin1Char('0')), QLatin1String(locatori[q % 8]),
                        QString::number(1 + q % 2));
-        Intestazione h;
+        LogEdi h = LogEdi::essenziale();
         h.call = QStringLiteral("HB9L%1").arg(l);
         const QString nome = QStringLiteral("log%1.edi").arg(l, 3, 10, QLatin1Char('0'));
         p.metti(nome, logEdi(rec, h));

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "programma/stato.h"
-#include "edi_di_prova.h"
+#include "log_edi.h"
 #include "platform/files.h"
 #include "preparation/rinomina.h"
 #include "testutil.h"
@@ -17,10 +17,10 @@ namespace {
 QStringList logDi(const QString& call, const QString& sect = QStringLiteral("2HB"),
                   const QString& band = QStringLiteral("144 MHz"))
 {
-    Intestazione h;
+    LogEdi h = LogEdi::essenziale();
     h.call = call;
-    h.sect = sect;
-    h.band = band;
+    h.categoria = sect;
+    h.banda = band;
     QStringList l = logEdi({qso(QStringLiteral("HB9AAA"), QStringLiteral("JN36BK"))}, h);
     l.last() = QStringLiteral("[END; recalculated for velk]");
     return l;

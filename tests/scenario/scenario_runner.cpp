@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/nomi.h"
+#include "ricerca_nomi.h"
 #include "platform/paths.h"
 #include "shell/applicazione.h"
 

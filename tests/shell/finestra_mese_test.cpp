@@ -10,9 +10,11 @@
 #include "contest/nomi_file.h"
 #include "platform/files.h"
 #include "platform/nomi.h"
+#include "ricerca_nomi.h"
 #include "programma/contesto.h"
 #include "shell/finestra_config.h"
 #include "shell/finestra_mese.h"
+#include "shell/finestre.h"
 #include "shell/mese.h"
 #include "testutil.h"
 
@@ -33,6 +35,7 @@ protected:
         ctx.prg.cartella_trofeo = tmp("prog/Trofeo_VELK");
         for (const QString& c : categorieConFileMese()) QDir().mkpath(ctx.prg.cartella_trofeo + "/" + c);
         ctx.principale = &principale;
+        registraFinestre(ctx.finestre);
         principale.setEnabled(false);
         ctx.prg.anno_contest = "2024";
     }

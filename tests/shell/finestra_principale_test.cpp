@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/nomi.h"
+#include "ricerca_nomi.h"
 #include "platform/sistema.h"
-#include "shell/finestre_lavoro.h"
+#include "programma/registro_finestre.h"
 #include "shell/finestra_info.h"
 #include "programma_di_prova.h"
 #include "sito_locale.h"
@@ -233,7 +234,7 @@ TEST_F(Avvio, TitleBarCloseGoesThroughTheExits)
     EXPECT_TRUE(mese->isVisible());
 
     // A work window closed by its title bar gives the main window back.
-    QWidget* assenti = finestraLavoro(*ctx, "VELK_10_assenti");
+    QWidget* assenti = ctx->finestre.carica("VELK_10_assenti");
     w->hide();
     mostraFinestra(assenti);
     assenti->close();

@@ -10,7 +10,9 @@
 
 #include "insertion/pannello_inserimento.h"
 #include "platform/nomi.h"
+#include "ricerca_nomi.h"
 #include "shell/finestra_info.h"
+#include "workbooks/finestra_classifica_banda.h"
 #include "programma_di_prova.h"
 
 using namespace velk;
@@ -18,7 +20,7 @@ using velk::test::ProvaProgramma;
 
 namespace {
 
-class MenuFlusso : public ProvaProgramma {
+class MenuDelFlusso : public ProvaProgramma {
 protected:
     // A program of March 2024 whose rankings are complete, started and past its dialogs.
     void SetUp() override
@@ -39,56 +41,9 @@ protected:
     }
 };
 
-// The workbook window as its subsystem will build it: the controls the step prepares.
-struct FinestraWorkbook : QWidget {
-    FinestraWorkbook()
-    {
-        nomina(this, "VELK_15_class_banda");
-        auto* l = new QVBoxLayout(this);
-        for (const char* n : {"Check1", "Check2", "Check3", "Check4", "Check5", "Check8"}) {
-            auto* c = new QCheckBox(this);
-            nomina(c, n);
-            l->addWidget(c);
-        }
-        for (const char* n : {"NO_stat", "SI_stat"}) {
-            auto* r = new QRadioButton(this);
-            r->setAutoExclusive(false);
-            nomina(r, n);
-            l->addWidget(r);
-        }
-        auto* frame = new QGroupBox(this);
-        nomina(frame, "Frame_graf_txt");
-        auto* siTesto = new QRadioButton(frame);
-        nomina(siTesto, "SI_testo");
-        auto* pdf = new QGroupBox(this);
-        nomina(pdf, "Crea_PDF");
-        auto* stato = new QLabel(this);
-        nomina(stato, "LBL_stato");
-        auto* tempo = new QLabel("12 s", this);
-        nomina(tempo, "LBL_tempo");
-        auto* bar = new QProgressBar(this);
-        nomina(bar, "Bar1");
-        auto* avviso = new QLineEdit(this);
-        nomina(avviso, "avviso_PDF");
-        auto* crea = new QPushButton(this);
-        nomina(crea, "crea_cla_band_xls_01");
-        for (QWidget* x : {static_cast<QWidget*>(frame), static_cast<QWidget*>(pdf), static_cast<QWidget*>(stato),
-                           static_cast<QWidget*>(tempo), static_cast<QWidget*>(bar), static_cast<QWidget*>(avviso),
-                           static_cast<QWidget*>(crea)})
-            l->addWidget(x);
-        frame->hide();
-        crea->hide();
-        findChild<QCheckBox*>("Check5")->setChecked(true);
-        findChild<QCheckBox*>("Check8")->setChecked(true);
-        findChild<QRadioButton*>("SI_stat")->setChecked(true);
-    }
-    bool spuntato(const char* n) { return findChild<QAbstractButton*>(n)->isChecked(); }
-    bool visibile(const char* n) { return !findChild<QWidget*>(n)->isHidden(); }
-};
-
 }  // namespace
 
-TEST_F(MenuFlusso, MonthGuards)
+TEST_F(MenuDelFlusso, MonthGuards)
 {
     prg().mese_contest.clear();
     voce("Moltiplicatori_5HB")->trigger();
@@ -111,7 +66,7 @@ TEST_F(MenuFlusso, MonthGuards)
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(MenuFlusso, OldSpreadsheetIsRefused)
+TEST_F(MenuDelFlusso, OldSpreadsheetIsRefused)
 {
     prg().numero_versione_excel = 12;
     voce("CLA_mese_excel")->trigger();
@@ -121,33 +76,44 @@ TEST_F(MenuFlusso, OldSpreadsheetIsRefused)
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(MenuFlusso, WorkbookStepPreparesItsWindow)
+TEST_F(MenuDelFlusso, WorkbookStepPreparesItsWindow)
 {
-    FinestraWorkbook f;
     voce("CLA_mese_excel")->trigger();
+    auto* f = qobject_cast<FinestraClassificaBanda*>(trovaFinestra("VELK_15_class_banda"));
+    ASSERT_NE(f, nullptr);
     EXPECT_TRUE(ui.shown().empty());
-    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(w->isVisible());
-    for (const char* c : {"Check1", "Check2", "Check3", "Check4", "Check5", "NO_stat", "SI_testo"})
-        EXPECT_TRUE(f.spuntato(c)) << c;
-    for (const char* c : {"Check8", "SI_stat"}) EXPECT_FALSE(f.spuntato(c)) << c;
-    for (const char* c : {"Frame_graf_txt", "crea_cla_band_xls_01"}) EXPECT_TRUE(f.visibile(c)) << c;
-    for (const char* c : {"LBL_stato", "Bar1", "Crea_PDF", "avviso_PDF"}) EXPECT_FALSE(f.visibile(c)) << c;
-    EXPECT_TRUE(f.findChild<QLabel*>("LBL_tempo")->text().isEmpty());
+    for (QAbstractButton* c : {static_cast<QAbstractButton*>(f->Check1), static_cast<QAbstractButton*>(f->Check2),
+                               static_cast<QAbstractButton*>(f->Check3), static_cast<QAbstractButton*>(f->Check4),
+                               static_cast<QAbstractButton*>(f->NO_stat), static_cast<QAbstractButton*>(f->SI_testo)})
+        EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
+    for (QAbstractButton* c : {static_cast<QAbstractButton*>(f->Check8), static_cast<QAbstractButton*>(f->SI_stat)})
+        EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
+    EXPECT_FALSE(f->Frame_graf_txt->isHidden());
+    EXPECT_FALSE(f->crea_cla_band_xls_01->isHidden());
+    for (QWidget* c : {static_cast<QWidget*>(f->LBL_stato), static_cast<QWidget*>(f->Bar1),
+                       static_cast<QWidget*>(f->Crea_PDF), static_cast<QWidget*>(f->avviso_PDF)})
+        EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
+    EXPECT_TRUE(f->LBL_tempo->text().isEmpty());
     EXPECT_TRUE(voce("CLA_mese_excel")->isChecked());
 
-    // Without the office library the window keeps its choices, but the four PDFs are ticked.
-    FinestraWorkbook g;
-    f.setObjectName("altra");
+    // Without the office library the window keeps the choices of its last showing, but the
+    // four band PDFs are ticked again.
+    f->Check8->setChecked(true);
+    f->SI_stat->setChecked(true);
+    f->Check4->setChecked(false);
+    f->avviso_PDF->show();
+    f->torna_casa->click();
     prg().mso_presente = 0;
     voce("CLA_mese_excel")->trigger();
-    EXPECT_TRUE(g.spuntato("Check8"));
-    EXPECT_TRUE(g.spuntato("SI_stat"));
-    EXPECT_TRUE(g.spuntato("Check4"));
-    EXPECT_FALSE(g.visibile("avviso_PDF"));
+    EXPECT_TRUE(f->Check8->isChecked());
+    EXPECT_TRUE(f->SI_stat->isChecked());
+    EXPECT_TRUE(f->Check4->isChecked());
+    EXPECT_TRUE(f->avviso_PDF->isHidden());
 }
 
-TEST_F(MenuFlusso, CrossCheckAsksToReloadOnceAfterAnInsertion)
+TEST_F(MenuDelFlusso, CrossCheckAsksToReloadOnceAfterAnInsertion)
 {
     prg().ritorno_da_verifica = 1;
     prg().log_inserito = 1;
@@ -166,7 +132,7 @@ TEST_F(MenuFlusso, CrossCheckAsksToReloadOnceAfterAnInsertion)
     EXPECT_TRUE(ui.shown().empty());
 }
 
-TEST_F(MenuFlusso, BonusWindowUnloadsTheCrossCheck)
+TEST_F(MenuDelFlusso, BonusWindowUnloadsTheCrossCheck)
 {
     voce("controlla_locatori", 1)->trigger();
     ASSERT_NE(trovaFinestra("VELK_02_Locator"), nullptr);
@@ -177,7 +143,7 @@ TEST_F(MenuFlusso, BonusWindowUnloadsTheCrossCheck)
     EXPECT_TRUE(voce("Moltiplicatori")->isChecked());
 }
 
-TEST_F(MenuFlusso, PowerResetClearsBothOptions)
+TEST_F(MenuDelFlusso, PowerResetClearsBothOptions)
 {
     auto* hp = qobject_cast<QAbstractButton*>(trovaOggetto(w->pannello(), "OPT_HP"));
     auto* reset = qobject_cast<QAbstractButton*>(trovaOggetto(w->pannello(), "Command1"));
@@ -190,7 +156,7 @@ TEST_F(MenuFlusso, PowerResetClearsBothOptions)
     EXPECT_EQ(prg().marca_potenza, " ");
 }
 
-TEST_F(MenuFlusso, InfoWindowAfterTheUpdateCheck)
+TEST_F(MenuDelFlusso, InfoWindowAfterTheUpdateCheck)
 {
     voce("Info")->trigger();
     auto* info = qobject_cast<FinestraInfo*>(trovaFinestra("VELK_17_info"));
@@ -209,7 +175,7 @@ TEST_F(MenuFlusso, InfoWindowAfterTheUpdateCheck)
     EXPECT_EQ(info->lblTitle->text(), "R I V U R - VeLK");
 }
 
-TEST_F(MenuFlusso, StatisticsCaptionAndModes)
+TEST_F(MenuDelFlusso, StatisticsCaptionAndModes)
 {
     voce("statistiche", 3)->trigger();
     EXPECT_EQ(trovaFinestra("VELK_09_statistica")->windowTitle(),

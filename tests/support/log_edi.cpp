@@ -2,9 +2,57 @@
 
 namespace velk::test {
 
+LogEdi LogEdi::essenziale()
+{
+    LogEdi l;
+    l.forma = Forma::Essenziale;
+    l.call = QStringLiteral("HB9XYZ");
+    l.locatore = QStringLiteral("JN47DM");
+    l.fine = QStringLiteral("[END; logger 1.0]");
+    return l;
+}
+
+QString qso(const QString& call, const QString& loc, const QString& modo, const QString& scambio, const QString& coda)
+{
+    return QStringLiteral("240305;1805;") + call + QLatin1Char(';') + modo + QStringLiteral(";59;001;59;012;") +
+           scambio + QLatin1Char(';') + loc + QStringLiteral(";0;;;;") + coda;
+}
+
+QStringList logEdi(const QStringList& records, LogEdi h)
+{
+    h.records = records;
+    return h.righe();
+}
+
 QStringList LogEdi::righe() const
 {
-    const QString n = QString::number(lavorati.size());
+    if (forma == Forma::Essenziale) {
+        QStringList l = {QStringLiteral("[REG1TEST;1]"),
+                         QStringLiteral("TName=VELK"),
+                         QStringLiteral("TDate=20240305;20240305"),
+                         QStringLiteral("PCall=") + call,
+                         QStringLiteral("PWWLo=") + locatore,
+                         QStringLiteral("PExch=ZH"),
+                         QStringLiteral("PAdr1=Via 1"),
+                         QStringLiteral("PAdr2=8000 Zurigo"),
+                         QStringLiteral("PSect=") + categoria,
+                         QStringLiteral("PBand=") + banda,
+                         QStringLiteral("PClub=HB9ZH"),
+                         QStringLiteral("CQSOs=99;1"),
+                         QStringLiteral("CQSOP=1234"),
+                         QStringLiteral("[QSORecords;") + QString::number(records.size()) + QLatin1Char(']')};
+        l += records;
+        if (!fine.isEmpty()) l << fine;
+        return l;
+    }
+    QStringList qsos = records;
+    if (qsos.isEmpty()) {
+        int ora = 1900;
+        for (const QString& c : lavorati)
+            qsos << data + QLatin1Char(';') + QString::number(ora++) + QLatin1Char(';') + c +
+                        QStringLiteral(";1;59;;59;;ZH;JN36AA;150;;;;");
+    }
+    const QString n = QString::number(qsos.size());
     QStringList r = {
         QStringLiteral("[REG1TEST;1]"),
         QStringLiteral("TName=VELK"),
@@ -46,11 +94,8 @@ QStringList LogEdi::righe() const
         QStringLiteral("[Remarks]"),
         QStringLiteral("[QSORecords;") + n + QStringLiteral("]"),
     };
-    int ora = 1900;
-    for (const QString& c : lavorati)
-        r << data + QLatin1Char(';') + QString::number(ora++) + QLatin1Char(';') + c +
-                 QStringLiteral(";1;59;;59;;ZH;JN36AA;150;;;;");
-    r << QStringLiteral("[END; recalculated for velk]");
+    r += qsos;
+    if (!fine.isEmpty()) r << fine;
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/nomi.h"
+#include "ricerca_nomi.h"
 #include "programma/contesto.h"
 #include "shell/finestra_principale.h"
 #include "testutil.h"
@@ -70,7 +71,7 @@ protected:
         QCoreApplication::processEvents();
         return *w;
     }
-    QAction* voce(const QString& nome, int indice = -1) { return w->voce(nome, indice); }
+    QAction* voce(const QString& nome, int indice = -1) { return trovaAzione(w.get(), nome, indice); }
     VariabiliPrg& prg() { return ctx->prg; }
 
     CartellaTemporanea tmp;

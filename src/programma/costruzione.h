@@ -1,0 +1,50 @@
+#pragma once
+// What every window is built with: a control created, named and captioned in one call, and
+// the colours of the program, defined once.
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include "platform/nomi.h"
+
+namespace velk {
+
+namespace colori {
+inline const QColor kRosso{255, 0, 0};
+inline const QColor kVerde{0, 255, 0};
+inline const QColor kGiallo{255, 255, 0};
+inline const QColor kBianco{255, 255, 255};
+inline const QColor kVerdeScuro{0, 128, 0};
+inline const QColor kRossoChiaro{255, 128, 128};
+inline const QColor kAzzurroChiaro{128, 255, 255};
+inline const QColor kVerdeChiaro{128, 255, 128};
+inline const QColor kRosa{255, 192, 192};
+inline const QColor kGrigioChiaro{224, 224, 224};
+// The system's own colour: what a control has before the program paints it.
+inline const QColor kDiSistema{};
+}  // namespace colori
+
+// A control of type T, child of `genitore`, named `nome`, with `testo` as its caption or text
+// when it has one.
+template <typename T>
+T* crea(QWidget* genitore, const QString& nome, const QString& testo = {})
+{
+    auto* w = new T(genitore);
+    nomina(w, nome);
+    if constexpr (requires { w->setText(testo); }) {
+        if (!testo.isEmpty()) w->setText(testo);
+    } else if constexpr (requires { w->setTitle(testo); }) {
+        if (!testo.isEmpty()) w->setTitle(testo);
+    }
+    return w;
+}
+
+// Back and text colour of a control, as the user sees them and as tests read them. A colour
+// is applied only when it changes (a reading paints the same boxes for every log).
+void impostaSfondo(QWidget* w, const QColor& colore);
+void impostaColoreTesto(QWidget* w, const QColor& colore);
+// The back colour the program set, kDiSistema when none.
+QColor sfondo(const QWidget* w);
+
+}  // namespace velk

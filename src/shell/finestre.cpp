@@ -1,0 +1,27 @@
+#include "shell/finestre.h"
+
+#include "preparation/finestra_ricalcolo.h"
+#include "preparation/finestra_rinomina.h"
+#include "programma/registro_finestre.h"
+#include "shell/finestra_archivio.h"
+#include "shell/finestra_config.h"
+#include "shell/finestra_info.h"
+#include "shell/finestra_mese.h"
+#include "workbooks/finestra_classifica_banda.h"
+
+namespace velk {
+
+void registraFinestre(RegistroFinestre& r)
+{
+    r.registra<FinestraMese>(QStringLiteral("VELK_00_Mese"));
+    r.registra<FinestraConfig>(QStringLiteral("VELK_00_Config"));
+    r.registra<FinestraInfo>(QStringLiteral("VELK_17_info"));
+    r.registra<FinestraArchivio>(QStringLiteral("VELK_19_lista_Unici"));
+    // Log preparation.
+    r.registra<FinestraRicalcolo>(QStringLiteral("VELK_14_restore_1km"));
+    r.registra<FinestraRinomina>(QStringLiteral("VELK_05_rinomin_ITA"));
+    // Workbooks.
+    r.registra<FinestraClassificaBanda>(QStringLiteral("VELK_15_class_banda"));
+}
+
+}  // namespace velk

@@ -1,0 +1,49 @@
+#include "cartella_programma.h"
+
+#include <QDir>
+#include <QMenuBar>
+
+#include "contest/categorie.h"
+#include "contest/nomi_file.h"
+#include "platform/nomi.h"
+#include "platform/paths.h"
+
+namespace velk::test {
+
+CartellaProgramma::CartellaProgramma()
+{
+    VariabiliPrg& prg = ctx.prg;
+    prg.cartella_programma = dir.path();
+    prg.cartella_trofeo = dir(kCartellaTrofeo);
+    prg.cartella_log_da_inserire = dir(kCartellaDaInserire);
+    prg.versione_puntata = QStringLiteral("1.2.3");
+    prg.etichetta_versione = QStringLiteral(" Ver. 2021-101 ");
+    for (const QString& c : {kCartellaDaRicalcolare, kCartellaRicalcolati, kCartellaDaInserire})
+        EXPECT_TRUE(QDir().mkpath(dir(c)));
+    for (const Categoria& c : elencoCategorie()) {
+        EXPECT_TRUE(QDir().mkpath(cartellaCategoria(prg.cartella_trofeo, c.codice)));
+        if (c.sezioni) EXPECT_TRUE(QDir().mkpath(cartellaSezioniCategoria(prg.cartella_trofeo, c.codice)));
+    }
+    for (const QString& c : {kCartellaRicontrollare, kCartellaLogErrati, kCartellaLogDoppi})
+        EXPECT_TRUE(QDir().mkpath(unisci(prg.cartella_trofeo, c)));
+
+    nomina(&principale, QStringLiteral("VELK_01_input_log"));
+    menu = new MenuFlusso(principale.menuBar());
+    ctx.menu = menu;
+    ctx.principale = &principale;
+}
+
+CartellaProgramma::~CartellaProgramma()
+{
+    ctx.menu = nullptr;
+    ctx.principale = nullptr;
+}
+
+void CartellaProgramma::meseAssegnato(const QString& mese)
+{
+    ctx.prg.mese_assegnato = 1;
+    ctx.prg.mese_contest = mese;
+    ctx.prg.anno_contest = mese.right(4);
+}
+
+}  // namespace velk::test
