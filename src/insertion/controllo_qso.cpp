@@ -149,7 +149,7 @@ std::optional<ConfrontoPunteggio> confrontaPunteggio(const QString& valore_cqsop
     const double dichiarato = c.punteggio_dichiarato;
     const double calcolato = double(somma_qrb);
     if (dichiarato > calcolato + 0.103 * calcolato || dichiarato < calcolato - 0.103 * calcolato)
-        colori.QRB = Colore::rosso;
+        colori.QRB = ColoreCasella::rosso;
 
     // A log whose QSOs are all worth nothing has no ratio to show; the check goes on.
     if (somma_qrb != 0) {
@@ -161,11 +161,11 @@ std::optional<ConfrontoPunteggio> confrontaPunteggio(const QString& valore_cqsop
         c.percentuale_scarto = float(100 * c.rapporto_punteggi_valore - 100);
         c.percentuale_testo = Left(testoNumero(double(c.percentuale_scarto), 7), 5) + QStringLiteral(" %");
         if (c.percentuale_scarto < 3)
-            colori.percentuale = Colore::verde;
+            colori.percentuale = ColoreCasella::verde;
         else if (c.percentuale_scarto > 5)
-            colori.percentuale = Colore::rosso;
+            colori.percentuale = ColoreCasella::rosso;
     } else {
-        colori.sommaqrb = Colore::rosso;
+        colori.sommaqrb = ColoreCasella::rosso;
     }
 
     c.differenza_punteggi = std::fabs(dichiarato - calcolato);
@@ -177,9 +177,9 @@ std::optional<ConfrontoPunteggio> confrontaPunteggio(const QString& valore_cqsop
     if (!c.segno_differenza.isEmpty()) colori.Label64 = QStringLiteral("Diff ") + c.segno_differenza;
     if (c.rapporto_calcolato) {
         if (c.percentuale_scarto >= 0 && c.percentuale_scarto <= 3)
-            colori.differenza = Colore::verde;
+            colori.differenza = ColoreCasella::verde;
         else if (c.percentuale_scarto > 3)
-            colori.differenza = Colore::giallo;
+            colori.differenza = ColoreCasella::giallo;
     }
     return c;
 }
@@ -273,7 +273,7 @@ EsitoControlloQso controlla_qso_log(const DatiControlloQso& d, Dialogs& ui)
     // Each record. Its fields are taken in order, since a record may end the check between them.
     bool conSeStesso = false;
     e.qso.reserve(copia.size());
-    for (int i = 0; i < copia.size() && !conSeStesso; ++i) {
+    for (int i = 0; i < copia.size(); ++i) {
         const int k = i + 1;
         const QString& riga = copia[i];
         e.qso.emplace_back();
@@ -337,7 +337,7 @@ EsitoControlloQso controlla_qso_log(const DatiControlloQso& d, Dialogs& ui)
 
     if (e.qso_nazionali == 0) e.nessun_qso_nazionale = true;
     if (conSeStesso) {
-        fallimento(err::nessuno);
+        ui.msgBox(messaggioFallimento());
         e.fine = FineControlloQso::qsoConSeStesso;
         return e;
     }
@@ -368,10 +368,10 @@ EsitoControlloQso controlla_qso_log(const DatiControlloQso& d, Dialogs& ui)
             listaErrori << rigaDoppioNonDichiarato(e.qso[j].call, punti);
         }
         listaErrori << QString();
-        if (e.numero_qso_contati > 0) e.colori.qsoerr = Colore::rosso;
-        e.colori.doppi_rilevati = Colore::rosso;
+        if (e.numero_qso_contati > 0) e.colori.qsoerr = ColoreCasella::rosso;
+        e.colori.doppi_rilevati = ColoreCasella::rosso;
         if (!doppi.ripetuti.empty()) {
-            e.colori.finale = Colore::rosso;
+            e.colori.finale = ColoreCasella::rosso;
             e.colori.finale_testo_bianco = true;
         }
     }

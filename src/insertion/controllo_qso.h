@@ -65,17 +65,17 @@ struct QsoControllato {
     bool saltato = false;
 };
 
-enum class Colore { invariato, bianco, rosso, verde, giallo };
+enum class ColoreCasella { invariato, bianco, rosso, verde, giallo };
 
 // How the boxes of the insertion panel are to be painted.
 struct ColoriPannello {
-    Colore QRB = Colore::invariato;
-    Colore sommaqrb = Colore::invariato;
-    Colore percentuale = Colore::invariato;
-    Colore differenza = Colore::invariato;
-    Colore doppi_rilevati = Colore::bianco;
-    Colore qsoerr = Colore::bianco;
-    Colore finale = Colore::invariato;
+    ColoreCasella QRB = ColoreCasella::invariato;
+    ColoreCasella sommaqrb = ColoreCasella::invariato;
+    ColoreCasella percentuale = ColoreCasella::invariato;
+    ColoreCasella differenza = ColoreCasella::invariato;
+    ColoreCasella doppi_rilevati = ColoreCasella::bianco;
+    ColoreCasella qsoerr = ColoreCasella::bianco;
+    ColoreCasella finale = ColoreCasella::invariato;
     bool finale_testo_bianco = false;
     std::optional<QString> Label64;  // new caption, none to keep it
 };

@@ -87,7 +87,9 @@ QByteArray byteDi(const QString& percorso)
 TEST_F(ControlloQso, LogCheSuperaIlControllo)
 {
     call = QStringLiteral("HB9XYZ/P    ");
-    ASSERT_EQ(copiaFile(test::dati(QStringLiteral("controllo_qso/2HB_HB9XYZ_P.edi")), dir(QStringLiteral("inbox/2HB_HB9XYZ_P.edi"))), 0);
+    ASSERT_EQ(copiaFile(test::dati(QStringLiteral("controllo_qso/2HB_HB9XYZ_P.edi")),
+                        dir(QStringLiteral("inbox/2HB_HB9XYZ_P.edi"))),
+              0);
     DatiControlloQso d = dati(QStringLiteral("2HB_HB9XYZ_P.edi"));
     d.numero_qso_dichiarati_testo = QStringLiteral("10");
     d.numero_qso_dichiarati = 10;
@@ -168,15 +170,15 @@ TEST_F(ControlloQso, LogCheSuperaIlControllo)
     EXPECT_EQ(e.punteggio.rapporto_punteggi_testo, QStringLiteral("0.9615"));
     EXPECT_EQ(e.punteggio.percentuale_testo, QStringLiteral("-3.85 %"));
     EXPECT_EQ(e.punteggio.differenza_testo, QStringLiteral("-24"));
-    EXPECT_EQ(e.colori.QRB, Colore::invariato);
-    EXPECT_EQ(e.colori.percentuale, Colore::verde);
-    EXPECT_EQ(e.colori.differenza, Colore::invariato);
+    EXPECT_EQ(e.colori.QRB, ColoreCasella::invariato);
+    EXPECT_EQ(e.colori.percentuale, ColoreCasella::verde);
+    EXPECT_EQ(e.colori.differenza, ColoreCasella::invariato);
     EXPECT_EQ(e.colori.Label64, QStringLiteral("Diff -"));
-    EXPECT_EQ(e.colori.qsoerr, Colore::rosso);
-    EXPECT_EQ(e.colori.doppi_rilevati, Colore::rosso);
-    EXPECT_EQ(e.colori.finale, Colore::rosso);
+    EXPECT_EQ(e.colori.qsoerr, ColoreCasella::rosso);
+    EXPECT_EQ(e.colori.doppi_rilevati, ColoreCasella::rosso);
+    EXPECT_EQ(e.colori.finale, ColoreCasella::rosso);
     EXPECT_TRUE(e.colori.finale_testo_bianco);
-    EXPECT_EQ(e.colori.sommaqrb, Colore::invariato);
+    EXPECT_EQ(e.colori.sommaqrb, ColoreCasella::invariato);
 
     // Read again, the list gets a second header behind the first one.
     DialoghiDiProva ui2;
@@ -197,9 +199,9 @@ TEST_F(ControlloQso, DoppiDichiaratiCoincidono)
     EXPECT_EQ(e.fine, Fine::superato);
     EXPECT_EQ(e.numero_qso_annullati, 1);
     EXPECT_EQ(e.somma_qrb_finale, e.somma_qrb);
-    EXPECT_EQ(e.colori.doppi_rilevati, Colore::bianco);
-    EXPECT_EQ(e.colori.qsoerr, Colore::bianco);
-    EXPECT_EQ(e.colori.finale, Colore::invariato);
+    EXPECT_EQ(e.colori.doppi_rilevati, ColoreCasella::bianco);
+    EXPECT_EQ(e.colori.qsoerr, ColoreCasella::bianco);
+    EXPECT_EQ(e.colori.finale, ColoreCasella::invariato);
     QStringList righe;
     ASSERT_EQ(leggiRighe(listaErrori(d), righe), 0);
     EXPECT_EQ(righe.size(), kRigheIntestazioneErrori);  // the header alone, no empty line
@@ -482,19 +484,20 @@ TEST_F(ControlloQso, TotaleZero)
     EXPECT_EQ(e.somma_qrb, 0);
     EXPECT_FALSE(e.punteggio.rapporto_calcolato);
     EXPECT_TRUE(e.punteggio.percentuale_testo.isEmpty());
-    EXPECT_EQ(e.colori.sommaqrb, Colore::rosso);
+    EXPECT_EQ(e.colori.sommaqrb, ColoreCasella::rosso);
     EXPECT_TRUE(ui.shown().empty());
     EXPECT_TRUE(esisteFile(listaErrori(d)));
 }
 
 TEST(ConfrontoPunteggio, Percentuali)
 {
-    const Colore inv = Colore::invariato, rosso = Colore::rosso, verde = Colore::verde, giallo = Colore::giallo;
+    using C = ColoreCasella;
+    const C inv = C::invariato, rosso = C::rosso, verde = C::verde, giallo = C::giallo;
     struct Caso {
         long long calcolato;
         const char* dichiarato;
         const char* percentuale;
-        Colore qrb, colPercentuale, colDifferenza;
+        C qrb, colPercentuale, colDifferenza;
         const char* differenza;
         const char* label;  // nullptr: unchanged
     };
