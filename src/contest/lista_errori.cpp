@@ -1,0 +1,63 @@
+#include "contest/lista_errori.h"
+
+#include "contest/vb.h"
+#include "platform/paths.h"
+
+namespace velk {
+
+QString callInNomeFile(const QString& call)
+{
+    QString c = Trim(call);
+    c.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return c;
+}
+
+QString fileErrori(const QString& cartella_trofeo, const QString& categoria, const QString& call,
+                   const QString& mese_contest)
+{
+    return unisci(unisci(cartella_trofeo, categoria), categoria + QLatin1Char('-') + callInNomeFile(call) +
+                                                          QStringLiteral(" Lista errori ") + mese_contest +
+                                                          QStringLiteral(".err"));
+}
+
+QString bandaTestoErrori(const QString& categoria)
+{
+    if (categoria == QLatin1String("2HB")) return QStringLiteral(" 144 Mhz");
+    if (categoria == QLatin1String("3HB")) return QStringLiteral(" 432 Mhz");
+    if (categoria == QLatin1String("4HB")) return QStringLiteral(" 1296 Mhz");
+    return {};
+}
+
+QStringList intestazioneErrori(const DatiIntestazioneErrori& d)
+{
+    QString call = colonna(d.call_stazione, 12);
+    call.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return {
+        QString(77, QLatin1Char('=')),
+        QStringLiteral("         Lista errori  ") + d.titolo_contest + QStringLiteral("   ") + d.mese_contest,
+        d.riga_tre,
+        QStringLiteral(" Call: ") + call + QStringLiteral("Loc. ") + d.locatore_proprio + QStringLiteral("     Declared:") +
+            d.punteggio_dichiarato_testo + QStringLiteral("  Banda") + d.banda_testo + QStringLiteral("  Cat.") +
+            d.categoria,
+        QString(77, QLatin1Char('-')),
+        QStringLiteral("  n     Call     n° qso   Tipo errore       errore     corretto   err qrb"),
+    };
+}
+
+QString tracciatoErrore(const CampiErrore& c)
+{
+    return colonna(c.numero, 7) + colonna(c.call, 12) + colonna(c.numero_qso, 7) + colonna(c.tipo, 18) +
+           colonna(c.errato, 12) + colonna(c.corretto, 11) + (c.trattino ? QLatin1Char('-') : QLatin1Char(' ')) +
+           c.punti;
+}
+
+QString rigaDoppioNonDichiarato(const QString& call, long long punti)
+{
+    CampiErrore c;
+    c.tipo = QStringLiteral("douple no decl");
+    c.errato = call;
+    c.punti = Str(punti);
+    return tracciatoErrore(c);
+}
+
+}  // namespace velk

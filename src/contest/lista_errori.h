@@ -1,0 +1,57 @@
+#pragma once
+// The station error list: one file per station and month in its category folder, started
+// with a six-line header when the log is read, then grown by one fixed-column line per error
+// that the checks of the month find. Every writer builds its lines here, so that the
+// readers (the bonus, the score update) find the same columns whoever wrote them.
+
+#include <QString>
+#include <QStringList>
+
+namespace velk {
+
+// A call as it stands in a file name: no outer blanks, every "/" written as "_".
+QString callInNomeFile(const QString& call);
+
+// <trofeo>/<cat>/<cat>-<call> Lista errori <MESE ANNO>.err; the month as given (upper case).
+QString fileErrori(const QString& cartella_trofeo, const QString& categoria, const QString& call,
+                   const QString& mese_contest);
+
+// The band text of header line 4 for the list that the reading of a log starts: " 144 Mhz",
+// " 432 Mhz", " 1296 Mhz" for 2HB, 3HB, 4HB, empty for every other category. A 5HB log
+// spans several microwave bands, so naming one of them would be wrong: it gets none either.
+QString bandaTestoErrori(const QString& categoria);
+
+struct DatiIntestazioneErrori {
+    QString titolo_contest;
+    QString mese_contest;
+    QString call_stazione;              // written in 12 characters, "/" as "_"
+    QString locatore_proprio;
+    QString punteggio_dichiarato_testo; // 7 characters
+    QString banda_testo;
+    QString categoria;
+    // Line 3: empty when the list is started; a header written again over a lost list says so here.
+    QString riga_tre;
+};
+// The six header lines. Later steps cut a list back to exactly these six lines.
+QStringList intestazioneErrori(const DatiIntestazioneErrori& d);
+constexpr int kRigheIntestazioneErrori = 6;
+
+// One error line. Each text is padded with blanks and cut to its columns; a column that does
+// not apply stays empty (blank).
+struct CampiErrore {
+    QString numero;      // 1-7: running number of the error in the list
+    QString call;        // 8-19: worked call of the QSO
+    QString numero_qso;  // 20-26
+    QString tipo;        // 27-44: type of error
+    QString errato;      // 45-56: a wrong locator takes 45-50, a wrong or repeated call runs on to 56
+    QString corretto;    // 57-67: a corrected locator takes 57-62; further data may follow it
+    bool trattino = true;  // "-" in column 68, before the points lost
+    QString punti;       // from column 69 as given, never cut: a large score keeps all its digits
+};
+QString tracciatoErrore(const CampiErrore& c);
+
+// The line of a QSO made again without being declared a duplicate; `punti` are the points
+// that its repetition takes off the log.
+QString rigaDoppioNonDichiarato(const QString& call, long long punti);
+
+}  // namespace velk
