@@ -14,7 +14,7 @@ namespace {
 
 QString cartellaCategoria(const VariabiliPrg& p)
 {
-    return unisci(p.cartella_trofeo, p.categoria);
+    return unisci(p.percorsi.cartella_trofeo, p.log.categoria);
 }
 
 }  // namespace
@@ -31,26 +31,26 @@ QString rigaClassifica(const VariabiliPrg& p, const QStringList& records)
     for (const QString& r : records)
         if (!qsoConErrore(r) && !qsoDoppioDichiarato(r) && !qsoCancellato(r)) somma += Val(campoGrezzo(r, 11));
     const QString punti = colonna(Str(somma), 10);
-    return colonna(p.call_stazione, 12) + QLatin1Char(' ') + colonna(p.locatore_dichiarato, 6) + QStringLiteral("  ") +
-           colonna(p.cantone_trasmesso, 5) + colonna(p.colonna_antenna, 20) + colonna(p.colonna_potenza, 5) +
-           QLatin1Char(' ') + colonna(p.colonna_qso_dichiarati, 5) + colonna(p.colonna_punteggio_dichiarato, 8) +
-           colonna(p.colonna_call_dx, 10) + QLatin1Char(' ') + colonna(p.colonna_qrb_dx, 5) + punti +
-           QString(13, QLatin1Char(' ')) + punti + QStringLiteral(" 0.0%  ") + colonna(p.marca_potenza, 1);
+    return colonna(p.log.call_stazione, 12) + QLatin1Char(' ') + colonna(p.log.locatore_dichiarato, 6) + QStringLiteral("  ") +
+           colonna(p.log.cantone_trasmesso, 5) + colonna(p.log.colonna_antenna, 20) + colonna(p.log.colonna_potenza, 5) +
+           QLatin1Char(' ') + colonna(p.log.colonna_qso_dichiarati, 5) + colonna(p.log.colonna_punteggio_dichiarato, 8) +
+           colonna(p.log.colonna_call_dx, 10) + QLatin1Char(' ') + colonna(p.log.colonna_qrb_dx, 5) + punti +
+           QString(13, QLatin1Char(' ')) + punti + QStringLiteral(" 0.0%  ") + colonna(p.log.marca_potenza, 1);
 }
 
 QString fileClassifica(const VariabiliPrg& p)
 {
-    return unisci(cartellaCategoria(p), p.categoria + p.nome_classifica + QStringLiteral(".cla"));
+    return unisci(cartellaCategoria(p), p.log.categoria + p.log.nome_classifica + QStringLiteral(".cla"));
 }
 
 int scriviLogNellaCategoria(const VariabiliPrg& p, const QStringList& records)
 {
     const QString cartella = cartellaCategoria(p);
-    const QString call = colonna(p.call_stazione, 12);
+    const QString call = colonna(p.log.call_stazione, 12);
     QStringList libreria;
     for (const QString& r : records) libreria << call + r;
-    int e = aggiungiRighe(unisci(cartella, p.categoria + QStringLiteral("libreria.qso")), libreria);
-    if (e == err::nessuno) e = aggiungiRighe(fileLibreriaTotale(p.cartella_trofeo, p.categoria), libreria);
+    int e = aggiungiRighe(unisci(cartella, p.log.categoria + QStringLiteral("libreria.qso")), libreria);
+    if (e == err::nessuno) e = aggiungiRighe(fileLibreriaTotale(p.percorsi.cartella_trofeo, p.log.categoria), libreria);
     if (e != err::nessuno) return e;
 
     const QString cla = fileClassifica(p);
@@ -58,15 +58,15 @@ int scriviLogNellaCategoria(const VariabiliPrg& p, const QStringList& records)
     if (e == err::nessuno) e = aggiungiRighe(cla, {rigaClassifica(p, records)});
     if (e != err::nessuno) return e;
 
-    const QString sezioni = fileSezioniSeElencata(p.cartella_trofeo, p.categoria);
+    const QString sezioni = fileSezioniSeElencata(p.percorsi.cartella_trofeo, p.log.categoria);
     if (!sezioni.isEmpty()) {
-        const QString clubCall = colonna(Left(p.club_dichiarato, 6), 6);
-        e = aggiungiRighe(sezioni, {call + QLatin1Char(' ') + clubCall + QLatin1Char(' ') + p.banda_log});
+        const QString clubCall = colonna(Left(p.log.club_dichiarato, 6), 6);
+        e = aggiungiRighe(sezioni, {call + QLatin1Char(' ') + clubCall + QLatin1Char(' ') + p.log.banda_log});
         if (e != err::nessuno) return e;
     }
-    const Categoria* c = trovaCategoria(p.categoria);
-    return aggiungiRighe(filePartecipanti(p.cartella_trofeo, p.categoria),
-                         {call + colonna(p.locatore_stazione, 6) + QLatin1Char(' ') + p.categoria + QLatin1Char(' ') +
+    const Categoria* c = trovaCategoria(p.log.categoria);
+    return aggiungiRighe(filePartecipanti(p.percorsi.cartella_trofeo, p.log.categoria),
+                         {call + colonna(p.log.locatore_stazione, 6) + QLatin1Char(' ') + p.log.categoria + QLatin1Char(' ') +
                           (c ? c->parolaBanda : QString())});
 }
 

@@ -30,16 +30,16 @@ void PannelloInserimento::Marcafile_Click()
     List1_trovato->show();
     Label_list1->show();
     salva_sez->show();
-    if (p.categoria_da_aggiornare == 1) {
+    if (p.log.categoria_da_aggiornare == 1) {
         ctx_.ui.msgBox(QStringLiteral(" devi aggiornare la categoria prima di inserire il file"));
         return;
     }
-    const QString categoriaNome = Left(p.nome_log, 3);
-    if (categoriaNome != p.categoria) {
+    const QString categoriaNome = Left(p.log.nome_log, 3);
+    if (categoriaNome != p.log.categoria) {
         const QString CR = QStringLiteral("\r");
         ctx_.ui.msgBox(QStringLiteral(" Attenzione , la categoria sul nome del file non corrisponde ") + CR +
                        QStringLiteral(" alla categoria e frequenza inserita nel log") + CR + QStringLiteral(" ") + CR +
-                       QStringLiteral(" Categoria nel log: ") + p.categoria + QStringLiteral("  Categoria sul nome file: ") +
+                       QStringLiteral(" Categoria nel log: ") + p.log.categoria + QStringLiteral("  Categoria sul nome file: ") +
                        categoriaNome + CR + QStringLiteral(" ") + CR +
                        QStringLiteral(" Correggi il nome del file o la categoria del log. Inserimento annullato"));
         Marcafile->hide();
@@ -52,31 +52,31 @@ void PannelloInserimento::Marcafile_Click()
     }
 
     QStringList records;
-    int e = leggiRighe(conEstensione(p.percorso_log, QStringLiteral(".ED3")), records);
+    int e = leggiRighe(conEstensione(p.log.percorso_log, QStringLiteral(".ED3")), records);
     if (e == err::nessuno) e = scriviLogNellaCategoria(p, records);
     if (e != err::nessuno) {
-        ctx_.ui.msgBox(messaggioErroreImprevistoContatta(e, 12, QStringLiteral(" Marca file  03"), p.versione_puntata));
+        ctx_.ui.msgBox(messaggioErroreImprevistoContatta(e, 12, QStringLiteral(" Marca file  03"), p.versione.versione_puntata));
         turbo->setChecked(false);
         return;
     }
     Marcafile->hide();
     ctx_.menu->abilita(Voce::Marcatura, false);
     // The work copy of the records (this insertion writes no ".ED2" copy).
-    cancellaFile(conEstensione(p.percorso_log, QStringLiteral(".ED3")));
+    cancellaFile(conEstensione(p.log.percorso_log, QStringLiteral(".ED3")));
     Aggiorna->setEnabled(false);
     ctx_.menu->abilita(Voce::aggiorna_categoria, false);
     caricaedi->show();
     ctx_.menu->abilita(Voce::apri, true);
 
     // The log moves from the inbox into its category folder.
-    const QString destinazione = unisci(unisci(p.cartella_trofeo, p.categoria), p.nome_log);
-    if (destinazione == p.percorso_log) {
+    const QString destinazione = unisci(unisci(p.percorsi.cartella_trofeo, p.log.categoria), p.log.nome_log);
+    if (destinazione == p.log.percorso_log) {
         ctx_.ui.msgBox(QStringLiteral(" Hai manipolato un file che era nella directory di destinazione. Azione annullata.(4)"));
     } else {
-        e = copiaFile(p.percorso_log, destinazione);
-        if (e == err::nessuno) e = cancellaFile(p.percorso_log);
+        e = copiaFile(p.log.percorso_log, destinazione);
+        if (e == err::nessuno) e = cancellaFile(p.log.percorso_log);
         if (e != err::nessuno) {
-            ctx_.ui.msgBox(messaggioErroreImprevistoContatta(e, 19, QStringLiteral(" Marca file  03"), p.versione_puntata));
+            ctx_.ui.msgBox(messaggioErroreImprevistoContatta(e, 19, QStringLiteral(" Marca file  03"), p.versione.versione_puntata));
             turbo->setChecked(false);
             return;
         }
@@ -87,20 +87,20 @@ void PannelloInserimento::Marcafile_Click()
         ctx_.menu->abilita(v, true);
 
     // The main window shows the category's section file again.
-    emit sezioniCambiate(p.categoria);
+    emit sezioniCambiate(p.log.categoria);
 
     if (!Ins_auto->isChecked()) azzera_pannello_inserimento();
     aggiornaConteggio();
     if (File1->listCount() == 0) File1->hide();
     Inserimento_OK->show();
     caricaedi->setFocus();
-    p.log_inserito = 1;
+    p.mese.log_inserito = 1;
     Label_list1->show();
     ctx_.menu->abilita(Voce::Utility, true);
 
     // A file list of the inbox that still shows logs answers without another look.
-    const bool logInLista = File1->listCount() > 0 && File1->path() == QDir::cleanPath(risolvi(p.cartella_log_da_inserire));
-    if (!logInLista && !contieneFile(p.cartella_log_da_inserire, QStringLiteral("*.*"))) {
+    const bool logInLista = File1->listCount() > 0 && File1->path() == QDir::cleanPath(risolvi(p.percorsi.cartella_log_da_inserire));
+    if (!logInLista && !contieneFile(p.percorsi.cartella_log_da_inserire, QStringLiteral("*.*"))) {
         for (QCheckBox* b : {Ins_auto, Check_AUT_entry, turbo}) {
             b->setChecked(false);
             b->hide();

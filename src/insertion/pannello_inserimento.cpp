@@ -360,18 +360,18 @@ void PannelloInserimento::Drive1_Change()
 void PannelloInserimento::Dir1_Change()
 {
     File1->setPath(Dir1->path());
-    prg_.numero_log_da_inserire = File1->listCount();
-    if (prg_.numero_log_da_inserire == 0) return;
-    prg_.numero_log_da_inserire = File1->listCount();
-    num_file2->setText(QString::number(prg_.numero_log_da_inserire));
+    prg_.mese.numero_log_da_inserire = File1->listCount();
+    if (prg_.mese.numero_log_da_inserire == 0) return;
+    prg_.mese.numero_log_da_inserire = File1->listCount();
+    num_file2->setText(QString::number(prg_.mese.numero_log_da_inserire));
     File1->setListIndex(0);
 }
 
 void PannelloInserimento::aggiornaConteggio()
 {
     File1->refresh();
-    prg_.numero_log_da_inserire = File1->listCount();
-    num_file2->setText(QString::number(prg_.numero_log_da_inserire));
+    prg_.mese.numero_log_da_inserire = File1->listCount();
+    num_file2->setText(QString::number(prg_.mese.numero_log_da_inserire));
 }
 
 // ---- automatic run check boxes -----------------------------------------------------------------------
@@ -406,18 +406,18 @@ void PannelloInserimento::turbo_Click()
 
 void PannelloInserimento::OPT_HP_Click()
 {
-    if (Left(prg_.call_stazione, 2) != QLatin1String("HB")) return;
+    if (Left(prg_.log.call_stazione, 2) != QLatin1String("HB")) return;
     OPT_HP->setChecked(true);
     OPT_LP->setChecked(false);
-    prg_.marca_potenza = QStringLiteral("H");
+    prg_.log.marca_potenza = QStringLiteral("H");
 }
 
 void PannelloInserimento::OPT_LP_Click()
 {
-    if (Left(prg_.call_stazione, 2) != QLatin1String("HB")) return;
+    if (Left(prg_.log.call_stazione, 2) != QLatin1String("HB")) return;
     OPT_LP->setChecked(true);
     OPT_HP->setChecked(false);
-    prg_.marca_potenza = QStringLiteral("L");
+    prg_.log.marca_potenza = QStringLiteral("L");
 }
 
 // ---- keys of the two buttons and of the search box ------------------------------------------------------
@@ -455,7 +455,7 @@ bool PannelloInserimento::eventFilter(QObject* o, QEvent* e)
         Aggiorna->hide();
         datrovare->setFocus();
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            prg_.call_da_trovare = datrovare->text();
+            prg_.log.call_da_trovare = datrovare->text();
             Label32->hide();
             datrovare->setEnabled(false);
             Trova_sezione_Click();
@@ -471,7 +471,7 @@ bool PannelloInserimento::eventFilter(QObject* o, QEvent* e)
             caricaedi->setFocus();
             return true;
         }
-        prg_.call_da_trovare = datrovare->text();
+        prg_.log.call_da_trovare = datrovare->text();
         const QString t = k->text();
         if (!t.isEmpty() && t[0].isPrint() && t != UCase(t)) {
             datrovare->insert(UCase(t));
@@ -487,8 +487,8 @@ bool PannelloInserimento::eventFilter(QObject* o, QEvent* e)
 void PannelloInserimento::preparaInserimento()
 {
     File1->refresh();
-    prg_.numero_log_da_inserire = File1->listCount();
-    num_file2->setText(QString::number(prg_.numero_log_da_inserire));
+    prg_.mese.numero_log_da_inserire = File1->listCount();
+    num_file2->setText(QString::number(prg_.mese.numero_log_da_inserire));
     File1->setVisible(true);
     // Clearing "Automatic entry" runs its handler, which hides the list again: the user
     // ticks it to read from the list.
@@ -523,20 +523,20 @@ void PannelloInserimento::azzeraClassePotenza()
 {
     OPT_HP->setChecked(false);
     OPT_LP->setChecked(false);
-    prg_.marca_potenza = QStringLiteral(" ");
+    prg_.log.marca_potenza = QStringLiteral(" ");
 }
 
 // ---- home-station test and panel reset ---------------------------------------------------------------------
 
 void PannelloInserimento::stazione_svizzera()
 {
-    prg_.stazione_nazionale = stazioneSvizzera(prg_.call_stazione) ? 1 : 0;
+    prg_.log.stazione_nazionale = stazioneSvizzera(prg_.log.call_stazione) ? 1 : 0;
 }
 
 void PannelloInserimento::azzera_pannello_inserimento()
 {
     for (QLineEdit* e : {NomeContest, datainizio, Datafine, Callusato, locusato, codscambiato}) e->clear();
-    prg_.cantone_trasmesso.clear();
+    prg_.log.cantone_trasmesso.clear();
     for (QLineEdit* e :
          {qthcontest, qthcontest2, categoria, frequenza, club, nomecognome, callmio, indirizzo, codicepostale, nazione,
           citta, telefono, BBS, altriop, altriop2, trasmettitore, potenza, ricevitore, antenna, altezzadaterra, asl,

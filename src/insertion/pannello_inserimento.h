@@ -5,14 +5,12 @@
 // ricerca_sezione; the panel holds the controls and the order of the steps.
 
 #include <QColor>
-#include <QHash>
 #include <QList>
-#include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
-#include <optional>
 
 #include "insertion/controlli_log.h"
+#include "insertion/lettura_log.h"
 #include "programma/contesto.h"
 
 class QAction;
@@ -194,35 +192,20 @@ public:
     QPushButton* salva_sez = nullptr;
 
     // ---- window variables ----------------------------------------------------------------------
-    int qsorecords_trovata = 0;
-    int frequenza_mancante = 0;
-    int nessun_qso_nazionale = 0;
     int salva_sezione_richiesta = 0;
-    int risposta_locatore = 0;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    // The QSO-record validation of the log just read (its own file).
-    virtual void controlla_record_qso();
 
 private:
     // One reading; true when it reached its end (the automatic run may go on).
     bool leggiLog();
-    bool leggiIntestazione();
-    bool controlliStazione();
-    bool controlliValori();
-    bool controlliLog();
-    bool categoriaNonAdatta();
-    void fineLettura();
-
-    // Rejection of the log being read into `cartella` under `nome`; false when the copy or
-    // the deletion failed (the general failure has then been reported).
-    bool rifiuta(const QString& cartella, const QString& nome, bool fileNonTrovatoAParte = false);
+    void mostraLettura(const EsitoLettura& r);
+    bool concludiLettura(const EsitoLettura& r);
+    // A refused log moved; false when the copy or the deletion failed (then reported).
+    bool rifiuta(const Rifiuto& r);
     void fallimentoGenerale();
     void aggiornaConteggio();
-    // A value of a header line; on a line too short to have one, the general failure (and
-    // before it the message of `rigaMessaggio` when not 0) is reported and none is returned.
-    std::optional<QString> valore(int riga, int rigaMessaggio = 0);
 
     Contesto& ctx_;
     VariabiliPrg& prg_;

@@ -17,7 +17,7 @@ void PannelloInserimento::Trova_sezione_Click()
     List1_trovato->clear();
     List1_cantone->clear();
     righeTrovate_.clear();
-    const RisultatoRicercaSezione r = cercaSezione(datrovare->text(), prg_);
+    const RisultatoRicercaSezione r = cercaSezione(datrovare->text(), prg_.liste);
     if (r.trovati.isEmpty()) {
         List1_trovato->addItem(QStringLiteral("sezione sconosciuta"));
         righeTrovate_ << -1;
@@ -50,7 +50,7 @@ void PannelloInserimento::salva_sez_Click()
     int riga = List1_trovato->currentRow();
     if (riga < 0 && List1_trovato->count() > 0) riga = 0;
     const QString scelta = riga >= 0 ? List1_trovato->item(riga)->text() : QString();
-    const QString call = callClubDaSalvare(scelta, righeTrovate_.value(riga, -1), prg_);
+    const QString call = callClubDaSalvare(scelta, righeTrovate_.value(riga, -1), prg_.liste);
     if (call.isEmpty()) {
         ctx_.ui.msgBox(messaggioNessunCallClub(scelta));
         return;

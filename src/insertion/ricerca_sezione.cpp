@@ -6,40 +6,40 @@
 
 namespace velk {
 
-RisultatoRicercaSezione cercaSezione(const QString& testo, const VariabiliPrg& prg)
+RisultatoRicercaSezione cercaSezione(const QString& testo, const ListeMese& liste)
 {
     RisultatoRicercaSezione r;
     if (testo.isEmpty()) return r;
     const QString t = UCase(testo);
-    const int righe = int(std::min({prg.cantone_sezione.size(), prg.nome_sezione.size(), prg.call_sezione.size(),
-                                    prg.sigla_cantone.size(), qsizetype(38)}));
+    const int righe = int(std::min({liste.cantone_sezione.size(), liste.nome_sezione.size(), liste.call_sezione.size(),
+                                    liste.sigla_cantone.size(), qsizetype(38)}));
     // Canton name: the hits are the section names.
     for (int i = 0; i < righe; ++i)
-        if (UCase(prg.cantone_sezione[i]) == t) {
-            r.trovati << prg.nome_sezione[i];
+        if (UCase(liste.cantone_sezione[i]) == t) {
+            r.trovati << liste.nome_sezione[i];
             r.righe << i;
         }
     if (!r.righe.isEmpty()) return r;
     auto passo = [&](auto corrisponde) {
         for (int i = 0; i < righe; ++i)
             if (corrisponde(i)) {
-                r.trovati << prg.call_sezione[i];
-                r.cantoni << prg.sigla_cantone[i];
+                r.trovati << liste.call_sezione[i];
+                r.cantoni << liste.sigla_cantone[i];
                 r.righe << i;
             }
         return !r.righe.isEmpty();
     };
-    if (passo([&](int i) { return UCase(prg.call_sezione[i]) == t; })) return r;
-    if (passo([&](int i) { return UCase(prg.nome_sezione[i]).contains(t); })) return r;
-    passo([&](int i) { return prg.sigla_cantone[i] == t; });
+    if (passo([&](int i) { return UCase(liste.call_sezione[i]) == t; })) return r;
+    if (passo([&](int i) { return UCase(liste.nome_sezione[i]).contains(t); })) return r;
+    passo([&](int i) { return liste.sigla_cantone[i] == t; });
     return r;
 }
 
-QString callClubDaSalvare(const QString& riga, int rigaTabella, const VariabiliPrg& prg)
+QString callClubDaSalvare(const QString& riga, int rigaTabella, const ListeMese& liste)
 {
-    if (rigaTabella >= 0 && rigaTabella < prg.call_sezione.size()) return Trim(prg.call_sezione[rigaTabella]);
+    if (rigaTabella >= 0 && rigaTabella < liste.call_sezione.size()) return Trim(liste.call_sezione[rigaTabella]);
     const QString call = Trim(UCase(riga));
-    return rigaSezioneDaCall(prg, call) > 0 ? call : QString();
+    return rigaSezioneDaCall(liste, call) > 0 ? call : QString();
 }
 
 QString messaggioNessunCallClub(const QString& riga)

@@ -8,7 +8,7 @@
 
 namespace velk {
 
-struct VariabiliPrg;
+struct ListeMese;
 
 struct RisultatoRicercaSezione {
     QStringList trovati;  // section names (canton-name search) or club calls
@@ -18,12 +18,12 @@ struct RisultatoRicercaSezione {
 
 // Four passes over the section table in row order; the first pass that finds a row is the
 // last one run. An empty text finds nothing.
-RisultatoRicercaSezione cercaSezione(const QString& testo, const VariabiliPrg& prg);
+RisultatoRicercaSezione cercaSezione(const QString& testo, const ListeMese& liste);
 
 // The club call that "salva su log" may write for a hit: the call of the hit's table row,
 // or the hit itself when it is a club call of the table; empty when the hit names no club
 // call (a line "sezione sconosciuta", a section without a club station).
-QString callClubDaSalvare(const QString& riga, int rigaTabella, const VariabiliPrg& prg);
+QString callClubDaSalvare(const QString& riga, int rigaTabella, const ListeMese& liste);
 
 QString messaggioNessunCallClub(const QString& riga);
 

@@ -73,40 +73,40 @@ const char* const kCantoni[kRigheCantoni][2] = {
 
 }  // namespace
 
-void carica_tabella_sezioni(VariabiliPrg& prg)
+void carica_tabella_sezioni(ListeMese& liste)
 {
-    prg.cantone_sezione.clear();
-    prg.nome_sezione.clear();
-    prg.call_sezione.clear();
-    prg.sigla_cantone.clear();
+    liste.cantone_sezione.clear();
+    liste.nome_sezione.clear();
+    liste.call_sezione.clear();
+    liste.sigla_cantone.clear();
     for (const RigaSezione& r : kSezioni) {
-        prg.cantone_sezione << QString::fromUtf8(r.cantone);
-        prg.nome_sezione << QString::fromUtf8(r.nome);
-        prg.call_sezione << QString::fromUtf8(r.call);
-        prg.sigla_cantone << QString::fromUtf8(r.sigla);
+        liste.cantone_sezione << QString::fromUtf8(r.cantone);
+        liste.nome_sezione << QString::fromUtf8(r.nome);
+        liste.call_sezione << QString::fromUtf8(r.call);
+        liste.sigla_cantone << QString::fromUtf8(r.sigla);
     }
-    if (prg.punteggio_sezione.size() < size_t(kRigheSezioni)) prg.punteggio_sezione.resize(kRigheSezioni, 0.0);
-    prg.nomi_cantoni.clear();
-    prg.sigle_cantoni.clear();
+    if (liste.punteggio_sezione.size() < size_t(kRigheSezioni)) liste.punteggio_sezione.resize(kRigheSezioni, 0.0);
+    liste.nomi_cantoni.clear();
+    liste.sigle_cantoni.clear();
     for (const auto& c : kCantoni) {
-        prg.nomi_cantoni << QString::fromUtf8(c[0]);
-        prg.sigle_cantoni << QString::fromUtf8(c[1]);
+        liste.nomi_cantoni << QString::fromUtf8(c[0]);
+        liste.sigle_cantoni << QString::fromUtf8(c[1]);
     }
 }
 
-QString nomeCantone(const VariabiliPrg& prg, const QString& sigla)
+QString nomeCantone(const ListeMese& liste, const QString& sigla)
 {
-    const qsizetype i = prg.sigle_cantoni.indexOf(sigla);
-    return i < 0 ? QString() : prg.nomi_cantoni.value(i);
+    const qsizetype i = liste.sigle_cantoni.indexOf(sigla);
+    return i < 0 ? QString() : liste.nomi_cantoni.value(i);
 }
 
-int rigaSezioneDaCall(const VariabiliPrg& prg, const QString& call)
+int rigaSezioneDaCall(const ListeMese& liste, const QString& call)
 {
     const QString c = colonna(call, 6);
     if (Trim(c).isEmpty()) return 0;
-    const int n = std::min<int>(kRigheCallSezione, int(prg.call_sezione.size()));
+    const int n = std::min<int>(kRigheCallSezione, int(liste.call_sezione.size()));
     for (int i = 0; i < n; ++i)
-        if (prg.call_sezione[i] == c) return i + 1;
+        if (liste.call_sezione[i] == c) return i + 1;
     return 0;
 }
 

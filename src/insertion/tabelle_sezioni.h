@@ -10,7 +10,7 @@
 
 namespace velk {
 
-struct VariabiliPrg;
+struct ListeMese;
 
 constexpr int kRigheSezioni = 38;
 constexpr int kRigheCantoni = 26;
@@ -19,13 +19,13 @@ constexpr int kRigheCallSezione = 37;
 
 // carica_tabella_sezioni: fills both tables with the built-in values. The scores of the
 // section table keep what they hold (the list only grows to the table's rows).
-void carica_tabella_sezioni(VariabiliPrg& prg);
+void carica_tabella_sezioni(ListeMese& liste);
 
 // Canton name of a two-letter code, empty when the code is not a canton's.
-QString nomeCantone(const VariabiliPrg& prg, const QString& sigla);
+QString nomeCantone(const ListeMese& liste, const QString& sigla);
 
 // Row (1-based) of the section whose club call equals `call` (six characters, padded
 // with blanks when shorter), 0 when none. A call of blanks identifies no section.
-int rigaSezioneDaCall(const VariabiliPrg& prg, const QString& call);
+int rigaSezioneDaCall(const ListeMese& liste, const QString& call);
 
 }  // namespace velk

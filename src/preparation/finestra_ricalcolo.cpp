@@ -84,12 +84,12 @@ FinestraRicalcolo::FinestraRicalcolo(Contesto& ctx, QWidget* parent)
 
 QString FinestraRicalcolo::cartellaDaRicalcolare() const
 {
-    return unisci(prg_.cartella_programma, kCartellaDaRicalcolare);
+    return unisci(prg_.percorsi.cartella_programma, kCartellaDaRicalcolare);
 }
 
 QString FinestraRicalcolo::cartellaRicalcolati() const
 {
-    return unisci(prg_.cartella_programma, kCartellaRicalcolati);
+    return unisci(prg_.percorsi.cartella_programma, kCartellaRicalcolati);
 }
 
 void FinestraRicalcolo::pulsanteRicalcola(bool abilitato)
@@ -102,10 +102,10 @@ void FinestraRicalcolo::Form_Load()
 {
     lista_cartelle->setPath(cartellaDaRicalcolare());
     // The menu found recalculated logs at an earlier opening: they must go first.
-    if (prg_.ricalcolo_da_menu == 1 || lista_file->listCount() == 0) pulsanteRicalcola(false);
+    if (prg_.mese.ricalcolo_da_menu == 1 || lista_file->listCount() == 0) pulsanteRicalcola(false);
     lista_file_destinazione->setPath(cartellaRicalcolati());
     if (lista_file_destinazione->listCount() > 0) pulsanteRicalcola(false);
-    setWindowTitle(QStringLiteral("R I V U R  VELK  by novral   ") + prg_.etichetta_versione +
+    setWindowTitle(QStringLiteral("R I V U R  VELK  by novral   ") + prg_.versione.etichetta_versione +
                    QStringLiteral("   Ripristina 1 punto a KM   "));
 }
 
@@ -137,7 +137,7 @@ void FinestraRicalcolo::rinomina_Click()
     const QString sorgente = lista_cartelle->path();
     QStringList nomi;
     for (int i = 0; i < numero_file_lista; ++i) nomi << lista_file->nome(i);
-    const AmbienteRicalcolo amb{prg_.cartella_programma, prg_.cartella_trofeo, prg_.versione_puntata};
+    const AmbienteRicalcolo amb{prg_.percorsi.cartella_programma, prg_.percorsi.cartella_trofeo, prg_.versione.versione_puntata};
     const RisultatoRicalcolo ris =
         ricalcolaLog(sorgente, nomi, locatore_proprio_, ctx_.ui, amb, [&](int i) {
             lista_file->setCurrentRow(i);
@@ -194,7 +194,7 @@ void FinestraRicalcolo::elimina_file_Click()
 
 void FinestraRicalcolo::offriEliminazione()
 {
-    prg_.ricalcolo_da_menu = 1;
+    prg_.mese.ricalcolo_da_menu = 1;
     elimina_file->setVisible(true);
 }
 

@@ -141,7 +141,7 @@ FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
 
 QString FinestraRinomina::cartellaInbox() const
 {
-    return unisci(prg_.cartella_programma, kCartellaDaInserire);
+    return unisci(prg_.percorsi.cartella_programma, kCartellaDaInserire);
 }
 
 void FinestraRinomina::Form_Load()
@@ -153,7 +153,7 @@ void FinestraRinomina::Form_Load()
         File_rinom_ati->setPath(cartellaInbox());
         File_rinom_ati->refresh();
     }
-    lista_cartelle->setPath(unisci(prg_.cartella_programma, kCartellaRicalcolati));
+    lista_cartelle->setPath(unisci(prg_.percorsi.cartella_programma, kCartellaRicalcolati));
     if (lista_file->listCount() == 0) rinomina->setEnabled(false);
     cartella_sorgente = lista_cartelle->path();
     numero_file_lista = lista_file->listCount();
@@ -252,9 +252,9 @@ void FinestraRinomina::rinomina_Click()
 void FinestraRinomina::List2_Click(QListWidgetItem* item)
 {
     if (!item) return;
-    prg_.nome_file = unisci(cartellaInbox(), item->text());
+    prg_.log.nome_file = unisci(cartellaInbox(), item->text());
     QStringList righe;
-    const int e = leggiRighe(prg_.nome_file, righe);
+    const int e = leggiRighe(prg_.log.nome_file, righe);
     if (e != err::nessuno) {
         ctx_.ui.msgBox(QStringLiteral(" Il file ") + item->text() + QStringLiteral(" non può essere letto (errore ") +
                        QString::number(e) + QStringLiteral(")."));
@@ -285,7 +285,7 @@ void FinestraRinomina::torna_menu_Click()
 {
     if (rinomina_eseguita == 1) {
         // Only the recalculated logs that the run copied into the inbox go.
-        const QString ricalcolati = unisci(prg_.cartella_programma, kCartellaRicalcolati);
+        const QString ricalcolati = unisci(prg_.percorsi.cartella_programma, kCartellaRicalcolati);
         for (const QString& p : std::as_const(copiatiUltimoGiro_))
             if (stessaCartella(QFileInfo(p).absolutePath(), ricalcolati)) cancellaFile(p);
         copiatiUltimoGiro_.clear();

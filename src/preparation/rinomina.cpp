@@ -114,7 +114,7 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
 
     auto errore = [&](int numero, int riga) {
         ui.msgBox(messaggioErroreImprevisto(numero, riga, QStringLiteral("     Contatta l' autore del software_"),
-                                            prg.versione_puntata));
+                                            prg.versione.versione_puntata));
         r.esito = EsitoRinomina::interrotto;
         return r;
     };
@@ -141,7 +141,7 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
                 if (riga.contains(QLatin1String("<br")) || riga.size() != 12) {
                     call = QStringLiteral("Log non valido") + n(i);
                     prefisso = QStringLiteral("00");
-                    prg.banda_log = QStringLiteral("0");
+                    prg.log.banda_log = QStringLiteral("0");
                     passo = Passo::costruire;
                     break;
                 }
@@ -191,11 +191,11 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
                 }
                 // Without the key as the format writes it the log gets no name.
                 if (!rigaPband.contains(QLatin1String("PBand"))) break;
-                prg.banda_log = Str(banda).trimmed();
+                prg.log.banda_log = Str(banda).trimmed();
                 const CategoriaDaBanda cat = categoriaDaPband(banda, call);
                 if (cat.trovata) {
                     prefisso = cat.codice;
-                    prg.banda_testo = cat.banda_testo;
+                    prg.mese.banda_testo = cat.banda_testo;
                     passo = Passo::finire;
                 } else {
                     call += QStringLiteral(" no frequenza");
@@ -206,7 +206,7 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
             }
         }
         if (passo == Passo::finire) call = finisciCall(call);
-        prg.call_stazione = call;
+        prg.log.call_stazione = call;
         if (passo == Passo::nessuno) continue;
 
         QString nuovo = prefisso + QLatin1Char('_') + call + QStringLiteral(".edi");
@@ -226,7 +226,7 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
     }
 
     // Phase 2: the copies. The received logs stay where they are.
-    const QString inbox = unisci(prg.cartella_programma, kCartellaDaInserire);
+    const QString inbox = unisci(prg.percorsi.cartella_programma, kCartellaDaInserire);
     for (int m = 0; m < quanti; ++m) {
         if (r.nomi_nuovi[m].isEmpty() || r.nomi_originali[m].isEmpty()) {
             ++r.numero_non_validi;

@@ -21,9 +21,9 @@ QString rifiutoRadice(const QString& cartellaProgramma)
 
 void impostaPercorsi(VariabiliPrg& prg, const QString& cartellaProgramma)
 {
-    prg.cartella_programma = cartellaProgramma;
-    prg.cartella_trofeo = unisci(cartellaProgramma, kCartellaTrofeo);
-    prg.cartella_log_da_inserire = unisci(cartellaProgramma, kCartellaDaInserire);
+    prg.percorsi.cartella_programma = cartellaProgramma;
+    prg.percorsi.cartella_trofeo = unisci(cartellaProgramma, kCartellaTrofeo);
+    prg.percorsi.cartella_log_da_inserire = unisci(cartellaProgramma, kCartellaDaInserire);
 }
 
 std::vector<CartellaDaCreare> alberoCartelle(const QString& cp, const QString& anno)

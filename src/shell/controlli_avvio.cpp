@@ -18,16 +18,16 @@ QString formaPuntata(const QString& build)
 
 void impostaTestiVersione(VariabiliPrg& prg)
 {
-    prg.etichetta_versione_datata = kEtichettaVersioneDatata;
-    prg.etichetta_versione = kEtichettaVersione;
-    prg.numero_build = kNumeroBuild;
-    prg.versione_puntata = formaPuntata(prg.numero_build);
+    prg.versione.etichetta_versione_datata = kEtichettaVersioneDatata;
+    prg.versione.etichetta_versione = kEtichettaVersione;
+    prg.versione.numero_build = kNumeroBuild;
+    prg.versione.versione_puntata = formaPuntata(prg.versione.numero_build);
 }
 
 QString captionPrincipale(const VariabiliPrg& prg)
 {
-    return QStringLiteral("    R I V U R  VELK - by NOVRAL ") + prg.etichetta_versione + QLatin1Char(' ') +
-           prg.titolo_contest + QStringLiteral("   ") + prg.mese_verifica;
+    return QStringLiteral("    R I V U R  VELK - by NOVRAL ") + prg.versione.etichetta_versione + QLatin1Char(' ') +
+           prg.mese.titolo_contest + QStringLiteral("   ") + prg.mese.mese_verifica;
 }
 
 QString rifiutoSistemaOperativo(const QString& nome)

@@ -9,13 +9,13 @@ namespace velk {
 const std::vector<FlagBonus>& categorieControlloCla()
 {
     static const std::vector<FlagBonus> t = {
-        {"1HB", &VariabiliPrg::bonus_non_assegnati_1HB}, {"2HB", &VariabiliPrg::bonus_non_assegnati_2HB},
-        {"3HB", &VariabiliPrg::bonus_non_assegnati_3HB}, {"4HB", &VariabiliPrg::bonus_non_assegnati_4HB},
-        {"23H", &VariabiliPrg::bonus_non_assegnati_23H}, {"57H", &VariabiliPrg::bonus_non_assegnati_57H},
-        {"10H", &VariabiliPrg::bonus_non_assegnati_10H}, {"24H", &VariabiliPrg::bonus_non_assegnati_24H},
-        {"47H", &VariabiliPrg::bonus_non_assegnati_47H}, {"1EC", &VariabiliPrg::bonus_da_eseguire_1EC},
-        {"2EC", &VariabiliPrg::bonus_non_assegnati_2EC}, {"3EC", &VariabiliPrg::bonus_non_assegnati_3EC},
-        {"4EC", &VariabiliPrg::bonus_non_assegnati_4EC},
+        {"1HB", &StatoMese::bonus_non_assegnati}, {"2HB", &StatoMese::bonus_non_assegnati},
+        {"3HB", &StatoMese::bonus_non_assegnati}, {"4HB", &StatoMese::bonus_non_assegnati},
+        {"23H", &StatoMese::bonus_non_assegnati}, {"57H", &StatoMese::bonus_non_assegnati},
+        {"10H", &StatoMese::bonus_non_assegnati}, {"24H", &StatoMese::bonus_non_assegnati},
+        {"47H", &StatoMese::bonus_non_assegnati}, {"1EC", &StatoMese::bonus_da_eseguire},
+        {"2EC", &StatoMese::bonus_non_assegnati}, {"3EC", &StatoMese::bonus_non_assegnati},
+        {"4EC", &StatoMese::bonus_non_assegnati},
     };
     return t;
 }
@@ -23,9 +23,9 @@ const std::vector<FlagBonus>& categorieControlloCla()
 void controlla_cla(VariabiliPrg& prg)
 {
     for (const FlagBonus& c : categorieControlloCla()) {
-        int& flag = prg.*c.flag;
+        int& flag = (prg.mese.*c.flag)[c.codice];
         flag = 0;
-        const QString path = fileClassificaMensile(prg.cartella_trofeo, c.codice, prg.mese_contest);
+        const QString path = fileClassificaMensile(prg.percorsi.cartella_trofeo, c.codice, prg.mese.mese_contest);
         if (!esisteFile(path)) continue;
         QStringList righe;
         if (leggiRighe(path, righe) != err::nessuno) {
@@ -46,7 +46,7 @@ QString primaSenzaBonus(const VariabiliPrg& prg, const std::vector<QString>& cod
 {
     for (const QString& codice : codici)
         for (const FlagBonus& c : categorieControlloCla())
-            if (c.codice == codice && prg.*c.flag == 1) return codice;
+            if (c.codice == codice && (prg.mese.*c.flag)[codice] == 1) return codice;
     return {};
 }
 

@@ -7,11 +7,13 @@
 
 namespace velk {
 
+class FlagCategorie;
+struct StatoMese;
 struct VariabiliPrg;
 
 struct FlagBonus {
     QString codice;
-    int VariabiliPrg::*flag;
+    FlagCategorie StatoMese::*flag;  // read and written at `codice`
 };
 // The thirteen categories that controlla_cla tests, in its order, with their flags
 // (bonus_non_assegnati_*, for 1EC bonus_da_eseguire_1EC).

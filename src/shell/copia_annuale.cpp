@@ -32,7 +32,7 @@ EsitoCopiaFile errore(VariabiliPrg& prg, Dialogs& ui, int numero, int azione, co
     }
     ui.msgBox(messaggioErroreImprevisto(numero, azione,
                                         QStringLiteral("  mod. copia esteri    Contatta l' autore del software_"),
-                                        prg.versione_puntata));
+                                        prg.versione.versione_puntata));
     return EsitoCopiaFile::Fermato;
 }
 }  // namespace
@@ -78,8 +78,8 @@ QString messaggioCopiaAnnuale(const VariabiliPrg& prg)
     const QString ottanta(80, QLatin1Char(' '));
     const QStringList righe = {
         QStringLiteral(" Questa procedura copia tutti i file delle classifiche mensili attuali, e cioè, "),
-        QStringLiteral(" del mese di ") + prg.mese_contest + QStringLiteral(", nel deposito annuale --> C:\\VELK ") +
-            prg.anno_contest + QStringLiteral(" anno  "),
+        QStringLiteral(" del mese di ") + prg.mese.mese_contest + QStringLiteral(", nel deposito annuale --> C:\\VELK ") +
+            prg.mese.anno_contest + QStringLiteral(" anno  "),
         QStringLiteral(" In questa directory sono conservati i file di tutti i mesi per tutto l' anno   "),
         QStringLiteral(" in modo da poter generare la classifica annuale aggiornata al mese corrente.   "),
         QStringLiteral(" Se i file non esistono saranno copiati,  in caso contrario ti sarà chiesta     "),
@@ -98,7 +98,7 @@ QString messaggioCopiaAnnuale(const VariabiliPrg& prg)
 EsitoCopiaFile copia_file_annuale(VariabiliPrg& prg, Dialogs& ui, const QString& sorgente, const QString& nome,
                                   const FileAnnuale& f)
 {
-    const QString cartella = cartellaAnnuale(prg.anno_contest);
+    const QString cartella = cartellaAnnuale(prg.mese.anno_contest);
     const QString destinazione = unisci(cartella, nome);
     if (!esisteCartella(cartella)) return errore(prg, ui, err::percorso_non_trovato, kProvaDestinazione, sorgente);
     if (!esisteFile(destinazione)) {
@@ -132,7 +132,7 @@ EsitoCopiaAnnuale copiaRisultatiAnnuali(VariabiliPrg& prg, Dialogs& ui)
     }
     ui.msgBox(messaggioCopiaAnnuale(prg));
     for (const FileAnnuale& f : fileAnnuali()) {
-        const QString sorgente = sorgenteAnnuale(prg.cartella_trofeo, f, prg.mese_contest);
+        const QString sorgente = sorgenteAnnuale(prg.percorsi.cartella_trofeo, f, prg.mese.mese_contest);
         if (!esisteFile(sorgente)) continue;
         const EsitoCopiaFile e = copia_file_annuale(prg, ui, sorgente, nome_copia_annuale(sorgente, f.potenza), f);
         if (e == EsitoCopiaFile::Annullato) return EsitoCopiaAnnuale::Annullato;

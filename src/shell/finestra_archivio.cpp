@@ -62,9 +62,9 @@ void FinestraArchivio::cerca_Click()
 {
     Lista_trovati->clear();
     const auto risposta = ctx_.ui.inputBox(QStringLiteral(" Scrivi il CALL da cercare o LOCATOR "),
-                                           QStringLiteral("Ricerca call"), ctx_.prg.call_cercato);
+                                           QStringLiteral("Ricerca call"), ctx_.prg.liste.call_cercato);
     if (!risposta || risposta->isEmpty()) return;
-    Lista_trovati->addItems(cercaInArchivio(ctx_.prg.archivio_call, ctx_.prg.contatore_archivio, risposta->toUpper()));
+    Lista_trovati->addItems(cercaInArchivio(ctx_.prg.liste.archivio_call, ctx_.prg.liste.contatore_archivio, risposta->toUpper()));
 }
 
 void FinestraArchivio::Command1_Click()

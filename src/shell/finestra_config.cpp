@@ -149,21 +149,21 @@ void FinestraConfig::applicaOpzioni()
 void FinestraConfig::Command2_Click()
 {
     VariabiliPrg& p = ctx_.prg;
-    const QString file = percorsoOpzioni(p.cartella_programma);
+    const QString file = percorsoOpzioni(p.percorsi.cartella_programma);
     if (!esisteFile(file)) {
         // A file that cannot be written is reported; the main window is given back all
         // the same, so that the program stays usable.
-        const int e = scriviOpzioniPredefinite(p.cartella_programma);
+        const int e = scriviOpzioniPredefinite(p.percorsi.cartella_programma);
         if (e == err::nessuno)
             impostaFlagPredefiniti(p);
         else
             ctx_.ui.msgBox(QStringLiteral(" Non è stato possibile scrivere il file delle opzioni ") + kNomeFileOpzioni +
                            QStringLiteral(" (errore ") + QString::number(e) + QStringLiteral(")"));
     }
-    p.non_errore_attivo = 1;
+    p.opzioni.non_errore_attivo = 1;
     hide();
     ctx_.tornaAlMenu();
-    p.opz5_nascondi_errori_altrui = 1;
+    p.opzioni.opz5_nascondi_errori_altrui = 1;
 }
 
 }  // namespace velk

@@ -78,7 +78,7 @@ FinestraInfo::FinestraInfo(Contesto& ctx) : ctx_(ctx)
 void FinestraInfo::Form_Load()
 {
     setWindowTitle(QStringLiteral("Informazioni su ") + kTitoloProgramma);
-    Label_info->setText(ctx_.prg.etichetta_versione_datata);
+    Label_info->setText(ctx_.prg.versione.etichetta_versione_datata);
     lblTitle->setText(kTitoloProgramma);
 }
 

@@ -72,32 +72,32 @@ FinestraMese::FinestraMese(Contesto& ctx) : ctx_(ctx), prg_(ctx.prg)
 void FinestraMese::Form_Load()
 {
     const QString data = dataTesto();
-    prg_.anno_corrente = Right(data, 4);
-    if (!prg_.mese_verifica.isEmpty()) Combo_anno->setEditText(Right(prg_.mese_verifica, 4));
+    prg_.mese.anno_corrente = Right(data, 4);
+    if (!prg_.mese.mese_verifica.isEmpty()) Combo_anno->setEditText(Right(prg_.mese.mese_verifica, 4));
 
     const auto& mesi = nomiMesi();
-    const int e = leggiMeseVerifica(prg_.cartella_trofeo, prg_.mese_verifica);
+    const int e = leggiMeseVerifica(prg_.percorsi.cartella_trofeo, prg_.mese.mese_verifica);
     if (e == err::nessuno) {
         for (size_t i = 0; i < mesi.size(); ++i)
-            if (mesi[i].maiuscolo + prg_.anno_contest == prg_.mese_verifica) {
+            if (mesi[i].maiuscolo + prg_.mese.anno_contest == prg_.mese.mese_verifica) {
                 indice_mese = int(i);
-                prg_.mese_scelto = mesi[i].maiuscolo;
+                prg_.mese.mese_scelto = mesi[i].maiuscolo;
             }
     } else if (e == err::file_non_trovato || e == err::percorso_non_trovato) {
         const int riga = rigaMeseDaData(data);
         if (riga >= 0) {
             indice_mese = riga;
-            prg_.mese_scelto = mesi[size_t(riga)].maiuscolo;
+            prg_.mese.mese_scelto = mesi[size_t(riga)].maiuscolo;
         }
     } else {
         ctx_.ui.msgBox(messaggioErroreImprevisto(e, 30, QStringLiteral(" FORM  load   Contatta l' autore del software_"),
-                                                 prg_.versione_puntata));
+                                                 prg_.versione.versione_puntata));
         return;
     }
-    prg_.anno_contest = Right(prg_.mese_verifica, 4);
-    Combo_mese->setEditText(prg_.mese_scelto.toUpper());
+    prg_.mese.anno_contest = Right(prg_.mese.mese_verifica, 4);
+    Combo_mese->setEditText(prg_.mese.mese_scelto.toUpper());
     Combo_mese_Change();
-    prg_.mese_verifica = Combo_mese->currentText() + Combo_anno->currentText();
+    prg_.mese.mese_verifica = Combo_mese->currentText() + Combo_anno->currentText();
 }
 
 void FinestraMese::Combo_mese_Change()
@@ -108,37 +108,37 @@ void FinestraMese::Combo_mese_Change()
 
 void FinestraMese::OK_mese_Click()
 {
-    prg_.mese_scelto = Combo_mese->currentText().toUpper();
+    prg_.mese.mese_scelto = Combo_mese->currentText().toUpper();
     const QString anno = Combo_anno->currentText();
-    const QString etichetta = Trim(prg_.mese_scelto) + QLatin1Char(' ') + anno;
+    const QString etichetta = Trim(prg_.mese.mese_scelto) + QLatin1Char(' ') + anno;
     // A label that names no month would name files that nothing finds again: nothing is
     // created or written for it, and the user may choose again.
     if (!etichettaMeseValida(etichetta)) {
         ctx_.ui.msgBox(messaggioMeseNonValido(etichetta));
         return;
     }
-    prg_.mese_verifica = etichetta;
-    prg_.anno_contest = anno;
+    prg_.mese.mese_verifica = etichetta;
+    prg_.mese.anno_contest = anno;
     // The store of the chosen year is made first; a year before 2020 is refused after it.
-    creaCartella(cartellaAnnuale(prg_.anno_contest));
+    creaCartella(cartellaAnnuale(prg_.mese.anno_contest));
     for (const NomeMese& m : nomiMesi())
-        if (m.maiuscolo + prg_.anno_contest == prg_.mese_verifica) prg_.mese_inglese = m.inglese + anno;
-    prg_.mese_attuale = prg_.mese_verifica;
-    prg_.mese_contest = prg_.mese_verifica.toUpper();
-    if (prg_.anno_contest < QLatin1String("2020")) {
+        if (m.maiuscolo + prg_.mese.anno_contest == prg_.mese.mese_verifica) prg_.mese.mese_inglese = m.inglese + anno;
+    prg_.mese.mese_attuale = prg_.mese.mese_verifica;
+    prg_.mese.mese_contest = prg_.mese.mese_verifica.toUpper();
+    if (prg_.mese.anno_contest < QLatin1String("2020")) {
         ctx_.ui.msgBox(messaggioAnnoNonAmmesso(), Buttons::Ok, {}, Icon::Critical);
         ctx_.ui.endProgram();
         return;
     }
 
-    int e = scriviFileMeseVerifica(prg_.cartella_trofeo, prg_.mese_verifica);
-    if (e == err::nessuno) e = scriviFileMese(prg_.cartella_trofeo, prg_.mese_verifica);
+    int e = scriviFileMeseVerifica(prg_.percorsi.cartella_trofeo, prg_.mese.mese_verifica);
+    if (e == err::nessuno) e = scriviFileMese(prg_.percorsi.cartella_trofeo, prg_.mese.mese_verifica);
     if (e == err::nessuno) {
-        prg_.mese_assegnato = 1;
+        prg_.mese.mese_assegnato = 1;
         if (ctx_.principale) ctx_.principale->setWindowTitle(captionPrincipale(prg_));
     } else if (e != err::file_non_trovato && e != err::accesso_percorso && e != err::percorso_non_trovato) {
         ctx_.ui.msgBox(messaggioErroreImprevisto(e, 60, QStringLiteral(" FORM  OK   Contatta l' autore del software_"),
-                                                 prg_.versione_puntata));
+                                                 prg_.versione.versione_puntata));
         return;
     }
 
@@ -151,11 +151,11 @@ void FinestraMese::OK_mese_Click()
     }
     auto* config = ctx_.finestre.carica<FinestraConfig>(QStringLiteral("VELK_00_Config"));
     config->show();
-    const int o = leggiOpzioni(prg_.cartella_programma, prg_);
+    const int o = leggiOpzioni(prg_.percorsi.cartella_programma, prg_);
     if (o == err::file_non_trovato) return;
     if (o != err::nessuno) {
         ctx_.ui.msgBox(messaggioErroreImprevisto(o, 110, QStringLiteral(" FORM  OK   Contatta l' autore del software_"),
-                                                 prg_.versione_puntata));
+                                                 prg_.versione.versione_puntata));
         return;
     }
     config->applicaOpzioni();

@@ -186,7 +186,7 @@ void FinestraPrincipale::caricaListaSezioni(const QString& codice)
         QListWidget* lista = listaSezioni(codice);
         lista->clear();
         QStringList righe;
-        if (leggiRighe(fileSezioni001(prg_.cartella_trofeo, c.codice), righe) == err::nessuno) lista->addItems(righe);
+        if (leggiRighe(fileSezioni001(prg_.percorsi.cartella_trofeo, c.codice), righe) == err::nessuno) lista->addItems(righe);
     }
 }
 
@@ -199,7 +199,7 @@ bool FinestraPrincipale::erroreAvvio(int numero, int etichetta)
         ctx_.ui.msgBox(messaggioFileInaccessibile(numero, etichetta));
         return true;
     }
-    ctx_.ui.msgBox(messaggioErroreAvvio(numero, etichetta, prg_.versione_puntata));
+    ctx_.ui.msgBox(messaggioErroreAvvio(numero, etichetta, prg_.versione.versione_puntata));
     avvioInterrotto_ = true;
     return false;
 }
@@ -248,7 +248,7 @@ int FinestraPrincipale::num_ver_exc()
         Text_totale_->setText(QStringLiteral(" no function"));
         return 0;
     }
-    prg_.numero_versione_excel = versione;
+    prg_.versione.numero_versione_excel = versione;
     Text_totale_->setText(testo_versione_excel);
     Text_numero_->setText(QString::number(build_excel));
     return versione;
@@ -264,10 +264,10 @@ void FinestraPrincipale::versione_excel()
 void FinestraPrincipale::Check_vers_Click()
 {
     const RisultatoAggiornamento r =
-        controllaAggiornamento(impostazione(prg_.cartella_programma, chiave::urlAggiornamento), prg_.numero_build);
+        controllaAggiornamento(impostazione(prg_.percorsi.cartella_programma, chiave::urlAggiornamento), prg_.versione.numero_build);
     if (r.esito == EsitoAggiornamento::Errore) return;
     if (r.esito == EsitoAggiornamento::NuovaVersione) {
-        ctx_.ui.msgBox(messaggioNuovaVersione(prg_.versione_puntata, r.testo));
+        ctx_.ui.msgBox(messaggioNuovaVersione(prg_.versione.versione_puntata, r.testo));
         ctx_.ui.msgBox(kProgrammaTerminatoVersione, Buttons::Ok, {}, Icon::Critical);
         ctx_.ui.endProgram();
         return;
@@ -287,8 +287,8 @@ void FinestraPrincipale::Form_Load()
 
     // 5: the date must end with a year the rules know.
     const QString data = dataTesto();
-    prg_.anno_contest = Right(data, 4);
-    if (!annoAmmesso(prg_.anno_contest)) {
+    prg_.mese.anno_contest = Right(data, 4);
+    if (!annoAmmesso(prg_.mese.anno_contest)) {
         ctx_.ui.msgBox(messaggioFormatoData(data));
         ctx_.ui.endProgram();
         return;
@@ -302,15 +302,15 @@ void FinestraPrincipale::Form_Load()
         return;
     }
     impostaPercorsi(prg_, cartellaProgramma_);
-    QDir::setCurrent(prg_.cartella_programma);
+    QDir::setCurrent(prg_.percorsi.cartella_programma);
 
     // 8: tables and start values; the steps that need the month's files wait for them.
-    carica_tabella_sezioni(prg_);
-    prg_.titolo_contest = titoloContest();
-    prg_.intestazione_scritta = 0;
-    prg_.classifica_caricata = 0;
-    prg_.unici_eseguito = 0;
-    prg_.numero_not_in_log = 1;
+    carica_tabella_sezioni(prg_.liste);
+    prg_.mese.titolo_contest = titoloContest();
+    prg_.mese.intestazione_scritta = 0;
+    prg_.mese.classifica_caricata = 0;
+    prg_.mese.unici_eseguito = 0;
+    prg_.mese.numero_not_in_log = 1;
     menu_->abilita(Voce::controlla_locatori, false);
     menu_->abilita(Voce::controlla_locatori_5HB, false);
     menu_->abilita(Voce::classifica_sezioni, false);
@@ -321,17 +321,17 @@ void FinestraPrincipale::Form_Load()
     menu_->abilita(Voce::cla_singoli_anno, false);
 
     // 9-10: the folder tree.
-    cartella_trofeo_esistente = trofeoEsistente(prg_.cartella_programma) ? 1 : 0;
-    for (const ErroreCartella& e : creaAlberoCartelle(prg_.cartella_programma, prg_.anno_contest))
+    cartella_trofeo_esistente = trofeoEsistente(prg_.percorsi.cartella_programma) ? 1 : 0;
+    for (const ErroreCartella& e : creaAlberoCartelle(prg_.percorsi.cartella_programma, prg_.mese.anno_contest))
         if (!erroreAvvio(e.errore, e.etichetta)) return interrompiAvvio();
 
     // 11: the inbox.
-    pannello_->Dir1->setPath(prg_.cartella_log_da_inserire);
-    prg_.numero_log_da_inserire = pannello_->File1->listCount();
-    pannello_->num_file2->setText(QString::number(prg_.numero_log_da_inserire));
+    pannello_->Dir1->setPath(prg_.percorsi.cartella_log_da_inserire);
+    prg_.mese.numero_log_da_inserire = pannello_->File1->listCount();
+    pannello_->num_file2->setText(QString::number(prg_.mese.numero_log_da_inserire));
 
     // 12: the options file; without it a first run ends here.
-    const int opzioni = provaApertura(percorsoOpzioni(prg_.cartella_programma));
+    const int opzioni = provaApertura(percorsoOpzioni(prg_.percorsi.cartella_programma));
     if (opzioni == err::file_non_trovato && cartella_trofeo_esistente == 0) {
         ctx_.ui.msgBox(messaggioPrimaEsecuzione());
         ctx_.ui.msgBox(kProgrammaTerminato, Buttons::Ok, {}, Icon::Critical);
@@ -351,7 +351,7 @@ void FinestraPrincipale::Form_Load()
         // 14-18.
         if (!passiMese()) return;
         // 19: a category month that differs ends the program.
-        if (prg_.mese_non_coincide == 1) {
+        if (prg_.mese.mese_non_coincide == 1) {
             ctx_.ui.msgBox(messaggioMeseNonCoincide(prg_), Buttons::Ok, {}, Icon::Critical);
             ctx_.ui.msgBox(kCorreggiData);
             chiedi_mese_verifica(prg_, ctx_.ui);
@@ -377,15 +377,15 @@ void FinestraPrincipale::Form_Load()
     setEnabled(false);
 
     // 24: the office components that the exports use.
-    prg_.mso_presente = libreriaUfficioPresente() ? 1 : 0;
-    prg_.msword14_presente = componenteTestoPresente() ? 1 : 0;
+    prg_.versione.mso_presente = libreriaUfficioPresente() ? 1 : 0;
+    prg_.versione.msword14_presente = componenteTestoPresente() ? 1 : 0;
 }
 
 bool FinestraPrincipale::passiMese()
 {
     const SegnalaErrore segnala = [this](int n, int e) { return erroreAvvio(n, e); };
     // 14: the month to check.
-    const int e = leggiMeseVerifica(prg_.cartella_trofeo, prg_.mese_verifica);
+    const int e = leggiMeseVerifica(prg_.percorsi.cartella_trofeo, prg_.mese.mese_verifica);
     if (e != err::nessuno && e != err::file_non_trovato && !erroreAvvio(e, 1105)) {
         interrompiAvvio();
         return false;
@@ -396,14 +396,14 @@ bool FinestraPrincipale::passiMese()
         interrompiAvvio();
         return false;
     }
-    if (prg_.mese_non_coincide == 1) {
+    if (prg_.mese.mese_non_coincide == 1) {
         ctx_.ui.msgBox(mese.messaggio);
         return true;
     }
     if (mese.completo) {
-        prg_.mese_assegnato = 1;
+        prg_.mese.mese_assegnato = 1;
         setWindowTitle(captionPrincipale(prg_));
-        prg_.numero_partecipanti = 0;
+        prg_.liste.numero_partecipanti = 0;
     }
     // 16: the lists held in memory.
     if (!caricaPartecipanti(prg_, segnala) || !caricaLibreriaEstera(prg_, segnala) ||
@@ -435,26 +435,26 @@ bool FinestraPrincipale::passiMese()
         QListWidget* lista = listaSezioni(c.codice);
         lista->clear();
         QStringList righe;
-        if (!leggiSezioniCategoria(prg_.cartella_trofeo, c, segnala, righe)) {
+        if (!leggiSezioniCategoria(prg_.percorsi.cartella_trofeo, c, segnala, righe)) {
             interrompiAvvio();
             return false;
         }
         lista->addItems(righe);
     }
     // 18: the review folders.
-    if (cartellaContieneFile(unisci(prg_.cartella_trofeo, kCartellaRicontrollare))) {
+    if (cartellaContieneFile(unisci(prg_.percorsi.cartella_trofeo, kCartellaRicontrollare))) {
         ctx_.ui.msgBox(messaggioLogDaRicontrollare());
         ctx_.ui.endProgram();
         return false;
     }
-    if (cartellaContieneFile(unisci(prg_.cartella_trofeo, kCartellaLogErrati)))
+    if (cartellaContieneFile(unisci(prg_.percorsi.cartella_trofeo, kCartellaLogErrati)))
         ctx_.ui.msgBox(kMessaggioLogErrati);
     return true;
 }
 
 void FinestraPrincipale::testCartelleLavoro()
 {
-    const StatoCartelleLavoro s = velk::testCartelleLavoro(prg_.cartella_programma);
+    const StatoCartelleLavoro s = velk::testCartelleLavoro(prg_.percorsi.cartella_programma);
     log_da_ricalcolare_presenti = s.log_da_ricalcolare_presenti;
     log_ricalcolati_presenti = s.log_ricalcolati_presenti;
     log_da_inserire_presenti = s.log_da_inserire_presenti;
@@ -481,8 +481,8 @@ void FinestraPrincipale::testCartelleLavoro()
         menu_->spunta(Voce::Rinomina_ita, true);
         menu_->spunta(Voce::Rinomina_ita_5HB, true);
     }
-    if (workbookMensilePresente(prg_.cartella_programma)) menu_->abilita(Voce::Carica_classifica, true);
-    if (copieAnnualiPresenti(prg_.anno_contest, prg_.mese_contest)) menu_->abilita(Voce::cla_singoli_anno, true);
+    if (workbookMensilePresente(prg_.percorsi.cartella_programma)) menu_->abilita(Voce::Carica_classifica, true);
+    if (copieAnnualiPresenti(prg_.mese.anno_contest, prg_.mese.mese_contest)) menu_->abilita(Voce::cla_singoli_anno, true);
 }
 
 // ---- routines that other windows call ---------------------------------------------------------------
@@ -506,7 +506,7 @@ void FinestraPrincipale::esci_Click()
     if (e.errore == err::accesso_percorso && e.ultima)
         ctx_.ui.msgBox(messaggioTxtSolaLettura());
     else if (e.errore != 0)
-        ctx_.ui.msgBox(messaggioErroreUscita(e.errore, e.passo, prg_.versione_puntata));
+        ctx_.ui.msgBox(messaggioErroreUscita(e.errore, e.passo, prg_.versione.versione_puntata));
     ctx_.ui.endProgram();
 }
 
@@ -535,17 +535,17 @@ QWidget* FinestraPrincipale::apriFinestra(const QString& nome)
 
 bool FinestraPrincipale::inboxContieneFile()
 {
-    filtro_log_da_inserire = unisci(prg_.cartella_programma, QStringLiteral("03_Log_da_inserire/*.*"));
-    return cartellaContieneFile(unisci(prg_.cartella_programma, kCartellaDaInserire));
+    filtro_log_da_inserire = unisci(prg_.percorsi.cartella_programma, QStringLiteral("03_Log_da_inserire/*.*"));
+    return cartellaContieneFile(unisci(prg_.percorsi.cartella_programma, kCartellaDaInserire));
 }
 
 void FinestraPrincipale::ass_mese_Click()
 {
-    if (prg_.mese_assegnato == 1) {
-        ctx_.ui.msgBox(messaggioMeseGiaAssegnato(prg_.mese_attuale));
+    if (prg_.mese.mese_assegnato == 1) {
+        ctx_.ui.msgBox(messaggioMeseGiaAssegnato(prg_.mese.mese_attuale));
         return;
     }
-    prg_.mese_assegnato = 0;
+    prg_.mese.mese_assegnato = 0;
     if (chiedi_mese_contest(prg_, ctx_.ui)) setWindowTitle(captionPrincipale(prg_));
 }
 
@@ -553,7 +553,7 @@ void FinestraPrincipale::restore_1KM_Click()
 {
     auto* w = qobject_cast<FinestraRicalcolo*>(apriFinestra(QStringLiteral("VELK_14_restore_1km")));
     hide();
-    if (cartellaContieneFile(unisci(prg_.cartella_programma, kCartellaRicalcolati))) {
+    if (cartellaContieneFile(unisci(prg_.percorsi.cartella_programma, kCartellaRicalcolati))) {
         ctx_.ui.msgBox(QStringLiteral("La cartella ' Log ricalcolati', NON è vuota. ") + CR +
                        QStringLiteral(" elimina i file, altrimenti si mischiano i file nuovi con i vecchi."));
         w->offriEliminazione();
@@ -562,8 +562,8 @@ void FinestraPrincipale::restore_1KM_Click()
 
 void FinestraPrincipale::Rinomina_ita_Click()
 {
-    prg_.rinomina_richiesta = 0;
-    prg_.rinomina_log_italiani = 1;
+    prg_.mese.rinomina_richiesta = 0;
+    prg_.mese.rinomina_log_italiani = 1;
     apriFinestra(QStringLiteral("VELK_05_rinomin_ITA"));
     hide();
     if (inboxContieneFile()) {
@@ -584,10 +584,10 @@ void FinestraPrincipale::controlla_locatori_Click()
     controlla_partecipanti();
     mostraFinestra(ctx_.finestre.carica(QStringLiteral("VELK_02_Locator")));
     hide();
-    if (prg_.ritorno_da_verifica == 1 && prg_.log_inserito == 1) {
+    if (prg_.mese.ritorno_da_verifica == 1 && prg_.mese.log_inserito == 1) {
         ctx_.ui.msgBox(QStringLiteral(" è stato inserito un log, è necessario ricaricare la classifica"));
-        prg_.log_inserito = 0;
-        prg_.classifica_da_verificare = 1;
+        prg_.mese.log_inserito = 0;
+        prg_.mese.classifica_da_verificare = 1;
     }
 }
 
@@ -600,7 +600,7 @@ void FinestraPrincipale::controlla_locatori_5HB_Click()
 
 void FinestraPrincipale::Moltiplicatori_Click()
 {
-    if (prg_.mese_contest.isEmpty()) {
+    if (prg_.mese.mese_contest.isEmpty()) {
         ctx_.ui.msgBox(kMeseMancanteBonus);
         return;
     }
@@ -612,7 +612,7 @@ void FinestraPrincipale::Moltiplicatori_Click()
 
 void FinestraPrincipale::Moltiplicatori_5HB_Click()
 {
-    if (prg_.mese_contest.isEmpty()) {
+    if (prg_.mese.mese_contest.isEmpty()) {
         ctx_.ui.msgBox(kMeseMancanteBonus);
         return;
     }
@@ -628,7 +628,7 @@ void FinestraPrincipale::CLA_mese_excel_Click()
         return;
     }
     auto* w = ctx_.finestre.carica<FinestraClassificaBanda>(QStringLiteral("VELK_15_class_banda"));
-    w->preparaApertura(prg_.mso_presente != 0, prg_.msword14_presente == 1);
+    w->preparaApertura(prg_.versione.mso_presente != 0, prg_.versione.msword14_presente == 1);
     hide();
     mostraFinestra(w);
     menu_->spunta(Voce::CLA_mese_excel, true);
@@ -666,13 +666,13 @@ void FinestraPrincipale::cla_singoli_anno_Click()
         return;
     }
     if (logDaInserireBloccanoAnnuale()) return;
-    if (prg_.mese_contest.isEmpty()) {
+    if (prg_.mese.mese_contest.isEmpty()) {
         ctx_.ui.msgBox(kMeseMancanteClassifica);
         return;
     }
-    prg_.annuale_5HB = 0;
-    prg_.annuale_singoli = 1;
-    prg_.annuale_sezioni = 0;
+    prg_.mese.annuale_5HB = 0;
+    prg_.mese.annuale_singoli = 1;
+    prg_.mese.annuale_sezioni = 0;
     apriFinestra(QStringLiteral("VELK_07_ann_singoli"));
     menu_->spunta(Voce::cla_singoli_anno, true);
     hide();
@@ -681,9 +681,9 @@ void FinestraPrincipale::cla_singoli_anno_Click()
 void FinestraPrincipale::cla_singoli_anno_5HB_Click()
 {
     if (logDaInserireBloccanoAnnuale()) return;
-    prg_.annuale_5HB = 1;
-    prg_.annuale_singoli = 1;
-    prg_.annuale_sezioni = 0;
+    prg_.mese.annuale_5HB = 1;
+    prg_.mese.annuale_singoli = 1;
+    prg_.mese.annuale_sezioni = 0;
     apriFinestra(QStringLiteral("VELK_07_ann_singoli"));
     menu_->spunta(Voce::cla_singoli_anno_5HB, true);
     hide();
@@ -714,7 +714,7 @@ void FinestraPrincipale::assenti_Click()
 void FinestraPrincipale::statistiche_Click()
 {
     QWidget* w = apriFinestra(QStringLiteral("VELK_09_statistica"));
-    w->setWindowTitle(QStringLiteral("R I V U R  VELK - Statistiche  - contest ") + prg_.titolo_contest);
+    w->setWindowTitle(QStringLiteral("R I V U R  VELK - Statistiche  - contest ") + prg_.mese.titolo_contest);
     hide();
 }
 
@@ -733,8 +733,8 @@ void FinestraPrincipale::esp_sez_Click()
 
 void FinestraPrincipale::Cla_sezioni_anno_Click()
 {
-    prg_.annuale_sezioni = 1;
-    prg_.annuale_singoli = 0;
+    prg_.mese.annuale_sezioni = 1;
+    prg_.mese.annuale_singoli = 0;
     mostraFinestra(ctx_.finestre.carica(QStringLiteral("VELK_07_ann_singoli")));
     menu_->spunta(Voce::Cla_sezioni_anno, true);
     hide();
@@ -747,13 +747,13 @@ void FinestraPrincipale::Info_Click()
 
 void FinestraPrincipale::overall_Click()
 {
-    if (prg_.mese_contest.isEmpty()) {
+    if (prg_.mese.mese_contest.isEmpty()) {
         ctx_.ui.msgBox(kMeseMancanteOverall);
         return;
     }
     QWidget* w = apriFinestra(QStringLiteral("VELK_04_Overall"));
-    w->setWindowTitle(QStringLiteral("Orvan VELK ") + prg_.etichetta_versione + prg_.titolo_contest +
-                      QStringLiteral("   ") + prg_.mese_contest.toLower());
+    w->setWindowTitle(QStringLiteral("Orvan VELK ") + prg_.versione.etichetta_versione + prg_.mese.titolo_contest +
+                      QStringLiteral("   ") + prg_.mese.mese_contest.toLower());
     hide();
 }
 

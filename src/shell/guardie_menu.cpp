@@ -10,14 +10,8 @@ namespace velk {
 
 QString rifiutoClassificaIncompleta(const VariabiliPrg& prg)
 {
-    const std::pair<const char*, int VariabiliPrg::*> t[] = {
-        {"1EC", &VariabiliPrg::classifica_incompleta_1EC}, {"2EC", &VariabiliPrg::classifica_incompleta_2EC},
-        {"3EC", &VariabiliPrg::classifica_incompleta_3EC}, {"4EC", &VariabiliPrg::classifica_incompleta_4EC},
-        {"1HB", &VariabiliPrg::classifica_incompleta_1HB}, {"2HB", &VariabiliPrg::classifica_incompleta_2HB},
-        {"3HB", &VariabiliPrg::classifica_incompleta_3HB}, {"4HB", &VariabiliPrg::classifica_incompleta_4HB},
-    };
-    for (const auto& [codice, flag] : t)
-        if (prg.*flag == 1)
+    for (const char* codice : {"1EC", "2EC", "3EC", "4EC", "1HB", "2HB", "3HB", "4HB"})
+        if (prg.mese.classifica_incompleta[QLatin1String(codice)] == 1)
             return QStringLiteral(" Opzione non eseguibile . La classifica ") + QLatin1String(codice) +
                    QStringLiteral(" non completata");
     return {};
@@ -55,8 +49,8 @@ QString rifiutoWorkbookMensile(VariabiliPrg& prg, Icon& icona)
     const QString codice = primaSenzaBonus(
         prg, {"1HB", "2HB", "3HB", "4HB", "23H", "57H", "10H", "24H", "47H", "1EC", "2EC", "3EC", "4EC"});
     if (!codice.isEmpty()) return messaggioBonusMancanti(codice, false);
-    if (prg.mese_contest.isEmpty()) return kMeseMancanteClassifica;
-    if (prg.numero_versione_excel < 14) {
+    if (prg.mese.mese_contest.isEmpty()) return kMeseMancanteClassifica;
+    if (prg.versione.numero_versione_excel < 14) {
         icona = Icon::Critical;
         return messaggioExcelTroppoVecchio();
     }
@@ -77,7 +71,7 @@ QString rifiutoCopiaAnnuale(VariabiliPrg& prg)
     const QString codice = primaSenzaBonus(prg, {"1HB", "2HB", "3HB", "4HB", "1EC", "2EC", "3EC", "4EC"});
     if (!codice.isEmpty())
         return messaggioBonusMancanti(codice, codice == QLatin1String("1HB") || codice == QLatin1String("1EC"));
-    if (prg.mese_contest.isEmpty()) return kMeseMancanteClassifica;
+    if (prg.mese.mese_contest.isEmpty()) return kMeseMancanteClassifica;
     return {};
 }
 

@@ -75,9 +75,9 @@ int leggiMeseVerifica(const QString& cartellaTrofeo, QString& mese)
 void proponiMeseCorrente(VariabiliPrg& prg)
 {
     const QString data = dataTesto();
-    prg.anno_corrente = Right(data, 4);
+    prg.mese.anno_corrente = Right(data, 4);
     const int riga = rigaMeseDaData(data);
-    prg.mese_scelto = (riga >= 0 ? nomiMesi()[size_t(riga)].maiuscolo : QString()) + prg.anno_corrente;
+    prg.mese.mese_scelto = (riga >= 0 ? nomiMesi()[size_t(riga)].maiuscolo : QString()) + prg.mese.anno_corrente;
 }
 
 bool chiedi_mese_verifica(VariabiliPrg& prg, Dialogs& ui)
@@ -85,19 +85,19 @@ bool chiedi_mese_verifica(VariabiliPrg& prg, Dialogs& ui)
     for (;;) {
         proponiMeseCorrente(prg);
         const auto risposta = ui.inputBox(
-            QStringLiteral(" Scrivi il mese e anno da controllare (es: aprile ") + prg.anno_contest + QLatin1Char(')'),
-            kTitoloMeseContest, prg.mese_scelto);
+            QStringLiteral(" Scrivi il mese e anno da controllare (es: aprile ") + prg.mese.anno_contest + QLatin1Char(')'),
+            kTitoloMeseContest, prg.mese.mese_scelto);
         if (!risposta || risposta->isEmpty()) {
             ui.msgBox(QStringLiteral(" programma terminato "), Buttons::Ok, {}, Icon::Critical);
             return false;
         }
         const QString etichetta = risposta->toUpper();
         if (!etichettaMeseValida(etichetta)) continue;
-        prg.mese_verifica = etichetta;
-        prg.anno_contest = Right(etichetta, 4);
-        int e = scriviFileMeseVerifica(prg.cartella_trofeo, prg.mese_verifica);
-        prg.mese_contest = prg.mese_verifica;
-        if (e == err::nessuno) e = scriviFileMese(prg.cartella_trofeo, prg.mese_contest);
+        prg.mese.mese_verifica = etichetta;
+        prg.mese.anno_contest = Right(etichetta, 4);
+        int e = scriviFileMeseVerifica(prg.percorsi.cartella_trofeo, prg.mese.mese_verifica);
+        prg.mese.mese_contest = prg.mese.mese_verifica;
+        if (e == err::nessuno) e = scriviFileMese(prg.percorsi.cartella_trofeo, prg.mese.mese_contest);
         if (e != err::nessuno) ui.msgBox(messaggioMeseNonScritto(e));
         return true;
     }
@@ -109,8 +109,8 @@ bool chiedi_mese_contest(VariabiliPrg& prg, Dialogs& ui)
     QString etichetta;
     for (;;) {
         const auto risposta = ui.inputBox(
-            QStringLiteral(" Scrivi il mese e anno del contest (es: MARZO ") + prg.anno_contest + QStringLiteral(") "),
-            kTitoloMeseContest, prg.mese_scelto);
+            QStringLiteral(" Scrivi il mese e anno del contest (es: MARZO ") + prg.mese.anno_contest + QStringLiteral(") "),
+            kTitoloMeseContest, prg.mese.mese_scelto);
         // Cancel leaves every month file as it was.
         if (!risposta) return false;
         etichetta = risposta->toUpper();
@@ -118,15 +118,15 @@ bool chiedi_mese_contest(VariabiliPrg& prg, Dialogs& ui)
         if (etichettaMeseValida(etichetta)) break;
         ui.msgBox(messaggioMeseNonValido(etichetta));
     }
-    const int e = scriviFileMese(prg.cartella_trofeo, etichetta);
+    const int e = scriviFileMese(prg.percorsi.cartella_trofeo, etichetta);
     if (e != err::nessuno) {
         ui.msgBox(messaggioMeseNonScritto(e));
         return false;
     }
-    prg.mese_contest = etichetta;
-    prg.anno_contest = Right(etichetta, 4);
-    prg.mese_attuale = prg.mese_contest;
-    prg.mese_assegnato = 1;
+    prg.mese.mese_contest = etichetta;
+    prg.mese.anno_contest = Right(etichetta, 4);
+    prg.mese.mese_attuale = prg.mese.mese_contest;
+    prg.mese.mese_assegnato = 1;
     return true;
 }
 

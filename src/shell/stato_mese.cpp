@@ -50,20 +50,20 @@ EsitoTestMese testMeseCategorie(VariabiliPrg& prg, const SegnalaErrore& segnala)
     for (int i = 0; i < kCategorieMese.size(); ++i) {
         const QString& codice = kCategorieMese[i];
         QStringList righe;
-        const Lettura l = leggi(fileMese(prg.cartella_trofeo, codice), 1110 + 10 * i, segnala, righe);
+        const Lettura l = leggi(fileMese(prg.percorsi.cartella_trofeo, codice), 1110 + 10 * i, segnala, righe);
         if (l == Lettura::Fermato) {
             esito.fermato = true;
             return esito;
         }
         if (l != Lettura::Letto) continue;
         for (const QString& riga : righe) {
-            prg.mese_contest = riga;
-            if (riga != prg.mese_verifica) {
+            prg.mese.mese_contest = riga;
+            if (riga != prg.mese.mese_verifica) {
                 const Categoria* c = trovaCategoria(codice);
                 const QString nome = c && !c->bandaMessaggio.isEmpty() ? c->bandaMessaggio : codice;
                 esito.messaggio = QStringLiteral(" il mese della categoria ") + nome +
                                   QStringLiteral(" non coincide con il mese da controllare");
-                prg.mese_non_coincide = 1;
+                prg.mese.mese_non_coincide = 1;
                 return esito;
             }
         }
@@ -76,79 +76,78 @@ QString messaggioMeseNonCoincide(const VariabiliPrg& prg)
 {
     const QChar CR = QLatin1Char('\r');
     return QStringLiteral(" Una categoria contiene il mese del contest che non coincide") + CR +
-           QStringLiteral(" con il mese che hai selezionato.  (") + prg.mese_verifica + QLatin1Char(')') + CR +
-           QString(13, QLatin1Char(' ')) + CR + QStringLiteral(" Il mese nella direcrory è ") + prg.mese_contest +
+           QStringLiteral(" con il mese che hai selezionato.  (") + prg.mese.mese_verifica + QLatin1Char(')') + CR +
+           QString(13, QLatin1Char(' ')) + CR + QStringLiteral(" Il mese nella direcrory è ") + prg.mese.mese_contest +
            CR + QStringLiteral(" Il programma è terminato. Verifica le date dello VELK.");
 }
 
 bool caricaPartecipanti(VariabiliPrg& prg, const SegnalaErrore& segnala)
 {
-    prg.partecipanti.clear();
-    prg.numero_partecipanti = 0;
+    prg.liste.partecipanti.clear();
+    prg.liste.numero_partecipanti = 0;
     for (int i = 0; i < kCategorieMese.size(); ++i) {
         QStringList righe;
-        const Lettura l = leggi(filePartecipanti(prg.cartella_trofeo, kCategorieMese[i]), 2000 + 10 * i, segnala, righe);
+        const Lettura l = leggi(filePartecipanti(prg.percorsi.cartella_trofeo, kCategorieMese[i]), 2000 + 10 * i, segnala, righe);
         if (l == Lettura::Fermato) return false;
-        prg.partecipanti << righe;
+        prg.liste.partecipanti << righe;
     }
-    prg.numero_partecipanti = int(prg.partecipanti.size());
+    prg.liste.numero_partecipanti = int(prg.liste.partecipanti.size());
     return true;
 }
 
 bool caricaLibreriaEstera(VariabiliPrg& prg, const SegnalaErrore& segnala)
 {
-    prg.contatore_righe_estere = 0;
-    prg.db_estero_caricato = 0;
+    prg.liste.contatore_righe_estere = 0;
+    prg.liste.db_estero_caricato = 0;
     QStringList righe;
-    const Lettura l = leggi(unisci(prg.cartella_trofeo, QStringLiteral("Biblioteca_VELK/biblioteca_estera.VELK")), 120,
+    const Lettura l = leggi(unisci(prg.percorsi.cartella_trofeo, QStringLiteral("Biblioteca_VELK/biblioteca_estera.VELK")), 120,
                             segnala, righe);
     if (l == Lettura::Fermato) return false;
     if (l != Lettura::Letto) return true;
-    prg.libreria_estera.clear();
-    prg.libreria_estera_copia.clear();
-    prg.call_esteri.clear();
-    prg.locatori_esteri.clear();
+    prg.liste.libreria_estera.clear();
+    prg.liste.libreria_estera_copia.clear();
+    prg.liste.call_esteri.clear();
+    prg.liste.locatori_esteri.clear();
     for (const QString& riga : righe) {
         // A short line carries no entry but keeps its place, so that the four lists stay
         // parallel to the lines of the file.
-        ++prg.contatore_righe_estere;
-        prg.riga_estera = riga;
+        ++prg.liste.contatore_righe_estere;
         const bool voce = riga.size() >= 27;
-        prg.libreria_estera << (voce ? riga : QString());
-        prg.libreria_estera_copia << (voce ? riga : QString());
-        prg.call_esteri << (voce ? Left(riga, 12) : QString());
-        prg.locatori_esteri << (voce ? Mid(riga, 13, 6) : QString());
+        prg.liste.libreria_estera << (voce ? riga : QString());
+        prg.liste.libreria_estera_copia << (voce ? riga : QString());
+        prg.liste.call_esteri << (voce ? Left(riga, 12) : QString());
+        prg.liste.locatori_esteri << (voce ? Mid(riga, 13, 6) : QString());
     }
-    prg.numero_righe_estere = prg.contatore_righe_estere;
-    prg.db_estero_caricato = 1;
-    prg.libreria_estera_caricata = 1;
+    prg.liste.numero_righe_estere = prg.liste.contatore_righe_estere;
+    prg.liste.db_estero_caricato = 1;
+    prg.liste.libreria_estera_caricata = 1;
     return true;
 }
 
 bool caricaLibrerieTotali(VariabiliPrg& prg, const SegnalaErrore& segnala)
 {
-    prg.libreria_totale.clear();
-    prg.numero_righe_libreria = 0;
+    prg.liste.libreria_totale.clear();
+    prg.liste.numero_righe_libreria = 0;
     for (int i = 0; i < kCategorieLibreria.size(); ++i) {
         QStringList righe;
         const Lettura l =
-            leggi(fileLibreriaTotale(prg.cartella_trofeo, kCategorieLibreria[i]), 3000 + 5 * i, segnala, righe);
+            leggi(fileLibreriaTotale(prg.percorsi.cartella_trofeo, kCategorieLibreria[i]), 3000 + 5 * i, segnala, righe);
         if (l == Lettura::Fermato) {
-            prg.numero_righe_libreria = int(prg.libreria_totale.size());
+            prg.liste.numero_righe_libreria = int(prg.liste.libreria_totale.size());
             return false;
         }
-        prg.libreria_totale << righe;
+        prg.liste.libreria_totale << righe;
     }
-    prg.numero_righe_libreria = int(prg.libreria_totale.size());
-    prg.numero_righe_libreria_copia = prg.numero_righe_libreria;
+    prg.liste.numero_righe_libreria = int(prg.liste.libreria_totale.size());
+    prg.liste.numero_righe_libreria_copia = prg.liste.numero_righe_libreria;
     return true;
 }
 
 bool testArchivioCall(VariabiliPrg& prg, const SegnalaErrore& segnala)
 {
-    const int e = provaApertura(unisci(prg.cartella_programma, kNomeArchivioCall));
+    const int e = provaApertura(unisci(prg.percorsi.cartella_programma, kNomeArchivioCall));
     if (e == err::file_non_trovato || e == err::percorso_non_trovato) {
-        prg.archivio_non_disponibile = 1;
+        prg.liste.archivio_non_disponibile = 1;
         return true;
     }
     if (e != err::nessuno) return segnala(e, 210);
@@ -162,22 +161,22 @@ EsitoClassifiche testClassificheMensili(VariabiliPrg& prg, const SegnalaErrore& 
         const char* codice;
         int etichetta;
         Lettura_ lettura;
-        int VariabiliPrg::*flag;  // nullptr: no flag
+        const char* flag;  // the bonus flag of the ranking, nullptr when it has none
         bool sei;
     };
     static const Riga righeTabella[] = {
-        {"1HB", 220, Righe, &VariabiliPrg::bonus_da_eseguire_1HB, true},
+        {"1HB", 220, Righe, "1HB", true},
         {"1EC", 221, Righe, nullptr, true},
-        {"2HB", 230, Righe, &VariabiliPrg::bonus_da_eseguire_2HB, true},
-        {"3HB", 240, Righe, &VariabiliPrg::bonus_da_eseguire_3HB, true},
-        {"4HB", 250, Righe, &VariabiliPrg::bonus_da_eseguire_4HB, true},
-        {"5HB", 260, Microonde, &VariabiliPrg::bonus_da_eseguire_5HB, true},
-        {"23H", 270, Microonde, &VariabiliPrg::bonus_da_eseguire_5HB, true},
-        {"57H", 280, Microonde, &VariabiliPrg::bonus_da_eseguire_5HB, true},
-        {"10H", 290, Microonde, &VariabiliPrg::bonus_da_eseguire_5HB, true},
-        {"24H", 300, Microonde, &VariabiliPrg::bonus_da_eseguire_5HB, true},
-        {"47H", 310, Microonde, &VariabiliPrg::bonus_da_eseguire_5HB, true},
-        {"76H", 320, Microonde, &VariabiliPrg::bonus_da_eseguire_5HB, true},
+        {"2HB", 230, Righe, "2HB", true},
+        {"3HB", 240, Righe, "3HB", true},
+        {"4HB", 250, Righe, "4HB", true},
+        {"5HB", 260, Microonde, "5HB", true},
+        {"23H", 270, Microonde, "5HB", true},
+        {"57H", 280, Microonde, "5HB", true},
+        {"10H", 290, Microonde, "5HB", true},
+        {"24H", 300, Microonde, "5HB", true},
+        {"47H", 310, Microonde, "5HB", true},
+        {"76H", 320, Microonde, "5HB", true},
         {"2EC", 340, Nulla, nullptr, false},
         {"3EC", 350, Nulla, nullptr, false},
         {"4EC", 360, Nulla, nullptr, false},
@@ -185,7 +184,7 @@ EsitoClassifiche testClassificheMensili(VariabiliPrg& prg, const SegnalaErrore& 
     };
     EsitoClassifiche esito;
     for (const Riga& r : righeTabella) {
-        const QString path = fileClassificaMensile(prg.cartella_trofeo, QString::fromLatin1(r.codice), prg.mese_contest);
+        const QString path = fileClassificaMensile(prg.percorsi.cartella_trofeo, QString::fromLatin1(r.codice), prg.mese.mese_contest);
         if (r.lettura == Nulla) {
             const int e = provaApertura(path);
             if (e == err::file_non_trovato || e == err::percorso_non_trovato) continue;
@@ -206,7 +205,7 @@ EsitoClassifiche testClassificheMensili(VariabiliPrg& prg, const SegnalaErrore& 
             if (l != Lettura::Letto) continue;
             if (r.flag)
                 for (qsizetype i = 1; i < righe.size(); ++i)
-                    if (rigaClaSenzaBonus(righe[i])) prg.*r.flag = 1;
+                    if (rigaClaSenzaBonus(righe[i])) prg.mese.bonus_da_eseguire[QLatin1String(r.flag)] = 1;
         }
         esito.quattro = true;
         if (r.sei) esito.sei = true;
@@ -224,12 +223,12 @@ void controlla_partecipanti(VariabiliPrg& prg)
 {
     static const QStringList categorie = {"1HB", "2HB", "3HB", "4HB", "5HB", "23H", "57H", "10H", "24H", "47H",
                                           "1EC", "2EC", "3EC", "4EC", "5EC", "23E", "57E", "10E", "24E", "47E"};
-    prg.partecipanti.clear();
+    prg.liste.partecipanti.clear();
     for (const QString& c : categorie) {
         QStringList righe;
-        if (leggiRighe(filePartecipanti(prg.cartella_trofeo, c), righe) == err::nessuno) prg.partecipanti << righe;
+        if (leggiRighe(filePartecipanti(prg.percorsi.cartella_trofeo, c), righe) == err::nessuno) prg.liste.partecipanti << righe;
     }
-    prg.numero_partecipanti = int(prg.partecipanti.size());
+    prg.liste.numero_partecipanti = int(prg.liste.partecipanti.size());
 }
 
 }  // namespace velk

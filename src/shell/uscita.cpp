@@ -10,8 +10,8 @@ namespace velk {
 
 std::vector<Cancellazione> cancellazioniEsci(const VariabiliPrg& prg)
 {
-    const QString& cp = prg.cartella_programma;
-    const QString& ct = prg.cartella_trofeo;
+    const QString& cp = prg.percorsi.cartella_programma;
+    const QString& ct = prg.percorsi.cartella_trofeo;
     auto cat = [&](const char* c) { return unisci(ct, QLatin1String(c)); };
     std::vector<Cancellazione> v = {
         {95, cp, "*.mnt"},
@@ -47,12 +47,12 @@ std::vector<Cancellazione> cancellazioniEsci(const VariabiliPrg& prg)
 std::vector<Cancellazione> cancellazioniExit(const VariabiliPrg& prg)
 {
     std::vector<Cancellazione> v = {
-        {1, prg.cartella_programma, "*.tmp"},
-        {2, prg.cartella_trofeo, "*.tmp"},
-        {3, prg.cartella_programma, "*.ed3"},
-        {4, prg.cartella_trofeo, "*.ed3"},
+        {1, prg.percorsi.cartella_programma, "*.tmp"},
+        {2, prg.percorsi.cartella_trofeo, "*.tmp"},
+        {3, prg.percorsi.cartella_programma, "*.ed3"},
+        {4, prg.percorsi.cartella_trofeo, "*.ed3"},
     };
-    if (!prg.file_da_cancellare.isEmpty()) v.push_back({5, prg.file_da_cancellare, "*.ED3"});
+    if (!prg.log.file_da_cancellare.isEmpty()) v.push_back({5, prg.log.file_da_cancellare, "*.ED3"});
     return v;
 }
 

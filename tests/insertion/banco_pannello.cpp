@@ -13,10 +13,10 @@ BancoPannello::BancoPannello()
     for (const char* c : {"2HB", "2EC", "3HB", "1HB", "23H"})
         dir.scrivi(QStringLiteral("Trofeo_VELK/%1/%1 data contest.dat").arg(QLatin1String(c)),
                    {QLatin1String(c) + QStringLiteral(" 241001")});
-    carica_tabella_sezioni(ctx.prg);
+    carica_tabella_sezioni(ctx.prg.liste);
     p = new PannelloInserimento(ctx, &principale);
     principale.setCentralWidget(p);
-    p->Dir1->setPath(ctx.prg.cartella_log_da_inserire);
+    p->Dir1->setPath(ctx.prg.percorsi.cartella_log_da_inserire);
 }
 
 void BancoPannello::logInArrivo(const QString& nome, const QStringList& righe)
@@ -27,7 +27,7 @@ void BancoPannello::logInArrivo(const QString& nome, const QStringList& righe)
 
 QStringList BancoPannello::inbox() const
 {
-    return elencaFile(ctx.prg.cartella_log_da_inserire);
+    return elencaFile(ctx.prg.percorsi.cartella_log_da_inserire);
 }
 
 QAction* BancoPannello::voce(const QString& nome, int indice) const

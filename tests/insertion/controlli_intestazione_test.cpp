@@ -25,7 +25,7 @@ TEST(Locatore, LocatoreProprio)
 
 TEST(Cantone, CantoneTrasmessoETabella)
 {
-    VariabiliPrg prg;
+    ListeMese prg;
     carica_tabella_sezioni(prg);
     struct Caso {
         const char* scambio;

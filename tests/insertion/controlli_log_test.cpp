@@ -3,7 +3,6 @@
 
 #include "programma/stato.h"
 #include "insertion/controlli_log.h"
-#include "insertion/controllo_record_qso.h"
 #include "insertion/ricerca_sezione.h"
 #include "platform/files.h"
 #include "testutil.h"
@@ -106,44 +105,9 @@ TEST(ControlliLog, ConteggiDeiQso)
     EXPECT_TRUE(messaggioQsoValidiMaggiori(false, -12).contains(QStringLiteral("[QSORecords;....]")));
 }
 
-TEST(RecordQso, CopiaConteggiEQsoNazionali)
+ListeMese tabellaSezioni()
 {
-    const QStringList righe = {
-        QStringLiteral("CQSOs=4;1"),      QStringLiteral("[QSORecords;4]"),
-        QStringLiteral("241001;1900;dl1xyz;1;59;;59;;;JN36AA;150;;;;"),
-        QString(),
-        QStringLiteral("241001;1901;DL2XYZ;1;59;;59;;;JN36AA;150;;;;ERROR"),
-        QStringLiteral("241001;1902;DL1XYZ;1;59;;59;;;JN36AA;150;;;;D"),
-        QStringLiteral("241001;1903;HB9ABC;1;59;;59;;;JN36AA;150;;;;"),
-        QStringLiteral("[END; recalculated for velk]"),
-    };
-    const EsameRecordQso e = esaminaRecordQso(righe, QStringLiteral("HB9ABC      "));
-    EXPECT_EQ(e.copia.size(), 4);
-    EXPECT_EQ(e.copia[0], QStringLiteral("241001;1900;DL1XYZ;1;59;;59;;;JN36AA;150;;;;"));
-    EXPECT_EQ(e.errori, 1);
-    EXPECT_EQ(e.doppi, 1);
-    EXPECT_EQ(e.qsoConSeStesso, 3);
-    EXPECT_EQ(e.callConSeStesso, QStringLiteral("HB9ABC"));
-
-    struct Caso {
-        const char* proprio;
-        const char* lavorato;
-        bool nessuno;
-    };
-    const Caso casi[] = {
-        {"HB9ABC      ", "DL1XYZ", false}, {"HB0ABC      ", "DL1XYZ", true}, {"HE9ABC      ", "DL1XYZ", true},
-        {"DL1ABC      ", "DL1XYZ", true},  {"DL1ABC      ", "HE3ABC", false}, {"DL1ABC      ", "HB0XX", true},
-    };
-    for (const Caso& c : casi) {
-        const QStringList r = {QStringLiteral("[QSORecords;1]"),
-                               QStringLiteral("241001;1900;") + QLatin1String(c.lavorato) + QStringLiteral(";1;59;;59;;;JN36AA;150;;;;")};
-        EXPECT_EQ(esaminaRecordQso(r, QLatin1String(c.proprio)).nessunQsoNazionale, c.nessuno) << c.proprio << c.lavorato;
-    }
-}
-
-VariabiliPrg tabellaSezioni()
-{
-    VariabiliPrg p;
+    ListeMese p;
     const char* righe[][4] = {
         {"Zurigo", "Sezione Zurigo", "HB9AA ", "ZH"},
         {"Ticino", "Sezione Ticino", "HB9TI ", "TI"},
@@ -161,7 +125,7 @@ VariabiliPrg tabellaSezioni()
 
 TEST(RicercaSezione, QuattroPassi)
 {
-    const VariabiliPrg p = tabellaSezioni();
+    const ListeMese p = tabellaSezioni();
     struct Caso {
         const char* testo;
         QStringList trovati;
@@ -185,7 +149,7 @@ TEST(RicercaSezione, QuattroPassi)
 
 TEST(RicercaSezione, SoloUnCallDiClubVaNelLog)
 {
-    const VariabiliPrg p = tabellaSezioni();
+    const ListeMese p = tabellaSezioni();
     EXPECT_EQ(callClubDaSalvare(QStringLiteral("Club Winterthur"), 2, p), QStringLiteral("HB9WW"));
     EXPECT_EQ(callClubDaSalvare(QStringLiteral("HB9TI "), 1, p), QStringLiteral("HB9TI"));
     EXPECT_EQ(callClubDaSalvare(QStringLiteral("Gruppo Berna"), 3, p), QString());

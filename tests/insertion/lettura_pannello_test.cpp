@@ -67,23 +67,23 @@ TEST(LetturaLog, IntestazioneAccettataRiempieIlPannello)
     EXPECT_TRUE(p.OPT_HP->isChecked());
     EXPECT_FALSE(p.OPT_LP->isChecked());
 
-    EXPECT_EQ(prg.call_stazione, QStringLiteral("HB9ABC      "));
-    EXPECT_EQ(prg.locatore_proprio, QStringLiteral("JN47AB"));
-    EXPECT_EQ(prg.locatore_dichiarato, QStringLiteral("JN47AB"));
-    EXPECT_EQ(prg.cantone_trasmesso, QStringLiteral("ZH   "));
-    EXPECT_EQ(prg.club_dichiarato, QStringLiteral("HB9ZH"));
-    EXPECT_EQ(prg.data_contest, QStringLiteral("241001"));
-    EXPECT_EQ(prg.marca_potenza, QStringLiteral("H"));
-    EXPECT_EQ(prg.colonna_potenza, QStringLiteral("100  "));
-    EXPECT_EQ(prg.colonna_qso_dichiarati, QStringLiteral("3    "));
-    EXPECT_EQ(prg.colonna_punteggio_dichiarato, QStringLiteral("450     "));
-    EXPECT_EQ(prg.colonna_antenna, QStringLiteral("9 el yagi           "));
-    EXPECT_EQ(prg.call_dx_12, QStringLiteral("DL1XYZ      "));
-    EXPECT_EQ(prg.banda_log, QStringLiteral("144M"));
-    EXPECT_EQ(prg.nome_classifica, QStringLiteral(" Classifica Mensile 144 ottobre 2024"));
-    EXPECT_EQ(prg.riga_edi_4, QStringLiteral("PCall=HB9ABC"));
-    EXPECT_EQ(prg.righe_log[27], QStringLiteral("CQSOs=3;1"));
-    EXPECT_EQ(prg.righe_log[29], QStringLiteral("CWWLs=0;1"));
+    EXPECT_EQ(prg.log.call_stazione, QStringLiteral("HB9ABC      "));
+    EXPECT_EQ(prg.log.locatore_proprio, QStringLiteral("JN47AB"));
+    EXPECT_EQ(prg.log.locatore_dichiarato, QStringLiteral("JN47AB"));
+    EXPECT_EQ(prg.log.cantone_trasmesso, QStringLiteral("ZH   "));
+    EXPECT_EQ(prg.log.club_dichiarato, QStringLiteral("HB9ZH"));
+    EXPECT_EQ(prg.log.data_contest, QStringLiteral("241001"));
+    EXPECT_EQ(prg.log.marca_potenza, QStringLiteral("H"));
+    EXPECT_EQ(prg.log.colonna_potenza, QStringLiteral("100  "));
+    EXPECT_EQ(prg.log.colonna_qso_dichiarati, QStringLiteral("3    "));
+    EXPECT_EQ(prg.log.colonna_punteggio_dichiarato, QStringLiteral("450     "));
+    EXPECT_EQ(prg.log.colonna_antenna, QStringLiteral("9 el yagi           "));
+    EXPECT_EQ(prg.log.call_dx_12, QStringLiteral("DL1XYZ      "));
+    EXPECT_EQ(prg.log.banda_log, QStringLiteral("144M"));
+    EXPECT_EQ(prg.log.nome_classifica, QStringLiteral(" Classifica Mensile 144 ottobre 2024"));
+    EXPECT_EQ(prg.log.riga_edi_4, QStringLiteral("PCall=HB9ABC"));
+    EXPECT_EQ(prg.log.righe_log[27], QStringLiteral("CQSOs=3;1"));
+    EXPECT_EQ(prg.log.righe_log[29], QStringLiteral("CWWLs=0;1"));
 
     // Passed: the log waits in the inbox for its insertion, the workflow steps are locked.
     EXPECT_EQ(b.inbox(), (QStringList{QStringLiteral("2HB_HB9ABC.ED3"), kLog}));
@@ -332,7 +332,7 @@ TEST(LetturaLog, InboxVuotaEMeseNonAssegnato)
     EXPECT_TRUE(b.voce(QStringLiteral("Inserire_log"))->isChecked());
 
     BancoPannello m;
-    m.ctx.prg.mese_assegnato = 0;
+    m.ctx.prg.mese.mese_assegnato = 0;
     m.logInArrivo(kLog, LogEdi().righe());
     m.leggi();
     EXPECT_TRUE(m.ui.anyContains(QStringLiteral(" devi inserire il mese del contest. \r da : menu File --->  Assegna nome mese allo VELK")));
@@ -353,7 +353,7 @@ TEST(LetturaLog, SceltaConIlDialogo)
 
     b.ui.queue(b(QStringLiteral("03_Log_da_inserire/") + kLog));
     b.leggi();
-    EXPECT_EQ(b.ctx.prg.file_da_cancellare, b(QStringLiteral("03_Log_da_inserire")));
+    EXPECT_EQ(b.ctx.prg.log.file_da_cancellare, b(QStringLiteral("03_Log_da_inserire")));
     EXPECT_FALSE(b.p->Marcafile->isHidden());
 }
 

@@ -174,18 +174,18 @@ TEST(OpzionePotenza, SoloPerICallHB)
 {
     BancoPannello b;
     PannelloInserimento& p = *b.p;
-    b.ctx.prg.call_stazione = QStringLiteral("HE1ABC      ");
-    b.ctx.prg.marca_potenza = QStringLiteral("L");
+    b.ctx.prg.log.call_stazione = QStringLiteral("HE1ABC      ");
+    b.ctx.prg.log.marca_potenza = QStringLiteral("L");
     p.OPT_HP->click();
     EXPECT_TRUE(p.OPT_HP->isChecked());
-    EXPECT_EQ(b.ctx.prg.marca_potenza, QStringLiteral("L"));
-    b.ctx.prg.call_stazione = QStringLiteral("HB9ABC      ");
+    EXPECT_EQ(b.ctx.prg.log.marca_potenza, QStringLiteral("L"));
+    b.ctx.prg.log.call_stazione = QStringLiteral("HB9ABC      ");
     p.OPT_LP->click();
     EXPECT_TRUE(p.OPT_LP->isChecked());
     EXPECT_FALSE(p.OPT_HP->isChecked());
-    EXPECT_EQ(b.ctx.prg.marca_potenza, QStringLiteral("L"));
+    EXPECT_EQ(b.ctx.prg.log.marca_potenza, QStringLiteral("L"));
     p.OPT_HP->setChecked(true);  // from code, as the reading does: its handler runs
-    EXPECT_EQ(b.ctx.prg.marca_potenza, QStringLiteral("H"));
+    EXPECT_EQ(b.ctx.prg.log.marca_potenza, QStringLiteral("H"));
     EXPECT_FALSE(p.OPT_LP->isChecked());
     p.OPT_HP->click();  // a click never clears the chosen option
     EXPECT_TRUE(p.OPT_HP->isChecked());
@@ -198,7 +198,7 @@ TEST(OpzionePotenza, SoloPerICallHB)
     l.logInArrivo(QStringLiteral("2HB_HB9ABC.edi"), log.righe());
     l.leggi();
     EXPECT_TRUE(l.p->OPT_LP->isChecked());
-    EXPECT_EQ(l.ctx.prg.marca_potenza, QStringLiteral("L"));
+    EXPECT_EQ(l.ctx.prg.log.marca_potenza, QStringLiteral("L"));
 }
 
 TEST(TastiDeiPulsanti, AeF5)
@@ -224,7 +224,7 @@ TEST(CategoriaEBanda, DomandaEAggiornamento)
     b.ui.queue(QStringLiteral("yes"));
     b.leggi();
     EXPECT_TRUE(b.ui.anyContains(QStringLiteral("Aggiorna la categoria e RICARICA il file")));
-    EXPECT_EQ(b.ctx.prg.categoria_da_aggiornare, 1);
+    EXPECT_EQ(b.ctx.prg.log.categoria_da_aggiornare, 1);
     EXPECT_FALSE(b.p->Picture_categoria->isHidden());
     EXPECT_TRUE(b.p->Marcafile->isHidden());
     EXPECT_TRUE(b.p->caricaedi->isHidden());
@@ -239,7 +239,7 @@ TEST(CategoriaEBanda, DomandaEAggiornamento)
     EXPECT_EQ(righe[8], QStringLiteral("PSect=2HB"));
     EXPECT_EQ(righe[9], QStringLiteral("PBand=144M"));
     EXPECT_EQ(righe[10], QStringLiteral("PClub=HB9ZH"));
-    EXPECT_EQ(b.ctx.prg.categoria_da_aggiornare, 0);
+    EXPECT_EQ(b.ctx.prg.log.categoria_da_aggiornare, 0);
     EXPECT_FALSE(b.p->caricaedi->isHidden());
 
     b.ui.clear();
@@ -252,7 +252,7 @@ TEST(CategoriaEBanda, DomandaEAggiornamento)
     m.logInArrivo(QStringLiteral("3HB_HB9ABC.edi"), conRiga(LogEdi().righe(), 10, QStringLiteral("PBand=")));
     m.leggi();
     ASSERT_EQ(m.ui.shown().size(), 1u);
-    EXPECT_EQ(m.ctx.prg.categoria_da_aggiornare, 0);
+    EXPECT_EQ(m.ctx.prg.log.categoria_da_aggiornare, 0);
     EXPECT_TRUE(m.p->Aggiorna->isEnabled());
     EXPECT_FALSE(m.p->Picture_categoria->isHidden());
 }
@@ -308,45 +308,24 @@ TEST(LetturaCompleta, SquadraDel2HB)
     EXPECT_FALSE(esisteFile(t(squadra)));
 }
 
-// A validation that moves the log itself and also finds no home-station QSO: the reader
-// does not look for the log again.
-class PannelloConValidazioneCheSposta : public PannelloInserimento {
-public:
-    using PannelloInserimento::PannelloInserimento;
-
-protected:
-    void controlla_record_qso() override
-    {
-        PannelloInserimento::controlla_record_qso();
-        rifiutaLog(ctx().prg.percorso_log, cartellaRicontrollare(ctx().prg.cartella_trofeo),
-                   ctx().prg.nome_log + QStringLiteral(" - n qso errati.edi"));
-        ctx().prg.log_rifiutato_qso = 1;
-        nessun_qso_nazionale = 1;
-    }
-    Contesto& ctx() { return *contesto; }
-
-public:
-    Contesto* contesto = nullptr;
-};
-
-TEST(LetturaCompleta, LogGiaSpostatoDallaValidazione)
+// The QSO check moves a log whose records are fewer than it declares; that log also has no
+// home-station QSO, and the reader does not look for it again.
+TEST(LetturaCompleta, LogGiaSpostatoDalControlloQso)
 {
     BancoPannello b;
-    auto* p = new PannelloConValidazioneCheSposta(b.ctx, &b.principale);
-    p->contesto = &b.ctx;
-    p->Dir1->setPath(b.ctx.prg.cartella_log_da_inserire);
     LogEdi estero;
     estero.call = QStringLiteral("DL1ABC");
     estero.categoria = QStringLiteral("2EC");
     estero.lavorati = {QStringLiteral("DL1XYZ")};
-    b.dir.scrivi(QStringLiteral("03_Log_da_inserire/2EC_DL1ABC.edi"), estero.righe());
-    p->File1->refresh();
-    p->caricaedi_Click();
+    QStringList righe = estero.righe();
+    righe[test::numeroRiga(righe, QStringLiteral("[QSORecords")) - 1] = QStringLiteral("[QSORecords;2]");
+    b.logInArrivo(QStringLiteral("2EC_DL1ABC.edi"), righe);
+    b.leggi();
+    EXPECT_TRUE(b.ui.anyContains(QStringLiteral(" Il numero di qso dichiarato NON coincide con i qso nel log.")));
     EXPECT_FALSE(b.ui.anyContains(QStringLiteral(" Il LOG ha dei problemi")));
     EXPECT_FALSE(b.ui.anyContains(QStringLiteral("non ci sono qso con stazioni svizzere")));
     EXPECT_TRUE(esisteFile(b(QStringLiteral("Trofeo_VELK/Log da ricontrollare/2EC_DL1ABC.edi - n qso errati.edi"))));
-    EXPECT_FALSE(p->caricaedi->isHidden());
-    EXPECT_EQ(b.ctx.prg.log_rifiutato_qso, 0);
+    EXPECT_FALSE(b.p->caricaedi->isHidden());
 }
 
 TEST(RicercaSezione, InvioCercaESalvaScriveIlCallDelClub)
@@ -423,7 +402,7 @@ TEST(Pannello, AzzeramentoEStazioneSvizzera)
     p.datrovare->setText(QStringLiteral("ZH"));
     p.Trova_sezione->click();
     ASSERT_FALSE(p.NomeContest->text().isEmpty());
-    b.ctx.prg.marca_potenza = QStringLiteral("H");
+    b.ctx.prg.log.marca_potenza = QStringLiteral("H");
     p.azzera_pannello_inserimento();
     for (QLineEdit* e : {p.NomeContest, p.datainizio, p.Callusato, p.locusato, p.codscambiato, p.Nome_cantone,
                          p.categoria, p.frequenza, p.club, p.potenza, p.qsovalidi, p.calldx, p.QRB, p.nome_sez, p.cod_sez,
@@ -435,8 +414,8 @@ TEST(Pannello, AzzeramentoEStazioneSvizzera)
     EXPECT_EQ(p.List1_trovato->count(), 0);
     EXPECT_EQ(p.List1_cantone->count(), 0);
     EXPECT_FALSE(p.salva_sez->isEnabled());
-    EXPECT_TRUE(b.ctx.prg.cantone_trasmesso.isEmpty());
-    EXPECT_EQ(b.ctx.prg.marca_potenza, QStringLiteral("H"));
+    EXPECT_TRUE(b.ctx.prg.log.cantone_trasmesso.isEmpty());
+    EXPECT_EQ(b.ctx.prg.log.marca_potenza, QStringLiteral("H"));
 
     struct Caso {
         const char* call;
@@ -446,9 +425,9 @@ TEST(Pannello, AzzeramentoEStazioneSvizzera)
                          {"HE0ABC      ", 0}, {"DL1ABC      ", 0}, {"HB", 0},           {"", 0},
                          {"hb9abc      ", 0}};
     for (const Caso& c : casi) {
-        b.ctx.prg.call_stazione = QLatin1String(c.call);
+        b.ctx.prg.log.call_stazione = QLatin1String(c.call);
         p.stazione_svizzera();
-        EXPECT_EQ(b.ctx.prg.stazione_nazionale, c.nazionale) << c.call;
+        EXPECT_EQ(b.ctx.prg.log.stazione_nazionale, c.nazionale) << c.call;
     }
 }
 

@@ -17,7 +17,7 @@ QString senzaAccenti(QString s)
 
 TEST(TabelleSezioni, CantonTable)
 {
-    VariabiliPrg prg;
+    ListeMese prg;
     carica_tabella_sezioni(prg);
     ASSERT_EQ(prg.sigle_cantoni.size(), kRigheCantoni);
     ASSERT_EQ(prg.nomi_cantoni.size(), kRigheCantoni);
@@ -33,7 +33,7 @@ TEST(TabelleSezioni, CantonTable)
 
 TEST(TabelleSezioni, SectionTableHasTheLayoutTheReadersRelyOn)
 {
-    VariabiliPrg prg;
+    ListeMese prg;
     prg.punteggio_sezione = {5.0};
     carica_tabella_sezioni(prg);
     ASSERT_EQ(prg.cantone_sezione.size(), kRigheSezioni);
@@ -79,7 +79,7 @@ TEST(TabelleSezioni, SectionTableHasTheLayoutTheReadersRelyOn)
 
 TEST(TabelleSezioni, SectionByClubCall)
 {
-    VariabiliPrg prg;
+    ListeMese prg;
     carica_tabella_sezioni(prg);
     EXPECT_EQ(rigaSezioneDaCall(prg, "HB9AA "), 1);
     EXPECT_EQ(rigaSezioneDaCall(prg, "HB9TI"), 11);  // padded to six characters

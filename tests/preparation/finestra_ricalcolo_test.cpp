@@ -40,7 +40,7 @@ TEST(FinestraRicalcolo, LoadShowsTheFoldersAndTheButtonState)
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         AmbienteFinestre a;
-        a.ctx.prg.ricalcolo_da_menu = c.daMenu;
+        a.ctx.prg.mese.ricalcolo_da_menu = c.daMenu;
         if (c.sorgenti) {
             a.dir.scrivi(QStringLiteral("01_Log_da_RICALCOLARE/b.edi"), logBuono(QStringLiteral("HB9B")));
             a.dir.scrivi(QStringLiteral("01_Log_da_RICALCOLARE/A.EDI"), logBuono(QStringLiteral("HB9A")));

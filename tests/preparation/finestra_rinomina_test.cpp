@@ -108,7 +108,7 @@ TEST(FinestraRinomina, RunShowsResultsAndExitClearsWhatItCopied)
     EXPECT_FALSE(w.rinomina->isEnabled());
     EXPECT_EQ(w.rinomina_eseguita, 1);
     EXPECT_EQ(w.nomi_nuovi.size(), 4);
-    EXPECT_EQ(a.ctx.prg.call_stazione, QStringLiteral("HB9DDD"));
+    EXPECT_EQ(a.ctx.prg.log.call_stazione, QStringLiteral("HB9DDD"));
 
     // A name of List2 shows its log's lines in List1; "X" hides the result panel.
     w.List2->setCurrentRow(2);

@@ -39,8 +39,8 @@ struct Giro {
     {
         QDir().mkpath(dir(QStringLiteral("02_Log_ricalcolati")));
         QDir().mkpath(dir(QStringLiteral("03_Log_da_inserire")));
-        prg.cartella_programma = dir.path();
-        prg.versione_puntata = QStringLiteral("1.2.3");
+        prg.percorsi.cartella_programma = dir.path();
+        prg.versione.versione_puntata = QStringLiteral("1.2.3");
     }
     void metti(const QString& nome, const QStringList& righe) const
     {
@@ -199,9 +199,9 @@ TEST(Rinomina, RunNamesEveryLogAndListsTheProblems)
     EXPECT_EQ(r.copiati.size(), 18);
     EXPECT_EQ(r.categorie_dichiarate[19], QStringLiteral("2HB "));
     // The last log handled leaves its values.
-    EXPECT_EQ(g.prg.call_stazione, QStringLiteral("HB9MMM"));
-    EXPECT_EQ(g.prg.banda_log, QStringLiteral("432"));
-    EXPECT_EQ(g.prg.banda_testo, QStringLiteral("432M"));
+    EXPECT_EQ(g.prg.log.call_stazione, QStringLiteral("HB9MMM"));
+    EXPECT_EQ(g.prg.log.banda_log, QStringLiteral("432"));
+    EXPECT_EQ(g.prg.mese.banda_testo, QStringLiteral("432M"));
 }
 
 TEST(Rinomina, NameAlreadyInTheInboxIsNeverOverwritten)

@@ -54,6 +54,6 @@ TEST(AlberoCartelle, Paths)
 {
     VariabiliPrg prg;
     impostaPercorsi(prg, "/opt/velk");
-    EXPECT_EQ(prg.cartella_trofeo, "/opt/velk/Trofeo_VELK");
-    EXPECT_EQ(prg.cartella_log_da_inserire, "/opt/velk/03_Log_da_inserire");
+    EXPECT_EQ(prg.percorsi.cartella_trofeo, "/opt/velk/Trofeo_VELK");
+    EXPECT_EQ(prg.percorsi.cartella_log_da_inserire, "/opt/velk/03_Log_da_inserire");
 }

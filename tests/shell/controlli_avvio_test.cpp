@@ -60,13 +60,13 @@ TEST(ControlliAvvio, YearOfTheDate)
 TEST(ControlliAvvio, VersionTextsAndCaption)
 {
     VariabiliPrg prg;
-    prg.titolo_contest = "TITOLO";
+    prg.mese.titolo_contest = "TITOLO";
     impostaTestiVersione(prg);
-    EXPECT_EQ(prg.etichetta_versione_datata, "ORVAN VELK - 31 Gennaio 2021 - Ver. 2021-101");
-    EXPECT_EQ(prg.etichetta_versione, " Ver. 2021-101 ");
-    EXPECT_EQ(prg.numero_build, "101");
-    EXPECT_EQ(prg.versione_puntata, "1.0.1");
-    prg.mese_verifica = "MARZO 2024";
+    EXPECT_EQ(prg.versione.etichetta_versione_datata, "ORVAN VELK - 31 Gennaio 2021 - Ver. 2021-101");
+    EXPECT_EQ(prg.versione.etichetta_versione, " Ver. 2021-101 ");
+    EXPECT_EQ(prg.versione.numero_build, "101");
+    EXPECT_EQ(prg.versione.versione_puntata, "1.0.1");
+    prg.mese.mese_verifica = "MARZO 2024";
     EXPECT_EQ(captionPrincipale(prg), "    R I V U R  VELK - by NOVRAL  Ver. 2021-101  TITOLO   MARZO 2024");
     EXPECT_EQ(formaPuntata("102\r\n"), "1.0.\n");
 }

@@ -16,12 +16,12 @@ namespace {
 struct Classifiche {
     Classifiche()
     {
-        prg.cartella_trofeo = tmp("Trofeo_VELK");
-        prg.mese_contest = "MARZO 2021";
+        prg.percorsi.cartella_trofeo = tmp("Trofeo_VELK");
+        prg.mese.mese_contest = "MARZO 2021";
     }
     void scrivi(const char* codice, const QStringList& righe)
     {
-        const QString path = fileClassificaMensile(prg.cartella_trofeo, codice, prg.mese_contest);
+        const QString path = fileClassificaMensile(prg.percorsi.cartella_trofeo, codice, prg.mese.mese_contest);
         tmp.scrivi(path.mid(tmp.path().size() + 1), righe);
     }
     CartellaTemporanea tmp;
@@ -49,11 +49,11 @@ TEST(ControlloCla, StationLinesMustHaveTheirBonusColumns)
         Classifiche k;
         k.scrivi("3HB", c.righe);
         controlla_cla(k.prg);
-        EXPECT_EQ(k.prg.bonus_non_assegnati_3HB, c.flag) << c.righe.size();
+        EXPECT_EQ(k.prg.mese.bonus_non_assegnati["3HB"], c.flag) << c.righe.size();
     }
     // The file name holds the month in lower case.
     Classifiche k;
-    EXPECT_TRUE(fileClassificaMensile(k.prg.cartella_trofeo, "3HB", k.prg.mese_contest)
+    EXPECT_TRUE(fileClassificaMensile(k.prg.percorsi.cartella_trofeo, "3HB", k.prg.mese.mese_contest)
                     .endsWith("/3HB/3HB Classifica Mensile 432 marzo 2021.cla"));
 }
 
@@ -62,18 +62,18 @@ TEST(ControlloCla, StopsAtTheFirstRankingWithoutBonus)
     Classifiche k;
     k.scrivi("2HB", {"x", "corta"});
     k.scrivi("4EC", {"x", "corta"});
-    k.prg.bonus_non_assegnati_4EC = 0;
-    k.prg.bonus_non_assegnati_3HB = 1;  // left from an earlier run
+    k.prg.mese.bonus_non_assegnati["4EC"] = 0;
+    k.prg.mese.bonus_non_assegnati["3HB"] = 1;  // left from an earlier run
     controlla_cla(k.prg);
-    EXPECT_EQ(k.prg.bonus_non_assegnati_1HB, 0);
-    EXPECT_EQ(k.prg.bonus_non_assegnati_2HB, 1);
-    EXPECT_EQ(k.prg.bonus_non_assegnati_3HB, 1);  // not reached
-    EXPECT_EQ(k.prg.bonus_non_assegnati_4EC, 0);
+    EXPECT_EQ(k.prg.mese.bonus_non_assegnati["1HB"], 0);
+    EXPECT_EQ(k.prg.mese.bonus_non_assegnati["2HB"], 1);
+    EXPECT_EQ(k.prg.mese.bonus_non_assegnati["3HB"], 1);  // not reached
+    EXPECT_EQ(k.prg.mese.bonus_non_assegnati["4EC"], 0);
     k.scrivi("2HB", {"x", completa});
     controlla_cla(k.prg);
-    EXPECT_EQ(k.prg.bonus_non_assegnati_2HB, 0);
-    EXPECT_EQ(k.prg.bonus_non_assegnati_3HB, 0);
-    EXPECT_EQ(k.prg.bonus_non_assegnati_4EC, 1);
+    EXPECT_EQ(k.prg.mese.bonus_non_assegnati["2HB"], 0);
+    EXPECT_EQ(k.prg.mese.bonus_non_assegnati["3HB"], 0);
+    EXPECT_EQ(k.prg.mese.bonus_non_assegnati["4EC"], 1);
     EXPECT_EQ(primaSenzaBonus(k.prg, {"1HB", "2HB", "4EC"}), "4EC");
 }
 
@@ -91,16 +91,16 @@ TEST(GuardieMenu, WorkbookStepOrder)
     }
     {
         Classifiche k;
-        k.prg.mese_contest.clear();
+        k.prg.mese.mese_contest.clear();
         EXPECT_EQ(rifiutoWorkbookMensile(k.prg, icona), " Devi assegnare il mese prima della classifica");
     }
     {
         Classifiche k;
-        k.prg.numero_versione_excel = 13;
+        k.prg.versione.numero_versione_excel = 13;
         EXPECT_EQ(rifiutoWorkbookMensile(k.prg, icona), messaggioExcelTroppoVecchio());
         EXPECT_EQ(icona, Icon::Critical);
         EXPECT_TRUE(messaggioExcelTroppoVecchio().endsWith("(da excel 2010 in poi)\r Procedura negata "));
-        k.prg.numero_versione_excel = 16;
+        k.prg.versione.numero_versione_excel = 16;
         EXPECT_TRUE(rifiutoWorkbookMensile(k.prg, icona).isEmpty());
     }
 }
@@ -108,12 +108,12 @@ TEST(GuardieMenu, WorkbookStepOrder)
 TEST(GuardieMenu, AnnualStepsAndIncompleteRankings)
 {
     Classifiche k;
-    k.prg.classifica_incompleta_3HB = 1;
-    k.prg.classifica_incompleta_2EC = 1;
+    k.prg.mese.classifica_incompleta["3HB"] = 1;
+    k.prg.mese.classifica_incompleta["2EC"] = 1;
     EXPECT_EQ(rifiutoAnnuale(k.prg), " Opzione non eseguibile . La classifica 2EC non completata");
     EXPECT_EQ(rifiutoCopiaAnnuale(k.prg), " Opzione non eseguibile . La classifica 2EC non completata");
-    k.prg.classifica_incompleta_3HB = 0;
-    k.prg.classifica_incompleta_2EC = 0;
+    k.prg.mese.classifica_incompleta["3HB"] = 0;
+    k.prg.mese.classifica_incompleta["2EC"] = 0;
     k.scrivi("1EC", {"x", "corta"});
     // The annual ranking tests the home bonuses only; the copy tests 1EC too, as "punti".
     EXPECT_TRUE(rifiutoAnnuale(k.prg).isEmpty());
@@ -126,6 +126,6 @@ TEST(GuardieMenu, AnnualStepsAndIncompleteRankings)
     EXPECT_EQ(rifiutoCopiaAnnuale(k.prg), " NON sono stati assegnati i bonus 3HB. Opzione non eseguibile");
     // With no month the copy would find nothing to copy: refused.
     Classifiche senzaMese;
-    senzaMese.prg.mese_contest.clear();
+    senzaMese.prg.mese.mese_contest.clear();
     EXPECT_EQ(rifiutoCopiaAnnuale(senzaMese.prg), " Devi assegnare il mese prima della classifica");
 }

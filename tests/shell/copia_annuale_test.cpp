@@ -18,10 +18,10 @@ protected:
     {
         qputenv("VELK_ANNUAL_ROOT", tmp("annual").toUtf8());
         QDir().mkpath(annuale);
-        prg.cartella_trofeo = tmp("Trofeo_VELK");
-        prg.mese_contest = "GENNAIO 2021";
-        prg.anno_contest = "2021";
-        prg.versione_puntata = "1.0.1";
+        prg.percorsi.cartella_trofeo = tmp("Trofeo_VELK");
+        prg.mese.mese_contest = "GENNAIO 2021";
+        prg.mese.anno_contest = "2021";
+        prg.versione.versione_puntata = "1.0.1";
     }
     void TearDown() override { qunsetenv("VELK_ANNUAL_ROOT"); }
     void classifica(const QString& rel, const QString& prima)
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(CopiaAnnuale, NamesOfTheCopies)
 {
-    const QString t = prg.cartella_trofeo;
+    const QString t = prg.percorsi.cartella_trofeo;
     EXPECT_EQ(nome_copia_annuale(sorgenteAnnuale(t, fileAnnuali()[0], "GENNAIO 2021"), false),
               "1HB Classifica Mensile 50M gennaio 2021 x annuale.txt");
     EXPECT_EQ(nome_copia_annuale(sorgenteAnnuale(t, fileAnnuali()[8], "GENNAIO 2021"), true),
@@ -67,7 +67,7 @@ TEST_F(CopiaAnnuale, CopiesReadOnlyAndAsksBeforeReplacing)
     EXPECT_TRUE(solaLettura(basso));
     QByteArray a, b;
     leggiByte(uno, a);
-    leggiByte(prg.cartella_trofeo + "/1HB/1HB Classifica Mensile 50M gennaio 2021.cla", b);
+    leggiByte(prg.percorsi.cartella_trofeo + "/1HB/1HB Classifica Mensile 50M gennaio 2021.cla", b);
     EXPECT_EQ(a, b);  // byte for byte
 
     classifica("1HB/1HB Classifica Mensile 50M gennaio 2021.cla", "uno nuovo");

@@ -18,9 +18,9 @@ TEST(Archivio, SearchForACallOrALocator)
 
     DialoghiDiProva ui;
     Contesto ctx(ui);
-    ctx.prg.archivio_call = archivio;
-    ctx.prg.contatore_archivio = 4;
-    ctx.prg.call_cercato = "OE3";
+    ctx.prg.liste.archivio_call = archivio;
+    ctx.prg.liste.contatore_archivio = 4;
+    ctx.prg.liste.call_cercato = "OE3";
     FinestraArchivio w(ctx);
     ui.queue("hb9");
     w.cerca_Click();

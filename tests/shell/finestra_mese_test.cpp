@@ -31,13 +31,13 @@ protected:
         qputenv("VELK_TODAY", "15/03/2024");
         qputenv("VELK_ANNUAL_ROOT", tmp("annual").toUtf8());
         QDir().mkpath(tmp("annual"));
-        ctx.prg.cartella_programma = tmp("prog");
-        ctx.prg.cartella_trofeo = tmp("prog/Trofeo_VELK");
-        for (const QString& c : categorieConFileMese()) QDir().mkpath(ctx.prg.cartella_trofeo + "/" + c);
+        ctx.prg.percorsi.cartella_programma = tmp("prog");
+        ctx.prg.percorsi.cartella_trofeo = tmp("prog/Trofeo_VELK");
+        for (const QString& c : categorieConFileMese()) QDir().mkpath(ctx.prg.percorsi.cartella_trofeo + "/" + c);
         ctx.principale = &principale;
         registraFinestre(ctx.finestre);
         principale.setEnabled(false);
-        ctx.prg.anno_contest = "2024";
+        ctx.prg.mese.anno_contest = "2024";
     }
     void TearDown() override
     {
@@ -66,17 +66,17 @@ TEST_F(ProvaMese, LoadingChoosesTheMonth)
     }
     {
         tmp.scrivi("prog/Trofeo_VELK/mese_verifica.dat", {"MAGGIO 2024"});
-        ctx.prg.anno_contest = "2024";
+        ctx.prg.mese.anno_contest = "2024";
         FinestraMese m(ctx);
         EXPECT_EQ(m.Combo_mese->currentText(), "Maggio");
         EXPECT_EQ(m.indice_mese, 4);
-        EXPECT_EQ(ctx.prg.anno_contest, "2024");
+        EXPECT_EQ(ctx.prg.mese.anno_contest, "2024");
     }
     {
         // The month to check of another year matches no row: the first entry stays.
         tmp.scrivi("prog/Trofeo_VELK/mese_verifica.dat", {"DICEMBRE 2021"});
-        ctx.prg.anno_contest = "2022";
-        ctx.prg.mese_scelto.clear();
+        ctx.prg.mese.anno_contest = "2022";
+        ctx.prg.mese.mese_scelto.clear();
         FinestraMese m(ctx);
         EXPECT_EQ(m.Combo_mese->currentText(), "Gennaio");
         EXPECT_EQ(m.indice_mese, 0);
@@ -103,12 +103,12 @@ TEST_F(ProvaMese, ConfirmingWritesTheMonthAndOpensTheOptions)
     m.Combo_anno->setEditText("2021");
     m.OK_mese_Click();
     EXPECT_TRUE(ui.shown().empty());
-    EXPECT_EQ(ctx.prg.mese_verifica, "MARZO 2021");
-    EXPECT_EQ(ctx.prg.mese_contest, "MARZO 2021");
-    EXPECT_EQ(ctx.prg.mese_attuale, "MARZO 2021");
-    EXPECT_EQ(ctx.prg.mese_inglese, "March 2021");
-    EXPECT_EQ(ctx.prg.anno_contest, "2021");
-    EXPECT_EQ(ctx.prg.mese_assegnato, 1);
+    EXPECT_EQ(ctx.prg.mese.mese_verifica, "MARZO 2021");
+    EXPECT_EQ(ctx.prg.mese.mese_contest, "MARZO 2021");
+    EXPECT_EQ(ctx.prg.mese.mese_attuale, "MARZO 2021");
+    EXPECT_EQ(ctx.prg.mese.mese_inglese, "March 2021");
+    EXPECT_EQ(ctx.prg.mese.anno_contest, "2021");
+    EXPECT_EQ(ctx.prg.mese.mese_assegnato, 1);
     EXPECT_EQ(tmp.leggi("prog/Trofeo_VELK/mese_verifica.dat"), QStringList{"MARZO 2021"});
     for (const QString& c : categorieConFileMese())
         EXPECT_EQ(tmp.leggi("prog/Trofeo_VELK/" + c + "/mese.dat"), QStringList{"MARZO 2021"}) << c.toStdString();
@@ -119,7 +119,7 @@ TEST_F(ProvaMese, ConfirmingWritesTheMonthAndOpensTheOptions)
     ASSERT_NE(config, nullptr);
     EXPECT_TRUE(config->isVisible());
     EXPECT_FALSE(principale.isEnabled());
-    EXPECT_EQ(ctx.prg.ini_opz3, "SI");
+    EXPECT_EQ(ctx.prg.opzioni.ini_opz3, "SI");
 }
 
 TEST_F(ProvaMese, LabelsThatNameNoMonthAreRefusedBeforeAnythingIsWritten)
@@ -137,8 +137,8 @@ TEST_F(ProvaMese, LabelsThatNameNoMonthAreRefusedBeforeAnythingIsWritten)
         EXPECT_TRUE(locale.shown()[0].text.contains("non è valido"));
         EXPECT_FALSE(locale.ended());
         EXPECT_TRUE(m.isVisible());
-        EXPECT_FALSE(QFile::exists(c.prg.cartella_trofeo + "/mese_verifica.dat"));
-        EXPECT_EQ(c.prg.mese_assegnato, 0);
+        EXPECT_FALSE(QFile::exists(c.prg.percorsi.cartella_trofeo + "/mese_verifica.dat"));
+        EXPECT_EQ(c.prg.mese.mese_assegnato, 0);
     }
 }
 
@@ -151,8 +151,8 @@ TEST_F(ProvaMese, YearBefore2020EndsTheProgram)
     EXPECT_EQ(ui.shown()[0].text, " il programma non è adatto a controllare log velk \r in anni diversi dal regolamento vigente, 2020");
     EXPECT_TRUE(ui.ended());
     // No month file is written, but the year's store was made before the refusal.
-    EXPECT_FALSE(QFile::exists(ctx.prg.cartella_trofeo + "/mese_verifica.dat"));
-    EXPECT_FALSE(QFile::exists(ctx.prg.cartella_trofeo + "/1HB/mese.dat"));
+    EXPECT_FALSE(QFile::exists(ctx.prg.percorsi.cartella_trofeo + "/mese_verifica.dat"));
+    EXPECT_FALSE(QFile::exists(ctx.prg.percorsi.cartella_trofeo + "/1HB/mese.dat"));
     EXPECT_TRUE(esisteCartella(tmp("annual/VELK 2019 anno")));
 }
 
@@ -168,12 +168,12 @@ TEST_F(ProvaMese, MissingOptionsFileLeavesTheOptionsDialogToCreateIt)
 
     config->Command2_Click();
     EXPECT_EQ(tmp.leggi("prog/OrvanVELK.ini"), (QStringList{"NO", "SI", "NO", "NO", "SI", "SI", "SI", "NO"}));
-    EXPECT_EQ(ctx.prg.non_errore_attivo, 1);
-    EXPECT_EQ(ctx.prg.opz3_nascondi_due_presenze, 0);
-    EXPECT_EQ(ctx.prg.opz4_nascondi_tre_presenze, 1);
-    EXPECT_EQ(ctx.prg.opz5_nascondi_errori_altrui, 1);
+    EXPECT_EQ(ctx.prg.opzioni.non_errore_attivo, 1);
+    EXPECT_EQ(ctx.prg.opzioni.opz3_nascondi_due_presenze, 0);
+    EXPECT_EQ(ctx.prg.opzioni.opz4_nascondi_tre_presenze, 1);
+    EXPECT_EQ(ctx.prg.opzioni.opz5_nascondi_errori_altrui, 1);
     // The option variables keep what they were (not read).
-    EXPECT_TRUE(ctx.prg.ini_opz3.isEmpty());
+    EXPECT_TRUE(ctx.prg.opzioni.ini_opz3.isEmpty());
     EXPECT_FALSE(config->isVisible());
     EXPECT_TRUE(principale.isEnabled());
 }
@@ -187,10 +187,10 @@ TEST_F(ProvaMese, OptionsShownByTheDialog)
     EXPECT_EQ(c.coloreForma(2), verde);
     EXPECT_EQ(c.coloreForma(8), rosso);
 
-    ctx.prg.ini_controllo_orario = "SI";
-    ctx.prg.ini_not_in_log = "si";  // only "SI" is on
-    ctx.prg.ini_opz3 = "NO";
-    ctx.prg.ini_opz4 = "SI";
+    ctx.prg.opzioni.ini_controllo_orario = "SI";
+    ctx.prg.opzioni.ini_not_in_log = "si";  // only "SI" is on
+    ctx.prg.opzioni.ini_opz3 = "NO";
+    ctx.prg.opzioni.ini_opz4 = "SI";
     c.applicaOpzioni();
     EXPECT_EQ(testoEtichetta(&c, "Label_orario"), "Controllo orario sui qso ( 10 minuti tolleranza), ATTIVO");
     EXPECT_TRUE(spuntata(&c, "Check1"));

@@ -110,14 +110,14 @@ TEST_F(Avvio, FirstRunWithOptionsOpensTheMonthDialogOverTheDisabledWindow)
     EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join("|").toStdString();
     EXPECT_EQ(w->windowTitle(), "    R I V U R  VELK - by NOVRAL  Ver. 2021-101  VeLK       Trofeo Attività Mensile"
                                 "        ");
-    EXPECT_EQ(prg().etichetta_versione_datata, "ORVAN VELK - 31 Gennaio 2021 - Ver. 2021-101");
-    EXPECT_EQ(prg().versione_puntata, "1.0.1");
+    EXPECT_EQ(prg().versione.etichetta_versione_datata, "ORVAN VELK - 31 Gennaio 2021 - Ver. 2021-101");
+    EXPECT_EQ(prg().versione.versione_puntata, "1.0.1");
     // The month dialog takes the year from the month to check, which a first run lacks.
-    EXPECT_EQ(prg().anno_contest, "");
-    EXPECT_EQ(prg().numero_not_in_log, 1);
-    EXPECT_EQ(prg().numero_versione_excel, 16);
-    EXPECT_EQ(prg().mso_presente, 1);
-    EXPECT_EQ(prg().nome_sezione.size(), 38);
+    EXPECT_EQ(prg().mese.anno_contest, "");
+    EXPECT_EQ(prg().mese.numero_not_in_log, 1);
+    EXPECT_EQ(prg().versione.numero_versione_excel, 16);
+    EXPECT_EQ(prg().versione.mso_presente, 1);
+    EXPECT_EQ(prg().liste.nome_sezione.size(), 38);
     EXPECT_EQ(testo(w.get(), "OS_versione"), nomeProdottoSistema());
     EXPECT_EQ(testo(w.get(), "Text_totale"), "16.0");
     EXPECT_EQ(testo(w.get(), "Label_excel"), "Excel 2016");
@@ -192,16 +192,16 @@ TEST_F(Avvio, PreparedMonthEnablesTheRankingStepsAndSetsTheBonusFlags)
     scrivi("Trofeo_VELK/4HB/4HB-Sezioni/4HB 001 Sezioni dei partecipanti.sez", {"HB9CCC      HB9ZH "});
     avvia();
     EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join("|").toStdString();
-    EXPECT_EQ(prg().mese_assegnato, 1);
-    EXPECT_EQ(prg().mese_contest, "MARZO 2024");
-    EXPECT_EQ(prg().numero_partecipanti, 1);
-    EXPECT_EQ(prg().numero_righe_libreria, 2);
-    EXPECT_EQ(prg().numero_righe_estere, 1);
-    EXPECT_EQ(prg().archivio_non_disponibile, 1);
-    EXPECT_EQ(prg().bonus_da_eseguire_1HB, 0);
-    EXPECT_EQ(prg().bonus_da_eseguire_3HB, 1);
-    EXPECT_EQ(prg().bonus_da_eseguire_5HB, 1);
-    EXPECT_EQ(prg().bonus_da_eseguire_2HB, 0);
+    EXPECT_EQ(prg().mese.mese_assegnato, 1);
+    EXPECT_EQ(prg().mese.mese_contest, "MARZO 2024");
+    EXPECT_EQ(prg().liste.numero_partecipanti, 1);
+    EXPECT_EQ(prg().liste.numero_righe_libreria, 2);
+    EXPECT_EQ(prg().liste.numero_righe_estere, 1);
+    EXPECT_EQ(prg().liste.archivio_non_disponibile, 1);
+    EXPECT_EQ(prg().mese.bonus_da_eseguire["1HB"], 0);
+    EXPECT_EQ(prg().mese.bonus_da_eseguire["3HB"], 1);
+    EXPECT_EQ(prg().mese.bonus_da_eseguire["5HB"], 1);
+    EXPECT_EQ(prg().mese.bonus_da_eseguire["2HB"], 0);
     for (const char* n : {"controlla_locatori_5HB", "CLA_mese_excel", "esp_sez", "Moltiplicatori"})
         EXPECT_TRUE(voce(n)->isEnabled()) << n;
     EXPECT_TRUE(voce("controlla_locatori", 1)->isEnabled());

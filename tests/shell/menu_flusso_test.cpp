@@ -45,7 +45,7 @@ protected:
 
 TEST_F(MenuDelFlusso, MonthGuards)
 {
-    prg().mese_contest.clear();
+    prg().mese.mese_contest.clear();
     voce("Moltiplicatori_5HB")->trigger();
     EXPECT_EQ(ui.texts(), QStringList{" Devi assegnare il mese prima dei bonus"});
     EXPECT_FALSE(aperta("VELK_08_Moltiplicatori"));
@@ -68,7 +68,7 @@ TEST_F(MenuDelFlusso, MonthGuards)
 
 TEST_F(MenuDelFlusso, OldSpreadsheetIsRefused)
 {
-    prg().numero_versione_excel = 12;
+    prg().versione.numero_versione_excel = 12;
     voce("CLA_mese_excel")->trigger();
     ASSERT_EQ(ui.shown().size(), 1u);
     EXPECT_TRUE(ui.shown()[0].text.startsWith(" Spiacente ma è necessario una versione excel superiore,\r"));
@@ -105,7 +105,7 @@ TEST_F(MenuDelFlusso, WorkbookStepPreparesItsWindow)
     f->Check4->setChecked(false);
     f->avviso_PDF->show();
     f->torna_casa->click();
-    prg().mso_presente = 0;
+    prg().versione.mso_presente = 0;
     voce("CLA_mese_excel")->trigger();
     EXPECT_TRUE(f->Check8->isChecked());
     EXPECT_TRUE(f->SI_stat->isChecked());
@@ -115,15 +115,15 @@ TEST_F(MenuDelFlusso, WorkbookStepPreparesItsWindow)
 
 TEST_F(MenuDelFlusso, CrossCheckAsksToReloadOnceAfterAnInsertion)
 {
-    prg().ritorno_da_verifica = 1;
-    prg().log_inserito = 1;
-    prg().partecipanti = QStringList{"vecchio"};
+    prg().mese.ritorno_da_verifica = 1;
+    prg().mese.log_inserito = 1;
+    prg().liste.partecipanti = QStringList{"vecchio"};
     scrivi("Trofeo_VELK/47E/47E partecipanti.par", {"OE3XYZ"});
     voce("controlla_locatori", 1)->trigger();
     EXPECT_EQ(ui.texts(), QStringList{" è stato inserito un log, è necessario ricaricare la classifica"});
-    EXPECT_EQ(prg().log_inserito, 0);
-    EXPECT_EQ(prg().classifica_da_verificare, 1);
-    EXPECT_EQ(prg().partecipanti, QStringList{"OE3XYZ"});
+    EXPECT_EQ(prg().mese.log_inserito, 0);
+    EXPECT_EQ(prg().mese.classifica_da_verificare, 1);
+    EXPECT_EQ(prg().liste.partecipanti, QStringList{"OE3XYZ"});
     EXPECT_TRUE(aperta("VELK_02_Locator"));
     EXPECT_FALSE(w->isVisible());
     ctx->tornaAlMenu();
@@ -149,11 +149,11 @@ TEST_F(MenuDelFlusso, PowerResetClearsBothOptions)
     auto* reset = qobject_cast<QAbstractButton*>(trovaOggetto(w->pannello(), "Command1"));
     if (!hp || !reset) GTEST_SKIP() << "the panel has no power option yet";
     hp->setChecked(true);
-    prg().marca_potenza = "H";
+    prg().log.marca_potenza = "H";
     reset->click();
     EXPECT_FALSE(hp->isChecked());
     EXPECT_FALSE(qobject_cast<QAbstractButton*>(trovaOggetto(w->pannello(), "OPT_LP"))->isChecked());
-    EXPECT_EQ(prg().marca_potenza, " ");
+    EXPECT_EQ(prg().log.marca_potenza, " ");
 }
 
 TEST_F(MenuDelFlusso, InfoWindowAfterTheUpdateCheck)
@@ -179,21 +179,21 @@ TEST_F(MenuDelFlusso, StatisticsCaptionAndModes)
 {
     voce("statistiche", 3)->trigger();
     EXPECT_EQ(trovaFinestra("VELK_09_statistica")->windowTitle(),
-              "R I V U R  VELK - Statistiche  - contest " + prg().titolo_contest);
+              "R I V U R  VELK - Statistiche  - contest " + prg().mese.titolo_contest);
     ctx->tornaAlMenu();
     voce("Cla_sezioni_anno")->trigger();
-    EXPECT_EQ(prg().annuale_sezioni, 1);
-    EXPECT_EQ(prg().annuale_singoli, 0);
+    EXPECT_EQ(prg().mese.annuale_sezioni, 1);
+    EXPECT_EQ(prg().mese.annuale_singoli, 0);
     ctx->tornaAlMenu();
     voce("cla_singoli_anno_5HB")->trigger();
-    EXPECT_EQ(prg().annuale_5HB, 1);
-    EXPECT_EQ(prg().annuale_singoli, 1);
-    EXPECT_EQ(prg().annuale_sezioni, 0);
+    EXPECT_EQ(prg().mese.annuale_5HB, 1);
+    EXPECT_EQ(prg().mese.annuale_singoli, 1);
+    EXPECT_EQ(prg().mese.annuale_sezioni, 0);
     ctx->tornaAlMenu();
     voce("Rinomina_ita")->setEnabled(true);
     voce("Rinomina_ita")->trigger();
-    EXPECT_EQ(prg().rinomina_richiesta, 0);
-    EXPECT_EQ(prg().rinomina_log_italiani, 1);
+    EXPECT_EQ(prg().mese.rinomina_richiesta, 0);
+    EXPECT_EQ(prg().mese.rinomina_log_italiani, 1);
     EXPECT_TRUE(aperta("VELK_05_rinomin_ITA"));
     EXPECT_FALSE(ui.ended());
 }

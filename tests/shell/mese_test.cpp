@@ -55,9 +55,9 @@ TEST(Mese, PromptForTheMonthToCheck)
     CartellaTemporanea tmp;
     qputenv("VELK_TODAY", "15/03/2021");
     VariabiliPrg prg;
-    prg.cartella_trofeo = tmp("Trofeo_VELK");
-    for (const QString& c : categorieConFileMese()) QDir().mkpath(prg.cartella_trofeo + "/" + c);
-    prg.anno_contest = "2021";
+    prg.percorsi.cartella_trofeo = tmp("Trofeo_VELK");
+    for (const QString& c : categorieConFileMese()) QDir().mkpath(prg.percorsi.cartella_trofeo + "/" + c);
+    prg.mese.anno_contest = "2021";
     {
         DialoghiDiProva ui;
         ui.queueAll({"aprile", "aprile 2021"});
@@ -65,9 +65,9 @@ TEST(Mese, PromptForTheMonthToCheck)
         ASSERT_EQ(ui.shown().size(), 2u);  // asked again after the label without a year
         EXPECT_EQ(ui.shown()[0].title, "Mese e anno Contest VELK ");
         EXPECT_EQ(ui.shown()[0].text, " Scrivi il mese e anno da controllare (es: aprile 2021)");
-        EXPECT_EQ(prg.mese_scelto, "MARZO 2021");
-        EXPECT_EQ(prg.mese_verifica, "APRILE 2021");
-        EXPECT_EQ(prg.mese_contest, "APRILE 2021");
+        EXPECT_EQ(prg.mese.mese_scelto, "MARZO 2021");
+        EXPECT_EQ(prg.mese.mese_verifica, "APRILE 2021");
+        EXPECT_EQ(prg.mese.mese_contest, "APRILE 2021");
         EXPECT_EQ(tmp.leggi("Trofeo_VELK/mese_verifica.dat"), QStringList{"APRILE 2021"});
         EXPECT_EQ(tmp.leggi("Trofeo_VELK/47H/mese.dat"), QStringList{"APRILE 2021"});
     }
@@ -86,27 +86,27 @@ TEST(Mese, AssignMonthWritesOnlyTheCategoryFiles)
     CartellaTemporanea tmp;
     qputenv("VELK_TODAY", "15/03/2021");
     VariabiliPrg prg;
-    prg.cartella_trofeo = tmp("Trofeo_VELK");
-    for (const QString& c : categorieConFileMese()) QDir().mkpath(prg.cartella_trofeo + "/" + c);
+    prg.percorsi.cartella_trofeo = tmp("Trofeo_VELK");
+    for (const QString& c : categorieConFileMese()) QDir().mkpath(prg.percorsi.cartella_trofeo + "/" + c);
     {
         // Cancel writes nothing.
         DialoghiDiProva ui;
         ui.queue("cancel");
         EXPECT_FALSE(chiedi_mese_contest(prg, ui));
-        EXPECT_FALSE(QFile::exists(prg.cartella_trofeo + "/1HB/mese.dat"));
-        EXPECT_EQ(prg.mese_assegnato, 0);
+        EXPECT_FALSE(QFile::exists(prg.percorsi.cartella_trofeo + "/1HB/mese.dat"));
+        EXPECT_EQ(prg.mese.mese_assegnato, 0);
     }
     {
         DialoghiDiProva ui;
         ui.queueAll({"", "marz 2021", "maggio 2021"});
         EXPECT_TRUE(chiedi_mese_contest(prg, ui));
         EXPECT_TRUE(ui.anyContains(" Il mese indicato (MARZ 2021) non è valido."));
-        EXPECT_EQ(prg.mese_contest, "MAGGIO 2021");
-        EXPECT_EQ(prg.anno_contest, "2021");
-        EXPECT_EQ(prg.mese_attuale, "MAGGIO 2021");
-        EXPECT_EQ(prg.mese_assegnato, 1);
+        EXPECT_EQ(prg.mese.mese_contest, "MAGGIO 2021");
+        EXPECT_EQ(prg.mese.anno_contest, "2021");
+        EXPECT_EQ(prg.mese.mese_attuale, "MAGGIO 2021");
+        EXPECT_EQ(prg.mese.mese_assegnato, 1);
         EXPECT_EQ(tmp.leggi("Trofeo_VELK/2EC/mese.dat"), QStringList{"MAGGIO 2021"});
-        EXPECT_FALSE(QFile::exists(prg.cartella_trofeo + "/mese_verifica.dat"));
+        EXPECT_FALSE(QFile::exists(prg.percorsi.cartella_trofeo + "/mese_verifica.dat"));
     }
     qunsetenv("VELK_TODAY");
 }

@@ -12,21 +12,21 @@ TEST(Opzioni, ReadsTheFirstEightLines)
 {
     CartellaTemporanea tmp;
     VariabiliPrg prg;
-    prg.ini_opz1 = "prima";
+    prg.opzioni.ini_opz1 = "prima";
     EXPECT_EQ(leggiOpzioni(tmp.path(), prg), 53);
-    EXPECT_EQ(prg.ini_opz1, "prima");
+    EXPECT_EQ(prg.opzioni.ini_opz1, "prima");
 
     tmp.scrivi("OrvanVELK.ini", {"SI", "NO", "si", "NO", "SI", "NO", "NO", "SI", "SI", "NO", "SI"});
     ASSERT_EQ(leggiOpzioni(tmp.path(), prg), 0);
-    EXPECT_EQ(prg.righe_ini.size(), 8);
+    EXPECT_EQ(prg.opzioni.righe_ini.size(), 8);
     EXPECT_EQ(valoriOpzioni(prg), (QStringList{"SI", "NO", "si", "NO", "SI", "NO", "NO", "SI"}));
-    EXPECT_FALSE(opzioneAttiva(prg.ini_visualizza_messaggi));  // only "SI" is on
+    EXPECT_FALSE(opzioneAttiva(prg.opzioni.ini_visualizza_messaggi));  // only "SI" is on
 
     tmp.scrivi("OrvanVELK.ini", {"SI", "NO"});
     ASSERT_EQ(leggiOpzioni(tmp.path(), prg), 0);
-    EXPECT_EQ(prg.ini_not_in_log, "NO");
-    EXPECT_TRUE(prg.ini_visualizza_messaggi.isEmpty());
-    EXPECT_TRUE(prg.ini_opz4.isEmpty());
+    EXPECT_EQ(prg.opzioni.ini_not_in_log, "NO");
+    EXPECT_TRUE(prg.opzioni.ini_visualizza_messaggi.isEmpty());
+    EXPECT_TRUE(prg.opzioni.ini_opz4.isEmpty());
 }
 
 TEST(Opzioni, DefaultsOfTheDialogAndOfTheCrossCheck)
@@ -38,9 +38,9 @@ TEST(Opzioni, DefaultsOfTheDialogAndOfTheCrossCheck)
     EXPECT_EQ(bytes, "NO\r\nSI\r\nNO\r\nNO\r\nSI\r\nSI\r\nSI\r\nNO\r\n");
     VariabiliPrg prg;
     impostaFlagPredefiniti(prg);
-    EXPECT_EQ(prg.opz3_nascondi_due_presenze, 0);
-    EXPECT_EQ(prg.opz4_nascondi_tre_presenze, 1);
-    EXPECT_EQ(prg.not_in_log_attivo, 1);
+    EXPECT_EQ(prg.opzioni.opz3_nascondi_due_presenze, 0);
+    EXPECT_EQ(prg.opzioni.opz4_nascondi_tre_presenze, 1);
+    EXPECT_EQ(prg.opzioni.not_in_log_attivo, 1);
 
     // The cross-check fills empty options and keeps 7 and 8 alternatives.
     VariabiliPrg vuote;
@@ -48,9 +48,9 @@ TEST(Opzioni, DefaultsOfTheDialogAndOfTheCrossCheck)
     EXPECT_EQ(tmp.leggi("OrvanVELK.ini"), (QStringList{"NO", "SI", "NO", "NO", "SI", "SI", "NO", "SI"}));
     VariabiliPrg sette;
     ASSERT_EQ(leggiOpzioni(tmp.path(), sette), 0);
-    sette.ini_opz3 = "NO";
-    sette.ini_opz4 = "NO";
+    sette.opzioni.ini_opz3 = "NO";
+    sette.opzioni.ini_opz4 = "NO";
     ASSERT_EQ(scriviOpzioni(tmp.path(), sette), 0);
     EXPECT_EQ(tmp.leggi("OrvanVELK.ini").last(), "SI");
-    EXPECT_EQ(sette.opz4_nascondi_tre_presenze, 1);
+    EXPECT_EQ(sette.opzioni.opz4_nascondi_tre_presenze, 1);
 }

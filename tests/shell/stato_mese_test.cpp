@@ -17,11 +17,11 @@ namespace {
 struct Mese {
     Mese()
     {
-        prg.cartella_programma = tmp.path();
-        prg.cartella_trofeo = tmp("Trofeo_VELK");
+        prg.percorsi.cartella_programma = tmp.path();
+        prg.percorsi.cartella_trofeo = tmp("Trofeo_VELK");
         for (const char* c : {"1HB", "2HB", "3HB", "4HB", "5HB", "23H", "57H", "10H", "24H", "47H", "76H", "1EC", "2EC",
                               "3EC", "4EC", "5EC", "23E", "57E", "10E", "24E", "47E", "76E", "Biblioteca_VELK"})
-            QDir().mkpath(prg.cartella_trofeo + "/" + c);
+            QDir().mkpath(prg.percorsi.cartella_trofeo + "/" + c);
     }
     void scrivi(const QString& rel, const QStringList& righe) { tmp.scrivi("Trofeo_VELK/" + rel, righe); }
     void mesi(const QString& mese)
@@ -53,16 +53,16 @@ TEST(TestMese, EveryCategoryAgainstTheMonthToCheck)
         const EsitoTestMese e = testMeseCategorie(m.prg, m.segnala);
         EXPECT_FALSE(e.completo);
         EXPECT_TRUE(e.messaggio.isEmpty());
-        EXPECT_EQ(m.prg.mese_non_coincide, 0);
+        EXPECT_EQ(m.prg.mese.mese_non_coincide, 0);
     }
     {
         Mese m;
-        m.prg.mese_verifica = "MARZO 2024";
+        m.prg.mese.mese_verifica = "MARZO 2024";
         m.mesi("MARZO 2024");
         const EsitoTestMese e = testMeseCategorie(m.prg, m.segnala);
         EXPECT_TRUE(e.completo);
-        EXPECT_EQ(m.prg.mese_contest, "MARZO 2024");
-        EXPECT_EQ(m.prg.mese_non_coincide, 0);
+        EXPECT_EQ(m.prg.mese.mese_contest, "MARZO 2024");
+        EXPECT_EQ(m.prg.mese.mese_non_coincide, 0);
     }
     struct Caso {
         const char* categoria;
@@ -80,14 +80,14 @@ TEST(TestMese, EveryCategoryAgainstTheMonthToCheck)
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.categoria);
         Mese m;
-        m.prg.mese_verifica = "MARZO 2024";
+        m.prg.mese.mese_verifica = "MARZO 2024";
         m.mesi("MARZO 2024");
         m.scrivi(QString(c.categoria) + "/mese.dat", c.righe);
         const EsitoTestMese e = testMeseCategorie(m.prg, m.segnala);
         EXPECT_EQ(e.messaggio, QString(" il mese della categoria ") + c.nome + " non coincide con il mese da controllare");
         EXPECT_FALSE(e.completo);
-        EXPECT_EQ(m.prg.mese_non_coincide, 1);
-        EXPECT_EQ(m.prg.mese_contest, c.diversa);
+        EXPECT_EQ(m.prg.mese.mese_non_coincide, 1);
+        EXPECT_EQ(m.prg.mese.mese_contest, c.diversa);
         EXPECT_TRUE(messaggioMeseNonCoincide(m.prg).contains(QString(" Il mese nella direcrory è ") + c.diversa + "\r"));
     }
     {
@@ -101,9 +101,9 @@ TEST(TestMese, EveryCategoryAgainstTheMonthToCheck)
         // A month file that is a folder cannot be read: the start-up's error table decides.
         Mese m;
         m.mesi("MARZO 2024");
-        m.prg.mese_verifica = "MARZO 2024";
-        QFile::remove(m.prg.cartella_trofeo + "/3HB/mese.dat");
-        QDir().mkpath(m.prg.cartella_trofeo + "/3HB/mese.dat");
+        m.prg.mese.mese_verifica = "MARZO 2024";
+        QFile::remove(m.prg.percorsi.cartella_trofeo + "/3HB/mese.dat");
+        QDir().mkpath(m.prg.percorsi.cartella_trofeo + "/3HB/mese.dat");
         EXPECT_TRUE(testMeseCategorie(m.prg, m.segnala).fermato);
         EXPECT_EQ(m.errori, QStringList{"75@1130"});
     }
@@ -117,38 +117,38 @@ TEST(ListeMese, EntrantsLibrariesAndForeignLibrary)
     m.scrivi("76H/76H partecipanti.par", {"non letto"});
     m.scrivi("5EC/5EC partecipanti.par", {"e1"});
     ASSERT_TRUE(caricaPartecipanti(m.prg, m.segnala));
-    EXPECT_EQ(m.prg.partecipanti, (QStringList{"a1", "a2", "a3", "b1", "", "e1"}));
-    EXPECT_EQ(m.prg.numero_partecipanti, 6);
+    EXPECT_EQ(m.prg.liste.partecipanti, (QStringList{"a1", "a2", "a3", "b1", "", "e1"}));
+    EXPECT_EQ(m.prg.liste.numero_partecipanti, 6);
 
     m.scrivi("1HB/1HBlibreria_totale.tot", {"q1", "q2"});
     m.scrivi("5HB/5HBlibreria_totale.tot", {"non letto"});
     m.scrivi("4EC/4EClibreria_totale.tot", {"q3"});
     ASSERT_TRUE(caricaLibrerieTotali(m.prg, m.segnala));
-    EXPECT_EQ(m.prg.libreria_totale, (QStringList{"q1", "q2", "q3"}));
-    EXPECT_EQ(m.prg.numero_righe_libreria, 3);
-    EXPECT_EQ(m.prg.numero_righe_libreria_copia, 3);
+    EXPECT_EQ(m.prg.liste.libreria_totale, (QStringList{"q1", "q2", "q3"}));
+    EXPECT_EQ(m.prg.liste.numero_righe_libreria, 3);
+    EXPECT_EQ(m.prg.liste.numero_righe_libreria_copia, 3);
 
     // Missing foreign library: not loaded, counts untouched.
     ASSERT_TRUE(caricaLibreriaEstera(m.prg, m.segnala));
-    EXPECT_EQ(m.prg.db_estero_caricato, 0);
-    EXPECT_EQ(m.prg.libreria_estera_caricata, 0);
+    EXPECT_EQ(m.prg.liste.db_estero_caricato, 0);
+    EXPECT_EQ(m.prg.liste.libreria_estera_caricata, 0);
 
     const QString corta = QString(26, 'c');
     const QString lunga = "DL1ABC      JO31AB   123456789012";
     const QString giusta = "OE3XYZ      JN88DF   123456";  // 27 characters
     m.scrivi("Biblioteca_VELK/biblioteca_estera.VELK", {corta, lunga, giusta});
     ASSERT_TRUE(caricaLibreriaEstera(m.prg, m.segnala));
-    EXPECT_EQ(m.prg.numero_righe_estere, 3);
-    EXPECT_EQ(m.prg.db_estero_caricato, 1);
-    EXPECT_EQ(m.prg.libreria_estera_caricata, 1);
-    ASSERT_EQ(m.prg.libreria_estera.size(), 3);
-    EXPECT_TRUE(m.prg.libreria_estera[0].isEmpty());
-    EXPECT_TRUE(m.prg.call_esteri[0].isEmpty());
-    EXPECT_EQ(m.prg.libreria_estera[1], lunga);
-    EXPECT_EQ(m.prg.libreria_estera_copia[1], lunga);
-    EXPECT_EQ(m.prg.call_esteri[1], "DL1ABC      ");
-    EXPECT_EQ(m.prg.locatori_esteri[1], "JO31AB");
-    EXPECT_EQ(m.prg.locatori_esteri[2], "JN88DF");
+    EXPECT_EQ(m.prg.liste.numero_righe_estere, 3);
+    EXPECT_EQ(m.prg.liste.db_estero_caricato, 1);
+    EXPECT_EQ(m.prg.liste.libreria_estera_caricata, 1);
+    ASSERT_EQ(m.prg.liste.libreria_estera.size(), 3);
+    EXPECT_TRUE(m.prg.liste.libreria_estera[0].isEmpty());
+    EXPECT_TRUE(m.prg.liste.call_esteri[0].isEmpty());
+    EXPECT_EQ(m.prg.liste.libreria_estera[1], lunga);
+    EXPECT_EQ(m.prg.liste.libreria_estera_copia[1], lunga);
+    EXPECT_EQ(m.prg.liste.call_esteri[1], "DL1ABC      ");
+    EXPECT_EQ(m.prg.liste.locatori_esteri[1], "JO31AB");
+    EXPECT_EQ(m.prg.liste.locatori_esteri[2], "JN88DF");
     EXPECT_TRUE(m.errori.isEmpty());
 }
 
@@ -159,17 +159,17 @@ TEST(ListeMese, ReloadBeforeTheCrossCheck)
     m.scrivi("47E/47E partecipanti.par", {"x1"});
     m.scrivi("76E/76E partecipanti.par", {"non letto"});
     controlla_partecipanti(m.prg);
-    EXPECT_EQ(m.prg.partecipanti, (QStringList{"e1", "e2", "x1"}));
-    EXPECT_EQ(m.prg.numero_partecipanti, 3);
-    QFile::remove(m.prg.cartella_trofeo + "/5EC/5EC partecipanti.par");
+    EXPECT_EQ(m.prg.liste.partecipanti, (QStringList{"e1", "e2", "x1"}));
+    EXPECT_EQ(m.prg.liste.numero_partecipanti, 3);
+    QFile::remove(m.prg.percorsi.cartella_trofeo + "/5EC/5EC partecipanti.par");
     controlla_partecipanti(m.prg);
-    EXPECT_EQ(m.prg.numero_partecipanti, 1);
+    EXPECT_EQ(m.prg.liste.numero_partecipanti, 1);
     // No fixed capacity: a long list comes in whole.
     QStringList molte;
     for (int i = 0; i < 10001; ++i) molte << QString::number(i);
     m.scrivi("1HB/1HB partecipanti.par", molte);
     controlla_partecipanti(m.prg);
-    EXPECT_EQ(m.prg.numero_partecipanti, 10002);
+    EXPECT_EQ(m.prg.liste.numero_partecipanti, 10002);
 }
 
 TEST(ClassificheMensili, ItemsAndBonusFlags)
@@ -180,14 +180,14 @@ TEST(ClassificheMensili, ItemsAndBonusFlags)
     };
     {
         Mese m;
-        m.prg.mese_contest = mese;
+        m.prg.mese.mese_contest = mese;
         const EsitoClassifiche e = testClassificheMensili(m.prg, m.segnala);
         EXPECT_FALSE(e.quattro);
         EXPECT_FALSE(e.sei);
     }
     {
         Mese m;
-        m.prg.mese_contest = mese;
+        m.prg.mese.mese_contest = mese;
         m.scrivi(file("3EC"), {"intestazione", riga(10)});
         const EsitoClassifiche e = testClassificheMensili(m.prg, m.segnala);
         EXPECT_TRUE(e.quattro);
@@ -195,7 +195,7 @@ TEST(ClassificheMensili, ItemsAndBonusFlags)
     }
     {
         Mese m;
-        m.prg.mese_contest = mese;
+        m.prg.mese.mese_contest = mese;
         m.scrivi(file("1HB"), {"intestazione"});
         m.scrivi(file("2HB"), {"intestazione", riga(142), riga(122)});
         m.scrivi(file("3HB"), {riga(10), riga(142), riga(142)});
@@ -204,20 +204,20 @@ TEST(ClassificheMensili, ItemsAndBonusFlags)
         const EsitoClassifiche e = testClassificheMensili(m.prg, m.segnala);
         EXPECT_TRUE(e.quattro);
         EXPECT_TRUE(e.sei);
-        EXPECT_EQ(m.prg.bonus_da_eseguire_1HB, 0);
-        EXPECT_EQ(m.prg.bonus_da_eseguire_2HB, 1);
-        EXPECT_EQ(m.prg.bonus_da_eseguire_3HB, 0);
-        EXPECT_EQ(m.prg.bonus_da_eseguire_4HB, 0);
-        EXPECT_EQ(m.prg.bonus_da_eseguire_5HB, 1);
-        EXPECT_EQ(m.prg.bonus_da_eseguire_1EC, 0);
+        EXPECT_EQ(m.prg.mese.bonus_da_eseguire["1HB"], 0);
+        EXPECT_EQ(m.prg.mese.bonus_da_eseguire["2HB"], 1);
+        EXPECT_EQ(m.prg.mese.bonus_da_eseguire["3HB"], 0);
+        EXPECT_EQ(m.prg.mese.bonus_da_eseguire["4HB"], 0);
+        EXPECT_EQ(m.prg.mese.bonus_da_eseguire["5HB"], 1);
+        EXPECT_EQ(m.prg.mese.bonus_da_eseguire["1EC"], 0);
     }
     {
         // The file names use the month in lower case.
         Mese m;
-        m.prg.mese_contest = mese;
+        m.prg.mese.mese_contest = mese;
         m.scrivi("76H/76H Classifica Mensile 76H marzo 2024.cla", {"intestazione", riga(143)});
         EXPECT_TRUE(testClassificheMensili(m.prg, m.segnala).sei);
-        EXPECT_EQ(m.prg.bonus_da_eseguire_5HB, 1);
+        EXPECT_EQ(m.prg.mese.bonus_da_eseguire["5HB"], 1);
     }
 }
 
@@ -225,11 +225,11 @@ TEST(ClassificheMensili, CallArchive)
 {
     Mese m;
     EXPECT_TRUE(testArchivioCall(m.prg, m.segnala));
-    EXPECT_EQ(m.prg.archivio_non_disponibile, 1);
+    EXPECT_EQ(m.prg.liste.archivio_non_disponibile, 1);
     Mese n;
     n.tmp.scrivi("Orvan_book.bin", {"x"});
     EXPECT_TRUE(testArchivioCall(n.prg, n.segnala));
-    EXPECT_EQ(n.prg.archivio_non_disponibile, 0);
+    EXPECT_EQ(n.prg.liste.archivio_non_disponibile, 0);
 }
 
 TEST(CartelleLavoro, OnlyOrdinaryFilesCount)

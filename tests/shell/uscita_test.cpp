@@ -13,9 +13,9 @@ namespace {
 struct Cartelle {
     Cartelle()
     {
-        prg.cartella_programma = tmp("p");
-        prg.cartella_trofeo = tmp("p/Trofeo_VELK");
-        QDir().mkpath(prg.cartella_trofeo);
+        prg.percorsi.cartella_programma = tmp("p");
+        prg.percorsi.cartella_trofeo = tmp("p/Trofeo_VELK");
+        QDir().mkpath(prg.percorsi.cartella_trofeo);
     }
     CartellaTemporanea tmp;
     VariabiliPrg prg;
@@ -35,7 +35,7 @@ TEST(Uscita, ButtonListInOrder)
     EXPECT_EQ(v.back().passo, 494);
     EXPECT_EQ(v.back().modello, "*.txt");
     EXPECT_EQ(cancellazioniExit(c.prg).size(), 4u);
-    c.prg.file_da_cancellare = c.tmp("p/03_Log_da_inserire");
+    c.prg.log.file_da_cancellare = c.tmp("p/03_Log_da_inserire");
     EXPECT_EQ(cancellazioniExit(c.prg).size(), 5u);
 }
 
@@ -74,7 +74,7 @@ TEST(Uscita, MenuExitWithTheFolderOfTheLastLog)
     Cartelle c;
     c.tmp.scrivi("p/altrove/LOG.ED3", {"x"});
     c.tmp.scrivi("p/altrove/LOG.ED2", {"x"});
-    c.prg.file_da_cancellare = c.tmp("p/altrove");
+    c.prg.log.file_da_cancellare = c.tmp("p/altrove");
     EXPECT_EQ(eseguiCancellazioni(cancellazioniExit(c.prg)).errore, 0);
     EXPECT_FALSE(esisteFile(c.tmp("p/altrove/LOG.ED3")));
     EXPECT_TRUE(esisteFile(c.tmp("p/altrove/LOG.ED2")));

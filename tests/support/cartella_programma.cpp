@@ -13,19 +13,19 @@ namespace velk::test {
 CartellaProgramma::CartellaProgramma()
 {
     VariabiliPrg& prg = ctx.prg;
-    prg.cartella_programma = dir.path();
-    prg.cartella_trofeo = dir(kCartellaTrofeo);
-    prg.cartella_log_da_inserire = dir(kCartellaDaInserire);
-    prg.versione_puntata = QStringLiteral("1.2.3");
-    prg.etichetta_versione = QStringLiteral(" Ver. 2021-101 ");
+    prg.percorsi.cartella_programma = dir.path();
+    prg.percorsi.cartella_trofeo = dir(kCartellaTrofeo);
+    prg.percorsi.cartella_log_da_inserire = dir(kCartellaDaInserire);
+    prg.versione.versione_puntata = QStringLiteral("1.2.3");
+    prg.versione.etichetta_versione = QStringLiteral(" Ver. 2021-101 ");
     for (const QString& c : {kCartellaDaRicalcolare, kCartellaRicalcolati, kCartellaDaInserire})
         EXPECT_TRUE(QDir().mkpath(dir(c)));
     for (const Categoria& c : elencoCategorie()) {
-        EXPECT_TRUE(QDir().mkpath(cartellaCategoria(prg.cartella_trofeo, c.codice)));
-        if (c.sezioni) EXPECT_TRUE(QDir().mkpath(cartellaSezioniCategoria(prg.cartella_trofeo, c.codice)));
+        EXPECT_TRUE(QDir().mkpath(cartellaCategoria(prg.percorsi.cartella_trofeo, c.codice)));
+        if (c.sezioni) EXPECT_TRUE(QDir().mkpath(cartellaSezioniCategoria(prg.percorsi.cartella_trofeo, c.codice)));
     }
     for (const QString& c : {kCartellaRicontrollare, kCartellaLogErrati, kCartellaLogDoppi})
-        EXPECT_TRUE(QDir().mkpath(unisci(prg.cartella_trofeo, c)));
+        EXPECT_TRUE(QDir().mkpath(unisci(prg.percorsi.cartella_trofeo, c)));
 
     nomina(&principale, QStringLiteral("VELK_01_input_log"));
     menu = new MenuFlusso(principale.menuBar());
@@ -41,9 +41,9 @@ CartellaProgramma::~CartellaProgramma()
 
 void CartellaProgramma::meseAssegnato(const QString& mese)
 {
-    ctx.prg.mese_assegnato = 1;
-    ctx.prg.mese_contest = mese;
-    ctx.prg.anno_contest = mese.right(4);
+    ctx.prg.mese.mese_assegnato = 1;
+    ctx.prg.mese.mese_contest = mese;
+    ctx.prg.mese.anno_contest = mese.right(4);
 }
 
 }  // namespace velk::test
