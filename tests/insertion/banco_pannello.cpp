@@ -1,5 +1,6 @@
 #include "banco_pannello.h"
 
+#include "contest/categorie.h"
 #include "insertion/tabelle_sezioni.h"
 #include "platform/files.h"
 #include "platform/liste_file.h"
@@ -7,13 +8,37 @@
 
 namespace velk::test {
 
+void preparaLettura(CartellaProgramma& c)
+{
+    c.meseAssegnato();
+    c.ctx.prg.mese.titolo_contest = titoloContest();
+    for (const char* k : {"2HB", "2EC", "3HB", "1HB", "23H"})
+        c.dir.scrivi(QStringLiteral("Trofeo_VELK/%1/%1 data contest.dat").arg(QLatin1String(k)),
+                     {QLatin1String(k) + QStringLiteral(" 241001")});
+    carica_tabella_sezioni(c.ctx.prg.liste);
+}
+
+void LetturaDiProva::logInArrivo(const QString& nome, const QStringList& righe)
+{
+    dir.scrivi(QStringLiteral("03_Log_da_inserire/") + nome, righe);
+}
+
+EsitoLettura LetturaDiProva::leggi(const QString& nome)
+{
+    const VariabiliPrg& p = ctx.prg;
+    AmbienteLettura amb;
+    amb.cartella_trofeo = p.percorsi.cartella_trofeo;
+    amb.mese_contest = p.mese.mese_contest;
+    amb.anno_contest = p.mese.anno_contest;
+    amb.titolo_contest = p.mese.titolo_contest;
+    amb.liste = &p.liste;
+    amb.libreria = &libreria;
+    return leggiLog(dir(QStringLiteral("03_Log_da_inserire/") + nome), amb, ctx.prg.log, ui);
+}
+
 BancoPannello::BancoPannello()
 {
-    meseAssegnato();
-    for (const char* c : {"2HB", "2EC", "3HB", "1HB", "23H"})
-        dir.scrivi(QStringLiteral("Trofeo_VELK/%1/%1 data contest.dat").arg(QLatin1String(c)),
-                   {QLatin1String(c) + QStringLiteral(" 241001")});
-    carica_tabella_sezioni(ctx.prg.liste);
+    preparaLettura(*this);
     p = new PannelloInserimento(ctx, &principale);
     principale.setCentralWidget(p);
     p->Dir1->setPath(ctx.prg.percorsi.cartella_log_da_inserire);

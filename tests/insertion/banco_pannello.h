@@ -1,10 +1,13 @@
 #pragma once
-// The insertion panel on the program folder of the tests: the month assigned, the contest
-// dates of a few categories, small section and canton tables, and the main window's menu.
+// The reading of a log on the program folder of the tests: the month assigned, the contest
+// dates of a few categories and the section and canton tables; as plain code, and on the
+// insertion panel with the main window's menu.
 
 #include <memory>
 
 #include "cartella_programma.h"
+#include "insertion/controlli_log.h"
+#include "insertion/lettura_log.h"
 #include "insertion/pannello_inserimento.h"
 #include "log_edi.h"
 
@@ -12,7 +15,20 @@ class QAction;
 
 namespace velk::test {
 
-class BancoPannello : public CartellaProgramma {
+// The month, contest dates and tables that a reading needs.
+void preparaLettura(CartellaProgramma& c);
+
+// The plain reading, no window.
+class LetturaDiProva : public CartellaProgramma {
+public:
+    LetturaDiProva() { preparaLettura(*this); }
+    void logInArrivo(const QString& nome, const QStringList& righe);
+    EsitoLettura leggi(const QString& nome);
+
+    IndiceLibreria libreria;
+};
+
+class BancoPannello : public ProgrammaConMenu {
 public:
     BancoPannello();
 
@@ -23,7 +39,7 @@ public:
     // Reads (press of "Leggi file .EDI").
     void leggi() { p->caricaedi_Click(); }
     QAction* voce(const QString& nome, int indice = -1) const;
-    using CartellaProgramma::voce;
+    using ProgrammaConMenu::voce;
 
     PannelloInserimento* p = nullptr;
 };

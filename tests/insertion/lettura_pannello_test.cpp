@@ -1,5 +1,5 @@
-// The reading of one log on the insertion panel: what a passed header shows, every
-// rejection with its review folder and suffix, and the logs that stay in the inbox.
+// The reading of one log on the insertion panel: what a passed header shows, a refused log
+// moved, and what the panel does around a reading.
 
 #include <QAction>
 #include <QCheckBox>
@@ -96,150 +96,19 @@ TEST(LetturaLog, IntestazioneAccettataRiempieIlPannello)
               QStringList{QStringLiteral("HB9ABC       altri OP. :HB9OP1 HB9OP2")});
 }
 
-struct Rifiuto {
-    const char* nome;
-    QString file;
-    QStringList righe;
-    QString destinazione;  // relative to the contest folder
-    QString messaggio;     // a piece of the message shown
-    QStringList risposte = {};
-};
-
-// Every rejection of the reading: the log leaves the inbox and lands in its review folder
-// under its name and the reason.
-TEST(LetturaLog, OgniRifiutoNellaSuaCartella)
-{
-    const QStringList buono = LogEdi().righe();
-    LogEdi estero;
-    estero.call = QStringLiteral("DL1ABC");
-    estero.categoria = QStringLiteral("2EC");
-    estero.cantone = QString();
-    estero.lavorati = {QStringLiteral("DL1XYZ"), QStringLiteral("OE1AB")};
-    LogEdi fuoriJN;
-    fuoriJN.locatore = QStringLiteral("JO01AB");
-    QStringList senzaMarcatore = buono;
-    senzaMarcatore.last() = QStringLiteral("[END;]");
-    QStringList conRigaVuotaFinale = buono;
-    conRigaVuotaFinale << QString();
-    const QString ricontrollare = QStringLiteral("Log da ricontrollare/");
-    const std::vector<Rifiuto> casi = {
-        {"data di un qso", kLog,
-         conRiga(buono, 41, QStringLiteral("241002;1901;DL1XYZ;1;59;;59;;ZH;JN36AA;150;;;;")),
-         ricontrollare + kLog + QStringLiteral(" - bad_data_qso.edi"), QStringLiteral("sul log risulta che la data del qso è : <2024-10-02 >")},
-        {"zero record", kLog, conRiga(buono, 39, QStringLiteral("[QSORecords;0]")),
-         ricontrollare + kLog + QStringLiteral(" - qso a zero.edi"), QStringLiteral(" controlla la riga  [QSORecords;0] del log")},
-        {"nome senza numero", QStringLiteral("2HB_HBABC.edi"), buono,
-         ricontrollare + QStringLiteral("2HB_HBABC.edi - call no numero.edi"), QStringLiteral("nel nome di questo log non c'è il numero")},
-        {"chiave della riga 4", kLog, conRiga(buono, 4, QStringLiteral("Call=HB9ABC")),
-         ricontrollare + kLog + QStringLiteral("-bad_Title_.edi"), QStringLiteral(" lettura  interrotta, controlla il file EDI")},
-        {"prima riga", kLog, conRiga(buono, 1, QStringLiteral("[REG1TEST;1] ")),
-         ricontrollare + kLog + QStringLiteral("-bad_Title_.edi"), QStringLiteral(" e non 12 caratteri.")},
-        {"call senza numero", kLog, conRiga(buono, 4, QStringLiteral("PCall=HBABC")),
-         ricontrollare + kLog + QStringLiteral(" - call no numero.edi"), QStringLiteral(" ATTENZIONE il call non ha il numero.")},
-        {"locatore fuori JN", kLog, fuoriJN.righe(), ricontrollare + kLog + QStringLiteral(" - locator no ita.edi"),
-         QStringLiteral(" Il locatore dichiarato è : JO01AB"), {QStringLiteral("no")}},
-        {"cantone mancante", kLog, conRiga(buono, 6, QStringLiteral("PExch=")),
-         ricontrollare + kLog + QStringLiteral(" - manca Cantone trasmesso.edi"), QStringLiteral(" manca il Cantone dichiarato")},
-        {"riga 6 senza valore", kLog, conRiga(buono, 6, QStringLiteral("PExch")),
-         ricontrollare + kLog + QStringLiteral(" - manca Cantone trasmesso.edi"), QStringLiteral(" manca il Cantone dichiarato")},
-        {"cantone non valido", kLog, conRiga(buono, 6, QStringLiteral("PExch=zh")),
-         ricontrollare + kLog + QStringLiteral(" - Cantone non valido.edi"), QStringLiteral(" NON è un cantone valido.")},
-        {"punteggio mancante", kLog, conRiga(buono, 29, QStringLiteral("CQSOP=")),
-         ricontrollare + kLog + QStringLiteral(" - manca punteggio.edi"), QStringLiteral("alla riga 29 (CQSOP=)")},
-        {"totale mancante", kLog, conRiga(buono, 36, QStringLiteral("CToSc=")),
-         ricontrollare + kLog + QStringLiteral(" - no totale punti.edi"), QStringLiteral("alla riga 36 (CToSc=)")},
-        {"riga DX", kLog, conRiga(buono, 37, QStringLiteral("CODXC=DL1XYZ;JN48AA")),
-         ricontrollare + QStringLiteral("2HB ") + kLog + QStringLiteral("-noDX no PuntiV.edi"), QStringLiteral("alla riga CODXC")},
-        {"qso validi oltre i record", kLog, conRiga(buono, 28, QStringLiteral("CQSOs=5;1")),
-         ricontrollare + kLog + QStringLiteral(" - qso validi magg dei tot.edi"), QStringLiteral("qso letti: -2")},
-        {"nessun qso con stazioni svizzere", QStringLiteral("2EC_DL1ABC.edi"), estero.righe(),
-         QStringLiteral("log errati/2EC 2EC_DL1ABC.edi-no_qso_con HB9.edi"), QStringLiteral("non ci sono qso con stazioni svizzere")},
-        {"senza marcatore di ricalcolo", kLog, senzaMarcatore, ricontrollare + kLog + QStringLiteral(" - no ricalcolo.edi"),
-         QStringLiteral("non è stato processato con il ricalcolo del qrb")},
-        {"marcatore seguito da una riga vuota", kLog, conRigaVuotaFinale,
-         ricontrollare + kLog + QStringLiteral(" - no ricalcolo.edi"), QStringLiteral("ricalcolo del qrb")},
-        {"conteggi che non quadrano", kLog, conRiga(buono, 28, QStringLiteral("CQSOs=2;1")),
-         ricontrollare + kLog + QStringLiteral(" - correggi qso.edi"), QStringLiteral(" il log non può essere inserito. Correggi")},
-        {"banda di un'altra categoria", kLog, conRiga(buono, 10, QStringLiteral("PBand=432 MHz")),
-         ricontrollare + QStringLiteral("2HB ") + kLog + QStringLiteral("-err_categ.edi"),
-         QStringLiteral(" LA CATEGORIA NON COINCIDE CON LA FREQUENZA "), {QStringLiteral("no")}},
-    };
-    for (const Rifiuto& c : casi) {
-        SCOPED_TRACE(c.nome);
-        BancoPannello b;
-        b.p->Ins_auto->setChecked(false);
-        b.logInArrivo(c.file, c.righe);
-        b.ui.queueAll(c.risposte);
-        b.leggi();
-        EXPECT_TRUE(esisteFile(b(QStringLiteral("Trofeo_VELK/") + c.destinazione))) << c.destinazione.toStdString();
-        EXPECT_FALSE(b.inbox().contains(c.file));
-        EXPECT_TRUE(b.ui.anyContains(c.messaggio)) << b.ui.texts().join(QStringLiteral(" | ")).toStdString();
-        EXPECT_FALSE(b.ui.anyContains(QStringLiteral(" Il LOG ha dei problemi")));
-        EXPECT_TRUE(b.p->Marcafile->isHidden());
-        EXPECT_FALSE(b.ui.ended());
-    }
-}
-
-TEST(LetturaLog, LogGiaInseritoVaTraIDoppi)
+// A refused log leaves the inbox for its review folder; the panel shows the next step.
+TEST(LetturaLog, RifiutoSpostatoNellaSuaCartella)
 {
     BancoPannello b;
     b.p->Ins_auto->setChecked(false);
-    b.dir.scrivi(QStringLiteral("Trofeo_VELK/2HB/2HBlibreria.qso"), {QStringLiteral("hb9abc      x"), QStringLiteral("HB9ABC      241001;1900")});
-    b.logInArrivo(kLog, LogEdi().righe());
+    b.logInArrivo(kLog, conRiga(LogEdi().righe(), 6, QStringLiteral("PExch=zh")));
     b.leggi();
-    EXPECT_TRUE(b.ui.anyContains(QStringLiteral(" log già inserito in questa categoria")));
-    EXPECT_TRUE(esisteFile(b(QStringLiteral("Trofeo_VELK/File_log_doppi/") + kLog)));
-    EXPECT_TRUE(b.inbox().isEmpty());  // the log and its work copy are gone
-    EXPECT_FALSE(b.p->Aggiorna->isEnabled());
-}
-
-// Readings that end with the log still in the inbox.
-TEST(LetturaLog, LogCheRestaNellInbox)
-{
-    const QStringList buono = LogEdi().righe();
-    struct Caso {
-        const char* nome;
-        QString file;
-        QStringList righe;
-        QString messaggio;
-        QStringList risposte = {};
-    };
-    const Caso casi[] = {
-        {"nome senza categoria", QStringLiteral("50M HB9ABC.edi"), buono,
-         QStringLiteral(" il nome del file : ''50M HB9ABC.edi'' , non è corretto. Inserimento annullato.")},
-        {"locatore errato", kLog, conRiga(buono, 5, QStringLiteral("PWWLo=JS45AB")),
-         QStringLiteral(" LOCATORE ERRATO     programma terminato - controlla log ")},
-        {"locatore corto", kLog, conRiga(buono, 5, QStringLiteral("PWWLo=JN45A")),
-         QStringLiteral(" Il LOG ha dei problemi, impossibile effettuare l' inserimento (controlla)")},
-        {"locatore assente", kLog, conRiga(buono, 5, QStringLiteral("PWWLo=")),
-         QStringLiteral(" in questo log NON c'è dichiarato il locatore")},
-        {"riga 5 senza valore", kLog, conRiga(buono, 5, QStringLiteral("PWWLo")),
-         QStringLiteral(" in questo log NON c'è dichiarato il locatore")},
-        {"locatore fuori JN, annulla", kLog, conRiga(buono, 5, QStringLiteral("PWWLo=JO01AB")),
-         QStringLiteral(" Vuoi confermare questo locatore ?"), {QStringLiteral("cancel")}},
-        {"riga 30 troppo corta", kLog, conRiga(buono, 30, QStringLiteral("CWWLs")),
-         QStringLiteral(" errore inaspettato . probabili dati alterati riga 30 nell'intestazione. Log manipolato")},
-        {"riga 34 troppo corta", kLog, conRiga(buono, 34, QStringLiteral("CDXCs")),
-         QStringLiteral(" probabili dati alterati riga 33 nell'intestazione.")},
-        {"banda mancante", kLog, conRiga(buono, 10, QStringLiteral("PBand=")),
-         QStringLiteral(" Manca la frequenza nel log\r aggiorna categoria scegliendo la freq")},
-        {"riga 10 senza valore", kLog, conRiga(buono, 10, QStringLiteral("PBand")),
-         QStringLiteral(" Manca la frequenza nel log\r aggiorna categoria scegliendo la freq")},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        BancoPannello b;
-        b.p->Ins_auto->setChecked(false);
-        b.logInArrivo(c.file, c.righe);
-        b.ui.queueAll(c.risposte);
-        b.leggi();
-        EXPECT_TRUE(b.inbox().contains(c.file));
-        EXPECT_TRUE(b.ui.anyContains(c.messaggio)) << b.ui.texts().join(QStringLiteral(" | ")).toStdString();
-        EXPECT_FALSE(b.ui.ended());
-        EXPECT_TRUE(b.p->Marcafile->isHidden());
-        for (const char* cartella : {"Log da ricontrollare", "log errati", "File_log_doppi"})
-            EXPECT_TRUE(elencaFile(b(QStringLiteral("Trofeo_VELK/") + QLatin1String(cartella))).isEmpty());
-    }
+    EXPECT_TRUE(esisteFile(b(QStringLiteral("Trofeo_VELK/Log da ricontrollare/") + kLog +
+                             QStringLiteral(" - Cantone non valido.edi"))));
+    EXPECT_TRUE(b.inbox().isEmpty());
+    EXPECT_TRUE(b.p->Marcafile->isHidden());
+    EXPECT_FALSE(b.p->caricaedi->isHidden());
+    EXPECT_TRUE(b.p->codscambiato->text().isEmpty());  // the panel was cleared
 }
 
 TEST(LetturaLog, LocatoreErratoFermaLaCorsaSenzaChiudereIlProgramma)
@@ -256,53 +125,8 @@ TEST(LetturaLog, LocatoreErratoFermaLaCorsaSenzaChiudereIlProgramma)
     EXPECT_TRUE(b.inbox().contains(kLog));  // the next log was not read
 }
 
-TEST(LetturaLog, ZeroQsoDichiaratiRinominaNellInbox)
-{
-    BancoPannello b;
-    b.logInArrivo(kLog, conRiga(LogEdi().righe(), 28, QStringLiteral("CQSOs=0;1")));
-    b.leggi();
-    EXPECT_TRUE(b.ui.anyContains(QStringLiteral(" sono stati dichiarati ZERO qso ")));
-    EXPECT_EQ(b.inbox(), QStringList{kLog + QStringLiteral("-_-log con ZERO qso.edi")});
-}
 
-TEST(LetturaLog, DataDelContestDalCalendario)
-{
-    // No date file: the calendar proposes the category's day of the contest month.
-    BancoPannello b;
-    b.p->Ins_auto->setChecked(false);
-    QFile::remove(b(QStringLiteral("Trofeo_VELK/2HB/2HB data contest.dat")));
-    b.logInArrivo(kLog, LogEdi().righe());
-    b.ui.queue(QString());
-    b.leggi();
-    ASSERT_EQ(b.ui.shown().size(), 1u);
-    EXPECT_EQ(b.ui.shown()[0].kind, QStringLiteral("input"));
-    EXPECT_EQ(b.ui.shown()[0].title, QStringLiteral("CATEGORIA spazio  DATA CONTEST"));
-    EXPECT_EQ(b.ui.shown()[0].proposed, QStringLiteral("2HB 211005"));
-    EXPECT_TRUE(b.ui.shown()[0].text.contains(QStringLiteral(" Scrivi la categoria e data del contest ( 2HB AAMMGG )")));
-    EXPECT_FALSE(esisteFile(b(QStringLiteral("Trofeo_VELK/2HB/2HB data contest.dat"))));
-    EXPECT_TRUE(b.inbox().contains(kLog));
 
-    // The answer, in upper case, becomes the date file and the reading goes on.
-    b.ui.queue(QStringLiteral("2hb 241001"));
-    b.leggi();
-    EXPECT_EQ(b.dir.leggi(QStringLiteral("Trofeo_VELK/2HB/2HB data contest.dat")), QStringList{QStringLiteral("2HB 241001")});
-    EXPECT_FALSE(b.p->Marcafile->isHidden());
-}
-
-TEST(LetturaLog, DataDelContestNonScrivibile)
-{
-    BancoPannello b;
-    const QString f = b(QStringLiteral("Trofeo_VELK/2HB/2HB data contest.dat"));
-    QFile::remove(f);
-    // A date file that cannot be written: a link to a folder that does not exist.
-    ASSERT_TRUE(QFile::link(b(QStringLiteral("manca/data.dat")), f));
-    b.logInArrivo(kLog, LogEdi().righe());
-    b.ui.queue(QStringLiteral("2HB 241001"));
-    b.leggi();
-    EXPECT_TRUE(b.ui.anyContains(QStringLiteral(" Impossibile scrivere la data del contest nel file :")));
-    EXPECT_TRUE(b.inbox().contains(kLog));
-    EXPECT_FALSE(b.ui.anyContains(QStringLiteral(" Il LOG ha dei problemi")));
-}
 
 TEST(LetturaLog, CartellaDiRevisioneMancante)
 {

@@ -10,7 +10,7 @@
 
 namespace velk::test {
 
-struct AmbienteFinestre : CartellaProgramma {
+struct AmbienteFinestre : ProgrammaConMenu {
     AmbienteFinestre() { principale.hide(); }
     QAction* voce(const char* n) { return trovaAzione(&principale, QLatin1String(n)); }
     QString p(const QString& rel) const { return dir(rel); }

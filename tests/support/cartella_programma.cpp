@@ -26,14 +26,17 @@ CartellaProgramma::CartellaProgramma()
     }
     for (const QString& c : {kCartellaRicontrollare, kCartellaLogErrati, kCartellaLogDoppi})
         EXPECT_TRUE(QDir().mkpath(unisci(prg.percorsi.cartella_trofeo, c)));
+}
 
+ProgrammaConMenu::ProgrammaConMenu()
+{
     nomina(&principale, QStringLiteral("VELK_01_input_log"));
     menu = new MenuFlusso(principale.menuBar());
     ctx.menu = menu;
     ctx.principale = &principale;
 }
 
-CartellaProgramma::~CartellaProgramma()
+ProgrammaConMenu::~ProgrammaConMenu()
 {
     ctx.menu = nullptr;
     ctx.principale = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The one program folder of the tests: the folders of the monthly road and the contest tree
-// in a temporary folder, a context with scripted dialogs whose paths name them, and a
-// stand-in main window that carries the program's own workflow menu.
+// in a temporary folder and a context with scripted dialogs whose paths name them. The
+// windows' tests add a stand-in main window that carries the program's own workflow menu.
 
 #include <QMainWindow>
 
@@ -14,7 +14,6 @@ namespace velk::test {
 class CartellaProgramma {
 public:
     CartellaProgramma();
-    ~CartellaProgramma();
 
     // Path of `rel` inside the program folder.
     QString operator()(const QString& rel) const { return dir(rel); }
@@ -22,11 +21,19 @@ public:
     // The contest month assigned, with its year.
     void meseAssegnato(const QString& mese = QStringLiteral("OTTOBRE 2024"));
 
-    QAction* voce(Voce v) const { return menu->azione(v); }
-
     CartellaTemporanea dir;
     DialoghiDiProva ui;
     Contesto ctx{ui};
+};
+
+// The program folder with a stand-in main window and its workflow menu.
+class ProgrammaConMenu : public CartellaProgramma {
+public:
+    ProgrammaConMenu();
+    ~ProgrammaConMenu();
+
+    QAction* voce(Voce v) const { return menu->azione(v); }
+
     QMainWindow principale;
     MenuFlusso* menu = nullptr;
 };
