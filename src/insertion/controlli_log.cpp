@@ -111,7 +111,7 @@ int IndiceLibreria::contiene(const QString& percorso, const QString& call12, boo
                     fineCompleta = i;
                     break;
                 }
-            for (const QString& riga : splitLines(decodeCp1252(nuovi))) s.call.insert(Left(riga, 12));
+            for (const QString& riga : dividiInRighe(decodificaCp1252(nuovi))) s.call.insert(Left(riga, 12));
             const qsizetype fine = fineCompleta + 1;
             const qsizetype presi = std::min<qsizetype>(fine, 256);
             s.coda = s.coda.right(256 - presi) + nuovi.mid(fine - presi, presi);

@@ -3,6 +3,7 @@
 #include "contest/categorie.h"
 #include "contest/nomi_file.h"
 #include "contest/qso_record.h"
+#include "contest/riga_classifica.h"
 #include "programma/stato.h"
 #include "contest/vb.h"
 #include "platform/files.h"
@@ -19,23 +20,12 @@ QString cartellaCategoria(const VariabiliPrg& p)
 
 }  // namespace
 
-QString intestazioneCla()
+QString rigaClassifica(const LogInLettura& l)
 {
-    return QStringLiteral("  Call       Locator Cant  Antenna             Pwr  Qso Declared ODX        DX    Ricalc.  Err  "
-                          "ErrQRB  P.QRB       %   H/L   finale  Nb  Pbon   Mese");
-}
-
-QString rigaClassifica(const VariabiliPrg& p, const QStringList& records)
-{
-    double somma = 0;
-    for (const QString& r : records)
-        if (!qsoConErrore(r) && !qsoDoppioDichiarato(r) && !qsoCancellato(r)) somma += Val(campoGrezzo(r, 11));
-    const QString punti = colonna(Str(somma), 10);
-    return colonna(p.log.call_stazione, 12) + QLatin1Char(' ') + colonna(p.log.locatore_dichiarato, 6) + QStringLiteral("  ") +
-           colonna(p.log.cantone_trasmesso, 5) + colonna(p.log.colonna_antenna, 20) + colonna(p.log.colonna_potenza, 5) +
-           QLatin1Char(' ') + colonna(p.log.colonna_qso_dichiarati, 5) + colonna(p.log.colonna_punteggio_dichiarato, 8) +
-           colonna(p.log.colonna_call_dx, 10) + QLatin1Char(' ') + colonna(p.log.colonna_qrb_dx, 5) + punti +
-           QString(13, QLatin1Char(' ')) + punti + QStringLiteral(" 0.0%  ") + colonna(p.log.marca_potenza, 1);
+    return scriviRigaClassifica(rigaInserimento(l.call_stazione, l.locatore_dichiarato, l.cantone_trasmesso,
+                                                l.colonna_antenna, l.colonna_potenza, l.colonna_qso_dichiarati,
+                                                l.colonna_punteggio_dichiarato, l.colonna_call_dx, l.colonna_qrb_dx,
+                                                l.somma_qrb_finale_testo, l.marca_potenza));
 }
 
 QString fileClassifica(const VariabiliPrg& p)
@@ -55,7 +45,7 @@ int scriviLogNellaCategoria(const VariabiliPrg& p, const QStringList& records)
 
     const QString cla = fileClassifica(p);
     if (!esisteFile(cla)) e = scriviRighe(cla, {intestazioneCla()});
-    if (e == err::nessuno) e = aggiungiRighe(cla, {rigaClassifica(p, records)});
+    if (e == err::nessuno) e = aggiungiRighe(cla, {rigaClassifica(p.log)});
     if (e != err::nessuno) return e;
 
     const QString sezioni = fileSezioniSeElencata(p.percorsi.cartella_trofeo, p.log.categoria);

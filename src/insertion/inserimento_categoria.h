@@ -7,12 +7,11 @@
 
 namespace velk {
 
+struct LogInLettura;
 struct VariabiliPrg;
 
-// The header of the monthly ranking file.
-QString intestazioneCla();
-// The station line of the log just read (`records`: the work copy of its records).
-QString rigaClassifica(const VariabiliPrg& p, const QStringList& records);
+// The station line of the log just read.
+QString rigaClassifica(const LogInLettura& l);
 // The monthly ranking file of the log's category.
 QString fileClassifica(const VariabiliPrg& p);
 

@@ -56,11 +56,11 @@ PannelloInserimento::PannelloInserimento(Contesto& ctx, QWidget* parent)
     // ---- inbox, commands and automatic run ---------------------------------------------------
     auto* colonnaFile = new QVBoxLayout;
     principale->addLayout(colonnaFile);
-    Drive1 = new ListaUnita(this);
+    Drive1 = new DriveList(this);
     nomina(Drive1, QStringLiteral("Drive1"));
-    Dir1 = new ListaCartelle(this);
+    Dir1 = new FolderList(this);
     nomina(Dir1, QStringLiteral("Dir1"));
-    File1 = new ListaFile(this);
+    File1 = new FileList(this);
     nomina(File1, QStringLiteral("File1"));
     File1->setPattern(QStringLiteral("*.edi"));
     // A month's inbox holds hundreds of logs and the list is read again after each one.
@@ -309,8 +309,8 @@ PannelloInserimento::PannelloInserimento(Contesto& ctx, QWidget* parent)
     // ---- handlers ------------------------------------------------------------------------------------
     // A folder chosen moves the file list; the check boxes and option buttons run their
     // handlers also when program code sets them, as a user's click does.
-    connect(Drive1, &ListaUnita::cambiata, this, &PannelloInserimento::Drive1_Change);
-    connect(Dir1, &ListaCartelle::cambiata, this, &PannelloInserimento::Dir1_Change);
+    connect(Drive1, &DriveList::changed, this, &PannelloInserimento::Drive1_Change);
+    connect(Dir1, &FolderList::changed, this, &PannelloInserimento::Dir1_Change);
     connect(Check_AUT_entry, &QCheckBox::toggled, this, &PannelloInserimento::Check_AUT_entry_Click);
     connect(Ins_auto, &QCheckBox::toggled, this, &PannelloInserimento::Ins_auto_Click);
     connect(turbo, &QCheckBox::toggled, this, &PannelloInserimento::turbo_Click);
@@ -354,7 +354,7 @@ void PannelloInserimento::aggiorna_categoria_Click()
 
 void PannelloInserimento::Drive1_Change()
 {
-    Dir1->setPath(Drive1->unita());
+    Dir1->setPath(Drive1->drive());
 }
 
 void PannelloInserimento::Dir1_Change()

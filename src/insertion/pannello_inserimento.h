@@ -23,9 +23,9 @@ class QPushButton;
 
 namespace velk {
 
-class ListaCartelle;
-class ListaFile;
-class ListaUnita;
+class FolderList;
+class FileList;
+class DriveList;
 class TastoEsc;
 
 // An option button of a pair: a click chooses it and clears its partner, never clears it;
@@ -93,9 +93,9 @@ public:
     void stazione_svizzera();
 
     // ---- controls ----------------------------------------------------------------------------
-    ListaUnita* Drive1 = nullptr;
-    ListaCartelle* Dir1 = nullptr;
-    ListaFile* File1 = nullptr;
+    DriveList* Drive1 = nullptr;
+    FolderList* Dir1 = nullptr;
+    FileList* File1 = nullptr;
     QLineEdit* num_file2 = nullptr;
     QLineEdit* Text3 = nullptr;
     QPushButton* caricaedi = nullptr;

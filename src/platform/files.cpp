@@ -27,7 +27,7 @@ constexpr char16_t kCp1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 }  // namespace
 
-QString decodeCp1252(const QByteArray& bytes)
+QString decodificaCp1252(const QByteArray& bytes)
 {
     QString out;
     out.resize(bytes.size());
@@ -42,7 +42,7 @@ QString decodeCp1252(const QByteArray& bytes)
     return out;
 }
 
-QByteArray encodeCp1252(const QString& text)
+QByteArray codificaCp1252(const QString& text)
 {
     QByteArray out;
     out.resize(text.size());
@@ -66,7 +66,7 @@ QByteArray encodeCp1252(const QString& text)
     return out;
 }
 
-QStringList splitLines(const QString& text)
+QStringList dividiInRighe(const QString& text)
 {
     QStringList lines;
     const qsizetype n = text.size();
@@ -256,7 +256,7 @@ QByteArray comeTesto(const QStringList& lines)
         joined += l;
         joined += QLatin1String("\r\n");
     }
-    return encodeCp1252(joined);
+    return codificaCp1252(joined);
 }
 
 }  // namespace
@@ -280,7 +280,7 @@ int leggiRighe(const QString& path, QStringList& lines)
     QByteArray bytes;
     const int e = leggiByte(path, bytes);
     if (e != err::nessuno) return e;
-    lines = splitLines(decodeCp1252(bytes));
+    lines = dividiInRighe(decodificaCp1252(bytes));
     return err::nessuno;
 }
 

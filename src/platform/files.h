@@ -22,12 +22,12 @@ constexpr int percorso_non_trovato = 76;   // path not found
 }  // namespace err
 
 // ---- Windows-1252 -------------------------------------------------------------------
-QString decodeCp1252(const QByteArray& bytes);
+QString decodificaCp1252(const QByteArray& bytes);
 // Characters that Windows-1252 cannot hold become '?'.
-QByteArray encodeCp1252(const QString& text);
+QByteArray codificaCp1252(const QString& text);
 
 // Splits text into lines at CR LF, CR or LF. A final line terminator adds no empty line.
-QStringList splitLines(const QString& text);
+QStringList dividiInRighe(const QString& text);
 
 // ---- names -----------------------------------------------------------------------------
 // The existing path that `path` names when letter case is ignored, component by

@@ -6,13 +6,13 @@
 
 namespace velk {
 
-ListaUnita::ListaUnita(QWidget* parent) : QComboBox(parent)
+DriveList::DriveList(QWidget* parent) : QComboBox(parent)
 {
     addItem(QStringLiteral("/"));
-    connect(this, &QComboBox::currentTextChanged, this, &ListaUnita::cambiata);
+    connect(this, &QComboBox::currentTextChanged, this, &DriveList::changed);
 }
 
-ListaCartelle::ListaCartelle(QWidget* parent) : QListWidget(parent)
+FolderList::FolderList(QWidget* parent) : QListWidget(parent)
 {
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         const QString name = item->text();
@@ -23,14 +23,14 @@ ListaCartelle::ListaCartelle(QWidget* parent) : QListWidget(parent)
     });
 }
 
-void ListaCartelle::setPath(const QString& path)
+void FolderList::setPath(const QString& path)
 {
     path_ = QDir::cleanPath(risolvi(path));
-    riempi();
-    emit cambiata(path_);
+    fill();
+    emit changed(path_);
 }
 
-void ListaCartelle::riempi()
+void FolderList::fill()
 {
     clear();
     if (path_ != QLatin1String("/")) addItem(QStringLiteral(".."));
@@ -41,22 +41,22 @@ void ListaCartelle::riempi()
     addItems(dirs);
 }
 
-ListaFile::ListaFile(QWidget* parent) : QListWidget(parent) {}
+FileList::FileList(QWidget* parent) : QListWidget(parent) {}
 
-void ListaFile::setPath(const QString& path)
+void FileList::setPath(const QString& path)
 {
     path_ = QDir::cleanPath(risolvi(path));
     refresh();
-    emit cambiata(path_);
+    emit changed(path_);
 }
 
-void ListaFile::setPattern(const QString& pattern)
+void FileList::setPattern(const QString& pattern)
 {
     pattern_ = pattern;
     refresh();
 }
 
-void ListaFile::refresh()
+void FileList::refresh()
 {
     const QString selected = fileName();
     clear();
@@ -68,18 +68,18 @@ void ListaFile::refresh()
     }
 }
 
-QString ListaFile::nome(int i) const
+QString FileList::name(int i) const
 {
     return i >= 0 && i < count() ? item(i)->text() : QString();
 }
 
-void ListaFile::setListIndex(int i)
+void FileList::setListIndex(int i)
 {
     setCurrentRow(i);
     if (i >= 0 && i < count()) emit itemClicked(item(i));
 }
 
-QString ListaFile::fileName() const
+QString FileList::fileName() const
 {
     return currentItem() ? currentItem()->text() : QString();
 }

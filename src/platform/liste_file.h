@@ -10,36 +10,36 @@
 namespace velk {
 
 // The drives. This platform has one root, so the list holds "/" only.
-class ListaUnita : public QComboBox {
+class DriveList : public QComboBox {
     Q_OBJECT
 public:
-    explicit ListaUnita(QWidget* parent = nullptr);
-    QString unita() const { return currentText(); }
+    explicit DriveList(QWidget* parent = nullptr);
+    QString drive() const { return currentText(); }
 signals:
-    void cambiata(const QString& unita);
+    void changed(const QString& drive);
 };
 
 // The folders below a path: ".." first, then the subfolders by name.
-class ListaCartelle : public QListWidget {
+class FolderList : public QListWidget {
     Q_OBJECT
 public:
-    explicit ListaCartelle(QWidget* parent = nullptr);
+    explicit FolderList(QWidget* parent = nullptr);
     QString path() const { return path_; }
-    // Moves to `path` (the case-insensitive lookup applies) and raises `cambiata`.
+    // Moves to `path` (the case-insensitive lookup applies) and raises `changed`.
     void setPath(const QString& path);
 signals:
-    void cambiata(const QString& path);
+    void changed(const QString& path);
 
 private:
-    void riempi();
+    void fill();
     QString path_;
 };
 
 // The files of one folder that match a pattern.
-class ListaFile : public QListWidget {
+class FileList : public QListWidget {
     Q_OBJECT
 public:
-    explicit ListaFile(QWidget* parent = nullptr);
+    explicit FileList(QWidget* parent = nullptr);
     QString path() const { return path_; }
     void setPath(const QString& path);
     QString pattern() const { return pattern_; }
@@ -47,12 +47,12 @@ public:
     // Reads the folder again.
     void refresh();
     int listCount() const { return count(); }
-    QString nome(int i) const;  // name of entry i, empty when out of range
+    QString name(int i) const;  // name of entry i, empty when out of range
     int listIndex() const { return currentRow(); }
     void setListIndex(int i);   // selects and raises the click, as a user's click does
     QString fileName() const;   // the selected name, empty when none
 signals:
-    void cambiata(const QString& path);
+    void changed(const QString& path);
 
 private:
     QString path_;

@@ -36,14 +36,14 @@ FinestraRicalcolo::FinestraRicalcolo(Contesto& ctx, QWidget* parent)
     nomina(this, QStringLiteral("VELK_14_restore_1km"));
     auto* g = new QGridLayout(this);
 
-    lista_unita = crea<ListaUnita>(this, QStringLiteral("lista_unita"));
-    lista_cartelle = crea<ListaCartelle>(this, QStringLiteral("lista_cartelle"));
+    lista_unita = crea<DriveList>(this, QStringLiteral("lista_unita"));
+    lista_cartelle = crea<FolderList>(this, QStringLiteral("lista_cartelle"));
     Label11 = crea<QLabel>(this, QStringLiteral("Label11"), QStringLiteral("File della Directory selezionata "));
-    lista_file = crea<ListaFile>(this, QStringLiteral("lista_file"));
+    lista_file = crea<FileList>(this, QStringLiteral("lista_file"));
     lista_file->setPattern(QStringLiteral("*.edi"));
     num_file = crea<QLineEdit>(this, QStringLiteral("num_file"), QStringLiteral("0"));
     Label10 = crea<QLabel>(this, QStringLiteral("Label10"), QStringLiteral("Log_ricalcolati"));
-    lista_file_destinazione = crea<ListaFile>(this, QStringLiteral("lista_file_destinazione"));
+    lista_file_destinazione = crea<FileList>(this, QStringLiteral("lista_file_destinazione"));
     lista_file_destinazione->setPattern(QStringLiteral("*.edi"));
     Text1 = crea<QLineEdit>(this, QStringLiteral("Text1"), QStringLiteral("0"));
 
@@ -74,7 +74,7 @@ FinestraRicalcolo::FinestraRicalcolo(Contesto& ctx, QWidget* parent)
     g->addWidget(torna_menu, 7, 0, 1, 3);
     resize(820, 480);
 
-    connect(lista_cartelle, &ListaCartelle::cambiata, this, &FinestraRicalcolo::lista_cartelle_Change);
+    connect(lista_cartelle, &FolderList::changed, this, &FinestraRicalcolo::lista_cartelle_Change);
     connect(rinomina, &QPushButton::clicked, this, &FinestraRicalcolo::rinomina_Click);
     connect(elimina_file, &QPushButton::clicked, this, &FinestraRicalcolo::elimina_file_Click);
     connect(torna_menu, &QPushButton::clicked, this, &FinestraRicalcolo::torna_menu_Click);
@@ -136,7 +136,7 @@ void FinestraRicalcolo::rinomina_Click()
 
     const QString sorgente = lista_cartelle->path();
     QStringList nomi;
-    for (int i = 0; i < numero_file_lista; ++i) nomi << lista_file->nome(i);
+    for (int i = 0; i < numero_file_lista; ++i) nomi << lista_file->name(i);
     const AmbienteRicalcolo amb{prg_.percorsi.cartella_programma, prg_.percorsi.cartella_trofeo, prg_.versione.versione_puntata};
     const RisultatoRicalcolo ris =
         ricalcolaLog(sorgente, nomi, locatore_proprio_, ctx_.ui, amb, [&](int i) {

@@ -14,9 +14,9 @@ class QPushButton;
 
 namespace velk {
 
-class ListaCartelle;
-class ListaFile;
-class ListaUnita;
+class FolderList;
+class FileList;
+class DriveList;
 
 class FinestraRicalcolo : public QWidget {
     Q_OBJECT
@@ -33,12 +33,12 @@ public:
     // offered, so that old and new logs are not mixed.
     void offriEliminazione();
 
-    ListaUnita* lista_unita = nullptr;
-    ListaCartelle* lista_cartelle = nullptr;
-    ListaFile* lista_file = nullptr;
+    DriveList* lista_unita = nullptr;
+    FolderList* lista_cartelle = nullptr;
+    FileList* lista_file = nullptr;
     QLabel* Label11 = nullptr;
     QLineEdit* num_file = nullptr;
-    ListaFile* lista_file_destinazione = nullptr;
+    FileList* lista_file_destinazione = nullptr;
     QLabel* Label10 = nullptr;
     QLineEdit* Text1 = nullptr;
     QPushButton* rinomina = nullptr;

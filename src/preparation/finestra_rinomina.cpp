@@ -51,7 +51,7 @@ FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
     Frame1->setVisible(false);
     Frame1->installEventFilter(this);
 
-    File_rinom_ati = crea<ListaFile>(centro, QStringLiteral("File_rinom_ati"));
+    File_rinom_ati = crea<FileList>(centro, QStringLiteral("File_rinom_ati"));
     File_rinom_ati->setPattern(QStringLiteral("*.edi"));
     File_rinom_ati->setVisible(false);
     Text1 = crea<QLineEdit>(centro, QStringLiteral("Text1"));
@@ -61,13 +61,13 @@ FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
     file_rinominati = crea<QLineEdit>(centro, QStringLiteral("file_rinominati"));
     rinomina = crea<QPushButton>(centro, QStringLiteral("rinomina"));
     rinomina->setText(QStringLiteral("rinomina i file"));
-    lista_unita = crea<ListaUnita>(centro, QStringLiteral("lista_unita"));
+    lista_unita = crea<DriveList>(centro, QStringLiteral("lista_unita"));
     torna_menu = crea<QPushButton>(centro, QStringLiteral("torna_menu"));
     torna_menu->setText(QStringLiteral("esci"));
     num_file = crea<QLineEdit>(centro, QStringLiteral("num_file"), QStringLiteral("0"));
-    lista_file = crea<ListaFile>(centro, QStringLiteral("lista_file"));
+    lista_file = crea<FileList>(centro, QStringLiteral("lista_file"));
     lista_file->setPattern(QStringLiteral("*.edi"));
-    lista_cartelle = crea<ListaCartelle>(centro, QStringLiteral("lista_cartelle"));
+    lista_cartelle = crea<FolderList>(centro, QStringLiteral("lista_cartelle"));
     List1 = crea<QListWidget>(centro, QStringLiteral("List1"));
     List1->setFont(QFont(QStringLiteral("Courier New")));
     List2 = crea<QListWidget>(centro, QStringLiteral("List2"));
@@ -128,8 +128,8 @@ FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
     setCentralWidget(centro);
     resize(1000, 560);
 
-    connect(lista_cartelle, &ListaCartelle::cambiata, this, &FinestraRinomina::lista_cartelle_Change);
-    connect(lista_unita, &ListaUnita::cambiata, this, &FinestraRinomina::lista_unita_Change);
+    connect(lista_cartelle, &FolderList::changed, this, &FinestraRinomina::lista_cartelle_Change);
+    connect(lista_unita, &DriveList::changed, this, &FinestraRinomina::lista_unita_Change);
     connect(rinomina, &QPushButton::clicked, this, &FinestraRinomina::rinomina_Click);
     connect(List2, &QListWidget::itemClicked, this, &FinestraRinomina::List2_Click);
     connect(Command1, &QPushButton::clicked, this, &FinestraRinomina::Command1_Click);
@@ -210,7 +210,7 @@ void FinestraRinomina::rinomina_Click()
     nomi_nuovi.clear();
 
     QStringList nomi;
-    for (int i = 0; i < numero_file_lista; ++i) nomi << lista_file->nome(i);
+    for (int i = 0; i < numero_file_lista; ++i) nomi << lista_file->name(i);
     const QString sorgente = cartella_sorgente;
     setEnabled(false);
     const RisultatoRinomina r = rinominaLog(sorgente, nomi, prg_, ctx_.ui, [&](int i) {

@@ -19,9 +19,9 @@ class QPushButton;
 
 namespace velk {
 
-class ListaCartelle;
-class ListaFile;
-class ListaUnita;
+class FolderList;
+class FileList;
+class DriveList;
 
 class FinestraRinomina : public QMainWindow {
     Q_OBJECT
@@ -45,18 +45,18 @@ public:
     QPlainTextEdit* Text5 = nullptr;
     QLineEdit* Text4 = nullptr;
     QPlainTextEdit* Text3 = nullptr;
-    ListaFile* File_rinom_ati = nullptr;
+    FileList* File_rinom_ati = nullptr;
     QLineEdit* Text1 = nullptr;
     QLineEdit* file_doppi = nullptr;
     QLineEdit* file_nonvalidi = nullptr;
     QLineEdit* file_letti = nullptr;
     QLineEdit* file_rinominati = nullptr;
     QPushButton* rinomina = nullptr;
-    ListaUnita* lista_unita = nullptr;
+    DriveList* lista_unita = nullptr;
     QPushButton* torna_menu = nullptr;
     QLineEdit* num_file = nullptr;
-    ListaFile* lista_file = nullptr;
-    ListaCartelle* lista_cartelle = nullptr;
+    FileList* lista_file = nullptr;
+    FolderList* lista_cartelle = nullptr;
     QListWidget* List1 = nullptr;
     QListWidget* List2 = nullptr;
     QLabel* Label8 = nullptr;

@@ -24,7 +24,7 @@ RisultatoAggiornamento controllaAggiornamento(const QString& baseUrl, const QStr
         r.esito = EsitoAggiornamento::Errore;
         return r;
     }
-    r.testo = decodeCp1252(*bytes);
+    r.testo = decodificaCp1252(*bytes);
     r.esito = versionePiuNuova(r.testo, numeroBuild) ? EsitoAggiornamento::NuovaVersione
                                                      : EsitoAggiornamento::NessunaNovita;
     return r;

@@ -57,7 +57,9 @@ TEST(CorsaAutomatica, InserisceFinoAlPrimoLogRifiutato)
     QStringList classifica;
     ASSERT_EQ(leggiRighe(cla(b), classifica), 0);
     ASSERT_EQ(classifica.size(), 3);
-    EXPECT_TRUE(classifica[1].startsWith(QStringLiteral("HB9AAA       JN47AB  ZH   9 el yagi           100  ")));
+    // Three QSOs of 192 km each from JN47AB to JN36AA.
+    EXPECT_EQ(classifica[1], QStringLiteral("HB9AAA       JN47AB  ZH   9 el yagi           100   3    450     DL1XYZ     "
+                                            "120   576                    576       0.0%  H"));
     EXPECT_EQ(classifica[1].size(), 122);
     EXPECT_TRUE(classifica[2].startsWith(QStringLiteral("HB9CCC")));
     // The run stopped at the rejected log; the next press goes on with the next one.

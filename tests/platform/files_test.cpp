@@ -12,15 +12,15 @@ using velk::test::CartellaTemporanea;
 TEST(Files, Cp1252RoundTripAndLineEnds)
 {
     const QByteArray bytes("caf\xe9 \x80 \x93x\x94\r\nzwei\rdrei\nvier");
-    QStringList lines = splitLines(decodeCp1252(bytes));
+    QStringList lines = dividiInRighe(decodificaCp1252(bytes));
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], QString::fromUtf8("café € “x”"));
     EXPECT_EQ(lines[1], "zwei");
     EXPECT_EQ(lines[2], "drei");
     EXPECT_EQ(lines[3], "vier");
-    EXPECT_EQ(encodeCp1252(lines[0]), QByteArray("caf\xe9 \x80 \x93x\x94"));
-    EXPECT_EQ(encodeCp1252(QString::fromUtf8("Ω")), QByteArray("?"));
-    EXPECT_EQ(splitLines("a\r\n\r\nb\r\n"), (QStringList{"a", "", "b"}));
+    EXPECT_EQ(codificaCp1252(lines[0]), QByteArray("caf\xe9 \x80 \x93x\x94"));
+    EXPECT_EQ(codificaCp1252(QString::fromUtf8("Ω")), QByteArray("?"));
+    EXPECT_EQ(dividiInRighe("a\r\n\r\nb\r\n"), (QStringList{"a", "", "b"}));
 }
 
 TEST(Files, WriteReadAppendWithCrLf)

@@ -57,7 +57,7 @@ TEST(FinestraRicalcolo, LoadShowsTheFoldersAndTheButtonState)
         EXPECT_EQ(w.numero_file_lista, c.sorgenti ? 2 : 0);
         EXPECT_EQ(w.lista_file_destinazione->listCount(), c.ricalcolati ? 1 : 0);
         if (c.sorgenti) {
-            EXPECT_EQ(w.lista_file->nome(0), QStringLiteral("A.EDI"));
+            EXPECT_EQ(w.lista_file->name(0), QStringLiteral("A.EDI"));
             EXPECT_EQ(w.lista_file->listIndex(), 0);
         }
     }

@@ -210,7 +210,7 @@ int ScenarioRunner::run()
         out_ << "[fail] cannot read " << scenario_ << '\n';
         return 2;
     }
-    const QStringList lines = splitLines(QString::fromUtf8(f.readAll()));
+    const QStringList lines = dividiInRighe(QString::fromUtf8(f.readAll()));
     for (int i = 0; i < lines.size(); ++i) {
         lineNumber_ = i + 1;
         const QString line = lines[i].trimmed();

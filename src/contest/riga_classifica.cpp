@@ -1,0 +1,107 @@
+#include "contest/riga_classifica.h"
+
+#include "contest/vb.h"
+
+namespace velk {
+
+namespace {
+
+QString campo(const QString& riga, ColonnaCla c)
+{
+    return Mid(riga, c.inizio, c.larghezza);
+}
+
+}  // namespace
+
+QString intestazioneCla()
+{
+    return QStringLiteral("  Call       Locator Cant  Antenna             Pwr  Qso Declared ODX        DX    Ricalc.  Err  "
+                          "ErrQRB  P.QRB       %   H/L   finale  Nb  Pbon   Mese");
+}
+
+bool intestazioneClaValida(const QString& riga1)
+{
+    return riga1.indexOf(QLatin1String(" Pwr  Qso Declared")) == cla::potenza.inizio - 1;
+}
+
+QString scriviRigaClassifica(const RigaClassifica& r)
+{
+    QString s;
+    s.reserve(cla::lunghezzaInserimento + r.bonus.size());
+    s += colonna(r.call, cla::call.larghezza) + QLatin1Char(' ') + colonna(r.locatore, cla::locatore.larghezza) +
+         QStringLiteral("  ") + colonna(r.cantone, cla::cantone.larghezza) + colonna(r.antenna, cla::antenna.larghezza);
+    s += colonna(r.potenza, cla::potenza.larghezza) + QLatin1Char(' ') +
+         colonna(r.qso_dichiarati, cla::qso_dichiarati.larghezza) +
+         colonna(r.punteggio_dichiarato, cla::punteggio_dichiarato.larghezza) +
+         colonna(r.call_odx, cla::call_odx.larghezza) + QLatin1Char(' ') + colonna(r.km_odx, cla::km_odx.larghezza);
+    s += colonna(r.ricalcolato, cla::ricalcolato.larghezza) + colonna(r.errori, cla::errori.larghezza) +
+         colonna(r.punti_tolti, cla::punti_tolti.larghezza) + colonna(r.punti_validi, cla::punti_validi.larghezza) +
+         colonna(r.percentuale, cla::percentuale.larghezza) + colonna(r.classe_potenza, cla::classe_potenza.larghezza);
+    s += r.bonus;
+    return s;
+}
+
+RigaClassifica leggiRigaClassifica(const QString& riga)
+{
+    RigaClassifica r;
+    r.call = campo(riga, cla::call);
+    r.locatore = campo(riga, cla::locatore);
+    r.cantone = campo(riga, cla::cantone);
+    r.antenna = campo(riga, cla::antenna);
+    r.potenza = campo(riga, cla::potenza);
+    r.qso_dichiarati = campo(riga, cla::qso_dichiarati);
+    r.punteggio_dichiarato = campo(riga, cla::punteggio_dichiarato);
+    r.call_odx = campo(riga, cla::call_odx);
+    r.km_odx = campo(riga, cla::km_odx);
+    r.ricalcolato = campo(riga, cla::ricalcolato);
+    r.errori = campo(riga, cla::errori);
+    r.punti_tolti = campo(riga, cla::punti_tolti);
+    r.punti_validi = campo(riga, cla::punti_validi);
+    r.percentuale = campo(riga, cla::percentuale);
+    r.classe_potenza = campo(riga, cla::classe_potenza);
+    r.bonus = Mid(riga, cla::inizioBonus);
+    return r;
+}
+
+QString bloccoPercentuale(float percentuale, const QString& classe)
+{
+    QString t = Str(double(percentuale));
+    if (!t.contains(QLatin1Char('.'))) t += QStringLiteral(".0");
+    t = Trim(t);
+    QString b(8, QLatin1Char(' '));
+    if (percentuale >= 99.999999f)
+        b.replace(1, 3, colonna(Left(t, 3), 3));
+    else if (percentuale > 9.999999f)
+        b.replace(0, 4, colonna(Left(t, 4), 4));
+    else
+        b.replace(1, 4, colonna(Left(t, 4), 4));
+    b.replace(4, 2, QStringLiteral("% "));
+    b[7] = Left(classe, 1).isEmpty() ? QLatin1Char(' ') : classe[0];
+    return b;
+}
+
+RigaClassifica rigaInserimento(const QString& call_stazione, const QString& locatore, const QString& cantone,
+                               const QString& antenna, const QString& potenza, const QString& qso_dichiarati,
+                               const QString& punteggio_dichiarato, const QString& call_odx, const QString& km_odx,
+                               const QString& somma_qrb_finale_testo, const QString& marca_potenza)
+{
+    RigaClassifica r;
+    r.call = call_stazione;
+    r.locatore = locatore;
+    r.cantone = cantone;
+    r.antenna = antenna;
+    r.potenza = potenza;
+    r.qso_dichiarati = qso_dichiarati;
+    r.punteggio_dichiarato = punteggio_dichiarato;
+    r.call_odx = call_odx;
+    r.km_odx = km_odx;
+    r.ricalcolato = somma_qrb_finale_testo;
+    r.punti_validi = somma_qrb_finale_testo;
+    // No error has been found yet: 0 errors over the declared QSOs.
+    const QString blocco = bloccoPercentuale(0.0f, marca_potenza);
+    r.percentuale = blocco.left(7);
+    r.classe_potenza = blocco.mid(7, 1);
+    return r;
+}
+
+}  // namespace velk

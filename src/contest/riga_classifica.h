@@ -1,0 +1,80 @@
+#pragma once
+// The monthly band ranking file: its header, the station line with its columns, and the
+// error-percentage block that every step rewriting a station's check columns builds the
+// same way. The one writer and the one reader of the line; later steps read the ranking
+// through `leggiRigaClassifica`.
+
+#include <QString>
+
+namespace velk {
+
+// Line 1 of the file, 149 characters.
+QString intestazioneCla();
+// The header test of a ranking file: " Pwr  Qso Declared" first found at column 47 of line 1.
+bool intestazioneClaValida(const QString& riga1);
+
+// Columns of the station line (1-based start, width).
+struct ColonnaCla {
+    int inizio;
+    int larghezza;
+};
+namespace cla {
+constexpr ColonnaCla call{1, 12};
+constexpr ColonnaCla locatore{14, 6};
+constexpr ColonnaCla cantone{22, 5};
+constexpr ColonnaCla antenna{27, 20};
+constexpr ColonnaCla potenza{47, 5};
+constexpr ColonnaCla qso_dichiarati{53, 5};
+constexpr ColonnaCla punteggio_dichiarato{58, 8};
+constexpr ColonnaCla call_odx{66, 10};
+constexpr ColonnaCla km_odx{77, 5};
+constexpr ColonnaCla ricalcolato{82, 10};
+constexpr ColonnaCla errori{92, 5};
+constexpr ColonnaCla punti_tolti{97, 8};
+constexpr ColonnaCla punti_validi{105, 10};
+constexpr ColonnaCla percentuale{115, 7};
+constexpr ColonnaCla classe_potenza{122, 1};
+// The check state: ten blanks here mark a station not yet checked.
+constexpr ColonnaCla stato_verifica{92, 10};
+// What the bonus step appends from column 123 on.
+constexpr int inizioBonus = 123;
+constexpr int lunghezzaInserimento = 122;
+}  // namespace cla
+
+// The columns of a station line as texts, each at most its width (a shorter text is padded
+// with blanks when the line is written).
+struct RigaClassifica {
+    QString call;
+    QString locatore;
+    QString cantone;
+    QString antenna;
+    QString potenza;
+    QString qso_dichiarati;
+    QString punteggio_dichiarato;
+    QString call_odx;
+    QString km_odx;
+    QString ricalcolato;
+    QString errori;
+    QString punti_tolti;
+    QString punti_validi;
+    QString percentuale;     // the first seven characters of the percentage block
+    QString classe_potenza;  // "H", "L" or a blank
+    QString bonus;           // columns 123 on, as the bonus step wrote them; empty before
+};
+
+// The line: 122 characters, then the bonus columns when there are any.
+QString scriviRigaClassifica(const RigaClassifica& r);
+// The columns of a line; a line shorter than a column gives that column what it holds.
+RigaClassifica leggiRigaClassifica(const QString& riga);
+
+// The eight characters of the error percentage P (0 or more) and the power class letter.
+QString bloccoPercentuale(float percentuale, const QString& classe);
+
+// The station line of a log just inserted: no error found yet, the recalculated score
+// (`somma_qrb_finale_testo`, ten characters) also as the valid points.
+RigaClassifica rigaInserimento(const QString& call_stazione, const QString& locatore, const QString& cantone,
+                               const QString& antenna, const QString& potenza, const QString& qso_dichiarati,
+                               const QString& punteggio_dichiarato, const QString& call_odx, const QString& km_odx,
+                               const QString& somma_qrb_finale_testo, const QString& marca_potenza);
+
+}  // namespace velk

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "contest/riga_classifica.h"
+#include "testutil.h"
+
+namespace velk {
+namespace {
+
+// The station of the worked example: every column at its place, 122 characters, and the
+// same columns read back.
+TEST(RigaClassifica, ScrittaELettaColonnaPerColonna)
+{
+    const RigaClassifica r = rigaInserimento(QStringLiteral("HB9ABC      "), QStringLiteral("JN47AB"),
+                                             QStringLiteral("ZH   "), QStringLiteral("9 el yagi"), QStringLiteral(" 100 "),
+                                             QStringLiteral("85"), QStringLiteral("12345"), QStringLiteral("DL1ABC"),
+                                             QStringLiteral("543"), QStringLiteral(" 12001    "), QStringLiteral("H"));
+    const QString riga = scriviRigaClassifica(r);
+    EXPECT_EQ(riga, QStringLiteral("HB9ABC       JN47AB  ZH   9 el yagi            100  85   12345   DL1ABC     543   "
+                                   "12001                  12001     0.0%  H"));
+    EXPECT_EQ(riga.size(), cla::lunghezzaInserimento);
+    EXPECT_EQ(riga.mid(cla::stato_verifica.inizio - 1, cla::stato_verifica.larghezza), QString(10, QLatin1Char(' ')));
+
+    const RigaClassifica l = leggiRigaClassifica(riga);
+    EXPECT_EQ(l.call, QStringLiteral("HB9ABC      "));
+    EXPECT_EQ(l.km_odx, QStringLiteral("543  "));
+    EXPECT_EQ(l.ricalcolato, QStringLiteral(" 12001    "));
+    EXPECT_EQ(l.punti_validi, QStringLiteral(" 12001    "));
+    EXPECT_EQ(l.percentuale, QStringLiteral(" 0.0%  "));
+    EXPECT_EQ(l.classe_potenza, QStringLiteral("H"));
+    EXPECT_TRUE(l.bonus.isEmpty());
+    EXPECT_EQ(scriviRigaClassifica(l), riga);
+
+    // A line the bonus step completed keeps its bonus columns through a read and a write.
+    const QString completa = riga + QStringLiteral(" 12500    ") + QString(10, QLatin1Char('x'));
+    EXPECT_EQ(scriviRigaClassifica(leggiRigaClassifica(completa)), completa);
+}
+
+TEST(RigaClassifica, BloccoPercentuale)
+{
+    const std::pair<float, const char*> casi[] = {
+        {0.0f, " 0.0%  H"}, {5.25f, " 5.2%  H"}, {12.5f, "12.5%  H"}, {100.0f, " 100%  H"},
+        // A number below 1 is written without its leading zero, as the files have it.
+        {0.5f, " .5 %  H"},
+    };
+    for (const auto& [p, atteso] : casi) EXPECT_EQ(bloccoPercentuale(p, QStringLiteral("H")), QLatin1String(atteso)) << p;
+    EXPECT_EQ(bloccoPercentuale(0.0f, QStringLiteral(" ")), QStringLiteral(" 0.0%   "));
+}
+
+TEST(RigaClassifica, Intestazione)
+{
+    const QString i = intestazioneCla();
+    EXPECT_EQ(i.size(), 149);
+    EXPECT_TRUE(intestazioneClaValida(i));
+    EXPECT_FALSE(intestazioneClaValida(QStringLiteral(" ") + i));
+    EXPECT_EQ(i.mid(145), QStringLiteral("Mese"));
+}
+
+}  // namespace
+}  // namespace velk
