@@ -36,6 +36,21 @@ QString filePartecipanti(const QString& cartellaTrofeo, const QString& codice)
     return inCategoria(cartellaTrofeo, codice, codice + QStringLiteral(" partecipanti.par"));
 }
 
+QString fileLibreria(const QString& cartellaTrofeo, const QString& codice)
+{
+    return inCategoria(cartellaTrofeo, codice, codice + QStringLiteral("libreria.qso"));
+}
+
+QString fileDataContest(const QString& cartellaTrofeo, const QString& codice)
+{
+    return inCategoria(cartellaTrofeo, codice, codice + QStringLiteral(" data contest.dat"));
+}
+
+QString fileContestTeam(const QString& cartellaTrofeo, const QString& codice)
+{
+    return inCategoria(cartellaTrofeo, codice, codice + QStringLiteral("-Contest Team.txt"));
+}
+
 QString fileLibreriaTotale(const QString& cartellaTrofeo, const QString& codice)
 {
     return inCategoria(cartellaTrofeo, codice, codice + QStringLiteral("libreria_totale.tot"));

@@ -31,6 +31,12 @@ QString cartellaSezioniCategoria(const QString& cartellaTrofeo, const QString& c
 QString fileClassificaMensile(const QString& cartellaTrofeo, const QString& codice, const QString& mese);
 // The entrants file: <trofeo>/<code>/<code> partecipanti.par.
 QString filePartecipanti(const QString& cartellaTrofeo, const QString& codice);
+// The QSO library of the month: <trofeo>/<code>/<code>libreria.qso.
+QString fileLibreria(const QString& cartellaTrofeo, const QString& codice);
+// The contest date: <trofeo>/<code>/<code> data contest.dat.
+QString fileDataContest(const QString& cartellaTrofeo, const QString& codice);
+// The operators of the 2HB stations: <trofeo>/<code>/<code>-Contest Team.txt.
+QString fileContestTeam(const QString& cartellaTrofeo, const QString& codice);
 // The total QSO library: <trofeo>/<code>/<code>libreria_totale.tot.
 QString fileLibreriaTotale(const QString& cartellaTrofeo, const QString& codice);
 // The section entrants file: <trofeo>/<code>/<code>-Sezioni/<code> 001 Sezioni dei partecipanti.sez

@@ -1,5 +1,7 @@
 #include "insertion/calendario_contest.h"
 
+#include "contest/nomi_file.h"
+
 #include "contest/vb.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -52,7 +54,7 @@ QString dataPropostaCalendario(const QString& mese_contest, const QString& anno_
 
 QString percorsoDataContest(const QString& cartella_trofeo, const QString& C)
 {
-    return unisci(unisci(cartella_trofeo, C), C + QStringLiteral(" data contest.dat"));
+    return fileDataContest(cartella_trofeo, C);
 }
 
 int leggiDataContest(const QString& percorso, QString& data_contest)

@@ -11,15 +11,6 @@
 
 namespace velk {
 
-namespace {
-
-QString cartellaCategoria(const VariabiliPrg& p)
-{
-    return unisci(p.percorsi.cartella_trofeo, p.log.categoria);
-}
-
-}  // namespace
-
 QString rigaClassifica(const LogInLettura& l)
 {
     return scriviRigaClassifica(rigaInserimento(l.call_stazione, l.locatore_dichiarato, l.cantone_trasmesso,
@@ -30,16 +21,15 @@ QString rigaClassifica(const LogInLettura& l)
 
 QString fileClassifica(const VariabiliPrg& p)
 {
-    return unisci(cartellaCategoria(p), p.log.categoria + p.log.nome_classifica + QStringLiteral(".cla"));
+    return unisci(cartellaCategoria(p.percorsi.cartella_trofeo, p.log.categoria), p.log.categoria + p.log.nome_classifica + QStringLiteral(".cla"));
 }
 
 int scriviLogNellaCategoria(const VariabiliPrg& p, const QStringList& records)
 {
-    const QString cartella = cartellaCategoria(p);
     const QString call = colonna(p.log.call_stazione, 12);
     QStringList libreria;
     for (const QString& r : records) libreria << call + r;
-    int e = aggiungiRighe(unisci(cartella, p.log.categoria + QStringLiteral("libreria.qso")), libreria);
+    int e = aggiungiRighe(fileLibreria(p.percorsi.cartella_trofeo, p.log.categoria), libreria);
     if (e == err::nessuno) e = aggiungiRighe(fileLibreriaTotale(p.percorsi.cartella_trofeo, p.log.categoria), libreria);
     if (e != err::nessuno) return e;
 

@@ -511,8 +511,7 @@ bool Lettura::controlliLog()
 
     // Station already inserted in the category.
     bool giaInserito = false;
-    const QString libreria = unisci(cartellaCategoria(amb_.cartella_trofeo, l_.categoria),
-                                    l_.categoria + QStringLiteral("libreria.qso"));
+    const QString libreria = fileLibreria(amb_.cartella_trofeo, l_.categoria);
     if (amb_.libreria->contiene(libreria, l_.call_stazione, giaInserito) != err::nessuno) return fallimento();
     if (giaInserito) {
         ui_.msgBox(messaggioLogGiaInserito());
@@ -557,11 +556,6 @@ void Lettura::fine()
 EsitoLettura leggiLog(const QString& percorso, const AmbienteLettura& amb, LogInLettura& log, Dialogs& ui)
 {
     return Lettura(amb, log, ui).esegui(percorso);
-}
-
-QString fileContestTeam(const QString& cartella_trofeo, const QString& categoria)
-{
-    return unisci(cartellaCategoria(cartella_trofeo, categoria), categoria + QStringLiteral("-Contest Team.txt"));
 }
 
 }  // namespace velk

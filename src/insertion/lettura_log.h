@@ -113,7 +113,4 @@ struct AmbienteLettura {
 // Reads the log at `percorso` into `log` (cleared first).
 EsitoLettura leggiLog(const QString& percorso, const AmbienteLettura& amb, LogInLettura& log, Dialogs& ui);
 
-// The 2HB contest-team file of a category.
-QString fileContestTeam(const QString& cartella_trofeo, const QString& categoria);
-
 }  // namespace velk

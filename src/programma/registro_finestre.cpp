@@ -1,12 +1,7 @@
 #include "programma/registro_finestre.h"
 
-#include <QCloseEvent>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-#include "platform/nomi.h"
 #include "programma/contesto.h"
+#include "programma/finestra_segnaposto.h"
 
 namespace velk {
 
@@ -52,31 +47,6 @@ void mostraFinestra(QWidget* finestra)
     finestra->show();
     finestra->raise();
     finestra->activateWindow();
-}
-
-FinestraSegnaposto::FinestraSegnaposto(Contesto& ctx, const QString& nome) : ctx_(ctx)
-{
-    nomina(this, nome);
-    setWindowTitle(nome);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(new QLabel(nome, this));
-    auto* esci = new QPushButton(QStringLiteral("Exit - torna menu "), this);
-    nomina(esci, QStringLiteral("torna_menu"));
-    l->addWidget(esci);
-    connect(esci, &QPushButton::clicked, this, &FinestraSegnaposto::torna_menu_Click);
-    resize(360, 120);
-}
-
-void FinestraSegnaposto::torna_menu_Click()
-{
-    hide();
-    ctx_.tornaAlMenu();
-}
-
-void FinestraSegnaposto::closeEvent(QCloseEvent* e)
-{
-    e->ignore();
-    torna_menu_Click();
 }
 
 }  // namespace velk
