@@ -553,6 +553,18 @@ void Lettura::fine()
 
 }  // namespace
 
+AmbienteLettura ambienteLettura(const VariabiliPrg& prg, IndiceLibreria& libreria)
+{
+    AmbienteLettura amb;
+    amb.cartella_trofeo = prg.percorsi.cartella_trofeo;
+    amb.mese_contest = prg.mese.mese_contest;
+    amb.anno_contest = prg.mese.anno_contest;
+    amb.titolo_contest = prg.mese.titolo_contest;
+    amb.liste = &prg.liste;
+    amb.libreria = &libreria;
+    return amb;
+}
+
 EsitoLettura leggiLog(const QString& percorso, const AmbienteLettura& amb, LogInLettura& log, Dialogs& ui)
 {
     return Lettura(amb, log, ui).esegui(percorso);

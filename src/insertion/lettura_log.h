@@ -18,6 +18,7 @@ class Dialogs;
 class IndiceLibreria;
 struct ListeMese;
 struct LogInLettura;
+struct VariabiliPrg;
 
 // The texts of the insertion panel's header boxes, as the reading fills them (a box the
 // reading did not reach stays empty).
@@ -109,6 +110,9 @@ struct AmbienteLettura {
     const ListeMese* liste = nullptr;       // section and canton tables
     IndiceLibreria* libreria = nullptr;     // stations already inserted, by category
 };
+
+// The environment of a reading from the program-wide state.
+AmbienteLettura ambienteLettura(const VariabiliPrg& prg, IndiceLibreria& libreria);
 
 // Reads the log at `percorso` into `log` (cleared first).
 EsitoLettura leggiLog(const QString& percorso, const AmbienteLettura& amb, LogInLettura& log, Dialogs& ui);

@@ -127,14 +127,7 @@ bool PannelloInserimento::leggiLog()
         percorso = *scelto;
     }
 
-    AmbienteLettura amb;
-    amb.cartella_trofeo = prg_.percorsi.cartella_trofeo;
-    amb.mese_contest = prg_.mese.mese_contest;
-    amb.anno_contest = prg_.mese.anno_contest;
-    amb.titolo_contest = prg_.mese.titolo_contest;
-    amb.liste = &prg_.liste;
-    amb.libreria = &libreria_;
-    const EsitoLettura r = velk::leggiLog(percorso, amb, prg_.log, ctx_.ui);
+    const EsitoLettura r = velk::leggiLog(percorso, ambienteLettura(prg_, libreria_), prg_.log, ctx_.ui);
     if (ctx_.ui.ended()) return false;
     mostraLettura(r);
     return concludiLettura(r);

@@ -25,15 +25,7 @@ void LetturaDiProva::logInArrivo(const QString& nome, const QStringList& righe)
 
 EsitoLettura LetturaDiProva::leggi(const QString& nome)
 {
-    const VariabiliPrg& p = ctx.prg;
-    AmbienteLettura amb;
-    amb.cartella_trofeo = p.percorsi.cartella_trofeo;
-    amb.mese_contest = p.mese.mese_contest;
-    amb.anno_contest = p.mese.anno_contest;
-    amb.titolo_contest = p.mese.titolo_contest;
-    amb.liste = &p.liste;
-    amb.libreria = &libreria;
-    return leggiLog(dir(QStringLiteral("03_Log_da_inserire/") + nome), amb, ctx.prg.log, ui);
+    const EsitoLettura r = velk::leggiLog(percorso, ambienteLettura(prg_, libreria_), prg_.log, ctx_.ui);
 }
 
 BancoPannello::BancoPannello()
