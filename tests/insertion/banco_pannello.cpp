@@ -25,7 +25,8 @@ void LetturaDiProva::logInArrivo(const QString& nome, const QStringList& righe)
 
 EsitoLettura LetturaDiProva::leggi(const QString& nome)
 {
-    const EsitoLettura r = velk::leggiLog(percorso, ambienteLettura(prg_, libreria_), prg_.log, ctx_.ui);
+    return leggiLog(dir(QStringLiteral("03_Log_da_inserire/") + nome), ambienteLettura(ctx.prg, libreria), ctx.prg.log,
+                    ui);
 }
 
 BancoPannello::BancoPannello()
