@@ -615,7 +615,9 @@ QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas,
         const QString parts[3] = {l, c, r};
         for (int i = 0; i < 3; ++i) {
             if (parts[i].isEmpty()) continue;
-            const HeaderText ht = expandCodes(parts[i], number, total, s.name, bookName, folder);
+            // &N counts on from the first page number, so that a sheet numbered from 3 ends
+            // "3 of 5" on its third page rather than "5 of 3".
+            const HeaderText ht = expandCodes(parts[i], number, first + total - 1, s.name, bookName, folder);
             FontSpec f = s.styles().fontAt(0);
             if (!ht.family.isEmpty()) f.name = ht.family;
             if (ht.size > 0) f.size = ht.size;
