@@ -40,7 +40,7 @@ void banner(Application& app)
     app.range(QStringLiteral("D1:O1")).select();
     app.selection().setMergeCells(true);
     app.selection().interior().setColor(rgb(255, 255, 153));
-    app.activeCell().setFormulaR1C1(QStringLiteral("VE.L.K.  Very Long Keyboarders Cup   2021"));
+    app.activeCell().setFormulaR1C1(QStringLiteral("VE.L.K.  Very Long Keyboard Cup   2021"));
     struct Run {
         int start, length;
         const char* style;

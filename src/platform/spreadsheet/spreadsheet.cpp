@@ -319,7 +319,7 @@ void Range::setMergeCells(bool merged)
 Font Range::font() const
 {
     sheet();
-    return Font(*this, 0, 0);
+    return Font(*this, false, 0, 0);
 }
 
 Interior Range::interior() const
@@ -576,7 +576,7 @@ template <typename F>
 void Font::apply(F&& f) const
 {
     SheetData& s = range_.sheet();
-    if (length_ > 0) {
+    if (span_) {
         for (const Rect& a : *range_.areas_)
             for (auto it = s.rows.lower_bound(a.r1); it != s.rows.end() && it->first <= a.r2; ++it)
                 for (auto& [c, cl] : it->second.cells)
@@ -593,7 +593,7 @@ const FontSpec& Font::current() const
     SheetData& s = range_.sheet();
     const Rect& r = range_.first();
     const detail::StyleTable& t = s.styles();
-    if (length_ > 0)
+    if (span_)
         if (const Cell* cl = s.cell(r.r1, r.c1); cl && !cl->charFonts.empty()) {
             const size_t i = std::min(size_t(start_ - 1), cl->charFonts.size() - 1);
             return t.fontAt(cl->charFonts[i]);

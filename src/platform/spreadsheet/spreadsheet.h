@@ -211,17 +211,19 @@ public:
 private:
     friend class Range;
     friend class Characters;
-    Font(Range range, int start, int length) : range_(std::move(range)), start_(start), length_(length) {}
+    Font(Range range, bool span, int start, int length)
+        : range_(std::move(range)), span_(span), start_(start), length_(length) {}
     template <typename F>
     void apply(F&& f) const;
     const detail::FontSpec& current() const;
     Range range_;
-    int start_ = 0, length_ = 0;  // a character span when length_ > 0
+    bool span_ = false;           // the font of characters start_ .. start_ + length_ - 1
+    int start_ = 0, length_ = 0;  // a span of length 0 changes nothing
 };
 
 class Characters {
 public:
-    Font font() const { return Font(range_, start_, length_); }
+    Font font() const { return Font(range_, true, start_, length_); }
 
 private:
     friend class Range;
