@@ -137,11 +137,29 @@ private:
     std::unordered_map<uint64_t, const Rect*> mergeOf_;
     std::unordered_map<uint32_t, QFont> fonts_;
     std::unordered_map<uint32_t, QFontMetricsF> metrics_;
+    // Advances of single characters per font: most cells are short Latin texts, and summing
+    // these spares shaping every text twice (kerning is off, so the sums are exact).
+    std::unordered_map<uint32_t, std::vector<double>> advances_;
+    double advance(uint32_t fontId, const QFontMetricsF& fm, const QString& text);
     QPointF origin_;     // device position of the page's top-left cell corner
     int64_t currentFont_ = -1;
     QColor currentPen_;
     double pageLeft_ = 0, pageTop_ = 0;  // sheet points of that corner
 };
+
+double Renderer::advance(uint32_t fontId, const QFontMetricsF& fm, const QString& text)
+{
+    std::vector<double>& table = advances_[fontId];
+    if (table.empty()) table.assign(256, -1);
+    double w = 0;
+    for (const QChar ch : text) {
+        const ushort u = ch.unicode();
+        if (u >= 256) return fm.horizontalAdvance(text);
+        if (table[u] < 0) table[u] = fm.horizontalAdvance(ch);
+        w += table[u];
+    }
+    return w;
+}
 
 void Renderer::geometry(int maxRow, int maxCol)
 {
@@ -287,12 +305,12 @@ void Renderer::text(QPainter& p, int r, int c, const Cell& cl, const Rect& page,
 
     // Text that does not fit spills into empty neighbours; numbers show #### instead.
     QRectF clip = cellRect;
-    double naturalW = fm.horizontalAdvance(shown) / k_;
+    double naturalW = advance(fontId, fm, shown) / k_;
     if (!st.wrap && !merged && !rich && naturalW > availW) {
         if (isNumber) {
             const double hashW = std::max(1e-3, fm.horizontalAdvance(QStringLiteral("#")) / k_);
             shown = QString(std::max(1, int(availW / hashW)), QLatin1Char('#'));
-            naturalW = fm.horizontalAdvance(shown) / k_;
+            naturalW = advance(fontId, fm, shown) / k_;
         } else {
             auto freeCell = [&](int cc) {
                 if (cc < page.c1 || cc > page.c2 || merge(r, cc)) return false;
