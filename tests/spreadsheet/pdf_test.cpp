@@ -40,16 +40,22 @@ QString pdfInfo(const QString& pdf)
     return test::runProgram(QStringLiteral("pdfinfo"), {pdf});
 }
 
-}  // namespace
-
-TEST(EsportazionePdf, DueAreeDiStampaEUnaInterruzioneManuale)
-{
-    if (!test::haveProgram(QStringLiteral("pdfinfo")) || !test::haveProgram(QStringLiteral("pdftotext")))
-        GTEST_SKIP() << "poppler-utils missing";
+struct EsportazionePdf : ::testing::Test {
+    void SetUp() override
+    {
+        if (!test::haveProgram(QStringLiteral("pdfinfo")) || !test::haveProgram(QStringLiteral("pdftotext")))
+            GTEST_SKIP() << "poppler-utils missing";
+    }
     test::CartellaTemporanea dir;
     Application app = Application::create();
     Workbook book = app.workbooks().add();
     Worksheet sheet = book.sheets().item(1);
+};
+
+}  // namespace
+
+TEST_F(EsportazionePdf, DueAreeDiStampaEUnaInterruzioneManuale)
+{
     sheet.setName(QStringLiteral("5HB-Single"));
     test::buildTwoAreaSheet(app, sheet);
     sheet.exportAsFixedFormat(xlTypePDF, dir(QStringLiteral("5HB Classifica Mese di gennaio 2021")));
@@ -112,14 +118,8 @@ TEST(EsportazionePdf, DueAreeDiStampaEUnaInterruzioneManuale)
     }
 }
 
-TEST(EsportazionePdf, FoglioDiClassificaConBloccoDiPagina)
+TEST_F(EsportazionePdf, FoglioDiClassificaConBloccoDiPagina)
 {
-    if (!test::haveProgram(QStringLiteral("pdfinfo")) || !test::haveProgram(QStringLiteral("pdftotext")))
-        GTEST_SKIP() << "poppler-utils missing";
-    test::CartellaTemporanea dir;
-    Application app = Application::create();
-    Workbook book = app.workbooks().add();
-    Worksheet sheet = book.sheets().item(1);
     sheet.setName(QStringLiteral("2HB-144"));
     test::buildRankingSheet(app, sheet, 70);
     const QString pdf = dir(QStringLiteral("2HB.pdf"));

@@ -64,6 +64,28 @@ void banner(Application& app)
     app.range(QStringLiteral("A1")).select();
 }
 
+// The page setup of the ranking sheets: footers, margins of 0, 1.5 cm and 1 cm, landscape.
+void rankingPageSetup(PageSetup ps, const QString& centerFooter)
+{
+    ps.setLeftHeader(QString());
+    ps.setCenterHeader(QString());
+    ps.setRightHeader(QString());
+    ps.setLeftFooter(QStringLiteral("VELK 2021 - 1.2.3"));
+    ps.setCenterFooter(centerFooter);
+    ps.setRightFooter(QStringLiteral("pag. &P di &N"));
+    ps.setLeftMargin(Application::inchesToPoints(0));
+    ps.setRightMargin(Application::inchesToPoints(0));
+    ps.setTopMargin(Application::inchesToPoints(0.590551181102362));
+    ps.setBottomMargin(Application::inchesToPoints(0.393700787401575));
+    ps.setHeaderMargin(Application::inchesToPoints(0.31496062992126));
+    ps.setFooterMargin(Application::inchesToPoints(0.31496062992126));
+    ps.setCenterHorizontally(true);
+    ps.setCenterVertically(false);
+    ps.setOrientation(xlLandscape);
+    ps.setDraft(false);
+    ps.setFirstPageNumber(xlAutomatic);
+}
+
 }  // namespace
 
 QString callOf(int n)
@@ -194,24 +216,7 @@ void buildRankingSheet(Application& app, Worksheet sheet, int stations)
     }
     sheet.cells(sheet.lastRow(1) + 1, 7).setValue(QStringLiteral(" ( * = QSO Error )"));
 
-    PageSetup ps = sheet.pageSetup();
-    ps.setLeftHeader(QString());
-    ps.setCenterHeader(QString());
-    ps.setRightHeader(QString());
-    ps.setLeftFooter(QStringLiteral("VELK 2021 - 1.2.3"));
-    ps.setCenterFooter(QStringLiteral(" Data contest = 2021.01.05"));
-    ps.setRightFooter(QStringLiteral("pag. &P di &N"));
-    ps.setLeftMargin(Application::inchesToPoints(0));
-    ps.setRightMargin(Application::inchesToPoints(0));
-    ps.setTopMargin(Application::inchesToPoints(0.590551181102362));
-    ps.setBottomMargin(Application::inchesToPoints(0.393700787401575));
-    ps.setHeaderMargin(Application::inchesToPoints(0.31496062992126));
-    ps.setFooterMargin(Application::inchesToPoints(0.31496062992126));
-    ps.setCenterHorizontally(true);
-    ps.setCenterVertically(false);
-    ps.setOrientation(xlLandscape);
-    ps.setDraft(false);
-    ps.setFirstPageNumber(xlAutomatic);
+    rankingPageSetup(sheet.pageSetup(), QStringLiteral(" Data contest = 2021.01.05"));
     app.range(QStringLiteral("A1")).select();
 }
 
@@ -261,18 +266,8 @@ QString buildTwoAreaSheet(Application& app, Worksheet sheet)
     app.setCutCopyMode(false);
     const QString area = QStringLiteral("$A$1:$R$40,$S$41:$AC$60");
     sheet.pageSetup().setPrintArea(area);
-    PageSetup ps = sheet.pageSetup();
-    ps.setOrientation(xlLandscape);
-    ps.setLeftMargin(Application::inchesToPoints(0));
-    ps.setRightMargin(Application::inchesToPoints(0));
-    ps.setTopMargin(Application::inchesToPoints(0.590551181102362));
-    ps.setBottomMargin(Application::inchesToPoints(0.393700787401575));
-    ps.setHeaderMargin(Application::inchesToPoints(0.31496062992126));
-    ps.setFooterMargin(Application::inchesToPoints(0.31496062992126));
-    ps.setCenterHorizontally(true);
-    ps.setLeftFooter(QStringLiteral("VELK 2021 - 1.2.3"));
-    ps.setRightFooter(QStringLiteral("pag. &P di &N"));
-    ps.setFirstPageNumber(3);
+    rankingPageSetup(sheet.pageSetup(), QString());
+    sheet.pageSetup().setFirstPageNumber(3);
     app.range(QStringLiteral("A1")).select();
     return area;
 }
