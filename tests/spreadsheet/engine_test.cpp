@@ -22,7 +22,7 @@ int errorOf(const std::function<void()>& f)
     return 0;
 }
 
-struct Fixture : ::testing::Test {
+struct MotoreFoglio : ::testing::Test {
     Application app = Application::create();
     Workbook book = app.workbooks().add();
     Worksheet sheet = book.sheets().item(1);
@@ -30,7 +30,7 @@ struct Fixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Fixture, IndirizziComeLiScriveIlCodice)
+TEST_F(MotoreFoglio, IndirizziComeLiScriveIlCodice)
 {
     const struct {
         const char* in;
@@ -54,7 +54,7 @@ TEST_F(Fixture, IndirizziComeLiScriveIlCodice)
     EXPECT_EQ(sheet.cells(3, 28).address(false), QStringLiteral("AB3"));
 }
 
-TEST_F(Fixture, TestiNumericiDiventanoNumeriComeAllImmissione)
+TEST_F(MotoreFoglio, TestiNumericiDiventanoNumeriComeAllImmissione)
 {
     const struct {
         const char* in;
@@ -75,7 +75,7 @@ TEST_F(Fixture, TestiNumericiDiventanoNumeriComeAllImmissione)
     EXPECT_FALSE(sheet.cells(2, 1).value().isValid());
 }
 
-TEST_F(Fixture, TestoMostratoSecondoIlFormato)
+TEST_F(MotoreFoglio, TestoMostratoSecondoIlFormato)
 {
     const struct {
         double v;
@@ -95,7 +95,7 @@ TEST_F(Fixture, TestoMostratoSecondoIlFormato)
     EXPECT_EQ(sheet.range(QStringLiteral("A1")).text(), QStringLiteral("  7 text"));
 }
 
-TEST_F(Fixture, ColoriTemaTintaEIndiciDiTavolozza)
+TEST_F(MotoreFoglio, ColoriTemaTintaEIndiciDiTavolozza)
 {
     EXPECT_EQ(rgb(249, 71, 57), 3753977);
     Range r = sheet.range(QStringLiteral("A1"));
@@ -118,7 +118,7 @@ TEST_F(Fixture, ColoriTemaTintaEIndiciDiTavolozza)
     EXPECT_EQ(r.font().color(), rgb(0, 0, 0));
 }
 
-TEST_F(Fixture, FogliPredefinitiAggiuntiRinominatiEdEliminati)
+TEST_F(MotoreFoglio, FogliPredefinitiAggiuntiRinominatiEdEliminati)
 {
     EXPECT_EQ(Application::majorVersion(), 16);
     EXPECT_EQ(Application::version(), QStringLiteral("16.0"));
@@ -167,7 +167,7 @@ TEST_F(Fixture, FogliPredefinitiAggiuntiRinominatiEdEliminati)
     EXPECT_EQ(errorOf([&] { it.workbooks(); }), errors::applicationGone);
 }
 
-TEST_F(Fixture, SelezioneSoloSulFoglioAttivoECellaAttiva)
+TEST_F(MotoreFoglio, SelezioneSoloSulFoglioAttivoECellaAttiva)
 {
     Worksheet other = book.sheets().item(2);
     EXPECT_EQ(errorOf([&] { other.range(QStringLiteral("A1")).select(); }), errors::spreadsheetFailure);
@@ -183,7 +183,7 @@ TEST_F(Fixture, SelezioneSoloSulFoglioAttivoECellaAttiva)
     EXPECT_TRUE(sheet.displayGridlines());
 }
 
-TEST_F(Fixture, UltimaRigaUsataDiUnaColonna)
+TEST_F(MotoreFoglio, UltimaRigaUsataDiUnaColonna)
 {
     EXPECT_EQ(sheet.lastRow(1), 1);
     EXPECT_EQ(sheet.cells(Worksheet::rowsCount, 1).end(xlUp).row(), 1);
@@ -197,7 +197,7 @@ TEST_F(Fixture, UltimaRigaUsataDiUnaColonna)
     EXPECT_EQ(sheet.cells(20, 1).end(xlToRight).column(), 2);
 }
 
-TEST_F(Fixture, UnioneTieneIlValoreInAltoASinistra)
+TEST_F(MotoreFoglio, UnioneTieneIlValoreInAltoASinistra)
 {
     sheet.range(QStringLiteral("A2")).setValue(QStringLiteral("title"));
     sheet.range(QStringLiteral("C2")).setValue(QStringLiteral("lost"));
@@ -213,7 +213,7 @@ TEST_F(Fixture, UnioneTieneIlValoreInAltoASinistra)
     EXPECT_FALSE(sheet.range(QStringLiteral("B3")).mergeCells());
 }
 
-TEST_F(Fixture, BordiPerLatoConStileSpessoreEColore)
+TEST_F(MotoreFoglio, BordiPerLatoConStileSpessoreEColore)
 {
     Range body = sheet.range(QStringLiteral("B2:D4"));
     for (int e : {xlEdgeLeft, xlEdgeTop, xlEdgeBottom, xlEdgeRight, xlInsideVertical}) {
@@ -243,7 +243,7 @@ TEST_F(Fixture, BordiPerLatoConStileSpessoreEColore)
     EXPECT_EQ(errorOf([&] { body.borders(xlEdgeTop).setLineStyle(77); }), errors::spreadsheetFailure);
 }
 
-TEST_F(Fixture, CaratteriDiUnTestoInCarattereProprio)
+TEST_F(MotoreFoglio, CaratteriDiUnTestoInCarattereProprio)
 {
     Range a2 = sheet.range(QStringLiteral("A2"));
     a2.setValue(QStringLiteral("Category  1HB - 50  MHz - January 2021"));
@@ -266,7 +266,7 @@ TEST_F(Fixture, CaratteriDiUnTestoInCarattereProprio)
     EXPECT_EQ(a2.characters(1, 1).font().size(), 14);
 }
 
-TEST_F(Fixture, InserimentoDiRigheSpostaCelleUnioniInterruzioniEAreaDiStampa)
+TEST_F(MotoreFoglio, InserimentoDiRigheSpostaCelleUnioniInterruzioniEAreaDiStampa)
 {
     Worksheet s = sheet;
     for (int r = 1; r <= 80; ++r) s.cells(r, 1).setValue(r);
@@ -307,7 +307,7 @@ TEST_F(Fixture, InserimentoDiRigheSpostaCelleUnioniInterruzioniEAreaDiStampa)
     EXPECT_EQ(t.cells(1, 2).value(), QVariant(1.0));
 }
 
-TEST_F(Fixture, CopiaEIncollaDiRigheIntereConValoriEFormati)
+TEST_F(MotoreFoglio, CopiaEIncollaDiRigheIntereConValoriEFormati)
 {
     Worksheet s = sheet;
     s.rows(1).setRowHeight(50);
@@ -346,7 +346,7 @@ TEST_F(Fixture, CopiaEIncollaDiRigheIntereConValoriEFormati)
               errors::spreadsheetFailure);
 }
 
-TEST_F(Fixture, ImpostazioneDiPaginaEControlli)
+TEST_F(MotoreFoglio, ImpostazioneDiPaginaEControlli)
 {
     PageSetup ps = sheet.pageSetup();
     EXPECT_EQ(ps.orientation(), xlPortrait);
@@ -369,7 +369,7 @@ TEST_F(Fixture, ImpostazioneDiPaginaEControlli)
               errors::spreadsheetFailure);
 }
 
-TEST_F(Fixture, FileNonScrivibiliDannoErrore1004)
+TEST_F(MotoreFoglio, FileNonScrivibiliDannoErrore1004)
 {
     test::CartellaTemporanea dir;
     EXPECT_EQ(errorOf([&] { book.saveAs(dir(QStringLiteral("missing/folder/book"))); }), errors::spreadsheetFailure);
@@ -392,7 +392,7 @@ TEST_F(Fixture, FileNonScrivibiliDannoErrore1004)
 
 // A sheet of 5,000 rows by 30 columns is filled, saved and exported in well under a second
 // each on an ordinary machine; the bound here leaves room for a slow test machine.
-TEST_F(Fixture, CinquemilaRigheStileUnicoVeloci)
+TEST_F(MotoreFoglio, CinquemilaRigheStileUnicoVeloci)
 {
     test::CartellaTemporanea dir;
     QElapsedTimer t;

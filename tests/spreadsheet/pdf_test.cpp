@@ -110,7 +110,9 @@ TEST_F(EsportazionePdf, DueAreeDiStampaEUnaInterruzioneManuale)
     EXPECT_NEAR(left, 49.7 + 21.75 + 1.5, 1.0);
 
     if (test::haveProgram(QStringLiteral("pdftoppm"))) {
-        const QString out = qEnvironmentVariable("VELK_SPREADSHEET_PNG", dir(QStringLiteral("page")));
+        // VELK_SPREADSHEET_OUT keeps the pictures of the pages for a person to look at.
+        const QString keep = qEnvironmentVariable("VELK_SPREADSHEET_OUT");
+        const QString out = keep.isEmpty() ? dir(QStringLiteral("page")) : keep + QStringLiteral("/due-aree");
         test::runProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                       QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, out});
@@ -143,8 +145,8 @@ TEST_F(EsportazionePdf, FoglioDiClassificaConBloccoDiPagina)
     EXPECT_TRUE(pages[2].contains(test::callOf(61).trimmed()));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("( * = QSO Error )")));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("pag. 3 di 3")));
-    if (qEnvironmentVariableIsSet("VELK_SPREADSHEET_PNG"))
+    if (qEnvironmentVariableIsSet("VELK_SPREADSHEET_OUT"))
         test::runProgram(QStringLiteral("pdftoppm"),
                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
-                          qEnvironmentVariable("VELK_SPREADSHEET_PNG") + QStringLiteral("-ranking")});
+                          qEnvironmentVariable("VELK_SPREADSHEET_OUT") + QStringLiteral("/classifica")});
 }

@@ -123,6 +123,8 @@ TEST(SalvataggioXlsx, LaCartellaRilettaDaUnAltroProgrammaHaCiòCheSiÈImpostato)
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_EQ(book.name(), QStringLiteral("Temporaneo_senza_tutto_09_05_03.xlsx"));
 
+    if (qEnvironmentVariableIsSet("VELK_SPREADSHEET_OUT"))
+        QFile::copy(file, qEnvironmentVariable("VELK_SPREADSHEET_OUT") + QStringLiteral("/cartella.xlsx"));
     const QStringList lines = readBack(python, file, dir);
     ASSERT_FALSE(lines.isEmpty());
     const QStringList expected = {
