@@ -1,0 +1,303 @@
+#pragma once
+// Inner data of the spreadsheet engine: what a workbook holds in memory. Only the engine's
+// own sources include this header; callers use spreadsheet.h.
+//
+// Cells are sparse (a sorted map of rows, each a sorted vector of the cells it holds), and
+// every cell, row and column refers to a style by number: a workbook keeps each distinct
+// style once, so a sheet of many rows formatted alike carries a handful of styles.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace velk::xl::detail {
+
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxCols = 16384;
+
+// Colours are 0xRRGGBB; kAuto is the spreadsheet's automatic colour (black text and lines).
+constexpr uint32_t kAuto = 0xFF000000u;
+
+// A rectangle of cells, 1-based and inclusive.
+struct Rect {
+    int r1 = 1, c1 = 1, r2 = 1, c2 = 1;
+    bool wholeColumns() const { return r1 == 1 && r2 == kMaxRows; }
+    bool wholeRows() const { return c1 == 1 && c2 == kMaxCols; }
+    bool contains(int r, int c) const { return r >= r1 && r <= r2 && c >= c1 && c <= c2; }
+    bool intersects(const Rect& o) const
+    {
+        return r1 <= o.r2 && o.r1 <= r2 && c1 <= o.c2 && o.c1 <= c2;
+    }
+    bool containsRect(const Rect& o) const
+    {
+        return o.r1 >= r1 && o.r2 <= r2 && o.c1 >= c1 && o.c2 <= c2;
+    }
+    int rows() const { return r2 - r1 + 1; }
+    int cols() const { return c2 - c1 + 1; }
+    bool operator==(const Rect&) const = default;
+};
+
+// ---- addresses ----------------------------------------------------------------------------
+QString columnName(int col);                 // 1 -> "A", 28 -> "AB"
+// "A1", "$A$1:$R$4", "A:D", "4:4", "65:70"; areas separated by commas, an optional sheet
+// qualifier ("'5HB-Single'!$A$1:$R$9") is skipped. Empty result when the text is not one.
+std::vector<Rect> parseAddress(const QString& text);
+QString formatRect(const Rect& r, bool absolute);
+
+// ---- fonts and styles ---------------------------------------------------------------------
+struct FontSpec {
+    QString name = QStringLiteral("Arial");
+    double size = 8;
+    bool bold = false, italic = false, strike = false;
+    uint8_t underline = 0;  // 0 none, 1 single, 2 double, 3 single accounting, 4 double acc.
+    uint8_t script = 0;     // 0 normal, 1 superscript, 2 subscript
+    uint32_t color = kAuto;
+    double tint = 0;        // applied to `color`
+    bool operator==(const FontSpec&) const = default;
+};
+
+// Border line styles, numbered as the file format's: 0 none, 1 thin, 2 medium, 3 dashed,
+// 4 dotted, 5 thick, 6 double, 7 hair, 8 medium dashed, 9 dash-dot, 10 medium dash-dot,
+// 11 dash-dot-dot, 12 medium dash-dot-dot, 13 slanted dash-dot.
+struct Side {
+    uint8_t style = 0;
+    uint32_t color = kAuto;
+    bool operator==(const Side&) const = default;
+};
+
+// Horizontal alignment: 0 general, 1 left, 2 centre, 3 right, 4 fill, 5 justify,
+// 6 centre across selection, 7 distributed. Vertical: 0 bottom, 1 top, 2 centre,
+// 3 justify, 4 distributed.
+struct Style {
+    uint32_t font = 0;
+    uint8_t pattern = 0;  // 0 none, 1 solid, others as the file format numbers them
+    uint32_t fillColor = kAuto;
+    double fillTint = 0;
+    Side left, right, top, bottom, diagonal;
+    uint8_t diagonalType = 0;  // bit 1 up, bit 2 down
+    uint8_t hAlign = 0, vAlign = 0;
+    bool wrap = false, shrink = false;
+    uint8_t indent = 0;
+    int16_t rotation = 0;
+    uint32_t numberFormat = 0;  // index into StyleTable::numberFormats, 0 = "General"
+    bool operator==(const Style&) const = default;
+};
+
+struct FontHash {
+    size_t operator()(const FontSpec& f) const;
+};
+struct StyleHash {
+    size_t operator()(const Style& s) const;
+};
+
+// The workbook's distinct fonts, styles and number formats.
+class StyleTable {
+public:
+    explicit StyleTable(const FontSpec& standard);
+    uint32_t font(const FontSpec& f);
+    uint32_t style(const Style& s);
+    uint32_t numberFormat(const QString& code);
+    const FontSpec& fontAt(uint32_t i) const { return fonts_[i]; }
+    const Style& styleAt(uint32_t i) const { return styles_[i]; }
+    const QString& numberFormatAt(uint32_t i) const { return formats_[i]; }
+    size_t styleCount() const { return styles_.size(); }
+    // A style of another workbook's table, re-entered in this one.
+    uint32_t importStyle(const StyleTable& from, uint32_t index);
+    uint32_t importFont(const StyleTable& from, uint32_t index);
+
+private:
+    std::vector<FontSpec> fonts_;
+    std::unordered_map<FontSpec, uint32_t, FontHash> fontIndex_;
+    std::vector<Style> styles_;
+    std::unordered_map<Style, uint32_t, StyleHash> styleIndex_;
+    std::vector<QString> formats_;
+    std::unordered_map<QString, uint32_t> formatIndex_;
+};
+
+// ---- cells ----------------------------------------------------------------------------------
+struct Cell {
+    enum Kind : uint8_t { Empty, Number, Text, Boolean };
+    Kind kind = Empty;
+    uint32_t style = 0;
+    double number = 0;
+    QString text;
+    // Font of each character of a text shown in mixed fonts; empty for one font throughout.
+    std::vector<uint32_t> charFonts;
+    bool hasValue() const { return kind != Empty; }
+    QVariant value() const;
+};
+
+struct RowData {
+    double height = -1;  // points; -1 = not set
+    bool styled = false;
+    uint32_t style = 0;
+    std::vector<std::pair<int, Cell>> cells;  // sorted by column
+    Cell* find(int col);
+    const Cell* find(int col) const;
+    Cell& at(int col, uint32_t styleIfNew);
+    bool empty() const { return height < 0 && !styled && cells.empty(); }
+};
+
+struct ColData {
+    double width = -1;  // characters; -1 = the standard width
+    bool styled = false;
+    uint32_t style = 0;
+};
+
+// What the clipboard holds after a copy: the source rows or cells as they were.
+struct Clip {
+    Rect source;
+    bool wholeRows = false, wholeColumns = false;
+    std::shared_ptr<const StyleTable> styles;  // snapshot owner of the style numbers
+    std::vector<RowData> rows;                 // one per source row, columns rebased to 1
+    std::vector<Rect> merges;                  // rebased to the source's top-left
+    std::vector<ColData> columns;              // for whole columns
+};
+
+// Room for pictures, shapes and charts anchored to cells: the insertions move them with
+// their cells. Nothing builds them yet.
+struct Drawing {
+    int row = 1, col = 1;
+    double offsetX = 0, offsetY = 0, width = 0, height = 0;
+    QString name;
+};
+
+struct PageSetupData {
+    QString leftHeader, centerHeader, rightHeader, leftFooter, centerFooter, rightFooter;
+    // Points, as the spreadsheet keeps them; its usual margins by default.
+    double leftMargin = 0.7 * 72, rightMargin = 0.7 * 72, topMargin = 0.75 * 72,
+           bottomMargin = 0.75 * 72, headerMargin = 0.3 * 72, footerMargin = 0.3 * 72;
+    bool centerHorizontally = false, centerVertically = false, draft = false;
+    int orientation = 1;     // xlPortrait
+    int paperSize = 9;       // xlPaperA4
+    int zoom = 100;          // percent
+    int firstPageNumber = 0; // 0 = automatic
+    std::vector<Rect> printArea;
+};
+
+struct BookData;
+
+struct SheetData {
+    BookData* book = nullptr;  // null once the sheet is deleted or its workbook closed
+    int goneError = 0;         // the error a use then raises
+    QString name;
+    std::map<int, RowData> rows;
+    std::vector<ColData> cols;  // index col - 1
+    std::vector<Rect> merges;
+    std::set<int> pageBreaks;   // rows that start a new printed page
+    PageSetupData page;
+    std::vector<Drawing> drawings;
+    bool displayGridlines = true;
+    std::vector<Rect> selection{Rect{}};
+    int activeRow = 1, activeCol = 1;
+
+    StyleTable& styles() const;
+    const Cell* cell(int r, int c) const;
+    // The cell, created with the row's or else the column's style when missing.
+    Cell& cellAt(int r, int c);
+    uint32_t styleOf(int r, int c) const;  // of the cell, or the row's, or the column's
+    const ColData* col(int c) const;
+    ColData& colAt(int c);
+    double columnWidth(int c) const;       // characters
+    double rowHeight(int r) const;         // points, the standard height when not set
+    const Rect* mergeAt(int r, int c) const;
+    int lastUsedRow() const;
+    int lastUsedCol() const;
+    // The lowest row of column `c` holding a value; 1 when the column is empty.
+    int lastRowInColumn(int c) const;
+    // The spreadsheet's end-of-block move from (r, c) in direction xlUp/xlDown/xlToLeft/xlToRight.
+    std::pair<int, int> end(int r, int c, int direction) const;
+};
+
+struct AppData;
+
+struct BookData {
+    AppData* app = nullptr;  // null once closed
+    int goneError = 0;
+    QString name, fullName;
+    std::vector<std::shared_ptr<SheetData>> sheets;
+    std::shared_ptr<StyleTable> styles;
+    FontSpec standardFont;
+    int sheetCounter = 0;
+    int active = 0;  // index of the active sheet
+    bool saved = true;
+};
+
+struct AppData {
+    ~AppData();  // objects still held elsewhere learn that the application is gone
+    bool alive = true;
+    std::vector<std::shared_ptr<BookData>> books;
+    int activeBook = -1;
+    QString standardFont = QStringLiteral("Arial");
+    double standardFontSize = 8;
+    int sheetsInNewWorkbook = 3;
+    bool displayAlerts = true;
+    bool italianNames = false;
+    int bookCounter = 0;
+    QChar decimalSeparator = QLatin1Char(','), groupSeparator = QLatin1Char('.');
+    std::optional<Clip> clipboard;
+};
+
+// ---- colours ------------------------------------------------------------------------------
+uint32_t fromBgr(long bgr);                 // the spreadsheet's Color value to 0xRRGGBB
+long toBgr(uint32_t rgb);
+uint32_t paletteColor(int index);           // 1..56 of the standard palette; kAuto otherwise
+int nearestPaletteIndex(uint32_t rgb);
+uint32_t themeColor(int xlThemeColor);      // the spreadsheet's own numbering, 1..12
+uint32_t applyTint(uint32_t rgb, double tint);
+uint32_t effectiveColor(uint32_t rgb, double tint);  // kAuto stays kAuto
+
+// ---- values ---------------------------------------------------------------------------------
+// What a text typed into a cell becomes: a number when it reads as one, else the text.
+QVariant entryValue(const QString& text);
+// The text a cell shows for `v` under the number format `code`.
+QString displayText(const QVariant& v, const QString& code, QChar decimal, QChar group);
+
+// ---- measures shared by the file writer and the PDF renderer ------------------------------
+// Width in pixels (at 96 dpi) of a column `chars` wide, for a workbook of standard font `f`.
+int columnPixels(double chars, const FontSpec& standard);
+int maxDigitWidth(const FontSpec& standard);
+// The height a row takes for a font of this size, as the spreadsheet fits rows on entry.
+double fittedRowHeight(const FontSpec& f);
+// A row's height: its own, else the tallest font among its cells, at least the standard.
+double effectiveRowHeight(const SheetData& s, int r);
+
+// ---- operations ----------------------------------------------------------------------------
+// Rewrites the style of every cell of `rect` through `change` (one call per distinct style).
+// Whole columns and whole rows change the column or row style and the cells they hold.
+void restyle(SheetData& s, const Rect& rect, const std::function<void(Style&)>& change);
+void restyleFonts(SheetData& s, const Rect& rect, const std::function<void(FontSpec&)>& change);
+// Characters `start` (1-based) to start + length - 1 of the text cell (r, c).
+void restyleCharacters(SheetData& s, int r, int c, int start, int length,
+                       const std::function<void(FontSpec&)>& change);
+
+void mergeCells(SheetData& s, const Rect& rect);
+void unmergeCells(SheetData& s, const Rect& rect);
+
+// Insertion of whole rows/columns or of cells shifting down or right. Returns false when a
+// merged area would be cut.
+bool insertRows(SheetData& s, int before, int count, int copyOrigin);
+bool insertColumns(SheetData& s, int before, int count, int copyOrigin);
+bool insertCellsDown(SheetData& s, const Rect& rect);
+bool insertCellsRight(SheetData& s, const Rect& rect);
+
+Clip copyToClip(const SheetData& s, const Rect& rect);
+void pasteClip(SheetData& s, const Clip& clip, int row, int col);
+void clearContents(SheetData& s, const Rect& rect);
+
+// ---- files --------------------------------------------------------------------------------
+// Writes the workbook as .xlsx; empty string on success, else what went wrong.
+QString writeXlsx(const BookData& book, const QString& path);
+// Renders a sheet with its page setup as a PDF; empty string on success.
+QString writePdf(const SheetData& sheet, const QString& path, bool ignorePrintAreas,
+                 const QString& title);
+
+}  // namespace velk::xl::detail

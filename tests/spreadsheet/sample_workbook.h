@@ -1,0 +1,33 @@
+#pragma once
+// Workbooks built the way the ranking workbook code drives the engine, for the file and PDF
+// tests; and the external tools that read the results back.
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/spreadsheet/spreadsheet.h"
+
+namespace velk::test {
+
+// A ranking sheet of 18 columns as the band-ranking workbook lays it out: column widths and
+// fonts, banner with its character runs, title rows with character spans, headings, station
+// rows with borders, total fill and number format, the first page-break block (rows inserted,
+// title rows copied, manual break, legend) and the page setup of the ranking sheets.
+void buildRankingSheet(xl::Application& app, xl::Worksheet sheet, int stations);
+
+// A sheet holding a block in A:R and, after 18 inserted columns, a table in S:AC below it,
+// printed as two areas with a manual break inside the first: three pages in landscape A4.
+// Returns the print area set.
+QString buildTwoAreaSheet(xl::Application& app, xl::Worksheet sheet);
+
+// The station call of running number n ("HB9AAA" padded to 12 as in the ranking lines).
+QString callOf(int n);
+
+// A python3 that can import openpyxl, or an empty text.
+QString pythonWithOpenpyxl();
+// Whether a program is on the PATH.
+bool haveProgram(const QString& name);
+// Runs a program; its standard output, or an empty text when it failed (then `error` says why).
+QString runProgram(const QString& program, const QStringList& args, QString* error = nullptr);
+
+}  // namespace velk::test
