@@ -45,9 +45,12 @@ QString rifiutoSistemaOperativo(const QString& nome)
 
 bool annoAmmesso(const QString& anno)
 {
-    for (const char* a : {"2020", "2021", "2022", "2023", "2024", "2025", "2026"})
-        if (anno == QLatin1String(a)) return true;
-    return false;
+    // The test finds a machine whose short date is not day/month/year: such a date does not
+    // end in a four-digit year. It must not expire: every year from 2020 on passes.
+    if (anno.size() != 4) return false;
+    for (const QChar c : anno)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return anno >= QLatin1String("2020");
 }
 
 QString messaggioFormatoData(const QString& data)

@@ -26,7 +26,7 @@ QString captionPrincipale(const VariabiliPrg& prg);
 QString rifiutoSistemaOperativo(const QString& nomeProdotto);
 
 // ---- date ------------------------------------------------------------------------------------
-// Whether the year text (the last four characters of the date) is one of 2020 to 2026.
+// Whether the year text (the last four characters of the date) is four digits, 2020 or later.
 bool annoAmmesso(const QString& anno);
 // The message for a date whose year is refused; `data` is today's date as text.
 QString messaggioFormatoData(const QString& data);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "contest/vb.h"
+
 #include "programma/stato.h"
 #include "platform/sistema.h"
 #include "shell/controlli_avvio.h"
@@ -48,9 +50,12 @@ TEST(ControlliAvvio, ProductNameFromOsRelease)
 
 TEST(ControlliAvvio, YearOfTheDate)
 {
-    for (const char* a : {"2020", "2021", "2024", "2026"}) EXPECT_TRUE(annoAmmesso(a)) << a;
-    // A date written year first ends with the day, not with the year.
-    for (const char* a : {"2019", "2027", "3-15", "", "202"}) EXPECT_FALSE(annoAmmesso(a)) << a;
+    // The date text as the start-up takes it: its last four characters. A date written year
+    // first ends with the day, not with the year.
+    for (const char* d : {"01/01/2020", "31/12/2026", "01/01/2027", "15/06/2099"})
+        EXPECT_TRUE(annoAmmesso(Right(d, 4))) << d;
+    for (const char* d : {"31/12/2019", "2026/12/31", "", "1/1/202", "01/01/20a7", "2027-3-15"})
+        EXPECT_FALSE(annoAmmesso(Right(d, 4))) << d;
     const QString m = messaggioFormatoData("10/01/2027");
     EXPECT_TRUE(m.startsWith(" attenzione il formato della data NON è corretto\r"));
     EXPECT_TRUE(m.contains("\r Il pc dice che oggi è il  :  10/01/2027\r   \r procedura :\r"));
