@@ -484,15 +484,20 @@ bool PannelloInserimento::eventFilter(QObject* o, QEvent* e)
 
 // ---- what the other windows ask of the panel ----------------------------------------------------------
 
-void PannelloInserimento::preparaInserimento()
+void PannelloInserimento::preparaInserimento(bool automatico)
 {
+    for (QCheckBox* b : {Ins_auto, turbo}) b->setChecked(false);
+    if (automatico) {
+        Check_AUT_entry->setChecked(true);
+        info_turbo->hide();
+    }
     File1->refresh();
     prg_.mese.numero_log_da_inserire = File1->listCount();
     num_file2->setText(QString::number(prg_.mese.numero_log_da_inserire));
     File1->setVisible(true);
     // Clearing "Automatic entry" runs its handler, which hides the list again: the user
     // ticks it to read from the list.
-    for (QCheckBox* b : {Ins_auto, Check_AUT_entry, turbo}) b->setChecked(false);
+    if (!automatico) Check_AUT_entry->setChecked(false);
     for (QWidget* w : {static_cast<QWidget*>(info_turbo), static_cast<QWidget*>(Inserimento_OK)}) w->setVisible(false);
     for (QWidget* w : {static_cast<QWidget*>(Ins_auto), static_cast<QWidget*>(Check_AUT_entry),
                        static_cast<QWidget*>(turbo), static_cast<QWidget*>(Text3), static_cast<QWidget*>(num_file2),

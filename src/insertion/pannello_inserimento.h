@@ -79,8 +79,9 @@ public slots:
 public:
     // What the main window and the other windows ask of the panel.
     // The logs of the inbox wait for the insertion: the inbox list and its commands show,
-    // with the automatic run off until the user ticks it.
-    void preparaInserimento();
+    // with the automatic insertion off; `automatico` ticks "Automatic entry" (read from the
+    // list), else it is cleared and the user ticks it.
+    void preparaInserimento(bool automatico);
     // Whether logs wait in the inbox at start-up: the inbox list and its commands show or
     // hide, and a batch insertion starts with "Turbo" off.
     void mostraComandiInbox(bool logPresenti);

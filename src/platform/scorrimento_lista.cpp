@@ -11,13 +11,12 @@ int estensioneOrizzontale(int piuLarga, int larghezzaBox)
     return piuLarga <= larghezzaBox ? 0 : piuLarga + 12;
 }
 
-void adatta_scorrimento_lista(QListWidget* lista)
+void adatta_scorrimento_lista(QAbstractItemView* lista, const QStringList& righe)
 {
     if (!lista) return;
     const QFontMetrics fm(lista->font());
     int piuLarga = 0;
-    for (int i = 0; i < lista->count(); ++i)
-        piuLarga = std::max(piuLarga, fm.horizontalAdvance(lista->item(i)->text()));
+    for (const QString& r : righe) piuLarga = std::max(piuLarga, fm.horizontalAdvance(r));
     const int estensione = estensioneOrizzontale(piuLarga, lista->viewport()->width());
     lista->setProperty("estensioneOrizzontale", estensione);
     lista->setHorizontalScrollBarPolicy(estensione == 0 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
@@ -27,6 +26,14 @@ void adatta_scorrimento_lista(QListWidget* lista)
         QScrollBar* sb = lista->horizontalScrollBar();
         sb->setRange(0, std::max(0, estensione - lista->viewport()->width()));
     }
+}
+
+void adatta_scorrimento_lista(QListWidget* lista)
+{
+    if (!lista) return;
+    QStringList righe;
+    for (int i = 0; i < lista->count(); ++i) righe << lista->item(i)->text();
+    adatta_scorrimento_lista(static_cast<QAbstractItemView*>(lista), righe);
 }
 
 }  // namespace velk

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+class QAbstractItemView;
 class QListWidget;
 
 namespace velk {
@@ -16,5 +17,7 @@ int estensioneOrizzontale(int piuLarga, int larghezzaBox);
 // a horizontal scroll bar exactly when an item is wider than the box. The extent is kept
 // in the property "estensioneOrizzontale" of the list.
 void adatta_scorrimento_lista(QListWidget* lista);
+// The same for a list view over a model: `righe` are the lines it shows.
+void adatta_scorrimento_lista(QAbstractItemView* lista, const QStringList& righe);
 
 }  // namespace velk

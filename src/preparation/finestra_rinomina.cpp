@@ -304,7 +304,7 @@ void FinestraRinomina::torna_menu_Click()
     hide();
     ctx_.tornaAlMenu();
     // The insertion panel shows the logs now waiting in the inbox.
-    if (contieneFile(cartellaInbox(), QStringLiteral("*.*"))) emit ctx_.avvisi.logDaInserirePronti();
+    if (contieneFile(cartellaInbox(), QStringLiteral("*.*"))) emit ctx_.avvisi.logDaInserirePronti(false);
 }
 
 void FinestraRinomina::esci_Click()

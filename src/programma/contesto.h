@@ -17,8 +17,9 @@ class MenuFlusso;
 class Avvisi : public QObject {
     Q_OBJECT
 signals:
-    // Logs wait in the inbox for the insertion (the renaming has put them there).
-    void logDaInserirePronti();
+    // Logs wait in the inbox for the insertion: the renaming has put them there, or the
+    // checker comes back from the cross-check. `automatico`: read them from the inbox list.
+    void logDaInserirePronti(bool automatico);
 };
 
 struct Contesto {

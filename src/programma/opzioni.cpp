@@ -70,4 +70,36 @@ int scriviOpzioni(const QString& cartellaProgramma, VariabiliPrg& prg)
     return scriviRighe(percorsoOpzioni(cartellaProgramma), valoriOpzioni(prg));
 }
 
+SpunteFiltri applicaCopieOpzioni(Opzioni& o)
+{
+    const auto copia = [](const QString& testo, int& valore) {
+        if (testo == QLatin1String("SI")) valore = 1;
+        else if (testo == QLatin1String("NO")) valore = 0;
+    };
+    copia(o.ini_controllo_orario, o.controllo_orario_attivo);
+    copia(o.ini_not_in_log, o.not_in_log_attivo);
+    copia(o.ini_visualizza_messaggi, o.visualizza_messaggi);
+    copia(o.ini_assegna_errore_qso, o.assegna_errore_qso);
+    SpunteFiltri s;
+    const auto filtro = [](const QString& testo, int& valore, std::optional<bool>& spunta) {
+        if (testo != QLatin1String("SI") && testo != QLatin1String("NO")) return;
+        valore = testo == QLatin1String("SI") ? 1 : 0;
+        spunta = valore == 1;
+    };
+    filtro(o.ini_opz1, o.opz1_nascondi_database, s.Check5);
+    filtro(o.ini_opz2, o.opz2_nascondi_unici_con_log, s.Check6);
+    // Option 8 is applied after option 7: it decides whenever it holds "SI" or "NO".
+    const auto presenze = [&](bool dueOltre) {
+        o.opz3_nascondi_due_presenze = dueOltre ? 1 : 0;
+        o.opz4_nascondi_tre_presenze = dueOltre ? 0 : 1;
+        s.Check7 = dueOltre;
+        s.Check8 = !dueOltre;
+    };
+    if (o.ini_opz3 == QLatin1String("NO")) presenze(false);
+    else if (o.ini_opz3 == QLatin1String("SI")) presenze(true);
+    if (o.ini_opz4 == QLatin1String("NO")) presenze(true);
+    else if (o.ini_opz4 == QLatin1String("SI")) presenze(false);
+    return s;
+}
+
 }  // namespace velk

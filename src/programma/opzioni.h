@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace velk {
 
+struct Opzioni;
 struct VariabiliPrg;
 
 inline const QString kNomeFileOpzioni = QStringLiteral("OrvanVELK.ini");
@@ -36,5 +38,15 @@ QStringList valoriOpzioni(const VariabiliPrg& prg);
 int scriviOpzioni(const QString& cartellaProgramma, VariabiliPrg& prg);
 
 inline bool opzioneAttiva(const QString& valore) { return valore == QLatin1String("SI"); }
+
+// The cross-check window's working copies of the eight options, as it takes them when it is
+// loaded: options 1 to 4 only from "SI" or "NO" (another text leaves the copy as it is),
+// the unique-call filters 1 and 2 likewise, and the filters of more than 2 and more than 3
+// presences, which exclude each other, from option 7 and then option 8. Returns the check
+// marks of the filter menu items Check5 to Check8 (none for an item the options leave alone).
+struct SpunteFiltri {
+    std::optional<bool> Check5, Check6, Check7, Check8;
+};
+SpunteFiltri applicaCopieOpzioni(Opzioni& o);
 
 }  // namespace velk

@@ -93,6 +93,10 @@ struct Opzioni {
     QString ini_opz2;
     QString ini_opz3;
     QString ini_opz4;
+    // Working copies of options 1 to 4 in the cross-check window.
+    int controllo_orario_attivo = 0;
+    int visualizza_messaggi = 0;
+    int assegna_errore_qso = 0;
     int not_in_log_attivo = 0;
     int non_errore_attivo = 0;
     int opz1_nascondi_database = 0;
@@ -194,6 +198,30 @@ struct LogInLettura {
     QString call_da_trovare;  // the section search's text
 };
 
+// The band ranking under check in the cross-check window and where the check of its
+// stations stands.
+struct StatoVerifica {
+    // The loaded ranking: its category and file.
+    QString categoria;
+    QString percorso_log;
+    QString percorso_log_base;
+    QString nome_file;
+    QString file_classifica;
+    QString file_classifica_caricata;
+
+    // How a station's check run was started (the commands that move between stations set
+    // them, the run reads and resets them).
+    int stazione_scelta = 0;
+    int primo_da_controllare = 0;
+    int attesa_calcolo = 0;
+    // A station's check was started and the ranking not sorted and saved since.
+    int controllo_in_corso = 0;
+    int rst_eseguito = 0;
+    QString call_esaminato;
+    int errori_da_confermare = 0;
+    int dubbi_da_esaminare = 0;
+};
+
 struct VariabiliPrg {
     Percorsi percorsi;
     Versione versione;
@@ -201,6 +229,7 @@ struct VariabiliPrg {
     Opzioni opzioni;
     ListeMese liste;
     LogInLettura log;
+    StatoVerifica verifica;
 };
 
 }  // namespace velk

@@ -34,6 +34,7 @@
 #include "shell/controllo_cla.h"
 #include "shell/copia_annuale.h"
 #include "shell/finestra_info.h"
+#include "crosscheck/finestra_verifica.h"
 #include "preparation/finestra_ricalcolo.h"
 #include "programma/costruzione.h"
 #include "programma/menu_flusso.h"
@@ -582,7 +583,9 @@ void FinestraPrincipale::Inserire_log_Click()
 void FinestraPrincipale::controlla_locatori_Click()
 {
     controlla_partecipanti();
-    mostraFinestra(ctx_.finestre.carica(QStringLiteral("VELK_02_Locator")));
+    auto* w = ctx_.finestre.carica<FinestraVerifica>(QStringLiteral("VELK_02_Locator"));
+    w->LeggiclassificA();
+    mostraFinestra(w);
     hide();
     if (prg_.mese.ritorno_da_verifica == 1 && prg_.mese.log_inserito == 1) {
         ctx_.ui.msgBox(QStringLiteral(" è stato inserito un log, è necessario ricaricare la classifica"));

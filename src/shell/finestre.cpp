@@ -1,5 +1,6 @@
 #include "shell/finestre.h"
 
+#include "crosscheck/finestra_verifica.h"
 #include "preparation/finestra_ricalcolo.h"
 #include "preparation/finestra_rinomina.h"
 #include "programma/registro_finestre.h"
@@ -20,6 +21,8 @@ void registraFinestre(RegistroFinestre& r)
     // Log preparation.
     r.registra<FinestraRicalcolo>(QStringLiteral("VELK_14_restore_1km"));
     r.registra<FinestraRinomina>(QStringLiteral("VELK_05_rinomin_ITA"));
+    // Cross-check.
+    r.registra<FinestraVerifica>(QStringLiteral("VELK_02_Locator"));
     // Workbooks.
     r.registra<FinestraClassificaBanda>(QStringLiteral("VELK_15_class_banda"));
 }

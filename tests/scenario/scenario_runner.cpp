@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -64,6 +65,11 @@ QString describe(QObject* o)
     } else if (auto* lw = qobject_cast<QListWidget*>(w)) {
         s = QStringLiteral("count=%1 selected=%2").arg(lw->count()).arg(lw->currentRow());
         for (int i = 0; i < lw->count(); ++i) s += QStringLiteral("\n  [%1] ").arg(i) + lw->item(i)->text();
+    } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+        // A list over a model, as a list box shows it.
+        const QAbstractItemModel* m = v->model();
+        s = QStringLiteral("count=%1 selected=%2").arg(m->rowCount()).arg(v->currentIndex().row());
+        for (int i = 0; i < m->rowCount(); ++i) s += QStringLiteral("\n  [%1] ").arg(i) + m->index(i, 0).data().toString();
     } else if (auto* pb = qobject_cast<QProgressBar*>(w)) {
         s = QStringLiteral("value=%1").arg(pb->value());
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
@@ -453,6 +459,19 @@ bool ScenarioRunner::execute(const QString& line, int)
             if (row < 0 || row >= lw->count()) return fail(QStringLiteral("no row ") + value);
             lw->setCurrentRow(row);
             emit lw->itemClicked(lw->item(row));
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(control); v && v->model()) {
+            // Choosing a row of a list over a model is a click on it.
+            const QAbstractItemModel* m = v->model();
+            bool ok = false;
+            int row = value.toInt(&ok);
+            if (!ok) {
+                const auto found = m->match(m->index(0, 0), Qt::DisplayRole, value, 1, Qt::MatchExactly);
+                if (found.isEmpty()) return fail(QStringLiteral("no item ") + quoted(value));
+                row = found.first().row();
+            }
+            if (row < 0 || row >= m->rowCount()) return fail(QStringLiteral("no row ") + value);
+            v->setCurrentIndex(m->index(row, 0));
+            emit v->clicked(m->index(row, 0));
         } else if (auto* c = qobject_cast<QComboBox*>(control)) {
             int idx = c->findText(value);
             if (idx < 0) {

@@ -1,0 +1,283 @@
+#pragma once
+// The cross-check window VELK_02_Locator: the band ranking under check, the moves between
+// its stations, and the panels of the station's check, its unique calls, its time check and
+// the verification aids. The window is shared by several subsystems: each group of handlers
+// lives in its own file (finestra_verifica_*.cpp) and calls the plain code of crosscheck/.
+
+#include <QMainWindow>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace velk {
+
+struct Contesto;
+struct VariabiliPrg;
+class ModelloClassifica;
+
+class FinestraVerifica : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FinestraVerifica(Contesto& ctx);
+    ~FinestraVerifica() override;
+
+    // ---- the window (its load, exits, options) ------------------------------------------------
+    void Form_Load();
+    void torna_menu_Click();
+    void exit_Click();
+    void uscita2_Click();
+    void exit_frame_caricacla_Click();
+    void Chiudi_Click();
+    void Label7_Click();
+    void vis_mess_Click();
+
+    // ---- the band ranking: markers, loading, moves between stations ----------------------------
+    // Paints the option button of each category red while its ranking holds unchecked stations.
+    void LeggiclassificA();
+    void elenco_Click();
+    void load_cla_banda_Click();
+    void primo_carico_Click();
+    // Option1 .. Option18: loads the month's ranking of the option's category.
+    void OptionN_Click(int n);
+    void primo_dacontrollare_Click();
+    void prossimo_Click();
+    void vai_a_un_call_Click();
+    // The key typed into sigla_call; returns the character that stays (upper case).
+    QChar sigla_call_KeyPress(QChar tasto);
+
+    // ---- the check run of one station ----------------------------------------------------------
+    // Raised by a click on the ranking list, and when a command selects one of its items.
+    void listacall_banda_Click(int indice);
+
+    // The items of the loaded ranking.
+    const QStringList& vociClassifica() const;
+    // Selects an item of the ranking list as a click would: the check run of that station starts.
+    void selezionaStazione(int indice);
+
+    // ---- controls outside the frames -------------------------------------------------------------
+    QPushButton* elenco = nullptr;
+    QPushButton* Solo_Classifica = nullptr;
+    QPushButton* torna_menu = nullptr;
+    QPushButton* ordina = nullptr;
+    QPushButton* aggiorna_punt_class = nullptr;
+    QPushButton* unici = nullptr;
+    QPushButton* Unici_in_attesa_conf = nullptr;
+    QPushButton* check_N_ric = nullptr;
+    QPushButton* archivio = nullptr;
+    QPushButton* prossimo = nullptr;
+    QLineEdit* sigla_call = nullptr;
+    QPushButton* vai_a_un_call = nullptr;
+    QLabel* bandaesame = nullptr;
+    QLabel* Label_info010 = nullptr;
+    QLabel* Picture_semaf = nullptr;
+    QTimer* Timer1 = nullptr;
+    QGroupBox* Attendi_calcolo = nullptr;
+    QGroupBox* ric_notinlog = nullptr;
+    QProgressBar* Bar2 = nullptr;
+
+    // ---- category frame ---------------------------------------------------------------------------
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* Option[19] = {};  // Option[1] .. Option[18]
+    QPushButton* primo_carico = nullptr;
+    QPushButton* exit_frame_caricacla = nullptr;
+    QLabel* La_info = nullptr;
+    QLabel* Label32 = nullptr;
+    QLabel* Label31 = nullptr;
+
+    // ---- band-ranking frame -----------------------------------------------------------------------
+    QGroupBox* Frame_Classifica_gene_banda = nullptr;
+    QListView* listacall_banda = nullptr;
+    QLabel* titoli = nullptr;
+    QPushButton* primo_dacontrollare = nullptr;
+    QListWidget* List_errori = nullptr;
+    QLabel* n_cla = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* evidenzia = nullptr;
+
+    // ---- check-finished frame ---------------------------------------------------------------------
+    QGroupBox* Frame_fine_controllo = nullptr;
+
+    // ---- log-extract frame ------------------------------------------------------------------------
+    QGroupBox* Frame_Log_errori_tempo = nullptr;
+    QListWidget* List_log_call_esame = nullptr;
+    QListWidget* List_log_corrispondente = nullptr;
+    QPushButton* cerca_primo_qso = nullptr;
+    QPushButton* cerca_qso = nullptr;
+    QPushButton* cerca_qso2 = nullptr;
+    QPushButton* cerca_qso_rst = nullptr;
+    QPushButton* Chiudi = nullptr;
+    QLabel* Label_simile = nullptr;
+    QLabel* Label_info_errati = nullptr;
+    QLabel* Label_info1 = nullptr;
+    QLabel* Label26 = nullptr;
+    QLabel* Label24 = nullptr;
+    QFrame* Line1 = nullptr;
+
+    // ---- check-results frame ----------------------------------------------------------------------
+    QGroupBox* Frame_Controllo_locatori = nullptr;
+    QListWidget* Lista_locatori = nullptr;
+    QListWidget* Lista_dubbi = nullptr;
+    QListWidget* Lista_err_orario = nullptr;
+    QPushButton* conferma_errore = nullptr;
+    QPushButton* QSO_ok = nullptr;
+    QPushButton* errore_call = nullptr;
+    QPushButton* vis_err = nullptr;
+    QPushButton* conf_err_time = nullptr;
+    QPushButton* convalida_qso_time = nullptr;
+    QPushButton* check_6_ore = nullptr;
+    QPushButton* vis_log = nullptr;
+    QPushButton* database = nullptr;
+    QPushButton* Tutti_call = nullptr;
+    QPushButton* Tutti_loc = nullptr;
+    QPushButton* infoloc = nullptr;
+    QPushButton* vedi_locator = nullptr;
+    QPushButton* internet2 = nullptr;
+    QProgressBar* Bar1 = nullptr;
+    QPushButton* kmerr = nullptr;
+    QLineEdit* err_loc_log = nullptr;
+    QLineEdit* log_uguali = nullptr;
+    QLineEdit* log_diverso = nullptr;
+    QLineEdit* totlogesteri = nullptr;
+    QLineEdit* indice_loc = nullptr;
+    QLineEdit* messaggio = nullptr;
+    QLabel* Labelcall = nullptr;
+    QLabel* Labellocator = nullptr;
+    QLabel* qrb_error = nullptr;
+    QLabel* QRB_ufficiale_finale = nullptr;
+    QLabel* QRB_ufficioso = nullptr;
+    QLabel* n_errori_time = nullptr;
+    QLabel* N_dubbi = nullptr;
+    QLabel* Locatore_in_log_arrivato = nullptr;
+    QLabel* Label_control_time = nullptr;
+    QLabel* Label11 = nullptr;
+    QLineEdit* call_in_esame = nullptr;
+    QLineEdit* loca_in_esame = nullptr;
+
+    // ---- unique-calls frame -----------------------------------------------------------------------
+    QGroupBox* Frame_unici = nullptr;
+    QListWidget* Call_unici = nullptr;
+    QListWidget* lista_call_unici = nullptr;
+    QListWidget* List2_unici = nullptr;
+    QListWidget* Lista_simili = nullptr;
+    QListWidget* lista_notlog = nullptr;
+    QPushButton* error_call_unici = nullptr;
+    QPushButton* ok_call_unici = nullptr;
+    QPushButton* Errore_locatore = nullptr;
+    QPushButton* marca_unico = nullptr;
+    QPushButton* no_errore = nullptr;
+    QPushButton* NO_in_log = nullptr;
+    QPushButton* cerca_probabile = nullptr;
+    QPushButton* vedi_log2 = nullptr;
+    QPushButton* nasondi = nullptr;
+    QPushButton* vis_err2 = nullptr;
+    QPushButton* cerca_su_tutto = nullptr;
+    QPushButton* ric_in_quel_locatore = nullptr;
+    QPushButton* log_callda_cercare = nullptr;
+    QPushButton* log_call = nullptr;
+    QPushButton* internet = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QProgressBar* bar_est = nullptr;
+    QLineEdit* troppi_numeri = nullptr;
+    QLineEdit* Testo_nolog = nullptr;
+    QLineEdit* indice_cal = nullptr;
+    QLineEdit* nome_call = nullptr;
+    QLineEdit* num_unici = nullptr;
+    QLineEdit* pre_senze = nullptr;
+    QLineEdit* messaggio_locatore = nullptr;
+    QPushButton* Prob_call_corretto = nullptr;
+    QPushButton* messaggio_unici = nullptr;
+    QPushButton* stato = nullptr;
+    QPushButton* OM_UN_ok = nullptr;
+    QLabel* call_scorretto = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label_cate = nullptr;
+    QLabel* nome_del_log = nullptr;
+    QLabel* Label_loc = nullptr;
+    QLabel* Avviso = nullptr;
+    QLabel* Label_unici = nullptr;
+    QLabel* Label_simili = nullptr;
+    QLabel* Label_info_not = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label7 = nullptr;
+    QFrame* Line[11] = {};  // Line[2] .. Line[10]
+    QLineEdit* casella_rossa = nullptr;
+    QLineEdit* Indica_unico = nullptr;
+    QListWidget* List2_unici_ordinati = nullptr;
+
+    // ---- commands other commands run (never shown) -------------------------------------------
+    QPushButton* not_ = nullptr;  // "not"
+    QPushButton* control_time = nullptr;
+    QPushButton* cek_rst = nullptr;
+    QPushButton* Avanzato = nullptr;
+    QPushButton* Controlla_estero = nullptr;
+
+    // ---- category-ranking frame --------------------------------------------------------------------
+    QGroupBox* Frame_Class_banda_espansa = nullptr;
+    QListWidget* visualizza_classifica = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* esci_da_cla = nullptr;
+
+    // ---- menus ------------------------------------------------------------------------------------------
+    QAction* load_cla_banda = nullptr;
+    QAction* exit = nullptr;
+    QAction* Visualizza_solo_classifica = nullptr;
+    QAction* Vis_archivio = nullptr;
+    QAction* chiudi_archivio = nullptr;
+    QAction* Visualizza_pulsante_aggiorna = nullptr;
+    QAction* Cancella_log = nullptr;
+    QAction* elimina_L = nullptr;
+    QAction* uscita2 = nullptr;
+    QAction* espandi_archivio = nullptr;
+    QAction* File = nullptr;
+    QAction* no_control_time = nullptr;
+    QAction* NOT_IN_LOG = nullptr;
+    QAction* vis_mess = nullptr;
+    QAction* assegna_errore_qso = nullptr;
+    QAction* Check5 = nullptr;
+    QAction* Check6 = nullptr;
+    QAction* Check7 = nullptr;
+    QAction* Check8 = nullptr;
+    QAction* Check9 = nullptr;
+    QAction* NOT_ERROR = nullptr;
+
+    // ---- window variables --------------------------------------------------------------------------
+    QString nome_classifica_scelta;
+    int classifica_da_ordinare = 0;
+    int indice_stazione = -1;
+    QString percorso_classifica_vista;
+
+protected:
+    // The title bar's close is the exit without saving.
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void costruisci();
+    void costruisciMenu();
+    // Clears what the window shows of an earlier check before a ranking is loaded.
+    void azzeraFinestra(bool daDialogo);
+    // Reads a ranking file into the list and shows the workbench commands.
+    bool caricaFile(const QString& percorso, bool daDialogo);
+    void carica_classifica_scelta();
+    void didascalia(const QString& percorso);
+    void titolo();
+    void primoDaControllare(bool prossimoPremuto);
+
+    Contesto& ctx_;
+    VariabiliPrg& prg_;
+    ModelloClassifica* modello_ = nullptr;
+};
+
+}  // namespace velk

@@ -1,0 +1,183 @@
+// The cross-check window around its band ranking: the category markers, the loading, the
+// moves between stations and the return to the main window.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "cartella_programma.h"
+#include "crosscheck/finestra_verifica.h"
+#include "programma/costruzione.h"
+#include "programma/opzioni.h"
+
+namespace velk {
+namespace {
+
+using test::ProgrammaConMenu;
+
+const QString kIntestazione = QStringLiteral(
+    "  Call       Locator Cant  Antenna             Pwr  Qso Declared ODX        DX    Ricalc.  Err  ErrQRB  P.QRB       "
+    "%   H/L   finale  Nb  Pbon   Mese");
+
+QString stazione(const QString& call, const QString& controllo = QString(10, QLatin1Char(' ')))
+{
+    return (call.leftJustified(91, QLatin1Char(' ')) + controllo).leftJustified(122, QLatin1Char(' '));
+}
+
+struct Banco : ProgrammaConMenu {
+    Banco()
+    {
+        meseAssegnato(QStringLiteral("MARZO 2024"));
+        ctx.prg.mese.titolo_contest = QStringLiteral("VeLK");
+    }
+    void classifica(const QString& codice, const QString& nome, const QStringList& stazioni)
+    {
+        dir.scrivi(QStringLiteral("Trofeo_VELK/%1/%1 Classifica Mensile %2 marzo 2024.cla").arg(codice, nome),
+                   QStringList{kIntestazione} + stazioni);
+    }
+};
+
+TEST(FinestraVerifica, CategorieDaControllareInRosso)
+{
+    Banco b;
+    b.classifica("2HB", "144", {stazione("HB9A", "    0    0"), stazione("HB9B")});
+    b.classifica("2EC", "144", {stazione("DL1A", "    1   12")});
+    b.classifica("23H", "23H", {});
+    // A category folder that is missing does not stop the others.
+    QDir(b(QStringLiteral("Trofeo_VELK/1HB"))).removeRecursively();
+    FinestraVerifica w(b.ctx);
+    EXPECT_EQ(sfondo(w.Option[3]), colori::kRosso);
+    EXPECT_EQ(sfondo(w.Option[4]), colori::kBianco);
+    EXPECT_EQ(sfondo(w.Option[9]), colori::kBianco);
+    EXPECT_EQ(sfondo(w.Option[1]), colori::kDiSistema);
+    EXPECT_FALSE(w.La_info->isHidden());
+    EXPECT_FALSE(w.Frame1->isHidden());
+    EXPECT_TRUE(w.elenco->isHidden());
+}
+
+TEST(FinestraVerifica, CaricaLaClassificaEPassaTraLeStazioni)
+{
+    Banco b;
+    b.classifica("2HB", "144", {stazione("HB9A", "    0    0"), stazione("HB9BBB"), stazione("HB9C")});
+    FinestraVerifica w(b.ctx);
+    w.Option[3]->click();
+    EXPECT_EQ(w.vociClassifica().size(), 4);
+    EXPECT_EQ(w.vociClassifica()[1], stazione("HB9A", "    0    0") + " 1");
+    EXPECT_EQ(w.n_cla->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.Frame_Classifica_gene_banda->title(), QStringLiteral("Classifica generale di banda  2HB - 144 MHz"));
+    EXPECT_TRUE(w.Frame1->isHidden());
+    for (QWidget* c : std::initializer_list<QWidget*>{w.elenco, w.unici, w.Solo_Classifica, w.ordina, w.sigla_call,
+                                                     w.vai_a_un_call})
+        EXPECT_FALSE(c->isHidden()) << c->objectName().toStdString();
+    EXPECT_TRUE(b.voce(Voce::CLA_mese_excel)->isEnabled());
+
+    // The first unchecked station: asked, then its check starts.
+    b.ui.queue("yes");
+    w.primo_dacontrollare->click();
+    EXPECT_EQ(b.ui.shown().back().text, QStringLiteral(" Inizio il controllo ?"));
+    EXPECT_EQ(b.ctx.prg.verifica.call_esaminato, QStringLiteral("HB9BBB"));
+    EXPECT_EQ(w.listacall_banda->currentIndex().row(), 2);
+    EXPECT_EQ(b.ctx.prg.verifica.controllo_in_corso, 1);
+
+    // A typed call, in small letters, goes to its station.
+    b.ui.queue("yes");
+    w.sigla_call->setFocus();
+    QTest::keyClicks(w.sigla_call, QStringLiteral("hb9c"));
+    EXPECT_EQ(w.sigla_call->text(), QStringLiteral("HB9C"));
+    QTest::keyClick(w.sigla_call, Qt::Key_Return);
+    EXPECT_EQ(b.ctx.prg.verifica.call_esaminato, QStringLiteral("HB9C"));
+    EXPECT_EQ(b.ctx.prg.verifica.stazione_scelta, 0);
+
+    // "prossimo" starts the next unchecked station without asking.
+    const size_t domande = b.ui.shown().size();
+    w.prossimo->show();
+    w.prossimo->click();
+    EXPECT_EQ(b.ui.shown().size(), domande);
+    EXPECT_EQ(b.ctx.prg.verifica.call_esaminato, QStringLiteral("HB9BBB"));
+
+    w.sigla_call->setText(QStringLiteral("HB9Z"));
+    w.vai_a_un_call->click();
+    EXPECT_EQ(b.ui.shown().back().text, QStringLiteral(" il call  <HB9Z> non è in classiifca "));
+}
+
+TEST(FinestraVerifica, CategoriaCompletataEClassificheMancanti)
+{
+    Banco b;
+    b.classifica("23H", "23H", {stazione("HB9A", "    0    0")});
+    b.voce(Voce::Moltiplicatori)->setEnabled(false);
+    FinestraVerifica w(b.ctx);
+    w.Option[9]->click();
+    EXPECT_EQ(w.Frame_Classifica_gene_banda->title(), QStringLiteral("Classifica generale di banda  5HB - 2K3 MHz"));
+    for (Voce v : {Voce::CLA_mese_excel, Voce::Carica_classifica, Voce::cla_singoli_anno})
+        EXPECT_FALSE(b.voce(v)->isEnabled());
+    w.primo_dacontrollare->click();
+    EXPECT_EQ(b.ui.shown().back().text, QStringLiteral(" Il controllo di questa categoria è completato "));
+    EXPECT_TRUE(b.voce(Voce::controlla_locatori)->isChecked());
+    EXPECT_TRUE(b.voce(Voce::Moltiplicatori)->isEnabled());
+
+    w.elenco_Click();
+    w.Option[5]->click();
+    EXPECT_EQ(b.ui.shown().back().text, QStringLiteral(" Classifica 3HB non presente"));
+    EXPECT_TRUE(w.vociClassifica().isEmpty());
+    w.primo_dacontrollare->click();
+    EXPECT_EQ(b.ui.shown().back().text, QStringLiteral(" è necessario caricare una classifica"));
+}
+
+TEST(FinestraVerifica, CaricamentoDalDialogo)
+{
+    Banco b;
+    b.classifica("2HB", "144", {stazione("HB9A")});
+    b.dir.scrivi(QStringLiteral("Trofeo_VELK/2HB/altro.cla"), {kIntestazione});
+    FinestraVerifica w(b.ctx);
+    b.ui.queue(b(QStringLiteral("Trofeo_VELK/2HB/altro.cla")));
+    w.primo_carico->click();
+    EXPECT_EQ(b.ui.shown().back().text, QStringLiteral("Classifica corrotta o non valida, controlla"));
+    EXPECT_TRUE(w.vociClassifica().isEmpty());
+
+    b.ctx.prg.opzioni.controllo_orario_attivo = 1;
+    b.ctx.prg.opzioni.visualizza_messaggi = 1;
+    b.ui.queue(b(QStringLiteral("Trofeo_VELK/2HB/2HB Classifica Mensile 144 marzo 2024.cla")));
+    w.primo_carico->click();
+    EXPECT_EQ(w.vociClassifica().size(), 2);
+    EXPECT_EQ(b.ctx.prg.verifica.categoria, QStringLiteral("2HB"));
+    EXPECT_TRUE(w.elimina_L->isVisible());
+    EXPECT_TRUE(b.ui.shown().back().text.startsWith(
+        QStringLiteral(" IL CONTROLLO ORARIO E LA VISUALIZZAZIONE DEI MESSAGGI SONO ATTIVI\r")));
+}
+
+TEST(FinestraVerifica, RitornoAlMenuScriveLeOpzioni)
+{
+    Banco b;
+    b.ctx.prg.opzioni.ini_opz3 = QStringLiteral("NO");
+    b.ctx.prg.opzioni.ini_opz4 = QStringLiteral("NO");
+    b.dir.scrivi(QStringLiteral("03_Log_da_inserire/2HB_HB9X.edi"), {QStringLiteral("x")});
+    QSignalSpy logPronti(&b.ctx.avvisi, &Avvisi::logDaInserirePronti);
+    FinestraVerifica w(b.ctx);
+    w.show();
+    b.ctx.prg.verifica.controllo_in_corso = 1;
+    w.torna_menu->click();
+    EXPECT_EQ(b.ui.shown().back().text, QStringLiteral(" Devi finire il controllo in atto prima di uscire "));
+    EXPECT_TRUE(w.isVisible());
+
+    b.ctx.prg.verifica.controllo_in_corso = 0;
+    w.vis_mess->trigger();
+    EXPECT_TRUE(w.vis_mess->isChecked());
+    w.torna_menu->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(b.principale.isVisible());
+    EXPECT_EQ(b.dir.leggi(kNomeFileOpzioni), (QStringList{"NO", "SI", "SI", "NO", "SI", "SI", "NO", "SI"}));
+    EXPECT_TRUE(w.Check8->isChecked());
+    EXPECT_EQ(b.ctx.prg.mese.ritorno_da_verifica, 1);
+    ASSERT_EQ(logPronti.count(), 1);
+    EXPECT_TRUE(logPronti.first().first().toBool());
+}
+
+}  // namespace
+}  // namespace velk
