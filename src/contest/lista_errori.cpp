@@ -60,4 +60,15 @@ QString rigaDoppioNonDichiarato(const QString& call, long long punti)
     return tracciatoErrore(c);
 }
 
+QStringList riepilogoPunteggio(double punti_qrb, double punteggio_finale)
+{
+    // A number from column 68 as a text file prints it: its sign place, its digits, a blank.
+    const auto numero = [](double v) { return Str(v) + QLatin1Char(' '); };
+    const QString spazi(44, QLatin1Char(' '));
+    const QString riga = spazi + QString(33, QLatin1Char('-'));
+    return {riga, QString(66, QLatin1Char(' ')) + QLatin1Char('-') + numero(punti_qrb - punteggio_finale),
+            spazi + QStringLiteral("Punti qrb validi") + QString(7, QLatin1Char(' ')) + numero(punti_qrb), riga,
+            spazi + QStringLiteral("FINAL SCORE") + QString(12, QLatin1Char(' ')) + numero(punteggio_finale)};
+}
+
 }  // namespace velk

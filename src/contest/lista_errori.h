@@ -54,4 +54,8 @@ QString tracciatoErrore(const CampiErrore& c);
 // that its repetition takes off the log.
 QString rigaDoppioNonDichiarato(const QString& call, long long punti);
 
+// The score summary that closes a station's check: the deducted points (QRB points less the
+// final score), the valid QRB points and the final score, between two rules.
+QStringList riepilogoPunteggio(double punti_qrb, double punteggio_finale);
+
 }  // namespace velk

@@ -36,6 +36,10 @@ constexpr ColonnaCla percentuale{115, 7};
 constexpr ColonnaCla classe_potenza{122, 1};
 // The check state: ten blanks here mark a station not yet checked.
 constexpr ColonnaCla stato_verifica{92, 10};
+// The sort key of the save: the final score without its sign place and its last digit places.
+constexpr ColonnaCla chiave_ordinamento{106, 8};
+// Eight blanks here mark a station the save counts as not checked yet.
+constexpr ColonnaCla non_controllata{90, 8};
 // What the bonus step appends from column 123 on.
 constexpr int inizioBonus = 123;
 constexpr int lunghezzaInserimento = 122;

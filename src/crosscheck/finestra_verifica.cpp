@@ -192,8 +192,16 @@ void FinestraVerifica::costruisci()
         Text1 = crea<QLineEdit>(Frame_Class_banda_espansa, QStringLiteral("Text1"), QStringLiteral("Categoria"));
         visualizza_classifica = crea<QListWidget>(Frame_Class_banda_espansa, QStringLiteral("visualizza_classifica"));
         esci_da_cla = crea<QPushButton>(Frame_Class_banda_espansa, QStringLiteral("esci_da_cla"), QStringLiteral("exit"));
+        auto* stampa = new QGroupBox(QStringLiteral("Orientamento stampa"), Frame_Class_banda_espansa);
+        auto* so = new QHBoxLayout(stampa);
+        orizzontale = crea<QRadioButton>(stampa, QStringLiteral("orizzontale"), QStringLiteral("orizzontale"));
+        verticale = crea<QRadioButton>(stampa, QStringLiteral("verticale"), QStringLiteral("verticale"));
+        orizzontale->setChecked(true);
+        so->addWidget(orizzontale);
+        so->addWidget(verticale);
         l->addWidget(Text1);
         l->addWidget(visualizza_classifica, 1);
+        l->addWidget(stampa);
         l->addWidget(esci_da_cla);
     }
     sinistra->addWidget(Frame_Class_banda_espansa, 1);
@@ -215,7 +223,7 @@ void FinestraVerifica::costruisci()
         Labelcall = g(etichetta("Labelcall"));
         g(etichetta("Label8", QStringLiteral("Locator")));
         Labellocator = g(etichetta("Labellocator"));
-        g(etichetta("Label1", QStringLiteral("Qrb declared")));
+        Label1 = g(etichetta("Label1", QStringLiteral("Qrb declared")));
         QRB_ufficioso = g(etichetta("QRB_ufficioso"));
         g(etichetta("Label2", QStringLiteral("Qrb Correct")));
         QRB_ufficiale_finale = g(etichetta("QRB_ufficiale_finale"));
@@ -284,10 +292,10 @@ void FinestraVerifica::costruisci()
         Label7 = g(etichetta("Label7", QStringLiteral("Cat. :")));
         Label_cate = g(etichetta("Label_cate", QStringLiteral("cate")));
         Label_loc = g(etichetta("Label_loc", QStringLiteral("Loc")));
-        g(etichetta("Label14", QStringLiteral("unici")));
+        Label14 = g(etichetta("Label14", QStringLiteral("unici")));
         num_unici = g(casella("num_unici"));
-        g(etichetta("Label18", QStringLiteral("Errori")));
-        g(etichetta("Label22", QStringLiteral("UNICI / ERRATI")), 2);
+        Label18 = g(etichetta("Label18", QStringLiteral("Errori")));
+        Label22 = g(etichetta("Label22", QStringLiteral("UNICI / ERRATI")), 2);
         Label_unici = g(etichetta("Label_unici"));
         Label_simili = g(etichetta("Label_simili"));
         Call_unici = g(lista("Call_unici"), 2);
@@ -410,8 +418,10 @@ void FinestraVerifica::costruisci()
         crea<QPushButton>(centro, QStringLiteral("Controlla_estero"), QStringLiteral("Controlla nel DBase estero"));
     // Commands the window has and never shows.
     for (const char* nome : {"riordina", "conf_err_RST", "not_inlog", "Controlla_DB_estero", "registra_lista_cu",
-                             "Cerca_Velk_13", "stampa_cla", "Text3"})
+                             "Cerca_Velk_13", "stampa_cla"})
         crea<QPushButton>(centro, QLatin1String(nome))->hide();
+    Text3 = crea<QPushButton>(centro, QStringLiteral("Text3"));
+    Text3->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{not_, control_time, cek_rst, Avanzato, Controlla_estero}) w->hide();
 
     Timer1 = new QTimer(this);
@@ -440,6 +450,10 @@ void FinestraVerifica::costruisci()
     connect(primo_dacontrollare, &QPushButton::clicked, this, &FinestraVerifica::primo_dacontrollare_Click);
     connect(prossimo, &QPushButton::clicked, this, &FinestraVerifica::prossimo_Click);
     connect(vai_a_un_call, &QPushButton::clicked, this, &FinestraVerifica::vai_a_un_call_Click);
+    connect(ordina, &QPushButton::clicked, this, &FinestraVerifica::ordina_Click);
+    connect(aggiorna_punt_class, &QPushButton::clicked, this, &FinestraVerifica::aggiorna_punt_class_Click);
+    connect(Solo_Classifica, &QPushButton::clicked, this, &FinestraVerifica::Solo_Classifica_Click);
+    connect(esci_da_cla, &QPushButton::clicked, this, &FinestraVerifica::esci_da_cla_Click);
     connect(listacall_banda, &QListView::clicked, this,
             [this](const QModelIndex& i) { listacall_banda_Click(i.row()); });
     sigla_call->installEventFilter(this);
@@ -508,6 +522,9 @@ void FinestraVerifica::costruisciMenu()
     connect(exit, &QAction::triggered, this, &FinestraVerifica::exit_Click);
     connect(uscita2, &QAction::triggered, this, &FinestraVerifica::uscita2_Click);
     connect(load_cla_banda, &QAction::triggered, this, &FinestraVerifica::load_cla_banda_Click);
+    connect(Visualizza_pulsante_aggiorna, &QAction::triggered, this, &FinestraVerifica::Visualizza_pulsante_aggiorna_Click);
+    connect(Visualizza_solo_classifica, &QAction::triggered, this, &FinestraVerifica::Visualizza_solo_classifica_Click);
+    connect(elimina_L, &QAction::triggered, this, &FinestraVerifica::elimina_L_Click);
     connect(vis_mess, &QAction::triggered, this, [this] {
         // The mark follows the handler, not the click.
         vis_mess->setChecked(!vis_mess->isChecked());
@@ -561,6 +578,7 @@ void FinestraVerifica::torna_menu_Click()
         ctx_.ui.msgBox(QStringLiteral(" Non è stato possibile scrivere il file delle opzioni ") + kNomeFileOpzioni);
     if (prg_.opzioni.ini_opz3 == QLatin1String("NO")) Check8->setChecked(true);
     modello_->svuota();
+    classificaIntegra_ = false;
     Frame_Classifica_gene_banda->setTitle(QStringLiteral("Classifica generale di banda"));
     hide();
     setEnabled(false);

@@ -57,6 +57,15 @@ public:
     // The key typed into sigla_call; returns the character that stays (upper case).
     QChar sigla_call_KeyPress(QChar tasto);
 
+    // ---- saving, the score update, the ranking-only view, the deletion of a log ---------------
+    void ordina_Click();
+    void aggiorna_punt_class_Click();
+    void Visualizza_pulsante_aggiorna_Click();
+    void Solo_Classifica_Click();
+    void Visualizza_solo_classifica_Click();
+    void esci_da_cla_Click();
+    void elimina_L_Click();
+
     // ---- the check run of one station ----------------------------------------------------------
     // Raised by a click on the ranking list, and when a command selects one of its items.
     void listacall_banda_Click(int indice);
@@ -162,6 +171,7 @@ public:
     QLabel* Locatore_in_log_arrivato = nullptr;
     QLabel* Label_control_time = nullptr;
     QLabel* Label11 = nullptr;
+    QLabel* Label1 = nullptr;
     QLineEdit* call_in_esame = nullptr;
     QLineEdit* loca_in_esame = nullptr;
 
@@ -211,6 +221,9 @@ public:
     QLabel* Label_info_not = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label7 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* Label22 = nullptr;
     QFrame* Line[11] = {};  // Line[2] .. Line[10]
     QLineEdit* casella_rossa = nullptr;
     QLineEdit* Indica_unico = nullptr;
@@ -222,12 +235,15 @@ public:
     QPushButton* cek_rst = nullptr;
     QPushButton* Avanzato = nullptr;
     QPushButton* Controlla_estero = nullptr;
+    QPushButton* Text3 = nullptr;
 
     // ---- category-ranking frame --------------------------------------------------------------------
     QGroupBox* Frame_Class_banda_espansa = nullptr;
     QListWidget* visualizza_classifica = nullptr;
     QLineEdit* Text1 = nullptr;
     QPushButton* esci_da_cla = nullptr;
+    QRadioButton* orizzontale = nullptr;
+    QRadioButton* verticale = nullptr;
 
     // ---- menus ------------------------------------------------------------------------------------------
     QAction* load_cla_banda = nullptr;
@@ -256,7 +272,11 @@ public:
     QString nome_classifica_scelta;
     int classifica_da_ordinare = 0;
     int indice_stazione = -1;
+    double punti_qrb_stazione = 0;
     QString percorso_classifica_vista;
+    QString nome_classifica_vista;
+    bool aggiorna_visibile_salvato = false;
+    bool unici_abilitato_salvato = false;
 
 protected:
     // The title bar's close is the exit without saving.
@@ -278,6 +298,9 @@ private:
     Contesto& ctx_;
     VariabiliPrg& prg_;
     ModelloClassifica* modello_ = nullptr;
+    // The list holds the whole ranking of file_classifica_caricata, as loaded or saved: only
+    // such a list is ever written back to the file.
+    bool classificaIntegra_ = false;
 };
 
 }  // namespace velk

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "contest/nomi_file.h"
+#include "contest/riga_classifica.h"
 #include "contest/vb.h"
 #include "crosscheck/classifica_banda.h"
 #include "crosscheck/finestra_verifica.h"
@@ -106,6 +107,7 @@ void FinestraVerifica::azzeraFinestra(bool daDialogo)
     Frame_Controllo_locatori->hide();
     if (QWidget* archivio = ctx_.finestre.caricata(QStringLiteral("VELK_19_lista_Unici"))) archivio->hide();
     modello_->svuota();
+    classificaIntegra_ = false;
     Lista_locatori->clear();
     Lista_err_orario->clear();
     call_in_esame->clear();
@@ -143,6 +145,7 @@ bool FinestraVerifica::caricaFile(const QString& percorso, bool daDialogo)
         break;
     }
     modello_->imposta(c.voci);
+    classificaIntegra_ = true;
 
     // Completion.
     adatta_scorrimento_lista(listacall_banda, c.voci);
@@ -298,6 +301,7 @@ void FinestraVerifica::listacall_banda_Click(int indice)
     const QString& riga = modello_->voci()[indice];
     evidenzia->setText(riga);
     v.call_esaminato = Trim(Left(riga, 12));
+    punti_qrb_stazione = Val(leggiRigaClassifica(riga).ricalcolato);
 }
 
 }  // namespace velk

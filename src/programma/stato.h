@@ -220,6 +220,9 @@ struct StatoVerifica {
     QString call_esaminato;
     int errori_da_confermare = 0;
     int dubbi_da_esaminare = 0;
+    // The deletion of a log from the month: armed, and done since the ranking was shown.
+    int cancellazione_richiesta = 0;
+    int log_cancellato = 0;
 };
 
 struct VariabiliPrg {

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QAction>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "cartella_programma.h"
+#include "contest/lista_errori.h"
+#include "contest/riga_classifica.h"
 #include "crosscheck/finestra_verifica.h"
 #include "programma/costruzione.h"
 #include "programma/opzioni.h"
@@ -150,6 +154,71 @@ TEST(FinestraVerifica, CaricamentoDalDialogo)
     EXPECT_TRUE(w.elimina_L->isVisible());
     EXPECT_TRUE(b.ui.shown().back().text.startsWith(
         QStringLiteral(" IL CONTROLLO ORARIO E LA VISUALIZZAZIONE DEI MESSAGGI SONO ATTIVI\r")));
+}
+
+// A station line as the insertion writes it, or with its check columns filled.
+QString rigaCla(const char* call, const char* punti, const char* errori = "", const char* tolti = "",
+                const char* finale = nullptr)
+{
+    RigaClassifica r = rigaInserimento(QLatin1String(call), QStringLiteral("JN47AA"), QStringLiteral("ZH   "),
+                                       QStringLiteral("Yagi"), QStringLiteral("100"), QStringLiteral("10"),
+                                       QStringLiteral("1000"), QStringLiteral("DL1A"), QStringLiteral("300"),
+                                       QStringLiteral(" ") + QLatin1String(punti), QStringLiteral("H"));
+    r.errori = QLatin1String(errori);
+    r.punti_tolti = QLatin1String(tolti);
+    if (finale) r.punti_validi = QStringLiteral(" ") + QLatin1String(finale);
+    return scriviRigaClassifica(r);
+}
+
+TEST(FinestraVerifica, AggiornamentoChiudeLaStazioneEOrdinaLaClassifica)
+{
+    Banco b;
+    const QString file = QStringLiteral("Trofeo_VELK/2HB/2HB Classifica Mensile 144 marzo 2024.cla");
+    const QString a = rigaCla("HB9A", "500"), bb = rigaCla("HB9B", "900", "    0", "       0", "900"), c = rigaCla("HB9C", "700");
+    b.dir.scrivi(file, {intestazioneCla(), a, bb, c});
+    FinestraVerifica w(b.ctx);
+    w.Option[3]->click();
+    w.selezionaStazione(1);
+    ASSERT_EQ(b.ctx.prg.verifica.call_esaminato, QStringLiteral("HB9A"));
+    EXPECT_EQ(w.punti_qrb_stazione, 500);
+
+    // What the check of the station leaves: its rebuilt line and its final score.
+    const QString ricostruita = rigaCla("HB9A", "500", "    1", "      20", "480");
+    w.evidenzia->setText(ricostruita);
+    w.QRB_ufficiale_finale->setText(QStringLiteral("480"));
+    w.aggiorna_punt_class_Click();
+    EXPECT_EQ(b.ui.shown().back().text, QStringLiteral(" devi controllare i qso UNICI prima di aggiornare i dati"));
+    EXPECT_EQ(b.dir.leggi(file), (QStringList{intestazioneCla(), a, bb, c}));
+
+    w.Visualizza_pulsante_aggiorna->trigger();
+    w.aggiorna_punt_class_Click();
+    EXPECT_EQ(b.dir.leggi(file), (QStringList{intestazioneCla(), bb, c, ricostruita}));
+    EXPECT_EQ(w.vociClassifica(),
+              (QStringList{intestazioneCla(), bb + "          (1", c + "          (2", ricostruita + "          (3"}));
+    EXPECT_EQ(b.dir.leggi(file + "_scorta"), (QStringList{intestazioneCla().left(122), ricostruita, bb, c, QString()}));
+    const QStringList errori = b.dir.leggi(QStringLiteral("Trofeo_VELK/2HB/2HB-HB9A Lista errori MARZO 2024.err"));
+    EXPECT_EQ(errori, riepilogoPunteggio(500, 480));
+    EXPECT_EQ(w.qrb_error->text(), QStringLiteral("20"));
+    EXPECT_EQ(w.classifica_da_ordinare, 0);
+    EXPECT_EQ(b.ctx.prg.verifica.controllo_in_corso, 0);
+    EXPECT_EQ(b.ctx.prg.mese.bonus_da_eseguire["2HB"], 1);
+    // HB9C is still to check: no bonus yet.
+    EXPECT_FALSE(b.voce(Voce::Moltiplicatori)->isEnabled());
+    EXPECT_FALSE(w.prossimo->isHidden());
+    EXPECT_FALSE(w.ordina->isEnabled());
+
+    // The ranking as it stands in its file, and back.
+    w.Solo_Classifica->click();
+    EXPECT_TRUE(w.Frame_Classifica_gene_banda->isHidden());
+    EXPECT_FALSE(w.Frame_Class_banda_espansa->isHidden());
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("2HB Classifica Mensile 144 marzo 2024"));
+    ASSERT_EQ(w.visualizza_classifica->count(), 4);
+    EXPECT_EQ(w.visualizza_classifica->item(3)->text(), ricostruita + " (3");
+    EXPECT_TRUE(w.Cancella_log->isVisible());
+    w.esci_da_cla->click();
+    EXPECT_FALSE(w.Frame_Classifica_gene_banda->isHidden());
+    EXPECT_TRUE(w.Frame_Class_banda_espansa->isHidden());
+    EXPECT_FALSE(w.ordina->isHidden());
 }
 
 TEST(FinestraVerifica, RitornoAlMenuScriveLeOpzioni)
