@@ -55,7 +55,10 @@ public:
                 const int e = cancellaFile(it->file);
                 ok = e == err::nessuno || e == err::file_non_trovato;
             } else if (it->intero) {
-                ok = scriviByte(it->file, it->contenuto) == err::nessuno;
+                // A file that refused the write is already as it was (and may refuse this one).
+                QByteArray ora;
+                ok = (leggiByte(it->file, ora) == err::nessuno && ora == it->contenuto) ||
+                     scriviByte(it->file, it->contenuto) == err::nessuno;
             } else {
                 QFile f(risolvi(it->file));
                 ok = f.size() == it->dimensione || f.resize(it->dimensione);
