@@ -57,9 +57,4 @@ QString rigaStatisticaDx(const QString& categoria, const QString& call_stazione,
            QStringLiteral("-  ") + colonna(km_odx, 5);
 }
 
-QString rigaCopiaEd2(const QString& call_stazione, const QString& riga)
-{
-    return colonna(call_stazione, 12) + QLatin1Char(';') + riga;
-}
-
 }  // namespace velk

@@ -1,8 +1,8 @@
 #pragma once
 // The smaller files of a category that the insertion of a log writes besides its ranking
 // line and its QSO libraries: the club section of each home entrant (two files, read by the
-// section ranking and at start-up), the log's QSOs by mode, the longest QSO of each log,
-// and the transient copy of the log. Fixed columns, blanks for padding.
+// section ranking and at start-up), the log's QSOs by mode and the longest QSO of each log.
+// Fixed columns, blanks for padding.
 
 #include <QString>
 #include <QStringList>
@@ -37,8 +37,5 @@ QString rigaModo(const QString& call_stazione, const QString& locatore_stazione,
 // blanks, its call (12), "-  ", its distance in km (5): 55 characters.
 QString rigaStatisticaDx(const QString& categoria, const QString& call_stazione, const QString& locatore_stazione,
                          const QString& locatore_odx, const QString& call_odx, const QString& km_odx);
-
-// A line of the log's transient ".ED2" copy: the owner's call (12), ";" and the line.
-QString rigaCopiaEd2(const QString& call_stazione, const QString& riga);
 
 }  // namespace velk

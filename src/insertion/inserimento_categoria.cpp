@@ -25,7 +25,8 @@ namespace {
 const QString CR = QStringLiteral("\r");
 
 // What the insertion has written so far, kept so that a failure can take it all back: the
-// size of each file appended to, the whole of each file replaced, and which files are new.
+// size of each file appended to, the whole of each file replaced, which files are new, and
+// the log moved.
 class Scritture {
 public:
     int aggiungi(const QString& file, const QStringList& righe)
@@ -38,10 +39,17 @@ public:
         ricorda(file, true);
         return scriviRighe(file, righe);
     }
-    int copia(const QString& da, const QString& a)
+    // Moves a file by a rename; where that is not possible (another file of that name is
+    // replaced) by a copy and a deletion.
+    int sposta(const QString& da, const QString& a)
     {
+        if (rinominaFile(da, a) == err::nessuno) {
+            stati_.push_back(Stato{a, true, false, 0, {}, da});
+            return err::nessuno;
+        }
         ricorda(a, true);
-        return copiaFile(da, a);
+        if (const int e = copiaFile(da, a); e != err::nessuno) return e;
+        return cancellaFile(da);
     }
 
     // Puts every file back as it was, the last written first; returns the files that could
@@ -51,7 +59,9 @@ public:
         QStringList falliti;
         for (auto it = stati_.rbegin(); it != stati_.rend(); ++it) {
             bool ok = true;
-            if (!it->esisteva) {
+            if (!it->rinominatoDa.isEmpty()) {
+                ok = rinominaFile(it->file, it->rinominatoDa) == err::nessuno;
+            } else if (!it->esisteva) {
                 const int e = cancellaFile(it->file);
                 ok = e == err::nessuno || e == err::file_non_trovato;
             } else if (it->intero) {
@@ -76,6 +86,7 @@ private:
         bool intero = false;  // the whole content is kept, not only the size
         qint64 dimensione = 0;
         QByteArray contenuto;
+        QString rinominatoDa;  // the file came here by a rename from there
     };
 
     void ricorda(const QString& file, bool intero)
@@ -231,11 +242,9 @@ EsitoInserimento inserisciLog(const LogInLettura& l, const SezioneLog& sezione, 
         return r;
     }
 
-    // Every line first.
-    QStringList ed2;
-    ed2.reserve(l.righe_log.size());
-    for (const QString& riga : l.righe_log) ed2 << rigaCopiaEd2(call, riga);
-
+    // Every line first. (The original wrote a copy of the log beside it here and deleted it
+    // once the ranking line was written; since a failure takes everything back, nobody could
+    // ever find it, and it is not written.)
     // The records of the contest day, as the log wrote them (the reading has refused a log
     // with a record of another day, so its contest date is the date of its records).
     QStringList slx;
@@ -265,13 +274,20 @@ EsitoInserimento inserisciLog(const LogInLettura& l, const SezioneLog& sezione, 
 
     QString rigaPartecipantiSezioni;
     QStringList elencoSezioni;
+    bool sezioniInCoda = false;
     if (!file001.isEmpty()) {
         r.codice_sezione = codiceSezione(sezione.cod_sez);
         const QString riga001 =
             rigaSezioni001(r.codice_sezione, sezione.nome_sez, call, loc, cat, l.banda_log, sezione.club);
         rigaPartecipantiSezioni = rigaSezioniPartecipanti(call, loc, cat, l.banda_log, sezione.club,
                                                           r.codice_sezione, sezione.nome_sez);
-        elencoSezioni = elencoSezioniConRiga(dividiInRighe(decodificaCp1252(sezioniPrima)), riga001, cat);
+        const QStringList primaRighe = dividiInRighe(decodificaCp1252(sezioniPrima));
+        elencoSezioni = elencoSezioniConRiga(primaRighe, riga001, cat);
+        // A list that only grows at its end is appended to; the file is rewritten only when
+        // the new line goes between the others (or the file's last line has no line end).
+        sezioniInCoda = elencoSezioni == QStringList(primaRighe) << riga001 &&
+                        (sezioniPrima.isEmpty() || sezioniPrima.endsWith('\n') || sezioniPrima.endsWith('\r'));
+        if (sezioniInCoda) elencoSezioni = QStringList{riga001};
     }
 
     // Then the files, in the order of the steps; the first failure takes everything back.
@@ -282,7 +298,6 @@ EsitoInserimento inserisciLog(const LogInLettura& l, const SezioneLog& sezione, 
         bool riscrivi = false;
     };
     std::vector<Scrittura> tutte = {
-        {9, l.percorso_log_base, ed2, true},
         {10, fileSommaSlx(trofeo, cat), slx},
         {10, fileSommaQso(trofeo, cat), somma},
         {12, libreria, qsoLibreria},
@@ -291,7 +306,7 @@ EsitoInserimento inserisciLog(const LogInLettura& l, const SezioneLog& sezione, 
     };
     if (!file001.isEmpty()) {
         tutte.push_back({17, fileSezioniPartecipanti(trofeo, cat), {rigaPartecipantiSezioni}});
-        tutte.push_back({17, file001, elencoSezioni, true});
+        tutte.push_back({17, file001, elencoSezioni, !sezioniInCoda});
     }
     tutte.push_back({18, fileModo(trofeo, cat),
                      {rigaModo(call, loc, cat, l.banda_log, l.qso_ssb, l.qso_cw, l.qso_senza_modo)}});
@@ -308,15 +323,13 @@ EsitoInserimento inserisciLog(const LogInLettura& l, const SezioneLog& sezione, 
     if (giaNellaCartella(l.percorso_log, destinazione)) {
         ui.msgBox(QStringLiteral(" Hai manipolato un file che era nella directory di destinazione. Azione annullata.(4)"));
     } else {
-        if (const int e = scritture.copia(l.percorso_log, destinazione); e != err::nessuno)
+        if (const int e = scritture.sposta(l.percorso_log, destinazione); e != err::nessuno)
             return fallito(e, 19, destinazione);
-        if (const int e = cancellaFile(l.percorso_log); e != err::nessuno) return fallito(e, 19, l.percorso_log);
         r.spostato = true;
     }
 
-    // The work copies of the log are done with; one already gone is no matter, and one that
+    // The work copy of the reading is done with; one already gone is no matter, and one that
     // cannot be deleted goes with the next reading of the inbox.
-    cancellaFile(l.percorso_log_base);
     cancellaFile(l.percorso_log_derivato);
     r.fine = FineInserimento::Inserito;
     return r;
