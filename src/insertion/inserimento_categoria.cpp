@@ -242,11 +242,9 @@ EsitoInserimento inserisciLog(const LogInLettura& l, const SezioneLog& sezione, 
         return r;
     }
 
-    // Every line first. (The original wrote a copy of the log beside it here and deleted it
-    // once the ranking line was written; since a failure takes everything back, nobody could
-    // ever find it, and it is not written.)
-    // The records of the contest day, as the log wrote them (the reading has refused a log
-    // with a record of another day, so its contest date is the date of its records).
+    // Every line first. The records of the contest day, as the log wrote them (the reading
+    // has refused a log with a record of another day, so its contest date is the date of its
+    // records).
     QStringList slx;
     QStringList somma;
     const int ultima = std::min(int(l.ultima_riga_qso), int(l.righe_log.size()));
