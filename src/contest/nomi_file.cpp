@@ -62,6 +62,37 @@ QString fileSezioni001(const QString& cartellaTrofeo, const QString& codice)
                   codice + QStringLiteral(" 001 Sezioni dei partecipanti.sez"));
 }
 
+QString fileSommaQso(const QString& cartellaTrofeo, const QString& codice)
+{
+    return inCategoria(cartellaTrofeo, codice, codice + QStringLiteral("somma_qso.qso"));
+}
+
+QString fileSommaSlx(const QString& cartellaTrofeo, const QString& codice)
+{
+    return inCategoria(cartellaTrofeo, codice, codice + QStringLiteral("somma_qso.slx"));
+}
+
+QString fileModo(const QString& cartellaTrofeo, const QString& codice)
+{
+    return inCategoria(cartellaTrofeo, codice, codice + QStringLiteral("Classifica_modo.par"));
+}
+
+QString fileStatisticaDx(const QString& cartellaTrofeo, const QString& codice)
+{
+    return inCategoria(cartellaTrofeo, codice, codice + QStringLiteral(" Statistica DX.cdx"));
+}
+
+QString fileTempi(const QString& cartellaTrofeo, const QString& codice)
+{
+    return inCategoria(cartellaTrofeo, codice, codice + QStringLiteral("tempi.txt"));
+}
+
+QString fileSezioniPartecipanti(const QString& cartellaTrofeo, const QString& codice)
+{
+    return unisci(cartellaSezioniCategoria(cartellaTrofeo, codice),
+                  codice + QStringLiteral(" Sezioni dei partecipanti.sez"));
+}
+
 QString fileMese(const QString& cartellaTrofeo, const QString& codice)
 {
     return inCategoria(cartellaTrofeo, codice, QStringLiteral("mese.dat"));

@@ -42,6 +42,17 @@ QString fileLibreriaTotale(const QString& cartellaTrofeo, const QString& codice)
 // The section entrants file: <trofeo>/<code>/<code>-Sezioni/<code> 001 Sezioni dei partecipanti.sez
 // (spelt as the folder tree creates it; the lookup ignores case either way).
 QString fileSezioni001(const QString& cartellaTrofeo, const QString& codice);
+// The other files that the insertion of a log appends to, in the category folder: the QSO
+// records of the contest day with their owner appended (<code>somma_qso.qso) and prefixed
+// (<code>somma_qso.slx), the QSOs by mode (<code>Classifica_modo.par), the longest QSO of
+// each log (<code> Statistica DX.cdx), the activity times (<code>tempi.txt); and, in the
+// section folder, the entrants with their sections (<code> Sezioni dei partecipanti.sez).
+QString fileSommaQso(const QString& cartellaTrofeo, const QString& codice);
+QString fileSommaSlx(const QString& cartellaTrofeo, const QString& codice);
+QString fileModo(const QString& cartellaTrofeo, const QString& codice);
+QString fileStatisticaDx(const QString& cartellaTrofeo, const QString& codice);
+QString fileTempi(const QString& cartellaTrofeo, const QString& codice);
+QString fileSezioniPartecipanti(const QString& cartellaTrofeo, const QString& codice);
 // The month file of a category: <trofeo>/<code>/mese.dat.
 QString fileMese(const QString& cartellaTrofeo, const QString& codice);
 // The month to check: <trofeo>/mese_verifica.dat.

@@ -1,15 +1,165 @@
 #include "insertion/inserimento_categoria.h"
 
-#include "contest/categorie.h"
+#include <QFile>
+#include <QFileInfo>
+#include <vector>
+
 #include "contest/nomi_file.h"
-#include "contest/qso_record.h"
 #include "contest/riga_classifica.h"
-#include "programma/stato.h"
+#include "contest/righe_categoria.h"
+#include "contest/righe_librerie.h"
 #include "contest/vb.h"
+#include "insertion/controlli_intestazione.h"
+#include "insertion/controlli_log.h"
+#include "insertion/controllo_qso.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "programma/stato.h"
 
 namespace velk {
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+
+// What the insertion has written so far, kept so that a failure can take it all back: the
+// size of each file appended to, the whole of each file replaced, which files are new, and
+// the log moved.
+class Scritture {
+public:
+    int aggiungi(const QString& file, const QStringList& righe)
+    {
+        ricorda(file, false);
+        return aggiungiRighe(file, righe);
+    }
+    int riscrivi(const QString& file, const QStringList& righe)
+    {
+        ricorda(file, true);
+        return scriviRighe(file, righe);
+    }
+    // Moves a file by a rename; where that is not possible (another file of that name is
+    // replaced) by a copy and a deletion.
+    int sposta(const QString& da, const QString& a)
+    {
+        if (rinominaFile(da, a) == err::nessuno) {
+            stati_.push_back(Stato{a, true, false, 0, {}, da});
+            return err::nessuno;
+        }
+        ricorda(a, true);
+        if (const int e = copiaFile(da, a); e != err::nessuno) return e;
+        return cancellaFile(da);
+    }
+
+    // Puts every file back as it was, the last written first; returns the files that could
+    // not be put back.
+    QStringList annulla()
+    {
+        QStringList falliti;
+        for (auto it = stati_.rbegin(); it != stati_.rend(); ++it) {
+            bool ok = true;
+            if (!it->rinominatoDa.isEmpty()) {
+                ok = rinominaFile(it->file, it->rinominatoDa) == err::nessuno;
+            } else if (!it->esisteva) {
+                const int e = cancellaFile(it->file);
+                ok = e == err::nessuno || e == err::file_non_trovato;
+            } else if (it->intero) {
+                // A file that refused the write is already as it was (and may refuse this one).
+                QByteArray ora;
+                ok = (leggiByte(it->file, ora) == err::nessuno && ora == it->contenuto) ||
+                     scriviByte(it->file, it->contenuto) == err::nessuno;
+            } else {
+                QFile f(risolvi(it->file));
+                ok = f.size() == it->dimensione || f.resize(it->dimensione);
+            }
+            if (!ok) falliti << it->file;
+        }
+        stati_.clear();
+        return falliti;
+    }
+
+private:
+    struct Stato {
+        QString file;
+        bool esisteva = false;
+        bool intero = false;  // the whole content is kept, not only the size
+        qint64 dimensione = 0;
+        QByteArray contenuto;
+        QString rinominatoDa;  // the file came here by a rename from there
+    };
+
+    void ricorda(const QString& file, bool intero)
+    {
+        for (const Stato& s : stati_)
+            if (s.file == file) return;
+        Stato s;
+        s.file = file;
+        const QFileInfo fi(risolvi(file));
+        s.esisteva = fi.exists();
+        s.intero = intero;
+        if (s.esisteva) {
+            s.dimensione = fi.size();
+            if (intero) leggiByte(file, s.contenuto);
+        }
+        stati_.push_back(std::move(s));
+    }
+
+    std::vector<Stato> stati_;
+};
+
+QString messaggioCategoriaNomeFile(const QString& categoria, const QString& categoriaNome)
+{
+    return QStringLiteral(" Attenzione , la categoria sul nome del file non corrisponde ") + CR +
+           QStringLiteral(" alla categoria e frequenza inserita nel log") + CR + QStringLiteral(" ") + CR +
+           QStringLiteral(" Categoria nel log: ") + categoria + QStringLiteral("  Categoria sul nome file: ") +
+           categoriaNome + CR + QStringLiteral(" ") + CR +
+           QStringLiteral(" Correggi il nome del file o la categoria del log. Inserimento annullato");
+}
+
+QString messaggioInserimentoFallito(const EsitoInserimento& r, const QString& versione_puntata,
+                                    const QStringList& nonRipristinati)
+{
+    QString m = messaggioErroreImprevistoContatta(r.errore, r.passo, QStringLiteral(" Marca file  03"),
+                                                  versione_puntata) +
+                CR + QStringLiteral(" File: ") + r.file + CR;
+    if (nonRipristinati.isEmpty())
+        return m + QStringLiteral(" Inserimento annullato: i file della categoria sono rimasti come prima") + CR +
+               QStringLiteral(" e il log non è stato spostato. Rimuovi la causa e inserisci di nuovo il log.");
+    return m + QStringLiteral(" Inserimento annullato, ma questi file non sono stati riportati come prima:") + CR +
+           QStringLiteral(" ") + nonRipristinati.join(CR + QStringLiteral(" "));
+}
+
+// Whether `percorso_log` is the log's own place in its category folder.
+bool giaNellaCartella(const QString& percorso_log, const QString& destinazione)
+{
+    if (percorso_log == destinazione) return true;
+    const QFileInfo a(percorso_log);
+    const QFileInfo b(destinazione);
+    return a.fileName().compare(b.fileName(), Qt::CaseInsensitive) == 0 &&
+           stessaCartella(a.absolutePath(), b.absolutePath());
+}
+
+}  // namespace
+
+void conservaQsoControllati(const EsitoControlloQso& q, LogInLettura& l)
+{
+    for (QStringList* lista : {&l.call_qso, &l.locatore_qso, &l.punti_qso_log, &l.scambio_qso}) {
+        lista->clear();
+        lista->reserve(qsizetype(q.qso.size()));
+    }
+    // A line the check could not take as a record is no QSO: it gets no library line.
+    for (const QsoControllato& r : q.qso) {
+        if (r.saltato) continue;
+        l.call_qso << r.call;
+        l.locatore_qso << r.locatore;
+        l.punti_qso_log << r.punti_log;
+        l.scambio_qso << r.scambio;
+    }
+    l.qso_ssb = q.qso_ssb;
+    l.qso_cw = q.qso_cw;
+    l.qso_senza_modo = q.qso_senza_modo;
+}
 
 QString rigaClassifica(const LogInLettura& l)
 {
@@ -19,35 +169,202 @@ QString rigaClassifica(const LogInLettura& l)
                                                 l.somma_qrb_finale_testo, l.marca_potenza));
 }
 
-QString fileClassifica(const VariabiliPrg& p)
+AmbienteInserimento ambienteInserimento(const VariabiliPrg& prg, IndiceLibreria& libreria)
 {
-    return unisci(cartellaCategoria(p.percorsi.cartella_trofeo, p.log.categoria), p.log.categoria + p.log.nome_classifica + QStringLiteral(".cla"));
+    AmbienteInserimento amb;
+    amb.cartella_trofeo = prg.percorsi.cartella_trofeo;
+    amb.mese_contest = prg.mese.mese_contest;
+    amb.versione_puntata = prg.versione.versione_puntata;
+    amb.libreria = &libreria;
+    return amb;
 }
 
-int scriviLogNellaCategoria(const VariabiliPrg& p, const QStringList& records)
+EsitoInserimento inserisciLog(const LogInLettura& l, const SezioneLog& sezione, const AmbienteInserimento& amb,
+                              Dialogs& ui)
 {
-    const QString call = colonna(p.log.call_stazione, 12);
-    QStringList libreria;
-    for (const QString& r : records) libreria << call + r;
-    int e = aggiungiRighe(fileLibreria(p.percorsi.cartella_trofeo, p.log.categoria), libreria);
-    if (e == err::nessuno) e = aggiungiRighe(fileLibreriaTotale(p.percorsi.cartella_trofeo, p.log.categoria), libreria);
-    if (e != err::nessuno) return e;
+    EsitoInserimento r;
+    const QString& cat = l.categoria;
+    const QString& trofeo = amb.cartella_trofeo;
+    const QString call = colonna(l.call_stazione, 12);
+    const QString& loc = l.locatore_stazione;
+    Scritture scritture;
+    const auto fallito = [&](int errore, int passo, const QString& file) {
+        r.fine = FineInserimento::Fallito;
+        r.errore = errore;
+        r.passo = passo;
+        r.file = file;
+        ui.msgBox(messaggioInserimentoFallito(r, amb.versione_puntata, scritture.annulla()));
+        return r;
+    };
 
-    const QString cla = fileClassifica(p);
-    if (!esisteFile(cla)) e = scriviRighe(cla, {intestazioneCla()});
-    if (e == err::nessuno) e = aggiungiRighe(cla, {rigaClassifica(p.log)});
-    if (e != err::nessuno) return e;
-
-    const QString sezioni = fileSezioniSeElencata(p.percorsi.cartella_trofeo, p.log.categoria);
-    if (!sezioni.isEmpty()) {
-        const QString clubCall = colonna(Left(p.log.club_dichiarato, 6), 6);
-        e = aggiungiRighe(sezioni, {call + QLatin1Char(' ') + clubCall + QLatin1Char(' ') + p.log.banda_log});
-        if (e != err::nessuno) return e;
+    // The category of the file name against the log's.
+    const QString categoriaNome = Left(l.nome_log, 3);
+    if (categoriaNome != cat) {
+        ui.msgBox(messaggioCategoriaNomeFile(cat, categoriaNome));
+        r.fine = FineInserimento::CategoriaNomeDiversa;
+        return r;
     }
-    const Categoria* c = trovaCategoria(p.log.categoria);
-    return aggiungiRighe(filePartecipanti(p.percorsi.cartella_trofeo, p.log.categoria),
-                         {call + colonna(p.log.locatore_stazione, 6) + QLatin1Char(' ') + p.log.categoria + QLatin1Char(' ') +
-                          (c ? c->parolaBanda : QString())});
+
+    // The section list of a home category, as its file holds it.
+    const QString file001 = fileSezioniSeElencata(trofeo, cat);
+    QByteArray sezioniPrima;
+    if (!file001.isEmpty()) {
+        const int e = leggiByte(file001, sezioniPrima);
+        if (e != err::nessuno && e != err::file_non_trovato) return fallito(e, 4, file001);
+    }
+
+    // The activity-time file exists from the first log of the category on.
+    const QString tempi = fileTempi(trofeo, cat);
+    if (const int e = aggiungiRighe(tempi, {}); e != err::nessuno) return fallito(e, 5, tempi);
+
+    if (l.categoria_da_aggiornare == 1) {
+        ui.msgBox(QStringLiteral(" devi aggiornare la categoria prima di inserire il file"));
+        r.fine = FineInserimento::CategoriaDaAggiornare;
+        return r;
+    }
+    // Only a category with a band of its own has a ranking; the reading lets no other through.
+    if (!classificaDi(cat)) {
+        ui.msgBox(messaggioCategoriaSenzaBanda(cat));
+        r.fine = FineInserimento::CategoriaDaAggiornare;
+        return r;
+    }
+
+    // A station already in the category.
+    const QString libreria = fileLibreria(trofeo, cat);
+    bool giaInserito = false;
+    if (const int e = amb.libreria->contiene(libreria, call, giaInserito); e != err::nessuno)
+        return fallito(e, 7, libreria);
+    if (giaInserito) {
+        ui.msgBox(messaggioLogGiaInserito());
+        // The work copies of the reading go; one that cannot be deleted stays for the next.
+        cancellaFileDaModello(l.file_da_cancellare, QStringLiteral("*.ED3"));
+        r.fine = FineInserimento::GiaInserito;
+        return r;
+    }
+
+    // Every line first. The records of the contest day, as the log wrote them (the reading
+    // has refused a log with a record of another day, so its contest date is the date of its
+    // records).
+    QStringList slx;
+    QStringList somma;
+    const int ultima = std::min(int(l.ultima_riga_qso), int(l.righe_log.size()));
+    for (int n = std::max(l.prima_riga_qso, 1); n <= ultima; ++n) {
+        const QString& record = l.righe_log[n - 1];
+        if (Left(record, 6) != l.data_contest) continue;
+        slx << rigaSommaSlx(call, record);
+        if (recordInSommaQso(record)) somma << rigaSommaQso(record, cat, loc, call);
+    }
+
+    QStringList qsoLibreria;
+    QStringList qsoTotale;
+    for (qsizetype i = 0; i < l.call_qso.size(); ++i) {
+        const QString punti = l.punti_qso_log.value(i);
+        if (const auto riga = rigaLibreria(call, l.call_qso[i], l.locatore_qso.value(i), punti, l.scambio_qso.value(i)))
+            qsoLibreria << *riga;
+        if (const auto riga = rigaLibreriaTotale(call, l.call_qso[i], l.locatore_qso.value(i), cat, punti))
+            qsoTotale << *riga;
+    }
+
+    const QString cla = fileClassificaMensile(trofeo, cat, amb.mese_contest);
+    QStringList righeCla;
+    if (!esisteFile(cla)) righeCla << intestazioneCla();
+    righeCla << rigaClassifica(l);
+
+    QString rigaPartecipantiSezioni;
+    QStringList elencoSezioni;
+    bool sezioniInCoda = false;
+    if (!file001.isEmpty()) {
+        r.codice_sezione = codiceSezione(sezione.cod_sez);
+        const QString riga001 =
+            rigaSezioni001(r.codice_sezione, sezione.nome_sez, call, loc, cat, l.banda_log, sezione.club);
+        rigaPartecipantiSezioni = rigaSezioniPartecipanti(call, loc, cat, l.banda_log, sezione.club,
+                                                          r.codice_sezione, sezione.nome_sez);
+        const QStringList primaRighe = dividiInRighe(decodificaCp1252(sezioniPrima));
+        elencoSezioni = elencoSezioniConRiga(primaRighe, riga001, cat);
+        // A list that only grows at its end is appended to; the file is rewritten only when
+        // the new line goes between the others (or the file's last line has no line end).
+        sezioniInCoda = elencoSezioni == QStringList(primaRighe) << riga001 &&
+                        (sezioniPrima.isEmpty() || sezioniPrima.endsWith('\n') || sezioniPrima.endsWith('\r'));
+        if (sezioniInCoda) elencoSezioni = QStringList{riga001};
+    }
+
+    // Then the files, in the order of the steps; the first failure takes everything back.
+    struct Scrittura {
+        int passo;
+        QString file;
+        QStringList righe;
+        bool riscrivi = false;
+    };
+    std::vector<Scrittura> tutte = {
+        {10, fileSommaSlx(trofeo, cat), slx},
+        {10, fileSommaQso(trofeo, cat), somma},
+        {12, libreria, qsoLibreria},
+        {12, fileLibreriaTotale(trofeo, cat), qsoTotale},
+        {13, cla, righeCla},
+    };
+    if (!file001.isEmpty()) {
+        tutte.push_back({17, fileSezioniPartecipanti(trofeo, cat), {rigaPartecipantiSezioni}});
+        tutte.push_back({17, file001, elencoSezioni, !sezioniInCoda});
+    }
+    tutte.push_back({18, fileModo(trofeo, cat),
+                     {rigaModo(call, loc, cat, l.banda_log, l.qso_ssb, l.qso_cw, l.qso_senza_modo)}});
+    tutte.push_back({25, fileStatisticaDx(trofeo, cat),
+                     {rigaStatisticaDx(cat, call, loc, l.locatore_dx, l.call_dx_12, l.colonna_qrb_dx)}});
+    tutte.push_back({25, filePartecipanti(trofeo, cat), {rigaPartecipanti(call, loc, cat, l.banda_log)}});
+    for (const Scrittura& s : tutte) {
+        const int e = s.riscrivi ? scritture.riscrivi(s.file, s.righe) : scritture.aggiungi(s.file, s.righe);
+        if (e != err::nessuno) return fallito(e, s.passo, s.file);
+    }
+
+    // The log moves into its category folder, last: until then it waits in the inbox.
+    const QString destinazione = unisci(cartellaCategoria(trofeo, cat), l.nome_log);
+    if (giaNellaCartella(l.percorso_log, destinazione)) {
+        ui.msgBox(QStringLiteral(" Hai manipolato un file che era nella directory di destinazione. Azione annullata.(4)"));
+    } else {
+        if (const int e = scritture.sposta(l.percorso_log, destinazione); e != err::nessuno)
+            return fallito(e, 19, destinazione);
+        r.spostato = true;
+    }
+
+    // The work copy of the reading is done with; one already gone is no matter, and one that
+    // cannot be deleted goes with the next reading of the inbox.
+    cancellaFile(l.percorso_log_derivato);
+    r.fine = FineInserimento::Inserito;
+    return r;
+}
+
+// ---- header update of a read log ---------------------------------------------------------------
+
+std::optional<BandaCategoria> bandaDellaCategoria(const QString& categoria, const QString& mese_contest)
+{
+    const auto c = classificaDi(categoria);
+    if (!c) return std::nullopt;
+    return BandaCategoria{c->nome + LCase(mese_contest), c->banda};
+}
+
+QString messaggioCategoriaSenzaBanda(const QString& categoria)
+{
+    return QStringLiteral(" La categoria ") + categoria +
+           QStringLiteral(" non ha una banda propria e non può essere scritta nel log.") + CR +
+           QStringLiteral(" Scegli la categoria della banda del log.");
+}
+
+QStringList intestazioneAggiornata(const QStringList& righe, const QString& categoria, const QString& banda_log,
+                                   const QString& club_log, const std::optional<QString>& clubScelto)
+{
+    QStringList nuove;
+    nuove.reserve(righe.size());
+    bool sceltoDaScrivere = clubScelto.has_value();
+    for (QString riga : righe) {
+        if (UCase(riga).contains(QLatin1String("PSECT="))) riga = QStringLiteral("PSect=") + categoria;
+        if (UCase(riga).contains(QLatin1String("PBAND="))) riga = QStringLiteral("PBand=") + banda_log;
+        if (UCase(riga).contains(QLatin1String("PCLUB="))) {
+            riga = QStringLiteral("PClub=") + (sceltoDaScrivere ? *clubScelto : club_log);
+            sceltoDaScrivere = false;
+        }
+        if (!riga.isEmpty()) nuove << riga;
+    }
+    return nuove;
 }
 
 }  // namespace velk

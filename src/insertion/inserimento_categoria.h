@@ -1,22 +1,85 @@
 #pragma once
-// The files of a category that the insertion of a log appends to: the monthly ranking, the
-// QSO libraries, the entrants and the section entrants.
+// The insertion of a log that the reading has accepted into every file of its category:
+// the QSO record lists and libraries, the monthly ranking line, the section, mode and DX
+// lines, the entrants line, and the move of the log into the category folder. All or
+// nothing: every line is built first, and a write that fails takes back what the insertion
+// had written, so that the log can be inserted again once the cause is removed.
+//
+// Also the header update of a read log (category, band and club written into its header).
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace velk {
 
+class Dialogs;
+class IndiceLibreria;
+struct EsitoControlloQso;
 struct LogInLettura;
 struct VariabiliPrg;
 
+// The QSOs and mode counts of the QSO check kept in the log's state for the insertion.
+void conservaQsoControllati(const EsitoControlloQso& q, LogInLettura& log);
+
 // The station line of the log just read.
 QString rigaClassifica(const LogInLettura& l);
-// The monthly ranking file of the log's category.
-QString fileClassifica(const VariabiliPrg& p);
 
-// Appends the log to every file of its category. Returns 0 or the error number of the first
-// write that failed.
-int scriviLogNellaCategoria(const VariabiliPrg& p, const QStringList& records);
+// The log's club section as the insertion panel shows it (boxes cod_sez, nome_sez, club).
+struct SezioneLog {
+    QString cod_sez;
+    QString nome_sez;
+    QString club;
+};
+
+struct AmbienteInserimento {
+    QString cartella_trofeo;
+    QString mese_contest;
+    QString versione_puntata;
+    IndiceLibreria* libreria = nullptr;  // the stations already inserted, by category
+};
+AmbienteInserimento ambienteInserimento(const VariabiliPrg& prg, IndiceLibreria& libreria);
+
+enum class FineInserimento {
+    Inserito,               // every file of the category holds the log
+    CategoriaNomeDiversa,   // the category of the file name is not the log's: nothing written
+    CategoriaDaAggiornare,  // the reading asked for the category update first: nothing written
+    GiaInserito,            // the station is in the category already: nothing written
+    Fallito,                // a file could not be written: nothing changed, the log stays
+};
+
+struct EsitoInserimento {
+    FineInserimento fine = FineInserimento::Fallito;
+    // Inserito: the log now lies in the category folder (false when it was read from there).
+    bool spostato = false;
+    // The section code written for a home category with section files ("------" for an
+    // empty box); empty for any other category.
+    QString codice_sezione;
+    // Fallito: the error number, the step and the file that failed.
+    int errore = 0;
+    int passo = 0;
+    QString file;
+};
+
+// Inserts the log described by `log` (as the reading left it) and shows its messages.
+EsitoInserimento inserisciLog(const LogInLettura& log, const SezioneLog& sezione, const AmbienteInserimento& amb,
+                              Dialogs& ui);
+
+// ---- header update of a read log ---------------------------------------------------------------
+// The band of a chosen category: the description of its ranking (" Classifica Mensile 144 "
+// followed by the month in lower case) and the "PBand=" value. None for a code without a
+// band of its own ("5HB", "5EC", "1K3"): such a code is not written into a log.
+struct BandaCategoria {
+    QString descrizione_categoria;
+    QString banda_log;
+};
+std::optional<BandaCategoria> bandaDellaCategoria(const QString& categoria, const QString& mese_contest);
+QString messaggioCategoriaSenzaBanda(const QString& categoria);
+
+// The log's lines with "PSect=", "PBand=" and "PClub=" rewritten (keys found in any letter
+// case, anywhere in a line) and empty lines left out. The first "PClub=" line takes
+// `clubScelto` when given, every other one `club_log`.
+QStringList intestazioneAggiornata(const QStringList& righe, const QString& categoria, const QString& banda_log,
+                                   const QString& club_log, const std::optional<QString>& clubScelto);
 
 }  // namespace velk

@@ -9,6 +9,7 @@
 #include "insertion/calendario_contest.h"
 #include "insertion/controlli_intestazione.h"
 #include "insertion/controlli_log.h"
+#include "insertion/inserimento_categoria.h"
 #include "insertion/lettura_edi.h"
 #include "insertion/tabelle_sezioni.h"
 #include "platform/dialogs.h"
@@ -478,6 +479,7 @@ bool Lettura::controlliLog()
     d.titolo_contest = amb_.titolo_contest;
     r_.esitoQso = controlla_qso_log(d, ui_);
     const EsitoControlloQso& q = *r_.esitoQso;
+    conservaQsoControllati(q, l_);
     l_.nome_file = l_.percorso_log_derivato;
     l_.numero_qso_contati = q.numero_qso_contati;
     l_.qso_doppi_rilevati = q.numero_qso_annullati;

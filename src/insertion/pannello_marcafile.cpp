@@ -1,47 +1,52 @@
-// The insertion of the log just read into the files of its category, as far as the reader
-// and the panel rely on it.
+// The insertion command of the panel: the log just read goes into the files of its
+// category (inserimento_categoria), and the panel and the menus get ready for the next log.
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QPushButton>
 
-#include "contest/nomi_file.h"
 #include "contest/vb.h"
 #include "insertion/inserimento_categoria.h"
-#include "insertion/lettura_edi.h"
 #include "insertion/pannello_inserimento.h"
-#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/liste_file.h"
-#include "platform/nomi.h"
 #include "platform/paths.h"
+#include "programma/costruzione.h"
 #include "programma/menu_flusso.h"
 
 namespace velk {
 
+namespace {
+
+// The category update is closed for a log already inserted.
+const QColor kArancione{255, 128, 0};
+
+}  // namespace
+
 void PannelloInserimento::Marcafile_Click()
 {
     VariabiliPrg& p = prg_;
+    if (!Label_sezione->isHidden()) {
+        ctx_.ui.msgBox(QStringLiteral(" Devi selezionare una sezione prima di inserire il log,") + QLatin1Char('\r') +
+                       QStringLiteral(" poi salva la sezione sul log e rileggi il log."));
+        return;
+    }
     Aggiorna->show();
+    Label_sezione->hide();
+    impostaSfondo(Rem1, colori::kDiSistema);
     List1_trovato->show();
     Label_list1->show();
     salva_sez->show();
-    if (p.log.categoria_da_aggiornare == 1) {
-        ctx_.ui.msgBox(QStringLiteral(" devi aggiornare la categoria prima di inserire il file"));
-        return;
-    }
-    const QString categoriaNome = Left(p.log.nome_log, 3);
-    if (categoriaNome != p.log.categoria) {
-        const QString CR = QStringLiteral("\r");
-        ctx_.ui.msgBox(QStringLiteral(" Attenzione , la categoria sul nome del file non corrisponde ") + CR +
-                       QStringLiteral(" alla categoria e frequenza inserita nel log") + CR + QStringLiteral(" ") + CR +
-                       QStringLiteral(" Categoria nel log: ") + p.log.categoria + QStringLiteral("  Categoria sul nome file: ") +
-                       categoriaNome + CR + QStringLiteral(" ") + CR +
-                       QStringLiteral(" Correggi il nome del file o la categoria del log. Inserimento annullato"));
+    Label32->setText(QStringLiteral("Cod. sez., città  o cod IQ. enter"));
+    impostaSfondo(Label32, colori::kDiSistema);
+
+    const EsitoInserimento r = inserisciLog(p.log, SezioneLog{cod_sez->text(), nome_sez->text(), club->text()},
+                                            ambienteInserimento(p, libreria_), ctx_.ui);
+    switch (r.fine) {
+    case FineInserimento::CategoriaNomeDiversa:
         Marcafile->hide();
         caricaedi->show();
         caricaedi->setFocus();
@@ -49,45 +54,40 @@ void PannelloInserimento::Marcafile_Click()
         num_file2->setText(QString::number(File1->listCount()));
         turbo->setChecked(false);
         return;
-    }
-
-    QStringList records;
-    int e = leggiRighe(conEstensione(p.log.percorso_log, QStringLiteral(".ED3")), records);
-    if (e == err::nessuno) e = scriviLogNellaCategoria(p, records);
-    if (e != err::nessuno) {
-        ctx_.ui.msgBox(messaggioErroreImprevistoContatta(e, 12, QStringLiteral(" Marca file  03"), p.versione.versione_puntata));
+    case FineInserimento::CategoriaDaAggiornare:
+        return;
+    case FineInserimento::Fallito:
+        // The log waits in the inbox, unchanged; a batch run would only meet it again.
         turbo->setChecked(false);
         return;
-    }
-    Marcafile->hide();
-    ctx_.menu->abilita(Voce::Marcatura, false);
-    // The work copy of the records (this insertion writes no ".ED2" copy).
-    cancellaFile(conEstensione(p.log.percorso_log, QStringLiteral(".ED3")));
-    Aggiorna->setEnabled(false);
-    ctx_.menu->abilita(Voce::aggiorna_categoria, false);
-    caricaedi->show();
-    ctx_.menu->abilita(Voce::apri, true);
-
-    // The log moves from the inbox into its category folder.
-    const QString destinazione = unisci(unisci(p.percorsi.cartella_trofeo, p.log.categoria), p.log.nome_log);
-    if (destinazione == p.log.percorso_log) {
-        ctx_.ui.msgBox(QStringLiteral(" Hai manipolato un file che era nella directory di destinazione. Azione annullata.(4)"));
-    } else {
-        e = copiaFile(p.log.percorso_log, destinazione);
-        if (e == err::nessuno) e = cancellaFile(p.log.percorso_log);
-        if (e != err::nessuno) {
-            ctx_.ui.msgBox(messaggioErroreImprevistoContatta(e, 19, QStringLiteral(" Marca file  03"), p.versione.versione_puntata));
-            turbo->setChecked(false);
-            return;
+    case FineInserimento::GiaInserito:
+        Marcafile->hide();
+        ctx_.menu->abilita(Voce::Marcatura, false);
+        caricaedi->show();
+        Aggiorna->setEnabled(false);
+        aggiornaConteggio();
+        break;
+    case FineInserimento::Inserito:
+        impostaSfondo(Marcafile, colori::kAzzurroChiaro);
+        Marcafile->hide();
+        ctx_.menu->abilita(Voce::Marcatura, false);
+        impostaSfondo(Aggiorna, kArancione);
+        Aggiorna->setEnabled(false);
+        ctx_.menu->abilita(Voce::aggiorna_categoria, false);
+        caricaedi->show();
+        ctx_.menu->abilita(Voce::apri, true);
+        if (!r.codice_sezione.isEmpty()) {
+            cod_sez->setText(r.codice_sezione);
+            // The main window shows the category's section file again.
+            emit sezioniCambiate(p.log.categoria);
         }
+        break;
     }
 
     for (Voce v : {Voce::controlla_locatori, Voce::controlla_locatori_5HB, Voce::overall, Voce::statistiche,
                    Voce::classifica_sezioni, Voce::CLA_mese_excel, Voce::controllo, Voce::report, Voce::ass_mese})
         ctx_.menu->abilita(v, true);
-
-    // The main window shows the category's section file again.
-    emit sezioniCambiate(p.log.categoria);
+    if (Left(p.log.call_stazione, 1) == QLatin1String("I")) ctx_.menu->abilita(Voce::esp_sez, true);
 
     if (!Ins_auto->isChecked()) azzera_pannello_inserimento();
     aggiornaConteggio();

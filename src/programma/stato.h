@@ -195,6 +195,17 @@ struct LogInLettura {
     int numero_qso_contati = 0;
     QString somma_qrb_finale_testo;  // the log's total after its undeclared repetitions
 
+    // The QSOs of the log as its QSO check split them, in the order of the records (a line
+    // the check could not take as a record has no entry), and its records by mode: what
+    // the insertion writes into the libraries and the mode file.
+    QStringList call_qso;       // worked call without trailing blanks
+    QStringList locatore_qso;   // worked locator without trailing blanks
+    QStringList punti_qso_log;  // points as the log wrote them, 4 characters
+    QStringList scambio_qso;    // received exchange, 2 characters
+    int qso_ssb = 0;
+    int qso_cw = 0;
+    int qso_senza_modo = 0;
+
     QString call_da_trovare;  // the section search's text
 };
 

@@ -1,0 +1,42 @@
+#pragma once
+// The lines that every inserted log leaves in the QSO files of its category: the QSO
+// library (also the register of the stations inserted: its lines begin with the owner's
+// call), the total QSO library, the QSO sum, the owner-prefixed record list, and the
+// entrants file. No header lines; the calls and locators come as the reading holds them.
+
+#include <QString>
+#include <optional>
+
+namespace velk {
+
+// Owner (12), worked call (padded and cut to 12), worked locator as it is (a shorter one
+// moves what follows to the left), a blank, the points as the log wrote them (an empty
+// entry gives "0    "), a blank, the received exchange. None when the line would be
+// shorter than 30 characters.
+std::optional<QString> rigaLibreria(const QString& call_stazione, const QString& call_qso,
+                                    const QString& locatore_qso, const QString& punti_qso_log,
+                                    const QString& scambio_qso);
+
+// Owner (12), worked call (12), worked locator, a blank, the category, a blank, the points
+// (or "0    "). None when owner, call and locator together are shorter than 30 characters:
+// a QSO without a whole locator has no line here.
+std::optional<QString> rigaLibreriaTotale(const QString& call_stazione, const QString& call_qso,
+                                          const QString& locatore_qso, const QString& categoria,
+                                          const QString& punti_qso_log);
+
+// The QSO record as the log wrote it, then the category (3), the owner's locator (6) and
+// call (12), with nothing between them.
+QString rigaSommaQso(const QString& record, const QString& categoria, const QString& locatore_stazione,
+                     const QString& call_stazione);
+// Whether a record of the contest day goes into the QSO sum: not one holding "ERROR",
+// "error" or "DELETED" (as written: "Deleted" goes in).
+bool recordInSommaQso(const QString& record);
+
+// The owner's call (12), ";" and the QSO record as the log wrote it.
+QString rigaSommaSlx(const QString& call_stazione, const QString& record);
+
+// Call (12), locator (6), a blank, category (3), a blank, band label (4): 27 characters.
+QString rigaPartecipanti(const QString& call_stazione, const QString& locatore_stazione, const QString& categoria,
+                         const QString& banda_log);
+
+}  // namespace velk
