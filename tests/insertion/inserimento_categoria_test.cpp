@@ -224,7 +224,9 @@ TEST(InserimentoCategoria, ScritturaFallitaNonLasciaNulla)
         EXPECT_FALSE(esisteFile(t.inbox(QStringLiteral("2HB_HB9BBB_P.ED2"))));
 
         impostaSolaLettura(bloccato, false);
-        if (QLatin1String(c.file).endsWith(QLatin1String(".edi"))) ASSERT_EQ(cancellaFile(bloccato), 0);
+        if (QLatin1String(c.file).endsWith(QLatin1String(".edi"))) {
+            ASSERT_EQ(cancellaFile(bloccato), 0);
+        }
         EXPECT_EQ(t.leggiEInserisci(nome).fine, FineInserimento::Inserito);
         EXPECT_EQ(t.dir.leggi(QStringLiteral("Trofeo_VELK/2HB/2HB partecipanti.par")).size(), 2);
     }

@@ -155,8 +155,9 @@ TEST(LetturaLog, LogCheRestaNellInbox)
         const EsitoLettura r = l.leggi(c.file);
         EXPECT_EQ(r.fine, c.fine);
         EXPECT_FALSE(r.rifiuto.has_value());
-        if (!c.messaggio.isEmpty())
+        if (!c.messaggio.isEmpty()) {
             EXPECT_TRUE(l.ui.anyContains(c.messaggio)) << l.ui.texts().join(QStringLiteral(" | ")).toStdString();
+        }
         EXPECT_FALSE(l.ui.ended());
     }
 }

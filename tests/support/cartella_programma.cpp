@@ -22,7 +22,9 @@ CartellaProgramma::CartellaProgramma()
         EXPECT_TRUE(QDir().mkpath(dir(c)));
     for (const Categoria& c : elencoCategorie()) {
         EXPECT_TRUE(QDir().mkpath(cartellaCategoria(prg.percorsi.cartella_trofeo, c.codice)));
-        if (c.sezioni) EXPECT_TRUE(QDir().mkpath(cartellaSezioniCategoria(prg.percorsi.cartella_trofeo, c.codice)));
+        if (c.sezioni) {
+            EXPECT_TRUE(QDir().mkpath(cartellaSezioniCategoria(prg.percorsi.cartella_trofeo, c.codice)));
+        }
     }
     for (const QString& c : {kCartellaRicontrollare, kCartellaLogErrati, kCartellaLogDoppi})
         EXPECT_TRUE(QDir().mkpath(unisci(prg.percorsi.cartella_trofeo, c)));
