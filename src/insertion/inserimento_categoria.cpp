@@ -70,8 +70,7 @@ public:
                 ok = (leggiByte(it->file, ora) == err::nessuno && ora == it->contenuto) ||
                      scriviByte(it->file, it->contenuto) == err::nessuno;
             } else {
-                QFile f(risolvi(it->file));
-                ok = f.size() == it->dimensione || f.resize(it->dimensione);
+                ok = accorciaFile(it->file, it->dimensione) == err::nessuno;
             }
             if (!ok) falliti << it->file;
         }

@@ -19,13 +19,6 @@
 
 namespace velk {
 
-namespace {
-
-// The category update is closed for a log already inserted.
-const QColor kArancione{255, 128, 0};
-
-}  // namespace
-
 void PannelloInserimento::Marcafile_Click()
 {
     VariabiliPrg& p = prg_;
@@ -71,7 +64,7 @@ void PannelloInserimento::Marcafile_Click()
         impostaSfondo(Marcafile, colori::kAzzurroChiaro);
         Marcafile->hide();
         ctx_.menu->abilita(Voce::Marcatura, false);
-        impostaSfondo(Aggiorna, kArancione);
+        impostaSfondo(Aggiorna, colori::kArancione);
         Aggiorna->setEnabled(false);
         ctx_.menu->abilita(Voce::aggiorna_categoria, false);
         caricaedi->show();

@@ -414,4 +414,12 @@ bool stessaCartella(const QString& a, const QString& b)
     return !ca.isEmpty() && ca == cb;
 }
 
+int accorciaFile(const QString& path, qint64 dimensione)
+{
+    QFile f(risolvi(path));
+    if (!f.exists()) return err::file_non_trovato;
+    if (f.size() == dimensione) return err::nessuno;
+    return f.resize(dimensione) ? err::nessuno : err::permesso_negato;
+}
+
 }  // namespace velk

@@ -36,6 +36,9 @@ QString risolvi(const QString& path);
 bool esisteFile(const QString& path);
 bool esisteCartella(const QString& path);
 bool esiste(const QString& path);
+// Cuts a file back to its first `dimensione` bytes (what an append added goes). Returns 0
+// or an error number.
+int accorciaFile(const QString& path, qint64 dimensione);
 // Whether two paths name the same existing folder (letter case and links ignored).
 bool stessaCartella(const QString& a, const QString& b);
 

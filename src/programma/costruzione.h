@@ -21,6 +21,7 @@ inline const QColor kAzzurroChiaro{128, 255, 255};
 inline const QColor kVerdeChiaro{128, 255, 128};
 inline const QColor kRosa{255, 192, 192};
 inline const QColor kGrigioChiaro{224, 224, 224};
+inline const QColor kArancione{255, 128, 0};
 // The system's own colour: what a control has before the program paints it.
 inline const QColor kDiSistema{};
 }  // namespace colori
