@@ -454,6 +454,8 @@ void FinestraVerifica::costruisci()
     connect(aggiorna_punt_class, &QPushButton::clicked, this, &FinestraVerifica::aggiorna_punt_class_Click);
     connect(Solo_Classifica, &QPushButton::clicked, this, &FinestraVerifica::Solo_Classifica_Click);
     connect(esci_da_cla, &QPushButton::clicked, this, &FinestraVerifica::esci_da_cla_Click);
+    connect(visualizza_classifica, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { visualizza_classifica_Click(visualizza_classifica->row(i)); });
     connect(listacall_banda, &QListView::clicked, this,
             [this](const QModelIndex& i) { listacall_banda_Click(i.row()); });
     sigla_call->installEventFilter(this);
@@ -525,6 +527,7 @@ void FinestraVerifica::costruisciMenu()
     connect(Visualizza_pulsante_aggiorna, &QAction::triggered, this, &FinestraVerifica::Visualizza_pulsante_aggiorna_Click);
     connect(Visualizza_solo_classifica, &QAction::triggered, this, &FinestraVerifica::Visualizza_solo_classifica_Click);
     connect(elimina_L, &QAction::triggered, this, &FinestraVerifica::elimina_L_Click);
+    connect(Cancella_log, &QAction::triggered, this, &FinestraVerifica::Cancella_log_Click);
     connect(vis_mess, &QAction::triggered, this, [this] {
         // The mark follows the handler, not the click.
         vis_mess->setChecked(!vis_mess->isChecked());

@@ -65,6 +65,8 @@ public:
     void Visualizza_solo_classifica_Click();
     void esci_da_cla_Click();
     void elimina_L_Click();
+    void Cancella_log_Click();
+    void visualizza_classifica_Click(int indice);
 
     // ---- the check run of one station ----------------------------------------------------------
     // Raised by a click on the ranking list, and when a command selects one of its items.

@@ -15,6 +15,7 @@
 #include "contest/lista_errori.h"
 #include "contest/nomi_file.h"
 #include "contest/vb.h"
+#include "crosscheck/cancellazione_log.h"
 #include "crosscheck/finestra_verifica.h"
 #include "crosscheck/modello_classifica.h"
 #include "crosscheck/salvataggio_classifica.h"
@@ -280,6 +281,46 @@ void FinestraVerifica::esci_da_cla_Click()
 void FinestraVerifica::elimina_L_Click()
 {
     ctx_.ui.msgBox(QStringLiteral(" Clicca sul pulsante in basso a destra 'SOLO CLASSIFICA'"));
+}
+
+// ---- deletion of a log --------------------------------------------------------------------------------
+
+void FinestraVerifica::Cancella_log_Click()
+{
+    const QChar CR = QLatin1Char('\r');
+    ctx_.ui.msgBox(QStringLiteral(" Cancellazione abilitata. Seleziona il log in classifica che vuoi cancellare") + CR +
+                   QStringLiteral("  ") + CR + QStringLiteral(" Il call sarà eliminato dalla classifica e il suo log,") + CR +
+                   QStringLiteral(" verrà spostato nella directory di lettura log. (03_Log_da_inserire).") + CR +
+                   QStringLiteral(" Se vorrai puoi reinserirlo con l' apposita procedura di carico.") + CR +
+                   QStringLiteral(" Prima della reimmissone potrai editare il log se necessario ") + CR +
+                   QStringLiteral(" per correggere eventuali errori."));
+    prg_.verifica.cancellazione_richiesta = 1;
+}
+
+void FinestraVerifica::visualizza_classifica_Click(int indice)
+{
+    StatoVerifica& v = prg_.verifica;
+    if (v.cancellazione_richiesta == 0 || indice <= 0 || indice >= visualizza_classifica->count()) return;
+    const QString riga = visualizza_classifica->item(indice)->text();
+    if (ctx_.ui.msgBox(QStringLiteral(" ATTENZIONE sei sicuro di questa operazione ? "), Buttons::YesNoCancel,
+                       QStringLiteral(" Cancellazione LOG selezionato")) != Answer::Yes)
+        return;
+    if (ctx_.ui.msgBox(QStringLiteral(" PROCEDO ?"), Buttons::YesNo, QStringLiteral(" Il LOG sarà cancellato dalla classifica")) !=
+        Answer::Yes)
+        return;
+    if (ctx_.ui.msgBox(QStringLiteral(" Cancello il LOG ?"), Buttons::YesNo, QStringLiteral(" R I V U R  VELK")) != Answer::Yes)
+        return;
+    v.log_cancellato = 0;
+    DatiCancellazione d;
+    d.riga = riga;
+    d.nome_classifica_vista = nome_classifica_vista;
+    d.cartella_programma = prg_.percorsi.cartella_programma;
+    d.cartella_trofeo = prg_.percorsi.cartella_trofeo;
+    d.mese_contest = prg_.mese.mese_contest;
+    d.versione_puntata = prg_.versione.versione_puntata;
+    if (eliminaLog(d, ctx_.ui) != EsitoCancellazione::Completata) return;
+    Solo_Classifica_Click();
+    v.log_cancellato = 1;
 }
 
 }  // namespace velk

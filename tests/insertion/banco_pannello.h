@@ -1,32 +1,17 @@
 #pragma once
-// The reading of a log on the program folder of the tests: the month assigned, the contest
-// dates of a few categories and the section and canton tables; as plain code, and on the
-// insertion panel with the main window's menu.
+// The insertion panel on the program folder of the tests, with the main window's menu and
+// what a reading needs.
 
 #include <memory>
 
 #include "cartella_programma.h"
-#include "insertion/controlli_log.h"
-#include "insertion/lettura_log.h"
 #include "insertion/pannello_inserimento.h"
+#include "lettura_di_prova.h"
 #include "log_edi.h"
 
 class QAction;
 
 namespace velk::test {
-
-// The month, contest dates and tables that a reading needs.
-void preparaLettura(CartellaProgramma& c);
-
-// The plain reading, no window.
-class LetturaDiProva : public CartellaProgramma {
-public:
-    LetturaDiProva() { preparaLettura(*this); }
-    void logInArrivo(const QString& nome, const QStringList& righe);
-    EsitoLettura leggi(const QString& nome);
-
-    IndiceLibreria libreria;
-};
 
 class BancoPannello : public ProgrammaConMenu {
 public:

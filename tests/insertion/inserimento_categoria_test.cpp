@@ -23,55 +23,8 @@ using test::LogEdi;
 const QStringList kTreLog = {QStringLiteral("2HB_HB9AAA.edi"), QStringLiteral("2HB_HB9BBB_P.edi"),
                              QStringLiteral("2HB_HB9CCC.edi")};
 
-// The plain reading of an inbox log followed by its insertion, as the panel runs them.
-class Inserimento : public test::LetturaDiProva {
-public:
-    void daFixture(const QString& nome)
-    {
-        ASSERT_EQ(copiaFile(dati(QStringLiteral("insertion/categoria_2HB/inbox/") + nome), inbox(nome)), 0);
-    }
-    QString inbox(const QString& nome) const { return dir(QStringLiteral("03_Log_da_inserire/") + nome); }
-    QString categoria(const QString& rel, const QString& cat = QStringLiteral("2HB")) const
-    {
-        return dir(QStringLiteral("Trofeo_VELK/") + cat + QLatin1Char('/') + rel);
-    }
-
-    // Reads the log of the inbox; true when the reading let it through.
-    bool letto(const QString& nome)
-    {
-        lettura = leggi(nome);
-        EXPECT_EQ(lettura.fine, FineLettura::Letto) << ui.texts().join(QStringLiteral(" | ")).toStdString();
-        return lettura.fine == FineLettura::Letto;
-    }
-    EsitoInserimento inserisci()
-    {
-        const CaselleLog& c = lettura.caselle;
-        return inserisciLog(ctx.prg.log, SezioneLog{c.cod_sez, c.nome_sez, c.club},
-                            ambienteInserimento(ctx.prg, libreria), ui);
-    }
-    EsitoInserimento leggiEInserisci(const QString& nome)
-    {
-        if (!letto(nome)) return {};
-        return inserisci();
-    }
-
-    // Every file below the contest folder, with its bytes.
-    QMap<QString, QByteArray> istantanea() const
-    {
-        QMap<QString, QByteArray> m;
-        const QString radice = dir(QStringLiteral("Trofeo_VELK"));
-        QDirIterator it(radice, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            QByteArray b;
-            leggiByte(f, b);
-            m.insert(QDir(radice).relativeFilePath(f), b);
-        }
-        return m;
-    }
-
-    EsitoLettura lettura;
-};
+using test::InserimentoDiProva;
+using Inserimento = InserimentoDiProva;
 
 QByteArray byteDi(const QString& percorso)
 {
