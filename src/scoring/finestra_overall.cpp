@@ -104,6 +104,7 @@ FinestraOverall::FinestraOverall(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx
     Ptotale = crea<QLineEdit>(Frame_overall, QStringLiteral("Ptotale"));
     P432->setEnabled(false);
     P1k3->setEnabled(false);
+    Pcall->setMinimumWidth(Pcall->fontMetrics().horizontalAdvance(QString(13, QLatin1Char('W'))));
     g->addWidget(Pcall, 3, 0);
     const auto campi = caselleCampi();
     for (int i = 0; i < int(campi.size()); ++i) g->addWidget(campi[i], 3, 1 + i);
