@@ -40,8 +40,12 @@ constexpr ColonnaCla stato_verifica{92, 10};
 constexpr ColonnaCla chiave_ordinamento{106, 8};
 // Eight blanks here mark a station the save counts as not checked yet.
 constexpr ColonnaCla non_controllata{90, 8};
-// What the bonus step appends from column 123 on.
+// What the bonus step appends from column 123 on: the month total (valid points plus bonus
+// points, right-aligned), the number of bonuses and the bonus points.
 constexpr int inizioBonus = 123;
+constexpr ColonnaCla totale_mese{123, 10};
+constexpr ColonnaCla numero_bonus{133, 3};
+constexpr ColonnaCla punti_bonus{137, 6};
 constexpr int lunghezzaInserimento = 122;
 }  // namespace cla
 

@@ -1,5 +1,6 @@
 #include "shell/copia_annuale.h"
 
+#include "programma/deposito_annuale.h"
 #include "programma/stato.h"
 #include "contest/vb.h"
 #include "platform/dialogs.h"
@@ -18,6 +19,14 @@ constexpr int kSolaLettura = 40;
 constexpr int kTogliSolaLettura = 50;
 constexpr int kSostituisci = 60;
 constexpr int kRimettiSolaLettura = 70;
+
+// The action number of each phase of the deposit, in the order of FaseDeposito.
+int azione(FaseDeposito fase)
+{
+    constexpr int azioni[] = {kProvaDestinazione, kCopia,       kSolaLettura,
+                              kTogliSolaLettura,  kSostituisci, kRimettiSolaLettura};
+    return azioni[int(fase)];
+}
 
 EsitoCopiaFile errore(VariabiliPrg& prg, Dialogs& ui, int numero, int azione, const QString& sorgente)
 {
@@ -98,29 +107,21 @@ QString messaggioCopiaAnnuale(const VariabiliPrg& prg)
 EsitoCopiaFile copia_file_annuale(VariabiliPrg& prg, Dialogs& ui, const QString& sorgente, const QString& nome,
                                   const FileAnnuale& f)
 {
-    const QString cartella = cartellaAnnuale(prg.mese.anno_contest);
-    const QString destinazione = unisci(cartella, nome);
-    if (!esisteCartella(cartella)) return errore(prg, ui, err::percorso_non_trovato, kProvaDestinazione, sorgente);
-    if (!esisteFile(destinazione)) {
-        if (const int e = copiaFile(sorgente, destinazione)) return errore(prg, ui, e, kCopia, sorgente);
-        if (const int e = impostaSolaLettura(destinazione, true)) return errore(prg, ui, e, kSolaLettura, sorgente);
-        return EsitoCopiaFile::Copiato;
-    }
     const QString domanda = QStringLiteral(" Un file mensile della categoria (") + f.etichetta +
                             (f.potenza ? QStringLiteral(") esiste già.") : QStringLiteral(") esite già.")) +
                             QLatin1Char('\r') + QStringLiteral(" vuoi sostituirlo ?");
-    const Answer a = ui.msgBox(domanda, Buttons::YesNoCancel, QStringLiteral(" Sostituisci file"));
-    if (a == Answer::No) return EsitoCopiaFile::Tenuto;
-    if (a != Answer::Yes) return EsitoCopiaFile::Annullato;
-    if (const int e = impostaSolaLettura(destinazione, false)) return errore(prg, ui, e, kTogliSolaLettura, sorgente);
-    if (const int e = copiaFile(sorgente, destinazione)) {
-        // The stored copy stays as it was: put its protection back before reporting.
-        impostaSolaLettura(destinazione, true);
-        return errore(prg, ui, e, kSostituisci, sorgente);
+    const Deposito d = depositaInAnnuale(ui, sorgente, unisci(cartellaAnnuale(prg.mese.anno_contest), nome), domanda);
+    switch (d.esito) {
+    case EsitoDeposito::Copiato:
+        return EsitoCopiaFile::Copiato;
+    case EsitoDeposito::Tenuto:
+        return EsitoCopiaFile::Tenuto;
+    case EsitoDeposito::Annullato:
+        return EsitoCopiaFile::Annullato;
+    case EsitoDeposito::Errore:
+        break;
     }
-    if (const int e = impostaSolaLettura(destinazione, true))
-        return errore(prg, ui, e, kRimettiSolaLettura, sorgente);
-    return EsitoCopiaFile::Copiato;
+    return errore(prg, ui, d.errore, azione(d.fase), sorgente);
 }
 
 EsitoCopiaAnnuale copiaRisultatiAnnuali(VariabiliPrg& prg, Dialogs& ui)

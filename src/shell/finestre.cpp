@@ -4,6 +4,7 @@
 #include "preparation/finestra_ricalcolo.h"
 #include "preparation/finestra_rinomina.h"
 #include "programma/registro_finestre.h"
+#include "scoring/finestra_overall.h"
 #include "shell/finestra_archivio.h"
 #include "shell/finestra_config.h"
 #include "shell/finestra_info.h"
@@ -23,6 +24,8 @@ void registraFinestre(RegistroFinestre& r)
     r.registra<FinestraRinomina>(QStringLiteral("VELK_05_rinomin_ITA"));
     // Cross-check.
     r.registra<FinestraVerifica>(QStringLiteral("VELK_02_Locator"));
+    // Overall microwave ranking.
+    r.registra<FinestraOverall>(QStringLiteral("VELK_04_Overall"));
     // Workbooks.
     r.registra<FinestraClassificaBanda>(QStringLiteral("VELK_15_class_banda"));
 }

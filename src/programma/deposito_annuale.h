@@ -1,0 +1,33 @@
+#pragma once
+// A monthly result deposited in the annual store "VELK <year> anno", from which the annual
+// rankings are built: copied read-only, and replaced only when the user agrees, since a
+// replaced copy changes the annual ranking.
+
+#include <QString>
+
+namespace velk {
+
+class Dialogs;
+
+enum class EsitoDeposito {
+    Copiato,    // the store holds the new copy, read-only
+    Tenuto,     // the user kept the copy the store held
+    Annullato,  // the user cancelled the whole command
+    Errore,     // `errore` in `fase`
+};
+// Where a deposit failed.
+enum class FaseDeposito { ProvaCartella, Copia, SolaLettura, TogliSolaLettura, Sostituzione, RimettiSolaLettura };
+
+struct Deposito {
+    EsitoDeposito esito = EsitoDeposito::Copiato;
+    int errore = 0;
+    FaseDeposito fase = FaseDeposito::ProvaCartella;
+};
+
+// Copies `sorgente` into the store as `destinazione`. A copy already there is replaced
+// only after the question `domanda` (buttons Yes, No, Cancel, title " Sostituisci file")
+// has been answered Yes; a failed replacement leaves the earlier copy protected.
+Deposito depositaInAnnuale(Dialogs& ui, const QString& sorgente, const QString& destinazione,
+                           const QString& domanda);
+
+}  // namespace velk
