@@ -65,13 +65,13 @@ bool stazioneDaControllare(const QString& voce)
            QString(cla::stato_verifica.larghezza, QLatin1Char(' '));
 }
 
-StatoControllo statoControllo(const QString& percorso)
+ControlloCategoria statoControllo(const QString& percorso)
 {
     QStringList righe;
-    if (leggiRighe(percorso, righe) != err::nessuno || righe.isEmpty()) return StatoControllo::Sconosciuto;
+    if (leggiRighe(percorso, righe) != err::nessuno || righe.isEmpty()) return ControlloCategoria::Sconosciuto;
     for (qsizetype i = 1; i < righe.size(); ++i)
-        if (stazioneDaControllare(righe[i])) return StatoControllo::DaControllare;
-    return StatoControllo::Completa;
+        if (stazioneDaControllare(righe[i])) return ControlloCategoria::DaControllare;
+    return ControlloCategoria::Completa;
 }
 
 ClassificaCaricata caricaClassifica(const QString& percorso)

@@ -40,8 +40,8 @@ bool stazioneDaControllare(const QString& voce);
 // Whether a ranking file still holds unchecked stations (a line after the header whose
 // check marker is blank). Unknown when the file is missing, cannot be read or holds no line
 // at all: the caller then leaves the category as it was shown.
-enum class StatoControllo { Sconosciuto, Completa, DaControllare };
-StatoControllo statoControllo(const QString& percorso);
+enum class ControlloCategoria { Sconosciuto, Completa, DaControllare };
+ControlloCategoria statoControllo(const QString& percorso);
 
 // The loading of a ranking file into the list of the window.
 struct ClassificaCaricata {

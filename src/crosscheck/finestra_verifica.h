@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <optional>
 
+#include "crosscheck/stato_controllo.h"
+
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -68,9 +70,35 @@ public:
     void Cancella_log_Click();
     void visualizza_classifica_Click(int indice);
 
-    // ---- the check run of one station ----------------------------------------------------------
+    // ---- the check run of one station, the locator doubts, the cross-check options -------------
     // Raised by a click on the ranking list, and when a command selects one of its items.
     void listacall_banda_Click(int indice);
+
+    // ---- error recording, the confirmations of doubts, the error list view -----------------------
+    void errore_call_Click();
+    void vis_err_Click();
+
+    // ---- log views and the QSO search in the partner's log ------------------------------------------
+    void log_call_Click();
+    void cerca_qso2_Click();
+
+    // ---- call archive, earlier months, searches, web look-ups -----------------------------------------
+    void archivio_Click();
+    void Controlla_estero_Click();
+    void cerca_call_in_archivi();
+    void Avanzato_Click();
+    void cerca_su_tutto_Click();
+    void conta_presenze_call();
+
+    // ---- unique calls, their verdicts, the probable correct call ---------------------------------------
+    void unici_Click();
+
+    // ---- NOT in log -----------------------------------------------------------------------------------------
+
+    // ---- time check, activity time, report check -------------------------------------------------------
+    void control_time_Click();
+    void check_N_ric_Click();
+    void cek_rst_Click();
 
     // The items of the loaded ranking.
     const QStringList& vociClassifica() const;
@@ -271,6 +299,8 @@ public:
     QAction* NOT_ERROR = nullptr;
 
     // ---- window variables --------------------------------------------------------------------------
+    // The check of the station under review, shared by every handler of the check.
+    StatoControllo controllo;
     QString nome_classifica_scelta;
     int classifica_da_ordinare = 0;
     int indice_stazione = -1;

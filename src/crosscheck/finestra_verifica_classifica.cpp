@@ -36,14 +36,14 @@ void FinestraVerifica::LeggiclassificA()
         // A ranking that is missing or cannot be read keeps its colour; the others are marked
         // all the same.
         switch (statoControllo(percorso)) {
-        case StatoControllo::DaControllare:
+        case ControlloCategoria::DaControllare:
             impostaSfondo(Option[c.opzione], colori::kRosso);
             La_info->show();
             break;
-        case StatoControllo::Completa:
+        case ControlloCategoria::Completa:
             impostaSfondo(Option[c.opzione], colori::kBianco);
             break;
-        case StatoControllo::Sconosciuto:
+        case ControlloCategoria::Sconosciuto:
             break;
         }
     }

@@ -26,24 +26,24 @@ TEST(ClassificaBanda, StatoDelControllo)
     struct Caso {
         const char* nome;
         QStringList righe;
-        StatoControllo atteso;
+        ControlloCategoria atteso;
     };
     const Caso casi[] = {
-        {"solo intestazione", {kIntestazione}, StatoControllo::Completa},
+        {"solo intestazione", {kIntestazione}, ControlloCategoria::Completa},
         {"tutte controllate", {kIntestazione, stazione("HB9A", "    2    1"), stazione("HB9B", "    0    0")},
-         StatoControllo::Completa},
+         ControlloCategoria::Completa},
         {"l'ultima da controllare", {kIntestazione, stazione("HB9A", "    2    1"), stazione("HB9B")},
-         StatoControllo::DaControllare},
-        {"una cifra dopo gli errori", {kIntestazione, stazione("HB9A", "         1")}, StatoControllo::Completa},
-        {"riga corta", {kIntestazione, QString(95, QLatin1Char(' '))}, StatoControllo::Completa},
-        {"file vuoto", {}, StatoControllo::Sconosciuto},
+         ControlloCategoria::DaControllare},
+        {"una cifra dopo gli errori", {kIntestazione, stazione("HB9A", "         1")}, ControlloCategoria::Completa},
+        {"riga corta", {kIntestazione, QString(95, QLatin1Char(' '))}, ControlloCategoria::Completa},
+        {"file vuoto", {}, ControlloCategoria::Sconosciuto},
     };
     for (const Caso& c : casi) {
         t.scrivi(QStringLiteral("c.cla"), c.righe);
         EXPECT_EQ(statoControllo(t(QStringLiteral("c.cla"))), c.atteso) << c.nome;
     }
-    EXPECT_EQ(statoControllo(t(QStringLiteral("manca.cla"))), StatoControllo::Sconosciuto);
-    EXPECT_EQ(statoControllo(t(QStringLiteral("cartella/manca.cla"))), StatoControllo::Sconosciuto);
+    EXPECT_EQ(statoControllo(t(QStringLiteral("manca.cla"))), ControlloCategoria::Sconosciuto);
+    EXPECT_EQ(statoControllo(t(QStringLiteral("cartella/manca.cla"))), ControlloCategoria::Sconosciuto);
 }
 
 TEST(ClassificaBanda, CaricamentoEIntestazione)

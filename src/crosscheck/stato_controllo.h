@@ -1,0 +1,95 @@
+#pragma once
+// What the cross-check of one station shares between the handlers of the cross-check
+// window: the examined station, the QSOs of the band in memory, the station's score as the
+// confirmed errors lower it, and the counters of the review. The check run prepares it;
+// every confirmation updates it; the score update of the workbench stores the result.
+// One instance, held by the window (`FinestraVerifica::controllo`).
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace velk {
+
+// The QSOs of one side of the band, as the band library splits them: the whole library line,
+// the line without its owner, the worked call (12 characters), the worked locator and what
+// follows the locator (column 32 of the library line on).
+struct QsoBanda {
+    QStringList righe;
+    QStringList qso;
+    QStringList call;
+    QStringList locatori;
+    QStringList code;
+    int numero() const { return int(righe.size()); }
+    void svuota()
+    {
+        righe.clear();
+        qso.clear();
+        call.clear();
+        locatori.clear();
+        code.clear();
+    }
+};
+
+struct StatoControllo {
+    // ---- the examined station -------------------------------------------------------------------
+    QString locatore_call_esaminato;
+    QString call_dx_esaminato;
+    QString riga_selezionata;   // its ranking line as the list showed it
+    int indice_riga_classifica = -1;
+    double qso_stazione = 0;
+    QString marca_potenza;      // column 122
+    QString colonna_controllo;  // columns 123-132 of the line, carried over unchanged
+
+    // ---- the QSOs of the band -------------------------------------------------------------------
+    QsoBanda esaminati;  // the examined station's
+    QsoBanda altri;      // every other station's of the band
+    int messaggio_errore = 0;  // the examined station's number of library lines
+
+    // ---- the score as the confirmed errors lower it -------------------------------------------------
+    double punti_tolti = 0;  // also named totale_punti_tolti
+    int numero_errori = 0;
+    double punteggio_finale = 0;
+    double punti_penalita = 0;
+    QString colonna_errori;
+    QString colonna_punti_tolti;
+    QString colonna_punteggio_finale;
+    QString colonna_percentuale;
+    float percentuale_scarto = 0;
+    QString riga_classifica_aggiornata;
+    QString riga_not_in_log;  // the last error line written, whatever its kind
+    int errore_confermato = 0;
+
+    // ---- the review -------------------------------------------------------------------------------------
+    int numero_conferme = 0;
+    int conferme_salvate = 0;
+    int indice_lista = 0;  // the doubt on display
+    int indice_dubbi = 0;  // lines shown in the error list view
+    int indice_rst = 0;    // doubts left
+    int indice_rst_conferma = 0;  // time errors left to confirm
+    std::vector<int> qso_dubbi;   // per entry of Lista_dubbi, the examined QSO's index (from 1)
+    int locatore_partecipante_diverso = 0;
+    int unici_pronti = 0;
+    int controllo_eseguito_a = 0;
+
+    // ---- state passed between the handlers of the window ---------------------------------------------
+    int modo_lampeggio = 0;
+    int errore_forzato = 0;
+    int accettazione_automatica = 0;
+    QString call_errore_forzato;
+    int qso_mancante_nel_log = 0;
+    int qso_assente_nel_log = 0;
+    int avviso_una_presenza = 0;
+    QString call_lista_unici_esaminato;
+    // The one-position wildcard patterns of a call (indices 0 to 20).
+    QStringList modelli;
+
+    // ---- what the searches and look-ups look up (the call itself: prg.liste.call_cercato) -----------
+    QString call_cercato_copia;  // a locator, despite its name
+    QString locatore_scelto;
+    QString call_probabile;
+    double punti_qso_estero = 0;
+    int indice_estero = 0;
+};
+
+}  // namespace velk
