@@ -373,21 +373,25 @@ bool PannelloInserimento::concludiLettura(const EsitoLettura& r)
 
 bool PannelloInserimento::rifiuta(const Rifiuto& r)
 {
-    const int e = rifiutaLog(prg_.log.percorso_log, r.cartella, r.nome);
-    if (e == err::nessuno) {
+    const Spostamento s = rifiutaLog(prg_.log.percorso_log, r.cartella, r.nome);
+    if (s.errore == err::nessuno) {
         if (!File1->isHidden()) File1->refresh();
         return true;
     }
-    if (r.fileNonTrovatoAParte && e == err::percorso_non_trovato)
-        ctx_.ui.msgBox(messaggioFileNonTrovato());
+    // The log stays in the inbox: the message says which log, which folder and why, since
+    // the next reading meets the same log first again.
+    const QString dettaglio = messaggioLogNonSpostato(prg_.log.percorso_log, r.cartella, s);
+    if (r.fileNonTrovatoAParte && !s.copiato && s.errore == err::percorso_non_trovato)
+        ctx_.ui.msgBox(messaggioFileNonTrovato() + QLatin1Char('\r') + dettaglio);
     else
-        fallimentoGenerale();
+        fallimentoGenerale(dettaglio);
     return false;
 }
 
-void PannelloInserimento::fallimentoGenerale()
+void PannelloInserimento::fallimentoGenerale(const QString& causa)
 {
-    ctx_.ui.msgBox(messaggioFallimentoGenerale());
+    ctx_.ui.msgBox(causa.isEmpty() ? messaggioFallimentoGenerale()
+                                   : messaggioFallimentoGenerale() + QLatin1Char('\r') + causa);
     azzera_pannello_inserimento();
     Marcafile->hide();
     caricaedi->show();

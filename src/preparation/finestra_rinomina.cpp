@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/liste_file.h"
 #include "platform/nomi.h"
@@ -286,9 +287,14 @@ void FinestraRinomina::torna_menu_Click()
     if (rinomina_eseguita == 1) {
         // Only the recalculated logs that the run copied into the inbox go.
         const QString ricalcolati = unisci(prg_.percorsi.cartella_programma, kCartellaRicalcolati);
-        for (const QString& p : std::as_const(copiatiUltimoGiro_))
-            if (stessaCartella(QFileInfo(p).absolutePath(), ricalcolati)) cancellaFile(p);
+        QStringList nonCancellati;
+        for (const QString& p : std::as_const(copiatiUltimoGiro_)) {
+            if (!stessaCartella(QFileInfo(p).absolutePath(), ricalcolati)) continue;
+            const int e = cancellaFile(p);
+            if (e != err::nessuno && e != err::file_non_trovato) nonCancellati << QFileInfo(p).fileName();
+        }
         copiatiUltimoGiro_.clear();
+        if (!nonCancellati.isEmpty()) ctx_.ui.msgBox(messaggioFileNonCancellati(ricalcolati, nonCancellati));
     }
     if (rinomina_eseguita != 0) {
         MenuFlusso& menu = *ctx_.menu;
