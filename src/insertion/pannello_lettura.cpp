@@ -16,6 +16,7 @@
 #include "insertion/lettura_edi.h"
 #include "insertion/lettura_log.h"
 #include "insertion/pannello_inserimento.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/liste_file.h"
 #include "platform/paths.h"
@@ -238,7 +239,7 @@ bool PannelloInserimento::concludiLettura(const EsitoLettura& r)
     };
     switch (r.fine) {
     case FineLettura::FallimentoGenerale:
-        fallimentoGenerale();
+        fallimentoGenerale(r.causa);
         return false;
     case FineLettura::FrequenzaMancante:
         Aggiorna->setEnabled(true);
@@ -359,11 +360,12 @@ bool PannelloInserimento::concludiLettura(const EsitoLettura& r)
         ctx_.menu->abilita(v, false);
     if (!Marcafile->isHidden()) Marcafile->setFocus();
     ctx_.menu->abilita(Voce::Utility, false);
-    if (r.rigaContestTeam &&
-        aggiungiRighe(fileContestTeam(prg_.percorsi.cartella_trofeo, prg_.log.categoria), {*r.rigaContestTeam}) !=
-            err::nessuno) {
-        fallimentoGenerale();
-        return false;
+    if (r.rigaContestTeam) {
+        const QString team = fileContestTeam(prg_.percorsi.cartella_trofeo, prg_.log.categoria);
+        if (const int e = aggiungiRighe(team, {*r.rigaContestTeam}); e != err::nessuno) {
+            fallimentoGenerale(messaggioOperazioneFile(QStringLiteral("scrivere il file degli operatori"), team, e));
+            return false;
+        }
     }
     if (Ins_auto->isChecked() && !Marcafile->isHidden()) Marcafile_Click();
     return !ctx_.ui.ended();
