@@ -195,7 +195,7 @@ bool ScenarioRunner::ensureStarted()
 {
     if (started_) return true;
     started_ = true;
-    QDir().mkpath(folder_);
+    // The program makes its folder itself, once its start-up checks have passed.
     out_ << "[start] " << folder_ << '\n';
     app_ = std::make_unique<Applicazione>(*dialogs_, QStringList{folder_});
     app_->avvia();
@@ -264,7 +264,7 @@ bool ScenarioRunner::execute(const QString& line, int)
         QString srcDir;
         if (QFileInfo(src).isDir()) {
             srcDir = src;
-            files = QDir(src).entryList(QDir::Files);
+            files = QDir(src).entryList(QDir::Files | QDir::Hidden);
         } else {
             srcDir = QFileInfo(src).absolutePath();
             files << QFileInfo(src).fileName();
@@ -272,10 +272,11 @@ bool ScenarioRunner::execute(const QString& line, int)
         const bool intoFolder = QFileInfo(src).isDir() || dst.endsWith(QLatin1Char('/')) || QFileInfo(dst).isDir();
         if (intoFolder) QDir().mkpath(dst);
         else QDir().mkpath(QFileInfo(dst).absolutePath());
+        // Each file under exactly its own name, also beside one that differs only in case.
         for (const QString& n : files) {
             const QString target = intoFolder ? unisci(dst, n) : dst;
-            if (copiaFile(unisci(srcDir, n), target) != 0)
-                return fail(QStringLiteral("cannot copy ") + n);
+            QFile::remove(target);
+            if (!QFile::copy(unisci(srcDir, n), target)) return fail(QStringLiteral("cannot copy ") + n);
         }
         return true;
     }
