@@ -86,6 +86,8 @@ FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
     Label3 = crea<QLabel>(centro, QStringLiteral("Label3"),
                        QStringLiteral("Attenzione alcuni file non sono stati convertiti. Controlla ci sono problemi nel file"));
     Label3->setVisible(false);
+    // Shown under the problem list, as wide as that list: it wraps rather than widen the window.
+    Label3->setWordWrap(true);
     Label15 = crea<QLabel>(centro, QStringLiteral("Label15"), QStringLiteral("Non validi"));
     sestessi = crea<QLabel>(centro, QStringLiteral("sestessi"),
                          QStringLiteral("Questa è la directory dei file rinominati. Non si può rinominare se stessi"));
@@ -242,6 +244,8 @@ void FinestraRinomina::rinomina_Click()
         Label3->setVisible(true);
     }
     Text4->setText(QStringLiteral("  ") + cartellaInbox());
+    // The folder where the logs now wait is read whole.
+    larghezzaPer(Text4, Text4->text());
     Frame1->setVisible(true);
     rinomina->setEnabled(false);
     rinomina_eseguita = 1;

@@ -20,6 +20,7 @@
 #include <QTextEdit>
 
 #include "platform/dialogs.h"
+#include "platform/liste_file.h"
 #include "platform/files.h"
 #include "platform/nomi.h"
 #include "ricerca_nomi.h"
@@ -454,6 +455,8 @@ bool ScenarioRunner::execute(const QString& line, int)
             if (row < 0 || row >= lw->count()) return fail(QStringLiteral("no row ") + value);
             lw->setCurrentRow(row);
             emit lw->itemClicked(lw->item(row));
+            // A folder list opens the chosen folder, as a double-click does.
+            if (qobject_cast<FolderList*>(lw)) emit lw->itemActivated(lw->item(row));
         } else if (auto* c = qobject_cast<QComboBox*>(control)) {
             int idx = c->findText(value);
             if (idx < 0) {

@@ -6,7 +6,8 @@
 //   answer ok|yes|no|cancel|TEXT  queued answers for the next dialogs
 //   menu NAME | menu NAME(INDEX)  trigger a menu item
 //   click WINDOW.CONTROL        click a button (or trigger an item of that window)
-//   set WINDOW.CONTROL VALUE    text, check state (0/1), option, list or combo choice
+//   set WINDOW.CONTROL VALUE    text, check state (0/1), option, list or combo choice (a
+//                               folder list opens the folder chosen)
 //   key WINDOW.CONTROL KEY      Escape, Return, F5, a letter
 //   postkey WINDOW.CONTROL KEY  queue a key press that arrives while the next command runs
 //   expect TEXT                 some dialog shown so far contained TEXT ("\r": a line break)
