@@ -38,12 +38,15 @@ FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
     call_cambiati = crea<QLineEdit>(centro, QStringLiteral("call_cambiati"), QStringLiteral("0"));
     Frame1 = crea<QGroupBox>(centro, QStringLiteral("Frame1"));
     auto* f = new QVBoxLayout(Frame1);
+    f->setContentsMargins(4, 4, 4, 4);
     Command1 = crea<QPushButton>(Frame1, QStringLiteral("Command1"));
     Command1->setText(QStringLiteral("X"));
     Text5 = crea<QPlainTextEdit>(Frame1, QStringLiteral("Text5"));
     Text5->setPlainText(QStringLiteral(
         "Nella routine introduzione log, il programma automaticamente va a cercarli in questa directory."));
     Text4 = crea<QLineEdit>(Frame1, QStringLiteral("Text4"));
+    // Wide enough for the inbox of a program folder in a user's home.
+    larghezzaPer(Text4, QStringLiteral("  /home/utente/VELK/03_Log_da_inserire"));
     Text3 = crea<QPlainTextEdit>(Frame1, QStringLiteral("Text3"));
     Text3->setPlainText(QStringLiteral("i file sono stati copiati, rinominati e posizionati nella directory : \n"));
     for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4),
@@ -244,8 +247,8 @@ void FinestraRinomina::rinomina_Click()
         Label3->setVisible(true);
     }
     Text4->setText(QStringLiteral("  ") + cartellaInbox());
-    // The folder where the logs now wait is read whole.
-    larghezzaPer(Text4, Text4->text());
+    Text4->setCursorPosition(0);
+    Text4->setToolTip(cartellaInbox());
     Frame1->setVisible(true);
     rinomina->setEnabled(false);
     rinomina_eseguita = 1;

@@ -15,7 +15,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -76,6 +78,44 @@ QString describe(QObject* o)
     const qsizetype nl = s.indexOf(QLatin1Char('\n'));
     if (nl >= 0) return s.left(nl) + flags(w) + s.mid(nl);
     return s + flags(w);
+}
+
+// The shown controls of a window whose text does not show whole at the window's present
+// size: a caption, button or box text wider than the room the control gives it.
+QStringList testiTagliati(QWidget* finestra)
+{
+    QStringList out;
+    auto senzaScorciatoia = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("&(?!&)"))); };
+    for (QWidget* w : finestra->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != finestra) continue;
+        QString testo;
+        int serve = 0;
+        int ha = w->width();
+        const QFontMetrics fm = w->fontMetrics();
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->wordWrap() || l->text().isEmpty()) continue;
+            testo = l->text();
+            serve = l->sizeHint().width();
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            testo = e->text();
+            // The frame and the inner margins of the box.
+            serve = fm.horizontalAdvance(testo) + 8;
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            testo = b->text();
+            serve = fm.horizontalAdvance(senzaScorciatoia(testo)) + 8;
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            testo = b->text();
+            serve = b->sizeHint().width();
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            testo = g->title();
+            serve = fm.horizontalAdvance(testo) + 16;
+        } else {
+            continue;
+        }
+        if (testo.isEmpty() || serve <= ha) continue;
+        out << w->objectName() + QLatin1Char(' ') + quoted(testo) + QStringLiteral(" needs %1, has %2").arg(serve).arg(ha);
+    }
+    return out;
 }
 
 // Blank-separated pieces; a piece in double quotes keeps its blanks.
@@ -143,7 +183,7 @@ int keyCode(const QString& k)
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(QString programFolder, QString scenarioFile, QTextStream& out)
-    : folder_(QDir(programFolder).absolutePath()), scenario_(std::move(scenarioFile)), out_(out),
+    : folder_(QDir(programFolder).absolutePath()), scenario_(QFileInfo(scenarioFile).absoluteFilePath()), out_(out),
       dialogs_(std::make_unique<ScriptedDialogs>())
 {
     dialogs_->onShown = [this](const DialogRecord& r) {
@@ -390,6 +430,17 @@ bool ScenarioRunner::execute(const QString& line, int)
         if (!control) return fail(QStringLiteral("no control ") + target);
     }
 
+    if (cmd == QLatin1String("fits")) {
+        // "-NAME" leaves a control out (a path as long as the test folder's).
+        QStringList tagliati;
+        const QStringList esclusi = pieces(value);
+        for (const QString& t : testiTagliati(window))
+            if (!esclusi.contains(QLatin1Char('-') + t.section(QLatin1Char(' '), 0, 0))) tagliati << t;
+        out_ << "[fits] " << target << " " << window->width() << "x" << window->height() << '\n';
+        for (const QString& t : tagliati) out_ << "  cut: " << t << '\n';
+        if (!tagliati.isEmpty()) return fail(target + QStringLiteral(" cuts the text of %1 controls").arg(tagliati.size()));
+        return true;
+    }
     if (cmd == QLatin1String("shot")) {
         // A picture of the window as it stands, for a person to look at.
         auto* w = control ? qobject_cast<QWidget*>(control) : window;
