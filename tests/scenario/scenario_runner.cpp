@@ -431,11 +431,17 @@ bool ScenarioRunner::execute(const QString& line, int)
     }
 
     if (cmd == QLatin1String("fits")) {
+        // "WxH": the window's size, which it must not have outgrown to show its texts;
         // "-NAME" leaves a control out (a path as long as the test folder's).
         QStringList tagliati;
-        const QStringList esclusi = pieces(value);
+        const QStringList argomenti = pieces(value);
         for (const QString& t : testiTagliati(window))
-            if (!esclusi.contains(QLatin1Char('-') + t.section(QLatin1Char(' '), 0, 0))) tagliati << t;
+            if (!argomenti.contains(QLatin1Char('-') + t.section(QLatin1Char(' '), 0, 0))) tagliati << t;
+        for (const QString& a : argomenti) {
+            const QString misura = QStringLiteral("%1x%2").arg(window->width()).arg(window->height());
+            if (!a.startsWith(QLatin1Char('-')) && a != misura)
+                tagliati << QStringLiteral("the window is %1, not %2").arg(misura, a);
+        }
         out_ << "[fits] " << target << " " << window->width() << "x" << window->height() << '\n';
         for (const QString& t : tagliati) out_ << "  cut: " << t << '\n';
         if (!tagliati.isEmpty()) return fail(target + QStringLiteral(" cuts the text of %1 controls").arg(tagliati.size()));
