@@ -21,38 +21,38 @@ DriveList::DriveList(QWidget* parent) : QComboBox(parent)
 
 namespace {
 
-constexpr int kRuoloCartella = Qt::UserRole;
-constexpr int kRuoloLivello = Qt::UserRole + 1;
-constexpr int kRientro = 12;  // pixels per level of the tree
+constexpr int kFolderRole = Qt::UserRole;
+constexpr int kLevelRole = Qt::UserRole + 1;
+constexpr int kIndent = 12;  // pixels per level of the tree
 
 // Draws each entry shifted right by its level, as a tree of folders.
-class RientroCartelle : public QStyledItemDelegate {
+class FolderIndent : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem o = option;
-        o.rect.setLeft(o.rect.left() + rientro(index));
+        o.rect.setLeft(o.rect.left() + indent(index));
         QStyledItemDelegate::paint(painter, o, index);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QSize s = QStyledItemDelegate::sizeHint(option, index);
-        return {s.width() + rientro(index), s.height()};
+        return {s.width() + indent(index), s.height()};
     }
 
 private:
-    static int rientro(const QModelIndex& index) { return index.data(kRuoloLivello).toInt() * kRientro; }
+    static int indent(const QModelIndex& index) { return index.data(kLevelRole).toInt() * kIndent; }
 };
 
 }  // namespace
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent)
 {
-    setItemDelegate(new RientroCartelle(this));
+    setItemDelegate(new FolderIndent(this));
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        const QString cartella = item->data(kRuoloCartella).toString();
-        if (!cartella.isEmpty()) setPath(cartella);
+        const QString where = item->data(kFolderRole).toString();
+        if (!where.isEmpty()) setPath(where);
     });
 }
 
@@ -65,41 +65,41 @@ void FolderList::setPath(const QString& path)
 
 QString FolderList::folder(int i) const
 {
-    return i >= 0 && i < count() ? item(i)->data(kRuoloCartella).toString() : QString();
+    return i >= 0 && i < count() ? item(i)->data(kFolderRole).toString() : QString();
 }
 
 void FolderList::fill()
 {
     clear();
-    aperta_ = -1;
+    open_ = -1;
     if (path_.isEmpty()) return;
-    const QString assoluto = QFileInfo(path_).absoluteFilePath();
-    const QIcon aperta = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon chiusa = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    auto aggiungi = [&](const QString& testo, const QString& cartella, int livello, const QIcon& icona) {
-        auto* voce = new QListWidgetItem(icona, testo, this);
-        voce->setData(kRuoloCartella, cartella);
-        voce->setData(kRuoloLivello, livello);
-        voce->setToolTip(cartella);
+    const QString absolute = QFileInfo(path_).absoluteFilePath();
+    const QIcon opened = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    auto add = [&](const QString& text, const QString& where, int level, const QIcon& icon) {
+        auto* entry = new QListWidgetItem(icon, text, this);
+        entry->setData(kFolderRole, where);
+        entry->setData(kLevelRole, level);
+        entry->setToolTip(where);
     };
     // The open folder and every folder above it, from the root down.
-    aggiungi(QStringLiteral("/"), QStringLiteral("/"), 0, aperta);
-    QString cartella;
-    int livello = 0;
-    for (const QString& nome : assoluto.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        cartella += QLatin1Char('/') + nome;
-        aggiungi(nome, cartella, ++livello, aperta);
+    add(QStringLiteral("/"), QStringLiteral("/"), 0, opened);
+    QString above;
+    int level = 0;
+    for (const QString& name : absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        above += QLatin1Char('/') + name;
+        add(name, above, ++level, opened);
     }
-    aperta_ = count() - 1;
+    open_ = count() - 1;
     // Its subfolders; a name that begins with "." is a name like any other.
-    QStringList sotto = QDir(assoluto).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
-    std::sort(sotto.begin(), sotto.end(), [](const QString& a, const QString& b) {
+    QStringList subfolders = QDir(absolute).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    std::sort(subfolders.begin(), subfolders.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
     });
-    for (const QString& nome : sotto) aggiungi(nome, unisci(assoluto, nome), livello + 1, chiusa);
-    setCurrentRow(aperta_);
-    scrollToItem(item(aperta_));
+    for (const QString& name : subfolders) add(name, unisci(absolute, name), level + 1, closed);
+    setCurrentRow(open_);
+    scrollToItem(item(open_));
 }
 
 FileList::FileList(QWidget* parent) : QListWidget(parent) {}

@@ -32,14 +32,14 @@ public:
     // The folder that entry i stands for; empty when out of range.
     QString folder(int i) const;
     // The entry of the open folder.
-    int openIndex() const { return aperta_; }
+    int openIndex() const { return open_; }
 signals:
     void changed(const QString& path);
 
 private:
     void fill();
     QString path_;
-    int aperta_ = -1;
+    int open_ = -1;
 };
 
 // The files of one folder that match a pattern.
