@@ -2,10 +2,12 @@
 #include "contest/nomi_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <sys/stat.h>
 
 #include "contest/vb.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -34,11 +36,24 @@ QString cartellaLogDoppi(const QString& cartella_trofeo)
     return unisci(cartella_trofeo, kCartellaLogDoppi);
 }
 
-int rifiutaLog(const QString& percorso_log, const QString& cartella, const QString& nomeDestinazione)
+Spostamento rifiutaLog(const QString& percorso_log, const QString& cartella, const QString& nomeDestinazione)
 {
-    const int e = copiaFile(percorso_log, unisci(cartella, nomeDestinazione));
-    if (e != err::nessuno) return e;
-    return cancellaFile(percorso_log);
+    return spostaFile(percorso_log, cartella, nomeDestinazione);
+}
+
+QString messaggioLogNonSpostato(const QString& percorso_log, const QString& cartella, const Spostamento& s)
+{
+    const QFileInfo log(percorso_log);
+    const QString testo =
+        s.copiato ? messaggioOperazioneFile(QStringLiteral("togliere il log ") + log.fileName() +
+                                                QStringLiteral(" dalla cartella"),
+                                            log.absolutePath(), s.errore) +
+                        CR + QStringLiteral(" per spostarlo nella cartella ") + cartella + QStringLiteral(".")
+                  : messaggioOperazioneFile(QStringLiteral("spostare il log ") + log.fileName() +
+                                                QStringLiteral(" nella cartella"),
+                                            cartella, s.errore);
+    return testo + CR + QStringLiteral(" Il log resta in ") + log.absolutePath() + QStringLiteral(".") + CR +
+           QStringLiteral(" Controlla i permessi delle cartelle e leggi di nuovo il log.");
 }
 
 // ---- declared valid QSOs against the "[QSORecords" count -----------------------------------------

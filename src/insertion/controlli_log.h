@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/files.h"
+
 namespace velk {
 
 // ---- review folders ---------------------------------------------------------------------------
@@ -15,10 +17,12 @@ QString cartellaRicontrollare(const QString& cartella_trofeo);  // "Log da ricon
 QString cartellaLogErrati(const QString& cartella_trofeo);      // "Log errati"
 QString cartellaLogDoppi(const QString& cartella_trofeo);       // "File_log_doppi"
 
-// Moves a rejected log: copies it to `cartella`/`nomeDestinazione` and deletes it from where
-// it was only once the copy is written. Returns 0, or the error number of the copy (the log
-// then stays where it was) or of the deletion.
-int rifiutaLog(const QString& percorso_log, const QString& cartella, const QString& nomeDestinazione);
+// Moves a rejected log into `cartella` as `nomeDestinazione`, or under a free variant of that
+// name when the folder holds it already in any letter case (the copy of an earlier refusal
+// stays). On a failure the log stays where it was, and only there.
+Spostamento rifiutaLog(const QString& percorso_log, const QString& cartella, const QString& nomeDestinazione);
+// The message of a refused log that could not be moved: which log, which folder, what failed.
+QString messaggioLogNonSpostato(const QString& percorso_log, const QString& cartella, const Spostamento& s);
 
 // ---- declared valid QSOs against the "[QSORecords" count -----------------------------------------
 QString messaggioQsoValidiMaggiori(bool qsorecords_trovata, double differenza_qso);

@@ -10,6 +10,7 @@
 #include "contest/qso_record.h"
 #include "contest/stazione.h"
 #include "contest/vb.h"
+#include "platform/errors.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
@@ -222,8 +223,11 @@ DoppiTrovati cercaDoppi(const std::vector<QsoControllato>& qso)
 EsitoControlloQso controlla_qso_log(const DatiControlloQso& d, Dialogs& ui)
 {
     EsitoControlloQso e;
-    auto fallimento = [&](int errore) {
-        ui.msgBox(messaggioFallimento());
+    // A file that cannot be read or written is named, with what was being done.
+    auto fallimento = [&](int errore, const QString& azione = {}, const QString& percorso = {}) {
+        ui.msgBox(azione.isEmpty() ? messaggioFallimento()
+                                   : messaggioFallimento() + QLatin1Char('\r') +
+                                         messaggioOperazioneFile(azione, percorso, errore));
         e.fine = FineControlloQso::fallimentoGenerale;
         e.errore_file = errore;
         return e;
@@ -237,7 +241,7 @@ EsitoControlloQso controlla_qso_log(const DatiControlloQso& d, Dialogs& ui)
     // The record block, copied in upper case to the work file.
     QStringList righe;
     int errore = leggiRighe(d.percorso_log, righe);
-    if (errore != err::nessuno) return fallimento(errore);
+    if (errore != err::nessuno) return fallimento(errore, QStringLiteral("leggere il log"), d.percorso_log);
     const BloccoQso blocco = trovaBloccoQso(righe);
     const int fineIntestazione = blocco.rigaApertura >= 0 ? blocco.rigaApertura : int(righe.size());
     for (int i = 0; i < fineIntestazione; ++i) {
@@ -249,7 +253,8 @@ EsitoControlloQso controlla_qso_log(const DatiControlloQso& d, Dialogs& ui)
     for (int i : blocco.righe) copia << UCase(righe[i]);
     e.righe_copia = int(copia.size());
     errore = scriviRighe(d.percorso_log_derivato, copia);
-    if (errore != err::nessuno) return fallimento(errore);
+    if (errore != err::nessuno)
+        return fallimento(errore, QStringLiteral("scrivere la copia di lavoro dei qso"), d.percorso_log_derivato);
     if (copia.isEmpty()) {
         ui.msgBox(messaggioNessunQso());
         e.fine = FineControlloQso::nessunQso;
@@ -376,8 +381,10 @@ EsitoControlloQso controlla_qso_log(const DatiControlloQso& d, Dialogs& ui)
         }
     }
     e.somma_qrb_finale_testo = colonnaNumero(double(e.somma_qrb_finale), 10);
-    errore = aggiungiRighe(fileErrori(d.cartella_trofeo, d.categoria, d.call_stazione, d.mese_contest), listaErrori);
-    if (errore != err::nessuno) return fallimento(errore);
+    const QString percorsoErrori = fileErrori(d.cartella_trofeo, d.categoria, d.call_stazione, d.mese_contest);
+    errore = aggiungiRighe(percorsoErrori, listaErrori);
+    if (errore != err::nessuno)
+        return fallimento(errore, QStringLiteral("scrivere la lista errori della stazione"), percorsoErrori);
 
     // Declared record count.
     if (d.intervallo_righe_qso + 1 != d.numero_qso_dichiarati) {

@@ -13,6 +13,7 @@
 #include "insertion/lettura_edi.h"
 #include "insertion/tabelle_sezioni.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "programma/stato.h"
@@ -73,6 +74,12 @@ private:
         r_.fine = FineLettura::FallimentoGenerale;
         return false;
     }
+    // The general failure of a file operation: the message names the file and the action.
+    bool fallimentoFile(const QString& azione, const QString& percorso, int errore)
+    {
+        r_.causa = messaggioOperazioneFile(azione, percorso, errore);
+        return fallimento();
+    }
     // A value of a header line; on a line too short to have one, the general failure (and
     // before it the message of `rigaMessaggio` when not 0).
     std::optional<QString> valore(int riga, int rigaMessaggio = 0)
@@ -116,7 +123,9 @@ bool Lettura::caricamento()
     }
     const QString C = Left(l_.nome_log, 3);
 
-    if (!esisteCartella(cartellaCategoria(amb_.cartella_trofeo, C))) return fallimento();
+    if (!esisteCartella(cartellaCategoria(amb_.cartella_trofeo, C)))
+        return fallimentoFile(QStringLiteral("trovare la cartella della categoria"),
+                              cartellaCategoria(amb_.cartella_trofeo, C), err::percorso_non_trovato);
     const QString fileData = percorsoDataContest(amb_.cartella_trofeo, C);
     int e = leggiDataContest(fileData, l_.data_contest);
     if (e == err::file_non_trovato) {
@@ -130,12 +139,13 @@ bool Lettura::caricamento()
         }
         e = leggiDataContest(fileData, l_.data_contest);
     }
-    if (e != err::nessuno) return fallimento();
+    if (e != err::nessuno) return fallimentoFile(QStringLiteral("leggere la data del contest"), fileData, e);
 
     l_.percorso_log_base = conEstensione(l_.percorso_log, QStringLiteral(".ED2"));
     l_.percorso_log_derivato = conEstensione(l_.percorso_log, QStringLiteral(".ED3"));
     l_.nome_file = l_.percorso_log;
-    if (leggiRighe(l_.percorso_log, grezze_) != err::nessuno) return fallimento();
+    if (const int l = leggiRighe(l_.percorso_log, grezze_); l != err::nessuno)
+        return fallimentoFile(QStringLiteral("leggere il log"), l_.percorso_log, l);
     const CaricamentoEdi car = caricaRigheEdi(grezze_, l_.data_contest);
     for (int i = 0; i < car.righeConTab.size(); ++i) ui_.msgBox(messaggioTab());
     l_.righe_log = car.righe;
@@ -333,10 +343,12 @@ bool Lettura::valori()
     l_.colonna_qso_dichiarati = qd.colonna;
     if (qd.zero) {
         ui_.msgBox(messaggioZeroQso());
-        // The log is marked in the inbox for the user to look at.
-        const QString nuovo = unisci(QFileInfo(l_.percorso_log).absolutePath(),
-                                     l_.nome_log + QStringLiteral("-_-log con ZERO qso.edi"));
-        if (rinominaFile(l_.percorso_log, nuovo) != err::nessuno) return fallimento();
+        // The log is marked in the inbox for the user to look at, beside any log marked so
+        // before under the same name.
+        const QString inbox = QFileInfo(l_.percorso_log).absolutePath();
+        const QString nuovo = unisci(inbox, nomeLibero(inbox, l_.nome_log + QStringLiteral("-_-log con ZERO qso.edi")));
+        if (const int e = rinominaFile(l_.percorso_log, nuovo); e != err::nessuno)
+            return fallimentoFile(QStringLiteral("rinominare il log ") + l_.nome_log + QStringLiteral(" in"), nuovo, e);
         return ferma(PassoLettura::ZeroQsoDichiarati);
     }
     c_.moltdiband = qd.resto;
@@ -514,7 +526,8 @@ bool Lettura::controlliLog()
     // Station already inserted in the category.
     bool giaInserito = false;
     const QString libreria = fileLibreria(amb_.cartella_trofeo, l_.categoria);
-    if (amb_.libreria->contiene(libreria, l_.call_stazione, giaInserito) != err::nessuno) return fallimento();
+    if (const int e = amb_.libreria->contiene(libreria, l_.call_stazione, giaInserito); e != err::nessuno)
+        return fallimentoFile(QStringLiteral("leggere la libreria dei qso"), libreria, e);
     if (giaInserito) {
         ui_.msgBox(messaggioLogGiaInserito());
         cancellaFileDaModello(l_.file_da_cancellare, QStringLiteral("*.ED3"));

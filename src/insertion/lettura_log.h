@@ -99,6 +99,8 @@ struct EsitoLettura {
     std::optional<EsitoControlloQso> esitoQso;  // when the QSO check ran
     // The line of the 2HB contest-team file, appended at the end of a reading that got there.
     std::optional<QString> rigaContestTeam;
+    // With the general failure: the file or folder that could not be used and what failed.
+    QString causa;
 };
 
 // What the reading needs besides the log itself.

@@ -68,6 +68,9 @@ PannelloInserimento::PannelloInserimento(Contesto& ctx, QWidget* parent)
     colonnaFile->addWidget(Drive1);
     colonnaFile->addWidget(Dir1, 1);
     colonnaFile->addWidget(File1, 2);
+    // The inbox shows by name, a few steps down its path, and so does each log of it.
+    Dir1->setMinimumWidth(Dir1->fontMetrics().horizontalAdvance(QStringLiteral("03_Log_da_inserire")) + 90);
+    larghezzaPer(File1, QStringLiteral("2HB_HB9ABC_P.edi"));
 
     auto* riga = new QHBoxLayout;
     Text3 = new QLineEdit(QStringLiteral("log da leggere"), this);
@@ -76,6 +79,7 @@ PannelloInserimento::PannelloInserimento(Contesto& ctx, QWidget* parent)
     num_file2 = new QLineEdit(this);
     nomina(num_file2, QStringLiteral("num_file2"));
     num_file2->setReadOnly(true);
+    larghezzaPer(Text3, Text3->text());
     riga->addWidget(Text3);
     riga->addWidget(num_file2);
     colonnaFile->addLayout(riga);
@@ -138,15 +142,17 @@ PannelloInserimento::PannelloInserimento(Contesto& ctx, QWidget* parent)
     // ---- header display ---------------------------------------------------------------------------
     auto* intestazione = new QGroupBox(this);
     auto* g = new QGridLayout(intestazione);
+    g->setHorizontalSpacing(4);
     principale->addWidget(intestazione, 3);
     int r = 0;
     int c = 0;
-    auto casella = [&](QLineEdit*& e, const char* nome, const char* etichetta, int larghezza = 1) {
+    // `campione`: the longest text the box is meant to show, when a call or locator is not.
+    auto casella = [&](QLineEdit*& e, const char* nome, const char* etichetta, int larghezza = 1,
+                       const char* campione = "HB9ABC/P") {
         auto* l = new QLabel(QString::fromUtf8(etichetta), intestazione);
         e = new QLineEdit(intestazione);
         nomina(e, QString::fromLatin1(nome));
-        // Wide enough for a whole call, locator or file name of a log at a glance.
-        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 11);
+        larghezzaPer(e, QString::fromLatin1(campione));
         // A value set by the reading shows from its first character, not scrolled to its end.
         QObject::connect(e, &QLineEdit::textChanged, e, [e] {
             if (!e->hasFocus()) e->setCursorPosition(0);
@@ -165,13 +171,13 @@ PannelloInserimento::PannelloInserimento(Contesto& ctx, QWidget* parent)
             ++r;
         }
     };
-    casella(Nomedelfile, "Nomedelfile", "File", 5);
-    casella(ultimo_call, "ultimo_call", "Nome log");
-    aCapo();
+    // The path of the log takes the whole width; the name of the log and the contest take
+    // three columns each.
+    casella(Nomedelfile, "Nomedelfile", "File", 7);
+    casella(ultimo_call, "ultimo_call", "Nome log", 3);
+    casella(datainizio, "datainizio", "Inizio", 1, "20241001");
+    casella(Datafine, "Datafine", "Fine", 1, "20241001");
     casella(NomeContest, "NomeContest", "Contest", 3);
-    casella(datainizio, "datainizio", "Inizio");
-    casella(Datafine, "Datafine", "Fine");
-    aCapo();
     casella(Callusato, "Callusato", "Call");
     Callusato->setText(QStringLiteral("Call usato"));
     casella(locusato, "locusato", "Locatore");
@@ -254,6 +260,9 @@ PannelloInserimento::PannelloInserimento(Contesto& ctx, QWidget* parent)
         descrizione = new QLineEdit(Picture3);
         nomina(descrizione, QStringLiteral("descrizione"));
         descrizione->setReadOnly(true);
+        // The name of the category's monthly ranking, shown from its start.
+        larghezzaPer(descrizione, QStringLiteral(" Classifica Mensile 1K3 settembre 2024"));
+        QObject::connect(descrizione, &QLineEdit::textChanged, descrizione, [this] { descrizione->setCursorPosition(0); });
         l->addWidget(Label60);
         l->addWidget(codicecategoria);
         l->addWidget(descrizione);

@@ -205,7 +205,8 @@ private:
     bool concludiLettura(const EsitoLettura& r);
     // A refused log moved; false when the copy or the deletion failed (then reported).
     bool rifiuta(const Rifiuto& r);
-    void fallimentoGenerale();
+    // The general failure of a reading; `causa` names the file and what failed, when known.
+    void fallimentoGenerale(const QString& causa = {});
     void aggiornaConteggio();
 
     Contesto& ctx_;

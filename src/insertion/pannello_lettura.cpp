@@ -16,6 +16,7 @@
 #include "insertion/lettura_edi.h"
 #include "insertion/lettura_log.h"
 #include "insertion/pannello_inserimento.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/liste_file.h"
 #include "platform/paths.h"
@@ -238,7 +239,7 @@ bool PannelloInserimento::concludiLettura(const EsitoLettura& r)
     };
     switch (r.fine) {
     case FineLettura::FallimentoGenerale:
-        fallimentoGenerale();
+        fallimentoGenerale(r.causa);
         return false;
     case FineLettura::FrequenzaMancante:
         Aggiorna->setEnabled(true);
@@ -359,11 +360,12 @@ bool PannelloInserimento::concludiLettura(const EsitoLettura& r)
         ctx_.menu->abilita(v, false);
     if (!Marcafile->isHidden()) Marcafile->setFocus();
     ctx_.menu->abilita(Voce::Utility, false);
-    if (r.rigaContestTeam &&
-        aggiungiRighe(fileContestTeam(prg_.percorsi.cartella_trofeo, prg_.log.categoria), {*r.rigaContestTeam}) !=
-            err::nessuno) {
-        fallimentoGenerale();
-        return false;
+    if (r.rigaContestTeam) {
+        const QString team = fileContestTeam(prg_.percorsi.cartella_trofeo, prg_.log.categoria);
+        if (const int e = aggiungiRighe(team, {*r.rigaContestTeam}); e != err::nessuno) {
+            fallimentoGenerale(messaggioOperazioneFile(QStringLiteral("scrivere il file degli operatori"), team, e));
+            return false;
+        }
     }
     if (Ins_auto->isChecked() && !Marcafile->isHidden()) Marcafile_Click();
     return !ctx_.ui.ended();
@@ -373,21 +375,25 @@ bool PannelloInserimento::concludiLettura(const EsitoLettura& r)
 
 bool PannelloInserimento::rifiuta(const Rifiuto& r)
 {
-    const int e = rifiutaLog(prg_.log.percorso_log, r.cartella, r.nome);
-    if (e == err::nessuno) {
+    const Spostamento s = rifiutaLog(prg_.log.percorso_log, r.cartella, r.nome);
+    if (s.errore == err::nessuno) {
         if (!File1->isHidden()) File1->refresh();
         return true;
     }
-    if (r.fileNonTrovatoAParte && e == err::percorso_non_trovato)
-        ctx_.ui.msgBox(messaggioFileNonTrovato());
+    // The log stays in the inbox: the message says which log, which folder and why, since
+    // the next reading meets the same log first again.
+    const QString dettaglio = messaggioLogNonSpostato(prg_.log.percorso_log, r.cartella, s);
+    if (r.fileNonTrovatoAParte && !s.copiato && s.errore == err::percorso_non_trovato)
+        ctx_.ui.msgBox(messaggioFileNonTrovato() + QLatin1Char('\r') + dettaglio);
     else
-        fallimentoGenerale();
+        fallimentoGenerale(dettaglio);
     return false;
 }
 
-void PannelloInserimento::fallimentoGenerale()
+void PannelloInserimento::fallimentoGenerale(const QString& causa)
 {
-    ctx_.ui.msgBox(messaggioFallimentoGenerale());
+    ctx_.ui.msgBox(causa.isEmpty() ? messaggioFallimentoGenerale()
+                                   : messaggioFallimentoGenerale() + QLatin1Char('\r') + causa);
     azzera_pannello_inserimento();
     Marcafile->hide();
     caricaedi->show();

@@ -146,9 +146,12 @@ std::optional<QString> QtDialogs::doInputBox(const QString& prompt, const QStrin
 std::optional<QString> QtDialogs::doOpenFileName(const QString& title, const QString& folder,
                                                const QString& filter)
 {
-    const QString s = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
-    if (s.isEmpty()) return std::nullopt;
-    return s;
+    QFileDialog d(QApplication::activeWindow(), title, folder, filter);
+    d.setFileMode(QFileDialog::ExistingFile);
+    // A log whose name begins with "." is an ordinary log where the users come from.
+    d.setFilter(d.filter() | QDir::Hidden);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return d.selectedFiles().first();
 }
 
 std::optional<QString> QtDialogs::doSaveFileName(const QString& title, const QString& folder,

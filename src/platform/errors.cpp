@@ -1,5 +1,7 @@
 #include "platform/errors.h"
 
+#include "platform/files.h"
+
 namespace velk {
 
 QString messaggioErroreImprevisto(int numero, int linea, const QString& luogo,
@@ -15,6 +17,32 @@ QString messaggioErroreImprevistoContatta(int numero, int linea, const QString& 
     return messaggioErroreImprevisto(numero, linea,
                                      luogo + QStringLiteral(" Contatta l' autore del software_"),
                                      versionePuntata);
+}
+
+QString descrizioneErrore(int numero)
+{
+    switch (numero) {
+    case err::file_non_trovato: return QStringLiteral("file non trovato");
+    case err::permesso_negato: return QStringLiteral("permesso negato o file di sola lettura");
+    case err::accesso_percorso: return QStringLiteral("accesso al percorso non riuscito");
+    case err::percorso_non_trovato: return QStringLiteral("percorso non trovato");
+    default: return QStringLiteral("errore di accesso al disco");
+    }
+}
+
+QString messaggioOperazioneFile(const QString& azione, const QString& percorso, int numero)
+{
+    return QStringLiteral(" Non è stato possibile ") + azione + QStringLiteral(":\r ") + percorso +
+           QStringLiteral("\r (errore ") + QString::number(numero) + QStringLiteral(": ") + descrizioneErrore(numero) +
+           QStringLiteral(")");
+}
+
+QString messaggioFileNonCancellati(const QString& cartella, const QStringList& nomi)
+{
+    return QStringLiteral(" Attenzione: questi file sono stati elaborati ma non è stato possibile cancellarli") +
+           QStringLiteral("\r dalla cartella ") + cartella + QStringLiteral(" :\r     ") +
+           nomi.join(QStringLiteral("\r     ")) +
+           QStringLiteral("\r Controlla i permessi della cartella e cancellali a mano, perché non siano elaborati di nuovo.");
 }
 
 }  // namespace velk

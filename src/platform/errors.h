@@ -2,6 +2,7 @@
 // Texts of the messages that report failures.
 
 #include <QString>
+#include <QStringList>
 
 namespace velk {
 
@@ -14,5 +15,17 @@ QString messaggioErroreImprevisto(int numero, int linea, const QString& luogo,
 // The common form: place text, then " Contatta l' autore del software_" and the version.
 QString messaggioErroreImprevistoContatta(int numero, int linea, const QString& luogo,
                                           const QString& versionePuntata);
+
+// What a file error number means, in the words of the messages.
+QString descrizioneErrore(int numero);
+
+// A file operation that failed, named with its file or folder so that the user can act:
+// " Non è stato possibile " & what & ":" CR " " & path CR " (errore " & number & ": " &
+// its meaning & ")".
+QString messaggioOperazioneFile(const QString& azione, const QString& percorso, int numero);
+
+// A step that had to delete its sources and could not delete some of them says which, so
+// that they are not taken for files still to be processed.
+QString messaggioFileNonCancellati(const QString& cartella, const QStringList& nomi);
 
 }  // namespace velk

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -340,6 +341,35 @@ int rinominaFile(const QString& from, const QString& to)
     if (!QFileInfo(QFileInfo(t).absolutePath()).isDir()) return err::percorso_non_trovato;
     if (!QFile::rename(f, t)) return err::permesso_negato;
     return err::nessuno;
+}
+
+QString nomeLibero(const QString& folder, const QString& name)
+{
+    const QString dir = risolvi(folder);
+    QSet<QString> presenti;
+    for (const QString& n : QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                               QDir::Unsorted))
+        presenti.insert(n.toLower());
+    if (!presenti.contains(name.toLower())) return name;
+    const qsizetype punto = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = punto > 0 ? name.left(punto) : name;
+    const QString estensione = punto > 0 ? name.mid(punto) : QString();
+    for (int k = 2;; ++k) {
+        const QString n = base + QStringLiteral(" (") + QString::number(k) + QLatin1Char(')') + estensione;
+        if (!presenti.contains(n.toLower())) return n;
+    }
+}
+
+Spostamento spostaFile(const QString& from, const QString& folder, const QString& name)
+{
+    Spostamento s;
+    s.destinazione = unisci(risolvi(folder), nomeLibero(folder, name));
+    s.errore = copiaFile(from, s.destinazione);
+    if (s.errore != err::nessuno) return s;
+    s.copiato = true;
+    s.errore = cancellaFile(from);
+    if (s.errore != err::nessuno) QFile::remove(s.destinazione);
+    return s;
 }
 
 namespace {

@@ -67,6 +67,21 @@ int copiaFile(const QString& from, const QString& to);
 int cancellaFile(const QString& path);
 // Renames a file within the file system; 53 when missing, 58-like clashes give 75.
 int rinominaFile(const QString& from, const QString& to);
+
+// A name for a new file in `folder`: `name` itself when no entry of the folder has that name
+// in any letter case, else `name` with " (2)", " (3)"... before its last extension. Writing a
+// new file through the case-insensitive lookup would replace the entry it finds, which on
+// this platform may be another file ("HB9AAA.edi" for "hb9aaa.edi").
+QString nomeLibero(const QString& folder, const QString& name);
+// Moves `from` into `folder` as `name`, or as a free variant of it (nomeLibero): the copy is
+// written first and the source deleted only then; when the source cannot be deleted the copy
+// goes again, so that the file stays where it was and nowhere else.
+struct Spostamento {
+    int errore = err::nessuno;
+    bool copiato = false;  // the copy was written: a failure came from deleting the source
+    QString destinazione;  // the path of the copy (or of the copy that was attempted)
+};
+Spostamento spostaFile(const QString& from, const QString& folder, const QString& name);
 // Files (not folders) of `folder` whose names match the wildcard `pattern` ("*.edi",
 // "*.*", "1hb*.cla"), ignoring case, sorted by name ignoring case. Names only.
 QStringList elencaFile(const QString& folder, const QString& pattern = QStringLiteral("*"));

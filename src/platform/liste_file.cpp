@@ -1,8 +1,15 @@
 #include "platform/liste_file.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace velk {
 
@@ -12,14 +19,40 @@ DriveList::DriveList(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::currentTextChanged, this, &DriveList::changed);
 }
 
+namespace {
+
+constexpr int kFolderRole = Qt::UserRole;
+constexpr int kLevelRole = Qt::UserRole + 1;
+constexpr int kIndent = 12;  // pixels per level of the tree
+
+// Draws each entry shifted right by its level, as a tree of folders.
+class FolderIndent : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o = option;
+        o.rect.setLeft(o.rect.left() + indent(index));
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize s = QStyledItemDelegate::sizeHint(option, index);
+        return {s.width() + indent(index), s.height()};
+    }
+
+private:
+    static int indent(const QModelIndex& index) { return index.data(kLevelRole).toInt() * kIndent; }
+};
+
+}  // namespace
+
 FolderList::FolderList(QWidget* parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        const QString name = item->text();
-        if (name == QLatin1String(".."))
-            setPath(QDir(path_).absoluteFilePath(QStringLiteral("..")));
-        else
-            setPath(QDir(path_).absoluteFilePath(name));
+    setItemDelegate(new FolderIndent(this));
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        const QString where = item->data(kFolderRole).toString();
+        if (!where.isEmpty()) setPath(where);
     });
 }
 
@@ -30,15 +63,43 @@ void FolderList::setPath(const QString& path)
     emit changed(path_);
 }
 
+QString FolderList::folder(int i) const
+{
+    return i >= 0 && i < count() ? item(i)->data(kFolderRole).toString() : QString();
+}
+
 void FolderList::fill()
 {
     clear();
-    if (path_ != QLatin1String("/")) addItem(QStringLiteral(".."));
-    QStringList dirs = QDir(path_).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    std::sort(dirs.begin(), dirs.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
+    open_ = -1;
+    if (path_.isEmpty()) return;
+    const QString absolute = QFileInfo(path_).absoluteFilePath();
+    const QIcon opened = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    auto add = [&](const QString& text, const QString& where, int level, const QIcon& icon) {
+        auto* entry = new QListWidgetItem(icon, text, this);
+        entry->setData(kFolderRole, where);
+        entry->setData(kLevelRole, level);
+        entry->setToolTip(where);
+    };
+    // The open folder and every folder above it, from the root down.
+    add(QStringLiteral("/"), QStringLiteral("/"), 0, opened);
+    QString above;
+    int level = 0;
+    for (const QString& name : absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        above += QLatin1Char('/') + name;
+        add(name, above, ++level, opened);
+    }
+    open_ = count() - 1;
+    // Its subfolders; a name that begins with "." is a name like any other.
+    QStringList subfolders = QDir(absolute).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    std::sort(subfolders.begin(), subfolders.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
     });
-    addItems(dirs);
+    for (const QString& name : subfolders) add(name, unisci(absolute, name), level + 1, closed);
+    setCurrentRow(open_);
+    scrollToItem(item(open_));
 }
 
 FileList::FileList(QWidget* parent) : QListWidget(parent) {}

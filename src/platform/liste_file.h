@@ -19,7 +19,9 @@ signals:
     void changed(const QString& drive);
 };
 
-// The folders below a path: ".." first, then the subfolders by name.
+// A folder list as folder choosers show it: the path of the open folder from the root down,
+// each folder one step further in than its parent and the open one selected, then its
+// subfolders by name one step further in. A double-click (or Enter) on an entry opens it.
 class FolderList : public QListWidget {
     Q_OBJECT
 public:
@@ -27,12 +29,17 @@ public:
     QString path() const { return path_; }
     // Moves to `path` (the case-insensitive lookup applies) and raises `changed`.
     void setPath(const QString& path);
+    // The folder that entry i stands for; empty when out of range.
+    QString folder(int i) const;
+    // The entry of the open folder.
+    int openIndex() const { return open_; }
 signals:
     void changed(const QString& path);
 
 private:
     void fill();
     QString path_;
+    int open_ = -1;
 };
 
 // The files of one folder that match a pattern.

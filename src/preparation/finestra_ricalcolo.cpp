@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/liste_file.h"
 #include "platform/nomi.h"
@@ -204,13 +205,17 @@ void FinestraRicalcolo::torna_menu_Click()
         // Only the received logs whose recalculated copy was completely written, and is
         // still there ("Elimina i file" may have removed it since), go, and only from the
         // folder of received logs.
+        QStringList nonCancellati;
         for (const QString& p : std::as_const(sorgentiRicalcolate_)) {
             const QFileInfo fi(p);
-            if (stessaCartella(fi.absolutePath(), cartellaDaRicalcolare()) &&
-                esisteFile(unisci(cartellaRicalcolati(), fi.fileName())))
-                cancellaFile(p);
+            if (!stessaCartella(fi.absolutePath(), cartellaDaRicalcolare()) ||
+                !esisteFile(unisci(cartellaRicalcolati(), fi.fileName())))
+                continue;
+            const int e = cancellaFile(p);
+            if (e != err::nessuno && e != err::file_non_trovato) nonCancellati << fi.fileName();
         }
         sorgentiRicalcolate_.clear();
+        if (!nonCancellati.isEmpty()) ctx_.ui.msgBox(messaggioFileNonCancellati(cartellaDaRicalcolare(), nonCancellati));
     }
     hide();
     ctx_.tornaAlMenu();

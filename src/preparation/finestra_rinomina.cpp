@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/liste_file.h"
 #include "platform/nomi.h"
@@ -37,12 +38,15 @@ FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
     call_cambiati = crea<QLineEdit>(centro, QStringLiteral("call_cambiati"), QStringLiteral("0"));
     Frame1 = crea<QGroupBox>(centro, QStringLiteral("Frame1"));
     auto* f = new QVBoxLayout(Frame1);
+    f->setContentsMargins(4, 4, 4, 4);
     Command1 = crea<QPushButton>(Frame1, QStringLiteral("Command1"));
     Command1->setText(QStringLiteral("X"));
     Text5 = crea<QPlainTextEdit>(Frame1, QStringLiteral("Text5"));
     Text5->setPlainText(QStringLiteral(
         "Nella routine introduzione log, il programma automaticamente va a cercarli in questa directory."));
     Text4 = crea<QLineEdit>(Frame1, QStringLiteral("Text4"));
+    // Wide enough for the inbox of a program folder in a user's home.
+    larghezzaPer(Text4, QStringLiteral("  /home/utente/VELK/03_Log_da_inserire"));
     Text3 = crea<QPlainTextEdit>(Frame1, QStringLiteral("Text3"));
     Text3->setPlainText(QStringLiteral("i file sono stati copiati, rinominati e posizionati nella directory : \n"));
     for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4),
@@ -85,6 +89,8 @@ FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
     Label3 = crea<QLabel>(centro, QStringLiteral("Label3"),
                        QStringLiteral("Attenzione alcuni file non sono stati convertiti. Controlla ci sono problemi nel file"));
     Label3->setVisible(false);
+    // Shown under the problem list, as wide as that list: it wraps rather than widen the window.
+    Label3->setWordWrap(true);
     Label15 = crea<QLabel>(centro, QStringLiteral("Label15"), QStringLiteral("Non validi"));
     sestessi = crea<QLabel>(centro, QStringLiteral("sestessi"),
                          QStringLiteral("Questa è la directory dei file rinominati. Non si può rinominare se stessi"));
@@ -241,6 +247,8 @@ void FinestraRinomina::rinomina_Click()
         Label3->setVisible(true);
     }
     Text4->setText(QStringLiteral("  ") + cartellaInbox());
+    Text4->setCursorPosition(0);
+    Text4->setToolTip(cartellaInbox());
     Frame1->setVisible(true);
     rinomina->setEnabled(false);
     rinomina_eseguita = 1;
@@ -286,9 +294,14 @@ void FinestraRinomina::torna_menu_Click()
     if (rinomina_eseguita == 1) {
         // Only the recalculated logs that the run copied into the inbox go.
         const QString ricalcolati = unisci(prg_.percorsi.cartella_programma, kCartellaRicalcolati);
-        for (const QString& p : std::as_const(copiatiUltimoGiro_))
-            if (stessaCartella(QFileInfo(p).absolutePath(), ricalcolati)) cancellaFile(p);
+        QStringList nonCancellati;
+        for (const QString& p : std::as_const(copiatiUltimoGiro_)) {
+            if (!stessaCartella(QFileInfo(p).absolutePath(), ricalcolati)) continue;
+            const int e = cancellaFile(p);
+            if (e != err::nessuno && e != err::file_non_trovato) nonCancellati << QFileInfo(p).fileName();
+        }
         copiatiUltimoGiro_.clear();
+        if (!nonCancellati.isEmpty()) ctx_.ui.msgBox(messaggioFileNonCancellati(ricalcolati, nonCancellati));
     }
     if (rinomina_eseguita != 0) {
         MenuFlusso& menu = *ctx_.menu;

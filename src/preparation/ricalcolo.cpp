@@ -1,12 +1,14 @@
 #include "preparation/ricalcolo.h"
 #include "contest/nomi_file.h"
 
+#include <QHash>
 #include <QSet>
 
 #include "contest/locatore.h"
 #include "contest/qso_record.h"
 #include "contest/vb.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -137,6 +139,45 @@ int contaSeparatori(const QString& riga, QString& copia)
     return conta;
 }
 
+// The end of a log: a line that begins with "[END;". The same text inside a line (a header
+// value, a remark) ends nothing.
+bool rigaFineLog(const QString& riga)
+{
+    return riga.startsWith(QLatin1String("[END;"));
+}
+
+// Two received logs whose names differ only in letter case would be written to one
+// recalculated file, and the exit would then delete both: the pair is refused by name.
+bool nomiDistinti(const std::vector<LogDaRicalcolare>& logs, Dialogs& ui)
+{
+    QHash<QString, QString> visti;
+    visti.reserve(qsizetype(logs.size()));
+    for (const LogDaRicalcolare& log : logs) {
+        const QString chiave = log.nome.toLower();
+        const auto it = visti.constFind(chiave);
+        if (it == visti.cend()) {
+            visti.insert(chiave, log.nome);
+            continue;
+        }
+        ui.msgBox(QStringLiteral(" Attenzione nella cartella dei log da ricalcolare ci sono due log") + CR +
+                  QStringLiteral(" con lo stesso nome a meno di maiuscole e minuscole:") + CR +
+                  QStringLiteral("     ") + *it + CR + QStringLiteral("     ") + log.nome + CR +
+                  QStringLiteral(" Ricalcolati finirebbero in un unico file e uno dei due andrebbe perso.") + CR +
+                  QStringLiteral(" Rinomina uno dei due e ripeti procedura. Programma terminato"));
+        return false;
+    }
+    return true;
+}
+
+QString messaggioFinePrimaDeiQso(const QString& nome, int riga, const QString& testo)
+{
+    return QStringLiteral(" Attenzione nel log di ") + nome + CR + QStringLiteral(" la riga ") + n(riga) +
+           QStringLiteral("  \"") + Left(testo, 60) + QStringLiteral("\"") + CR +
+           QStringLiteral(" chiude il log prima della riga [QSORecords: i qso che seguono") + CR +
+           QStringLiteral(" non sarebbero ricalcolati e andrebbero persi.") + CR +
+           QStringLiteral(" Programma terminato. Esci e correggi");
+}
+
 }  // namespace
 
 QString callProprioDi(const QStringList& righe)
@@ -151,6 +192,7 @@ EsitoRicalcolo controllaLogDaRicalcolare(const std::vector<LogDaRicalcolare>& lo
                                          const AmbienteRicalcolo& amb)
 {
     QString ultimoCall;  // call field of the last record split, named by the unexpected error
+    if (!nomiDistinti(logs, ui)) return EsitoRicalcolo::fineProgramma;
     for (const LogDaRicalcolare& log : logs) {
         const QString callProprio = callProprioDi(log.righe);
         int contatore = 0;
@@ -182,7 +224,13 @@ EsitoRicalcolo controllaLogDaRicalcolare(const std::vector<LogDaRicalcolare>& lo
                           QStringLiteral(" Elimina la riga 3, salva e ripeti procedura"));
                 return EsitoRicalcolo::fineProgramma;
             }
-            if (riga.contains(QLatin1String("[END"))) continue;
+            // The recalculation copies a log up to its end line: an end before the records
+            // would leave them out of the recalculated log.
+            if (rigaFineLog(riga) && !sezioneRecord) {
+                ui.msgBox(messaggioFinePrimaDeiQso(log.nome, contatore, riga));
+                return EsitoRicalcolo::fineProgramma;
+            }
+            if (riga.startsWith(QLatin1String("[END"))) continue;
 
             const bool aperturaQso = riga.contains(QLatin1String("QSORecords"));
             if (aperturaQso) {
@@ -314,7 +362,7 @@ EsitoLog ricalcolaUnLog(const LogDaRicalcolare& log, QString& locatoreProprio, D
             riparazione = true;
             rigaApertura = contatore;
         }
-        if (riga.contains(QLatin1String("[END"))) riparazione = false;
+        if (riga.startsWith(QLatin1String("[END"))) riparazione = false;
         if (riparazione) {
             // Some loggers write ':' or '.' where a separator belongs.
             for (const QChar c : {QLatin1Char(':'), QLatin1Char('.')}) {
@@ -327,7 +375,7 @@ EsitoLog ricalcolaUnLog(const LogDaRicalcolare& log, QString& locatoreProprio, D
             }
         }
         if (riga.contains(QLatin1String("PWWLO"), Qt::CaseInsensitive)) locatoreProprio = Trim(Mid(riga, 7)).toUpper();
-        if (riga.contains(QLatin1String("[END;"))) {
+        if (rigaFineLog(riga)) {
             uscita << kMarcatoreRicalcolo + riga;
             fineTrovata = true;
             break;
@@ -439,11 +487,11 @@ EsitoLog ricalcolaUnLog(const LogDaRicalcolare& log, QString& locatoreProprio, D
 
 int spostaInRevisione(const LogDaRicalcolare& log, const AmbienteRicalcolo& amb)
 {
-    // The copy in the review folder must be safe before the received log goes.
-    const QString revisione = unisci(unisci(amb.cartellaTrofeo, kCartellaRicontrollare),
-                                     log.nome + QStringLiteral(" - locatore errato.edi"));
-    const int e = copiaFile(log.percorso, revisione);
-    return e != err::nessuno ? e : cancellaFile(log.percorso);
+    // A copy refused earlier under the same name (in any letter case) stays: this one gets
+    // a name of its own.
+    return spostaFile(log.percorso, unisci(amb.cartellaTrofeo, kCartellaRicontrollare),
+                      log.nome + QStringLiteral(" - locatore errato.edi"))
+        .errore;
 }
 
 RisultatoRicalcolo ricalcolaLog(const QString& cartellaSorgente, const QStringList& nomi,
@@ -461,7 +509,8 @@ RisultatoRicalcolo ricalcolaLog(const QString& cartellaSorgente, const QStringLi
         log.percorso = unisci(cartellaSorgente, nome);
         const int e = leggiRighe(log.percorso, log.righe);
         if (e != err::nessuno) {
-            ui.msgBox(erroreControllo(e, linea::lettura, QString(), log.percorso));
+            ui.msgBox(erroreControllo(e, linea::lettura, QString(), log.percorso) + CR +
+                      messaggioOperazioneFile(QStringLiteral("leggere il log"), log.percorso, e));
             ris.esito = EsitoRicalcolo::interrotto;
             return ris;
         }
@@ -478,9 +527,11 @@ RisultatoRicalcolo ricalcolaLog(const QString& cartellaSorgente, const QStringLi
         if (avanzamento) avanzamento(i);
         switch (ricalcolaUnLog(log, locatoreProprio, ui, amb, uscita)) {
         case EsitoLog::scritto: {
-            const int e = scriviRighe(unisci(cartellaRicalcolati, log.nome), uscita);
+            const QString destinazione = unisci(cartellaRicalcolati, log.nome);
+            const int e = scriviRighe(destinazione, uscita);
             if (e != err::nessuno) {
-                ui.msgBox(erroreRicalcolo(e, linea::scrittura, amb.versionePuntata));
+                ui.msgBox(erroreRicalcolo(e, linea::scrittura, amb.versionePuntata) + CR +
+                          messaggioOperazioneFile(QStringLiteral("scrivere il log ricalcolato"), destinazione, e));
                 ris.esito = EsitoRicalcolo::interrotto;
                 return ris;
             }
@@ -490,7 +541,10 @@ RisultatoRicalcolo ricalcolaLog(const QString& cartellaSorgente, const QStringLi
         case EsitoLog::spostato: {
             const int e = spostaInRevisione(log, amb);
             if (e != err::nessuno) {
-                ui.msgBox(erroreRicalcolo(e, linea::spostamento, amb.versionePuntata));
+                ui.msgBox(erroreRicalcolo(e, linea::spostamento, amb.versionePuntata) + CR +
+                          messaggioOperazioneFile(QStringLiteral("spostare il log ") + log.nome +
+                                                      QStringLiteral(" nella cartella"),
+                                                  unisci(amb.cartellaTrofeo, kCartellaRicontrollare), e));
                 ris.esito = EsitoRicalcolo::interrotto;
                 return ris;
             }

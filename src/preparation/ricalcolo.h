@@ -74,8 +74,9 @@ enum class EsitoLog { scritto, spostato, fineProgramma, interrotto };
 EsitoLog ricalcolaUnLog(const LogDaRicalcolare& log, QString& locatoreProprio, Dialogs& ui,
                         const AmbienteRicalcolo& amb, QStringList& uscita);
 
-// Copies a received log into "Log da ricontrollare" with " - locatore errato.edi" added to
-// its name, then deletes it. 0 or the error number; the log stays when the copy fails.
+// Moves a received log into "Log da ricontrollare" with " - locatore errato.edi" added to
+// its name (or a free variant of that name). 0 or the error number; on an error the log
+// stays where it was and nowhere else.
 int spostaInRevisione(const LogDaRicalcolare& log, const AmbienteRicalcolo& amb);
 
 // The own call of a log: the first line whose first five characters, in capitals, are

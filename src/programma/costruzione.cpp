@@ -41,6 +41,13 @@ void impostaColoreTesto(QWidget* w, const QColor& colore)
     applicaColori(w);
 }
 
+void larghezzaPer(QWidget* casella, const QString& campione)
+{
+    // The frame, the inner margins and the cursor of a text box.
+    constexpr int kBordi = 12;
+    casella->setMinimumWidth(casella->fontMetrics().horizontalAdvance(campione) + kBordi);
+}
+
 QColor sfondo(const QWidget* w)
 {
     return w->property(kSfondo).value<QColor>();

@@ -41,6 +41,10 @@ T* crea(QWidget* genitore, const QString& nome, const QString& testo = {})
     return w;
 }
 
+// Makes a box wide enough to show `campione` whole, the longest text it is meant to hold,
+// in its own font; a narrower layout would cut what the user has to read.
+void larghezzaPer(QWidget* casella, const QString& campione);
+
 // Back and text colour of a control, as the user sees them and as tests read them. A colour
 // is applied only when it changes (a reading paints the same boxes for every log).
 void impostaSfondo(QWidget* w, const QColor& colore);

@@ -1,8 +1,6 @@
 #include "shell/cartelle_lavoro.h"
 #include "contest/nomi_file.h"
 
-#include <QDir>
-
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -10,8 +8,7 @@ namespace velk {
 
 bool cartellaContieneFile(const QString& cartella)
 {
-    const QDir d(risolvi(cartella));
-    return d.exists() && !d.entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty();
+    return contieneFile(cartella, QStringLiteral("*"));
 }
 
 QString messaggioLogDaRicontrollare()

@@ -6,8 +6,8 @@
 
 namespace velk {
 
-// Whether a folder holds at least one ordinary file (subfolders and hidden files do not
-// count); a missing folder holds none.
+// Whether a folder holds at least one file (subfolders do not count; a name that begins with
+// "." is a file like any other); a missing folder holds none.
 bool cartellaContieneFile(const QString& cartella);
 
 // Messages of the review-folder and work-folder tests.

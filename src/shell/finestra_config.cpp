@@ -1,6 +1,7 @@
 #include "shell/finestra_config.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -164,6 +165,12 @@ void FinestraConfig::Command2_Click()
     hide();
     ctx_.tornaAlMenu();
     p.opzioni.opz5_nascondi_errori_altrui = 1;
+}
+
+void FinestraConfig::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    if (isVisible()) Command2_Click();
 }
 
 }  // namespace velk

@@ -30,6 +30,11 @@ public:
 public slots:
     void Command2_Click();
 
+protected:
+    // The title bar's close confirms as OK does: the main window under the dialog is
+    // disabled and only OK gives it back.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void imposta(int i, bool attivo, const QString& testo);
     void colora(int i, bool attivo);

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include "insertion/pannello_inserimento.h"
 #include "insertion/tabelle_sezioni.h"
 #include "platform/clock.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/impostazioni.h"
 #include "platform/liste_file.h"
@@ -299,6 +301,14 @@ void FinestraPrincipale::Form_Load()
     const QString rifiuto = rifiutoRadice(cartellaProgramma_);
     if (!rifiuto.isEmpty()) {
         ctx_.ui.msgBox(rifiuto);
+        ctx_.ui.endProgram();
+        return;
+    }
+    // A fresh install may name a program folder that does not exist yet; it is made only
+    // once the start-up's refusals are behind, so that a refused start leaves nothing.
+    if (!QFileInfo(cartellaProgramma_).isDir() && !QDir().mkpath(cartellaProgramma_)) {
+        ctx_.ui.msgBox(messaggioOperazioneFile(QStringLiteral("creare la cartella del programma"), cartellaProgramma_,
+                                               err::permesso_negato));
         ctx_.ui.endProgram();
         return;
     }

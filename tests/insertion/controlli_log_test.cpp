@@ -16,20 +16,55 @@ TEST(Rifiuto, CopiaPoiCancella)
     dir.scrivi(QStringLiteral("in/2HB_ABC.edi"), {QStringLiteral("[REG1TEST;1]")});
     dir.scrivi(QStringLiteral("rev/.tieni"), {});
     EXPECT_EQ(rifiutaLog(dir(QStringLiteral("in/2HB_ABC.edi")), dir(QStringLiteral("rev")),
-                         QStringLiteral("2HB_ABC.edi - bad_data_qso.edi")),
+                         QStringLiteral("2HB_ABC.edi - bad_data_qso.edi"))
+                  .errore,
               err::nessuno);
     EXPECT_FALSE(esisteFile(dir(QStringLiteral("in/2HB_ABC.edi"))));
     EXPECT_EQ(dir.leggi(QStringLiteral("rev/2HB_ABC.edi - bad_data_qso.edi")), QStringList{QStringLiteral("[REG1TEST;1]")});
 
     // A review folder that is missing: the log stays where it was.
     dir.scrivi(QStringLiteral("in/2HB_DEF.edi"), {QStringLiteral("x")});
-    EXPECT_EQ(rifiutaLog(dir(QStringLiteral("in/2HB_DEF.edi")), dir(QStringLiteral("manca")), QStringLiteral("x.edi")),
-              err::percorso_non_trovato);
+    const Spostamento s =
+        rifiutaLog(dir(QStringLiteral("in/2HB_DEF.edi")), dir(QStringLiteral("manca")), QStringLiteral("x.edi"));
+    EXPECT_EQ(s.errore, err::percorso_non_trovato);
+    EXPECT_FALSE(s.copiato);
     EXPECT_TRUE(esisteFile(dir(QStringLiteral("in/2HB_DEF.edi"))));
+    EXPECT_EQ(messaggioLogNonSpostato(dir(QStringLiteral("in/2HB_DEF.edi")), dir(QStringLiteral("manca")), s),
+              QStringLiteral(" Non è stato possibile spostare il log 2HB_DEF.edi nella cartella:\r ") +
+                  dir(QStringLiteral("manca")) + QStringLiteral("\r (errore 76: percorso non trovato)\r Il log resta in ") +
+                  dir(QStringLiteral("in")) +
+                  QStringLiteral(".\r Controlla i permessi delle cartelle e leggi di nuovo il log."));
     // A log that is gone is not copied.
-    EXPECT_EQ(rifiutaLog(dir(QStringLiteral("in/2HB_GHI.edi")), dir(QStringLiteral("rev")), QStringLiteral("y.edi")),
+    EXPECT_EQ(rifiutaLog(dir(QStringLiteral("in/2HB_GHI.edi")), dir(QStringLiteral("rev")), QStringLiteral("y.edi")).errore,
               err::file_non_trovato);
     EXPECT_FALSE(esisteFile(dir(QStringLiteral("rev/y.edi"))));
+}
+
+// The review copy of another log with the same name in another letter case stays; a log that
+// cannot leave the inbox stays there alone, without a copy left behind.
+TEST(Rifiuto, NessunaCopiaSostituitaNeDoppiata)
+{
+    test::CartellaTemporanea dir;
+    dir.scrivi(QStringLiteral("rev/2HB_ABC.edi - manca punteggio.edi"), {QStringLiteral("primo")});
+    dir.scriviNomeEsatto(QStringLiteral("in/2hb_abc.edi"), {QStringLiteral("secondo")});
+    const Spostamento s = rifiutaLog(dir(QStringLiteral("in/2hb_abc.edi")), dir(QStringLiteral("rev")),
+                                     QStringLiteral("2hb_abc.edi - manca punteggio.edi"));
+    EXPECT_EQ(s.errore, err::nessuno);
+    EXPECT_EQ(s.destinazione, dir(QStringLiteral("rev/2hb_abc.edi - manca punteggio (2).edi")));
+    EXPECT_EQ(dir.leggi(QStringLiteral("rev/2HB_ABC.edi - manca punteggio.edi")), QStringList{QStringLiteral("primo")});
+    EXPECT_EQ(dir.leggi(QStringLiteral("rev/2hb_abc.edi - manca punteggio (2).edi")), QStringList{QStringLiteral("secondo")});
+
+    dir.scrivi(QStringLiteral("in/2HB_RO.edi"), {QStringLiteral("x")});
+    ASSERT_EQ(impostaSolaLettura(dir(QStringLiteral("in/2HB_RO.edi")), true), 0);
+    const Spostamento t = rifiutaLog(dir(QStringLiteral("in/2HB_RO.edi")), dir(QStringLiteral("rev")), QStringLiteral("ro.edi"));
+    EXPECT_NE(t.errore, err::nessuno);
+    EXPECT_TRUE(t.copiato);
+    EXPECT_TRUE(esisteFile(dir(QStringLiteral("in/2HB_RO.edi"))));
+    EXPECT_FALSE(esisteFile(dir(QStringLiteral("rev/ro.edi"))));
+    EXPECT_TRUE(messaggioLogNonSpostato(dir(QStringLiteral("in/2HB_RO.edi")), dir(QStringLiteral("rev")), t)
+                    .startsWith(QStringLiteral(" Non è stato possibile togliere il log 2HB_RO.edi dalla cartella:\r ") +
+                                dir(QStringLiteral("in")) + QStringLiteral("\r (errore 75")));
+    impostaSolaLettura(dir(QStringLiteral("in/2HB_RO.edi")), false);
 }
 
 TEST(ControlliLog, MarcatoreDiRicalcolo)

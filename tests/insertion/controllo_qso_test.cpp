@@ -397,14 +397,16 @@ TEST_F(ControlloQso, FallimentiGenerali)
         EXPECT_FALSE(esisteFile(listaErrori(d))) << c.nome;
     }
 
-    // An error list that cannot be written is no passed check.
+    // An error list that cannot be written is no passed check; the message names it.
     DatiControlloQso d = log({rec("1800", "HB9AAA")});
     d.categoria = QStringLiteral("3HB");  // no such folder
     DialoghiDiProva ui;
     const EsitoControlloQso e = controlla_qso_log(d, ui);
     EXPECT_EQ(e.fine, Fine::fallimentoGenerale);
-    EXPECT_NE(e.errore_file, 0);
-    EXPECT_EQ(ui.texts(), QStringList{kFallimento});
+    EXPECT_EQ(e.errore_file, err::percorso_non_trovato);
+    EXPECT_EQ(ui.texts(), QStringList{kFallimento + QStringLiteral("\r Non è stato possibile scrivere la lista errori "
+                                                                    "della stazione:\r ") +
+                                      listaErrori(d) + QStringLiteral("\r (errore 76: percorso non trovato)")});
 }
 
 // Short lines and "ERROR" anywhere; a declared duplicate with a wrong locator; the own locator.

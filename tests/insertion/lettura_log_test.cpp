@@ -1,6 +1,7 @@
 // The reading of one log as plain code: every rejection with its review folder and name,
 // the readings that leave the log where it is, the contest date and the declared zero.
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -190,6 +191,25 @@ TEST(LetturaLog, DataDelContestDalCalendario)
     b.ui.queue(QStringLiteral("2hb 241001"));
     EXPECT_EQ(b.leggi(kLog).fine, FineLettura::Letto);
     EXPECT_EQ(b.dir.leggi(QStringLiteral("Trofeo_VELK/2HB/2HB data contest.dat")), QStringList{QStringLiteral("2HB 241001")});
+}
+
+// The general failure of a file that cannot be used says which file and what failed.
+TEST(LetturaLog, FileNonUsabileNominato)
+{
+    LetturaDiProva b;
+    ASSERT_TRUE(QDir().mkpath(b(QStringLiteral("03_Log_da_inserire/") + kLog)));  // a folder, not a log
+    const EsitoLettura r = b.leggi(kLog);
+    EXPECT_EQ(r.fine, FineLettura::FallimentoGenerale);
+    EXPECT_EQ(r.causa, QStringLiteral(" Non è stato possibile leggere il log:\r ") +
+                           b(QStringLiteral("03_Log_da_inserire/") + kLog) +
+                           QStringLiteral("\r (errore 75: accesso al percorso non riuscito)"));
+
+    LetturaDiProva c;
+    QDir(c(QStringLiteral("Trofeo_VELK/3HB"))).removeRecursively();
+    c.logInArrivo(QStringLiteral("3HB_HB9ABC.edi"), LogEdi().righe());
+    EXPECT_EQ(c.leggi(QStringLiteral("3HB_HB9ABC.edi")).causa,
+              QStringLiteral(" Non è stato possibile trovare la cartella della categoria:\r ") +
+                  c(QStringLiteral("Trofeo_VELK/3HB")) + QStringLiteral("\r (errore 76: percorso non trovato)"));
 }
 
 TEST(LetturaLog, DataDelContestNonScrivibile)

@@ -138,6 +138,31 @@ TEST(LetturaLog, CartellaDiRevisioneMancante)
     EXPECT_TRUE(b.inbox().contains(kLog));
 }
 
+// A refused log whose review folder cannot be written stops the run with a message that
+// names the log and the folder; the log stays in the inbox and nothing after it is read.
+TEST(LetturaLog, CartellaDiRevisioneNonScrivibile)
+{
+    BancoPannello b;
+    const QString revisione = b(QStringLiteral("Trofeo_VELK/Log da ricontrollare"));
+    QDir(revisione).removeRecursively();
+    b.dir.scrivi(QStringLiteral("Trofeo_VELK/Log da ricontrollare"), {QStringLiteral("non una cartella")});
+    b.p->turbo->setChecked(true);
+    b.logInArrivo(QStringLiteral("2HB_HB9AAA.edi"), conRiga(LogEdi().righe(), 6, QStringLiteral("PExch=zh")));
+    b.logInArrivo(kLog, LogEdi().righe());
+    const QString atteso = QStringLiteral(" Il LOG ha dei problemi, impossibile effettuare l' inserimento (controlla)\r"
+                                          " Non è stato possibile spostare il log 2HB_HB9AAA.edi nella cartella:\r ") +
+                           revisione + QStringLiteral("\r (errore 76: percorso non trovato)\r Il log resta in ") +
+                           b.ctx.prg.percorsi.cartella_log_da_inserire +
+                           QStringLiteral(".\r Controlla i permessi delle cartelle e leggi di nuovo il log.");
+    for (int volta = 0; volta < 2; ++volta) {
+        b.ui.clear();
+        b.leggi();
+        EXPECT_EQ(b.ui.texts().last(), atteso);
+        EXPECT_EQ(b.inbox(), (QStringList{QStringLiteral("2HB_HB9AAA.edi"), kLog}));
+        EXPECT_FALSE(esisteFile(b(QStringLiteral("Trofeo_VELK/2HB/") + kLog)));
+    }
+}
+
 TEST(LetturaLog, InboxVuotaEMeseNonAssegnato)
 {
     BancoPannello b;

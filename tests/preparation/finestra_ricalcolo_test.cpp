@@ -127,6 +127,31 @@ TEST(FinestraRicalcolo, ExitBeforeAnyRunKeepsTheLogsAndTitleBarCloseActsAsExit)
     EXPECT_TRUE(a.c_e(QStringLiteral("02_Log_ricalcolati/a.edi")));
 }
 
+// A received log that the exit cannot delete is named, so that it is not recalculated again
+// unnoticed; the others go.
+TEST(FinestraRicalcolo, ExitReportsTheReceivedLogsItCannotDelete)
+{
+    AmbienteFinestre a;
+    a.dir.scrivi(QStringLiteral("01_Log_da_RICALCOLARE/a.edi"), logBuono(QStringLiteral("HB9A")));
+    a.dir.scrivi(QStringLiteral("01_Log_da_RICALCOLARE/b.edi"), logBuono(QStringLiteral("HB9B")));
+    FinestraRicalcolo w(a.ctx);
+    w.show();
+    a.ui.queue(QStringLiteral("ok"));
+    w.rinomina->click();
+    ASSERT_EQ(impostaSolaLettura(a.p(QStringLiteral("01_Log_da_RICALCOLARE/b.edi")), true), 0);
+    a.ui.clear();
+    w.torna_menu->click();
+    impostaSolaLettura(a.p(QStringLiteral("01_Log_da_RICALCOLARE/b.edi")), false);
+    EXPECT_FALSE(a.c_e(QStringLiteral("01_Log_da_RICALCOLARE/a.edi")));
+    EXPECT_TRUE(a.c_e(QStringLiteral("01_Log_da_RICALCOLARE/b.edi")));
+    EXPECT_EQ(a.ui.texts(), QStringList{QStringLiteral(" Attenzione: questi file sono stati elaborati ma non è stato "
+                                                       "possibile cancellarli\r dalla cartella ") +
+                                        a.p(QStringLiteral("01_Log_da_RICALCOLARE")) +
+                                        QStringLiteral(" :\r     b.edi\r Controlla i permessi della cartella e cancellali "
+                                                       "a mano, perché non siano elaborati di nuovo.")});
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST(FinestraRicalcolo, FolderChoiceAndForbiddenFolders)
 {
     AmbienteFinestre a;

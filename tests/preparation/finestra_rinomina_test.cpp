@@ -134,6 +134,23 @@ TEST(FinestraRinomina, RunShowsResultsAndExitClearsWhatItCopied)
     EXPECT_EQ(logPronti.count(), 1);
 }
 
+// A recalculated log that the exit cannot delete is named.
+TEST(FinestraRinomina, ExitReportsTheRecalculatedLogsItCannotDelete)
+{
+    AmbienteFinestre a;
+    a.dir.scrivi(QStringLiteral("02_Log_ricalcolati/a.edi"), ricalcolato(QStringLiteral("HB9AAA")));
+    FinestraRinomina w(a.ctx);
+    w.show();
+    w.rinomina->click();
+    ASSERT_EQ(impostaSolaLettura(a.p(QStringLiteral("02_Log_ricalcolati/a.edi")), true), 0);
+    w.torna_menu->click();
+    impostaSolaLettura(a.p(QStringLiteral("02_Log_ricalcolati/a.edi")), false);
+    EXPECT_TRUE(a.c_e(QStringLiteral("02_Log_ricalcolati/a.edi")));
+    ASSERT_EQ(a.ui.texts().size(), 1);
+    EXPECT_TRUE(a.ui.texts()[0].contains(QStringLiteral("non è stato possibile cancellarli\r dalla cartella ") +
+                                         a.p(QStringLiteral("02_Log_ricalcolati")) + QStringLiteral(" :\r     a.edi\r")));
+}
+
 TEST(FinestraRinomina, MenuExitAndTitleBarDeleteNothing)
 {
     AmbienteFinestre a;

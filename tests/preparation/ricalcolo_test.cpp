@@ -231,6 +231,8 @@ TEST(Ricalcolo, PreCheckRefusals)
     sbagliato.locatore = QStringLiteral("JZ47DM");
     LogEdi corto = LogEdi::essenziale();
     corto.locatore = QStringLiteral("JN47");
+    QStringList fineNellIntestazione = logEdi({bene});
+    fineNellIntestazione.insert(7, QStringLiteral("[END; logger 1.0]"));
     const QString dodici = QStringLiteral("240305;1805;HB9AAA;1;59;001;59;012;;JN36BK;0;;");
     const QString sedici = QStringLiteral("240305;1805;HB9AAA;1;59;001;59;012;;JN36BK;0;;;;;;");
 
@@ -297,6 +299,11 @@ TEST(Ricalcolo, PreCheckRefusals)
          QStringLiteral(" Attenzione nel log di b.edi manca la riga numero 10  PBand=\r"
                         " Nel log manca la Frequenza di partecipazione. Programma terminato \r Esci e correggi"),
          {}},
+        {"end line before the records", fineNellIntestazione, EsitoRicalcolo::fineProgramma,
+         QStringLiteral(" Attenzione nel log di b.edi\r la riga 8  \"[END; logger 1.0]\"\r"
+                        " chiude il log prima della riga [QSORecords: i qso che seguono\r"
+                        " non sarebbero ricalcolati e andrebbero persi.\r Programma terminato. Esci e correggi"),
+         {}},
         {"own locator of four characters", conRecord({bene}, corto), EsitoRicalcolo::interrotto,
          QStringLiteral(" Errore imprevisto numero: 5 nella linea : 38 Modulo controllo log   call= "), {}},
     };
@@ -320,6 +327,51 @@ TEST(Ricalcolo, PreCheckRefusals)
         EXPECT_EQ(esiste(p.dir(QStringLiteral("02_Log_ricalcolati/vecchio.edi"))),
                   QString::fromLatin1(c.nome) != QLatin1String("own locator"));
     }
+}
+
+// "[END;" inside a header value ends nothing: every record is recalculated, and the log's
+// own end line is the one that gets the marker.
+TEST(Ricalcolo, EndTextInsideALineEndsNothing)
+{
+    Programma p;
+    QStringList log = logEdi({qso(QStringLiteral("HB9AAA"), QStringLiteral("JN36BK")),
+                              qso(QStringLiteral("HB9BBB"), QStringLiteral("JN36BK"))});
+    log = conRiga(log, 6, QStringLiteral("PExch=[END;"));
+    p.metti(QStringLiteral("a.edi"), log);
+    DialoghiDiProva ui;
+    ASSERT_EQ(p.esegui(ui, {QStringLiteral("a.edi")}).esito, EsitoRicalcolo::completato);
+    EXPECT_TRUE(ui.shown().empty());
+    const QStringList out = p.ricalcolato(QStringLiteral("a.edi"));
+    EXPECT_EQ(out[5], QStringLiteral("PExch=[END;"));
+    EXPECT_EQ(recordDi(out), (QStringList{
+                                 QStringLiteral("240305;1805;HB9AAA;1;59;001;59;012;--;JN36BK;204;;;;"),
+                                 QStringLiteral("240305;1805;HB9BBB;1;59;001;59;012;--;JN36BK;204;;;;"),
+                             }));
+    EXPECT_EQ(out.last(), QStringLiteral("[END; recalculated for velk][END; logger 1.0]"));
+}
+
+// Two received logs whose names differ only in letter case would become one recalculated
+// file: the pair is refused by name before anything is written.
+TEST(Ricalcolo, NamesDifferingOnlyInCaseAreRefused)
+{
+    Programma p;
+    p.metti(QStringLiteral("HB9AAA.edi"), logEdi({qso(QStringLiteral("HB9BBB"), QStringLiteral("JN36BK"))}));
+    LogEdi altro = LogEdi::essenziale();
+    altro.call = QStringLiteral("HB9ZZZ");
+    p.dir.scriviNomeEsatto(QStringLiteral("01_Log_da_RICALCOLARE/hb9aaa.edi"),
+                           logEdi({qso(QStringLiteral("HB9BBB"), QStringLiteral("JN36BK"))}, altro));
+    DialoghiDiProva ui;
+    const RisultatoRicalcolo r = p.esegui(ui, elencaFile(p.sorgente(), QStringLiteral("*.edi")));
+    EXPECT_EQ(r.esito, EsitoRicalcolo::fineProgramma);
+    EXPECT_TRUE(r.ricalcolati.isEmpty());
+    ASSERT_EQ(ui.shown().size(), 1u);
+    EXPECT_EQ(ui.shown()[0].text,
+              QStringLiteral(" Attenzione nella cartella dei log da ricalcolare ci sono due log\r"
+                             " con lo stesso nome a meno di maiuscole e minuscole:\r     HB9AAA.edi\r     hb9aaa.edi\r"
+                             " Ricalcolati finirebbero in un unico file e uno dei due andrebbe perso.\r"
+                             " Rinomina uno dei due e ripeti procedura. Programma terminato"));
+    EXPECT_TRUE(elencaFile(p.dir(QStringLiteral("02_Log_ricalcolati"))).isEmpty());
+    EXPECT_EQ(elencaFile(p.sorgente()), (QStringList{QStringLiteral("HB9AAA.edi"), QStringLiteral("hb9aaa.edi")}));
 }
 
 TEST(Ricalcolo, PreCheckPassesWhatItForgives)
@@ -400,6 +452,17 @@ TEST(Ricalcolo, HomeCallAbroadAsksAndMovesTheLogOnNo)
         EXPECT_EQ(spostaInRevisione(log, p.amb), 0);
         EXPECT_EQ(p.dir.leggi(QStringLiteral("Trofeo_VELK/Log da ricontrollare/a.edi - locatore errato.edi")), righe);
         EXPECT_FALSE(esiste(log.percorso));
+    }
+    {
+        // A log of the same name in another letter case, moved afterwards, keeps the first
+        // one's copy.
+        p.dir.scriviNomeEsatto(QStringLiteral("01_Log_da_RICALCOLARE/A.EDI"), {QStringLiteral("secondo")});
+        const LogDaRicalcolare altro{QStringLiteral("A.EDI"), p.dir(QStringLiteral("01_Log_da_RICALCOLARE/A.EDI")), {}};
+        EXPECT_EQ(spostaInRevisione(altro, p.amb), 0);
+        EXPECT_EQ(p.dir.leggi(QStringLiteral("Trofeo_VELK/Log da ricontrollare/a.edi - locatore errato.edi")), righe);
+        EXPECT_EQ(p.dir.leggi(QStringLiteral("Trofeo_VELK/Log da ricontrollare/A.EDI - locatore errato (2).edi")),
+                  QStringList{QStringLiteral("secondo")});
+        EXPECT_FALSE(esiste(altro.percorso));
     }
 }
 

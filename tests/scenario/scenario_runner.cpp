@@ -16,11 +16,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
 #include "platform/dialogs.h"
+#include "platform/liste_file.h"
 #include "platform/files.h"
 #include "platform/nomi.h"
 #include "ricerca_nomi.h"
@@ -81,6 +84,44 @@ QString describe(QObject* o)
     const qsizetype nl = s.indexOf(QLatin1Char('\n'));
     if (nl >= 0) return s.left(nl) + flags(w) + s.mid(nl);
     return s + flags(w);
+}
+
+// The shown controls of a window whose text does not show whole at the window's present
+// size: a caption, button or box text wider than the room the control gives it.
+QStringList testiTagliati(QWidget* finestra)
+{
+    QStringList out;
+    auto senzaScorciatoia = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("&(?!&)"))); };
+    for (QWidget* w : finestra->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != finestra) continue;
+        QString testo;
+        int serve = 0;
+        int ha = w->width();
+        const QFontMetrics fm = w->fontMetrics();
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->wordWrap() || l->text().isEmpty()) continue;
+            testo = l->text();
+            serve = l->sizeHint().width();
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            testo = e->text();
+            // The frame and the inner margins of the box.
+            serve = fm.horizontalAdvance(testo) + 8;
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            testo = b->text();
+            serve = fm.horizontalAdvance(senzaScorciatoia(testo)) + 8;
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            testo = b->text();
+            serve = b->sizeHint().width();
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            testo = g->title();
+            serve = fm.horizontalAdvance(testo) + 16;
+        } else {
+            continue;
+        }
+        if (testo.isEmpty() || serve <= ha) continue;
+        out << w->objectName() + QLatin1Char(' ') + quoted(testo) + QStringLiteral(" needs %1, has %2").arg(serve).arg(ha);
+    }
+    return out;
 }
 
 // Blank-separated pieces; a piece in double quotes keeps its blanks.
@@ -148,7 +189,7 @@ int keyCode(const QString& k)
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(QString programFolder, QString scenarioFile, QTextStream& out)
-    : folder_(QDir(programFolder).absolutePath()), scenario_(std::move(scenarioFile)), out_(out),
+    : folder_(QDir(programFolder).absolutePath()), scenario_(QFileInfo(scenarioFile).absoluteFilePath()), out_(out),
       dialogs_(std::make_unique<ScriptedDialogs>())
 {
     dialogs_->onShown = [this](const DialogRecord& r) {
@@ -201,7 +242,7 @@ bool ScenarioRunner::ensureStarted()
 {
     if (started_) return true;
     started_ = true;
-    QDir().mkpath(folder_);
+    // The program makes its folder itself, once its start-up checks have passed.
     out_ << "[start] " << folder_ << '\n';
     app_ = std::make_unique<Applicazione>(*dialogs_, QStringList{folder_});
     app_->avvia();
@@ -270,7 +311,7 @@ bool ScenarioRunner::execute(const QString& line, int)
         QString srcDir;
         if (QFileInfo(src).isDir()) {
             srcDir = src;
-            files = QDir(src).entryList(QDir::Files);
+            files = QDir(src).entryList(QDir::Files | QDir::Hidden);
         } else {
             srcDir = QFileInfo(src).absolutePath();
             files << QFileInfo(src).fileName();
@@ -278,10 +319,11 @@ bool ScenarioRunner::execute(const QString& line, int)
         const bool intoFolder = QFileInfo(src).isDir() || dst.endsWith(QLatin1Char('/')) || QFileInfo(dst).isDir();
         if (intoFolder) QDir().mkpath(dst);
         else QDir().mkpath(QFileInfo(dst).absolutePath());
+        // Each file under exactly its own name, also beside one that differs only in case.
         for (const QString& n : files) {
             const QString target = intoFolder ? unisci(dst, n) : dst;
-            if (copiaFile(unisci(srcDir, n), target) != 0)
-                return fail(QStringLiteral("cannot copy ") + n);
+            QFile::remove(target);
+            if (!QFile::copy(unisci(srcDir, n), target)) return fail(QStringLiteral("cannot copy ") + n);
         }
         return true;
     }
@@ -394,6 +436,23 @@ bool ScenarioRunner::execute(const QString& line, int)
         if (!control) return fail(QStringLiteral("no control ") + target);
     }
 
+    if (cmd == QLatin1String("fits")) {
+        // "WxH": the window's size, which it must not have outgrown to show its texts;
+        // "-NAME" leaves a control out (a path as long as the test folder's).
+        QStringList tagliati;
+        const QStringList argomenti = pieces(value);
+        for (const QString& t : testiTagliati(window))
+            if (!argomenti.contains(QLatin1Char('-') + t.section(QLatin1Char(' '), 0, 0))) tagliati << t;
+        for (const QString& a : argomenti) {
+            const QString misura = QStringLiteral("%1x%2").arg(window->width()).arg(window->height());
+            if (!a.startsWith(QLatin1Char('-')) && a != misura)
+                tagliati << QStringLiteral("the window is %1, not %2").arg(misura, a);
+        }
+        out_ << "[fits] " << target << " " << window->width() << "x" << window->height() << '\n';
+        for (const QString& t : tagliati) out_ << "  cut: " << t << '\n';
+        if (!tagliati.isEmpty()) return fail(target + QStringLiteral(" cuts the text of %1 controls").arg(tagliati.size()));
+        return true;
+    }
     if (cmd == QLatin1String("shot")) {
         // A picture of the window as it stands, for a person to look at.
         auto* w = control ? qobject_cast<QWidget*>(control) : window;
@@ -459,6 +518,8 @@ bool ScenarioRunner::execute(const QString& line, int)
             if (row < 0 || row >= lw->count()) return fail(QStringLiteral("no row ") + value);
             lw->setCurrentRow(row);
             emit lw->itemClicked(lw->item(row));
+            // A folder list opens the chosen folder, as a double-click does.
+            if (qobject_cast<FolderList*>(lw)) emit lw->itemActivated(lw->item(row));
         } else if (auto* v = qobject_cast<QAbstractItemView*>(control); v && v->model()) {
             // Choosing a row of a list over a model is a click on it.
             const QAbstractItemModel* m = v->model();

@@ -6,7 +6,8 @@
 //   answer ok|yes|no|cancel|TEXT  queued answers for the next dialogs
 //   menu NAME | menu NAME(INDEX)  trigger a menu item
 //   click WINDOW.CONTROL        click a button (or trigger an item of that window)
-//   set WINDOW.CONTROL VALUE    text, check state (0/1), option, list or combo choice
+//   set WINDOW.CONTROL VALUE    text, check state (0/1), option, list or combo choice (a
+//                               folder list opens the folder chosen)
 //   key WINDOW.CONTROL KEY      Escape, Return, F5, a letter
 //   postkey WINDOW.CONTROL KEY  queue a key press that arrives while the next command runs
 //   expect TEXT                 some dialog shown so far contained TEXT ("\r": a line break)
@@ -14,6 +15,9 @@
 //   ended | running             the program has ended / still runs
 //   print WINDOW | print WINDOW.CONTROL
 //   shot WINDOW[.CONTROL] [FILE]  save a PNG picture of it (FILE relative to the program folder)
+//   fits WINDOW [WxH] [-CONTROL...]  every shown caption, button and box of the window (but
+//                               the controls named) shows its whole text at the window's present
+//                               size, which is WxH when given (the window did not grow for them)
 //   notshown WINDOW             the window is not loaded or not visible
 //   check WINDOW[.CONTROL] PIECES  what print shows holds every blank-separated piece
 //                               (enabled=0 checked=1 visible=0; "a piece in quotes" keeps

@@ -178,6 +178,24 @@ TEST_F(ProvaMese, MissingOptionsFileLeavesTheOptionsDialogToCreateIt)
     EXPECT_TRUE(principale.isEnabled());
 }
 
+// Closed by its title bar, the options dialog confirms as its OK does: the main window,
+// disabled under it, is given back.
+TEST_F(ProvaMese, TitleBarCloseOfTheOptionsGivesTheMainWindowBack)
+{
+    tmp.scrivi("prog/OrvanVELK.ini", {"NO", "SI", "NO", "NO", "SI", "SI", "SI", "NO"});
+    FinestraMese m(ctx);
+    m.show();
+    m.OK_mese_Click();
+    auto* config = qobject_cast<FinestraConfig*>(trovaFinestra("VELK_00_Config"));
+    ASSERT_NE(config, nullptr);
+    ASSERT_TRUE(config->isVisible());
+    ASSERT_FALSE(principale.isEnabled());
+    config->close();
+    EXPECT_FALSE(config->isVisible());
+    EXPECT_TRUE(principale.isEnabled());
+    EXPECT_EQ(ctx.prg.opzioni.non_errore_attivo, 1);
+}
+
 TEST_F(ProvaMese, OptionsShownByTheDialog)
 {
     FinestraConfig c(ctx);

@@ -232,14 +232,14 @@ TEST(ClassificheMensili, CallArchive)
     EXPECT_EQ(n.prg.liste.archivio_non_disponibile, 0);
 }
 
-TEST(CartelleLavoro, OnlyOrdinaryFilesCount)
+TEST(CartelleLavoro, FilesCountFoldersDoNot)
 {
     CartellaTemporanea tmp;
     EXPECT_FALSE(cartellaContieneFile(tmp("manca")));
     QDir().mkpath(tmp("c/sotto"));
-    tmp.scrivi("c/.nascosto", {"x"});
     EXPECT_FALSE(cartellaContieneFile(tmp("c")));
-    tmp.scrivi("c/log.txt", {"x"});
+    // A name beginning with "." is an ordinary name where the users come from.
+    tmp.scrivi("c/.hb9abc.edi", {"x"});
     EXPECT_TRUE(cartellaContieneFile(tmp("c")));
     tmp.scrivi("p/02_Log_ricalcolati/a.edi", {"x"});
     const StatoCartelleLavoro s = testCartelleLavoro(tmp("p"));

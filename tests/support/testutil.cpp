@@ -1,6 +1,7 @@
 #include "testutil.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/files.h"
@@ -27,6 +28,15 @@ void CartellaTemporanea::scrivi(const QString& rel, const QStringList& lines) co
     const QString p = (*this)(rel);
     QDir().mkpath(QFileInfo(p).absolutePath());
     ASSERT_EQ(scriviRighe(p, lines), 0) << p.toStdString();
+}
+
+void CartellaTemporanea::scriviNomeEsatto(const QString& rel, const QStringList& lines) const
+{
+    const QString p = (*this)(rel);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << p.toStdString();
+    for (const QString& l : lines) f.write(codificaCp1252(l) + "\r\n");
 }
 
 QStringList CartellaTemporanea::leggi(const QString& rel) const

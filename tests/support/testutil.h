@@ -28,6 +28,9 @@ public:
     QString operator()(const QString& rel) const;  // path of rel inside it
     // Writes lines (CR LF) to rel, creating folders.
     void scrivi(const QString& rel, const QStringList& lines) const;
+    // The same under exactly the name given, beside a file whose name differs only in case
+    // (which scrivi, looking names up as the program does, would replace).
+    void scriviNomeEsatto(const QString& rel, const QStringList& lines) const;
     QStringList leggi(const QString& rel) const;
 
 private:
