@@ -670,7 +670,10 @@ void Costruzione::overall()
     passo(2220);
     Worksheet single = foglio(QStringLiteral("5HB-Single"));
     single.select();
-    const int ultimaSingle = single.lastRow(1);
+    // The error legend stands under the band rankings in its own column: the table goes
+    // below it, not over it.
+    const int ultimaSingle =
+        std::max(single.lastRow(1), single.lastRow(kFoglio5hbSingle.paginazione->colonnaLegenda));
     foglio_.select();
     // The table moves 18 columns right, so that it stands in S:AC beside the band rankings.
     app_.columns(QStringLiteral("A:R")).select();
