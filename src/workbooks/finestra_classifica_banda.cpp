@@ -1,5 +1,6 @@
 #include "workbooks/finestra_classifica_banda.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -263,6 +264,13 @@ FinestraClassificaBanda::FinestraClassificaBanda(Contesto& ctx) : ctx_(ctx)
                    {SI_testo, &FinestraClassificaBanda::SI_testo_Click},
                    {SI_PDF_auto, &FinestraClassificaBanda::SI_PDF_auto_Click},
                    {NO_PDF_auto, &FinestraClassificaBanda::NO_PDF_auto_Click}};
+    // Each pair of options is a group of its own: a frame's options would otherwise also
+    // clear those of the frames inside it.
+    for (auto [a, b] : {std::pair{NO_stat, SI_stat}, std::pair{SI_testo, SI_graf}, std::pair{NO_PDF_auto, SI_PDF_auto}}) {
+        auto* gruppo = new QButtonGroup(this);
+        gruppo->addButton(a);
+        gruppo->addButton(b);
+    }
     for (const auto& o : opzioni) {
         const auto gestore = o.gestore;
         connect(o.b, &QRadioButton::toggled, this, [this, gestore](bool selezionata) {

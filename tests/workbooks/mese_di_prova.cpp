@@ -68,7 +68,7 @@ QStringList testoOverall(int quante)
                        trattini};
     for (int k = 1; k <= quante; ++k) {
         QString riga = QLatin1Char(' ') + QString::number(k) + QLatin1Char(' ') + QString(k < 10 ? 4 : 3, QLatin1Char(' '));
-        riga += colonna(QStringLiteral("HB9") + QChar('A' + k) + QStringLiteral("MW"), 12);
+        riga += colonna(QStringLiteral("HB9") + QChar('A' + k / 26) + QChar('A' + k % 26) + QStringLiteral("MW"), 12);
         const int punti[] = {0, 0, 24000 - k * 1000, 0, 12000 - k * 500, 0, 0, 0};
         int totale = 0;
         for (int p : punti) {

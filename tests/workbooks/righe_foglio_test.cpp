@@ -41,7 +41,7 @@ TEST(RigheFoglio, UnaRigaDellOverallTagliataInUndiciCampi)
 {
     const QString riga = test::testoOverall(1)[6];
     EXPECT_EQ(campiRigaOverall(riga),
-              (QStringList{" 1     ", "HB9BMW      ", "0       ", "0       ", "23000   ", "0       ", "11500   ",
+              (QStringList{" 1     ", "HB9ABMW     ", "0       ", "0       ", "23000   ", "0       ", "11500   ",
                            "0       ", "0       ", "0       ", "34500   "}));
     // Sixty characters: the 24 GHz field holds the last character, the later ones are empty.
     const QStringList corta = campiRigaOverall(riga.left(60));
