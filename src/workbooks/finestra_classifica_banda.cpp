@@ -144,7 +144,11 @@ FinestraClassificaBanda::FinestraClassificaBanda(Contesto& ctx) : ctx_(ctx)
     Check3 = crea<QCheckBox>(Crea_PDF, QStringLiteral("Check3"), QStringLiteral("432 MHz Crea PDF"));
     Check2 = crea<QCheckBox>(Crea_PDF, QStringLiteral("Check2"), QStringLiteral("144 MHz Crea PDF"));
     Check1 = crea<QCheckBox>(Crea_PDF, QStringLiteral("Check1"), QStringLiteral("50  MHz Crea PDF "));
-    for (QCheckBox* c : {Check5, Check4, Check3, Check2, Check1}) pdf->addWidget(c);
+    // Every PDF is asked for until the user or the step says otherwise.
+    for (QCheckBox* c : {Check5, Check4, Check3, Check2, Check1}) {
+        c->setChecked(true);
+        pdf->addWidget(c);
+    }
     Crea_PDF->hide();
 
     Picture3 = crea<QLabel>(Frame1, QStringLiteral("Picture3"), QStringLiteral("[Foglio1][Foglio2][Foglio3]"));

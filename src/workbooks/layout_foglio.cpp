@@ -107,8 +107,11 @@ const LayoutPaginazione kPaginazioneClassifica{
 const LayoutPagina kPaginaClassifica{0,    0,     0.590551181102362, 0.393700787401575, 0.31496062992126,
                                      0.31496062992126, true, false, xlLandscape, 0};
 
-const LayoutAvviso kAvviso18{" Classifica non valida. Controlli/Bonus non eseguiti a qualche call ",
-                             "A1:R1", 14, 0, rgb(255, 255, 0), "A2:R2", rgb(0, 0, 0), "A3:R3", -16776961};
+const char* const kTestoAvviso = " Classifica non valida. Controlli/Bonus non eseguiti a qualche call ";
+const LayoutAvviso kAvviso18{kTestoAvviso, "A1:R1", 14, 0, rgb(255, 255, 0), "A2:R2", rgb(0, 0, 0), "A3:R3", -16776961};
+// With the title in row 3 the colours follow the rows: the title row black under its red
+// lettering, the contact row, which takes the notice, red.
+const LayoutAvviso kAvvisoMw{kTestoAvviso, "A1:R1", 14, 0, rgb(255, 255, 0), "A3:R3", rgb(0, 0, 0), "A2:R2", -16776961};
 
 // The overall sheet's own literals: its bold white row 1 and the legend of band factors.
 struct LayoutOverall {
@@ -220,7 +223,7 @@ const TipoFoglio kFoglioClassifica{&kColonneClassifica,      &kCornice18,       
                                    &kAvviso18,              &kRigheTitolo2,     &kIntestazioniClassifica,
                                    &kCorpoClassifica,       &kPaginazioneClassifica, &kPaginaClassifica};
 const TipoFoglio kFoglioMicroonde{&kColonneClassifica,      &kCornice18,        &kBandiera18,
-                                  &kAvviso18,              &kRigheTitolo3,     &kIntestazioniClassifica,
+                                  &kAvvisoMw,              &kRigheTitolo3,     &kIntestazioniClassifica,
                                   &kCorpoClassifica,       &kPaginazioneClassifica, &kPaginaClassifica};
 const TipoFoglio kFoglio5hbSingle{&kColonne5hbSingle, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                   &kPaginazioneClassifica, &kPaginaClassifica};
@@ -288,8 +291,8 @@ void titoloFoglio(Application& app, Worksheet foglio, const TipoFoglio& tipo, bo
     r1.font().setSize(a.dimensione);
     r1.font().setColor(a.coloreFont);
     r1.interior().setColor(a.riempimento1);
-    foglio.range(t(a.riga2)).interior().setColor(a.riempimento2);
-    foglio.range(t(a.riga3)).interior().setColor(a.riempimento3);
+    foglio.range(t(a.rigaTitolo)).interior().setColor(a.riempimentoTitolo);
+    foglio.range(t(a.rigaContatto)).interior().setColor(a.riempimentoContatto);
 }
 
 void bandiera(Application& app, const LayoutBandiera& l, const QString& anno)

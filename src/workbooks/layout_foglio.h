@@ -131,17 +131,17 @@ struct LayoutPagina {
 };
 
 // The warning of a ranking that is not valid for the trophy: its text in row 1, and the
-// colours of the three title rows.
+// colours of row 1, of the title row and of the contact row.
 struct LayoutAvviso {
     const char* testo;
     const char* riga1;
     double dimensione;
     long coloreFont;
     long riempimento1;
-    const char* riga2;
-    long riempimento2;
-    const char* riga3;
-    long riempimento3;
+    const char* rigaTitolo;
+    long riempimentoTitolo;
+    const char* rigaContatto;
+    long riempimentoContatto;
 };
 
 // One row per sheet kind; a missing part is a null pointer.

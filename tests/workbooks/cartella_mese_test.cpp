@@ -114,6 +114,7 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
                 "4HB-1K3": ["G7", "G8"],
                 "5HB-Single": ["A1", "A2", "A9", "A10", "B11", "G12", "S14", "S15", "S16", "S17", "T18", "AC18",
                                "S20", "W20", "AB20", "AC20"],
+                "5HB-10H": ["A1", "A2", "A3"],
                 "2HB-HL": ["A2", "A5", "B5", "A34", "B34", "A35", "A37", "A40", "B40", "A69"],
                 "2HB-TUTTO": ["A2", "A67", "A69", "A77", "A148"]})")),
         b.cartellaMese());
@@ -202,7 +203,7 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
         "[5HB-Single]",
         "A1 NoneType None | Arial 8 theme:1 | fill FFF94739 | border thin,-,thin,thin | align center,center | General",
         "A2 str 'Category  5HB - 2,3 GHz - March 2024' | Arial 14 FFFF0000 | fill FFF2F2F2 | border thin,thin,thin,thin | align center,center | General",
-        "A9 str 'Category  5HB - 10  GHz - March 2024' | Arial 14 FFFF0000 | fill - | border thin,thin,thin,thin | align center,center | General",
+        "A9 str 'Category  5HB - 10  GHz - March 2024' | Arial 14 FFFF0000 | fill FF000000 | border thin,thin,thin,thin | align center,center | General",
         "A10 str 'n°' | Arial 8 theme:1 | fill FFFCD5B4 | border thin,thin,thin,thin | align center,center wrap | General",
         "B11 str 'HB9ABX      ' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align -,- | General",
         "G12 str ' ( * = QSO Error )' | Arial 8 theme:1 | fill - | border -,-,-,- | align -,- | General",
@@ -222,6 +223,15 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
         "widths A=4 B=10 E=20 J=7 K=6 O=9 P=6 Q=9 R=9 S=- T=10 Z=10 AC=10 AF=5",
         "heights 1=50.0 2=25.0 3=18.0 4=22.0 5=11.25 250=None 251=None",
         "print area ['$A$1:$R$12', '$S$13:$AC$48']", "breaks [12]",
+        pagina, orientamento, piedeSenzaData,
+        // The 10 GHz station lacks its bonus: the warning in row 1, the notice in the contact
+        // row, red, and the title kept in its own row, black behind its red lettering.
+        "[5HB-10H]",
+        "A1 str ' Classifica non valida. Controlli/Bonus non eseguiti a qualche call ' | Arial 14 FF000000 | fill FFFFFF00 | border thin,-,thin,thin | align center,center | General",
+        "A2 str ' Classifica non valida al fine del trofeo VELK ' | Arial 10 theme:1 | fill FFFF0000 | border thin,thin,thin,thin | align center,center | General",
+        "A3 str 'Category  5HB - 10  GHz - March 2024' | Arial 14 FFFF0000 | fill FF000000 | border thin,thin,thin,thin | align center,center | General",
+        "runs A3 'Category ' Arial 10 i FFFF0000 / ' 5HB - 10  GHz -' Arial 14 - FFFF0000 / ' March 2024' Arial 10 i FFFF0000",
+        "merges A2:R2 A3:R3 D1:O1", larghezzeClassifica, altezzeClassifica, "print area None", "breaks []",
         pagina, orientamento, piedeSenzaData,
         "[2HB-HL]",
         "A2 str 'Category    - 2HB 144 MHz High Power  - March 2024' | Arial 14 FFFF0000 | fill FFFFFFCC | border thin,thin,thin,thin | align center,center | General",

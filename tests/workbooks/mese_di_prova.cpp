@@ -1,6 +1,7 @@
 #include "mese_di_prova.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "contest/nomi_file.h"
 #include "contest/riga_classifica.h"
@@ -82,12 +83,12 @@ QStringList testoOverall(int quante)
     return out;
 }
 
-void scriviMeseDiProva(const QString& trofeo)
+void scriviMeseDiProva(const QString& trofeo, bool conIncompleti)
 {
     const QString& m = kMeseProva;
     scriviClassifica(trofeo, QStringLiteral("1EC"), m, stazioni(QStringLiteral("1EC"), 2));
     QStringList hb50 = stazioni(QStringLiteral("1HB"), 3);
-    hb50[1] = rigaStazione(QStringLiteral("HB9"), 2, QStringLiteral(" "), false);
+    if (conIncompleti) hb50[1] = rigaStazione(QStringLiteral("HB9"), 2, QStringLiteral(" "), false);
     scriviClassifica(trofeo, QStringLiteral("1HB"), m, hb50);
     scriviClassifica(trofeo, QStringLiteral("2EC"), m, stazioni(QStringLiteral("2EC"), 2));
     scriviClassifica(trofeo, QStringLiteral("2HB"), m, stazioni(QStringLiteral("2HB"), 60));
@@ -95,12 +96,18 @@ void scriviMeseDiProva(const QString& trofeo)
     scriviClassifica(trofeo, QStringLiteral("3HB"), m, stazioni(QStringLiteral("3HB"), 3));
     scriviClassifica(trofeo, QStringLiteral("4HB"), m, stazioni(QStringLiteral("4HB"), 2));
     scriviClassifica(trofeo, QStringLiteral("23H"), m, stazioni(QStringLiteral("23H"), 2));
-    scriviClassifica(trofeo, QStringLiteral("10H"), m, stazioni(QStringLiteral("10H"), 1));
+    scriviClassifica(trofeo, QStringLiteral("10H"), m,
+                     {rigaStazione(QStringLiteral("HB9"), 1, QStringLiteral(" "), !conIncompleti)});
     QDir().mkpath(cartellaCategoria(trofeo, QStringLiteral("5HB")));
     scriviRighe(unisci(cartellaCategoria(trofeo, QStringLiteral("5HB")),
                        QStringLiteral("5HB Classifica mensile 23H marzo 2024.txt")),
                 testoOverall(3));
     scriviRighe(fileDataContest(trofeo, QStringLiteral("2HB")), {QStringLiteral("2HB 240305")});
+}
+
+QString datiScenario()
+{
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/dati/mese_completo/Trofeo_VELK");
 }
 
 }  // namespace velk::test

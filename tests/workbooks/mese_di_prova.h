@@ -25,9 +25,13 @@ QStringList testoOverall(int quante);
 
 // The month of the tests, MARZO 2024: every category of 50 MHz to 76 GHz with a few
 // stations (the 2HB ranking with 60), the 4EC, 57H, 24H, 47H and 76H rankings missing, a
-// 1HB ranking with one station whose bonus is missing, the overall text with three
-// stations, and the contest date of 2HB.
-void scriviMeseDiProva(const QString& trofeo);
+// 1HB ranking with one station whose bonus is missing, the one 10H station without its
+// bonus, the overall text with three stations, and the contest date of 2HB.
+// `conIncompleti` false: every ranking complete, as the end-to-end month has it.
+void scriviMeseDiProva(const QString& trofeo, bool conIncompleti = true);
+
+// The end-to-end month as the scenario copies it into the contest folder: tests/workbooks/dati.
+QString datiScenario();
 inline const QString kMeseProva = QStringLiteral("MARZO 2024");
 inline const QString kMeseInglese = QStringLiteral("March 2024");
 

@@ -1,5 +1,6 @@
 // What the ranking sheets take from the text files.
 
+#include <QDirIterator>
 #include <gtest/gtest.h>
 
 #include "contest/nomi_file.h"
@@ -104,4 +105,29 @@ TEST(RigheFoglio, DataDelContest)
     const DataContest d = leggiDataContest(trofeo, QStringLiteral("2HB"), QStringLiteral("2021"));
     EXPECT_NE(d.errore, 0);
     EXPECT_TRUE(d.testo.isEmpty());
+}
+
+TEST(RigheFoglio, IlMeseDelloScenarioEQuelloCheScriveLoScrittoreDiRighe)
+{
+    // The end-to-end scenario copies these files; they must stay what the line writer
+    // writes. VELK_SCRIVI_DATI=1 writes them anew.
+    test::CartellaTemporanea dir;
+    test::scriviMeseDiProva(dir.path(), false);
+    const QString dati = test::datiScenario();
+    QDir radice(dir.path());
+    QStringList file;
+    QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) file << radice.relativeFilePath(it.next());
+    file.sort();
+    ASSERT_EQ(file.size(), 11);
+    for (const QString& f : file) {
+        QByteArray scritto, conservato;
+        ASSERT_EQ(leggiByte(dir(f), scritto), 0);
+        if (qEnvironmentVariableIsSet("VELK_SCRIVI_DATI")) {
+            QDir().mkpath(QFileInfo(dati + QLatin1Char('/') + f).absolutePath());
+            ASSERT_EQ(scriviByte(dati + QLatin1Char('/') + f, scritto), 0);
+        }
+        ASSERT_EQ(leggiByte(dati + QLatin1Char('/') + f, conservato), 0) << f.toStdString();
+        EXPECT_EQ(scritto, conservato) << f.toStdString();
+    }
 }
