@@ -190,6 +190,18 @@ double secondiDallaMezzanotte()
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
 }
 
+// The cells of the station rows from `primo` on: the running number and the line's fields.
+std::vector<QVariantList> celleStazioni(const QStringList& righe, qsizetype primo)
+{
+    std::vector<QVariantList> out;
+    for (qsizetype i = primo; i < righe.size(); ++i) {
+        QVariantList celle{double(i - primo + 1)};
+        for (const QString& campo : campiRigaClassifica(righe[i])) celle << campo;
+        out.push_back(celle);
+    }
+    return out;
+}
+
 QString unisciRighe(const QStringList& righe)
 {
     return righe.join(QLatin1Char('\r'));
@@ -214,6 +226,8 @@ private:
     Worksheet aggiungiFoglio(int numero, const QString& nome);
     // `foglio_` becomes the sheet, selected, without gridlines.
     void attiva(const QString& nome);
+    // The lines of a category's monthly ranking; false when the file is missing.
+    bool leggiClassifica(const QString& codice, QStringList& righe) const;
     void dataContest(const QString& categoria);
     PiedePagina piede() const { return {prg_.mese.anno_contest, prg_.versione.versione_puntata, dataContest_}; }
     void impostaPagina(const TipoFoglio& tipo);
@@ -354,6 +368,15 @@ void Costruzione::attiva(const QString& nome)
     app_.activeWindow().setDisplayGridlines(false);
 }
 
+bool Costruzione::leggiClassifica(const QString& codice, QStringList& righe) const
+{
+    const QString percorso = fileClassificaMensile(trofeo_, codice, mese_);
+    const int e = leggiRighe(percorso, righe);
+    if (e == err::file_non_trovato) return false;
+    if (e != err::nessuno) throw ErroreFile{e, percorso};
+    return true;
+}
+
 void Costruzione::dataContest(const QString& categoria)
 {
     const DataContest d = leggiDataContest(trofeo_, categoria, prg_.mese.anno_contest);
@@ -386,15 +409,12 @@ void Costruzione::categoria(const CategoriaSingola& c)
     esito_.mancanti[codice] = 0;
 
     passo(c.passo);
-    const QString percorso = fileClassificaMensile(trofeo_, codice, mese_);
     QStringList righe;
-    const int e = leggiRighe(percorso, righe);
-    if (e == err::file_non_trovato) {
+    if (!leggiClassifica(codice, righe)) {
         // The category stays out of the month: an empty sheet, removed at the end.
         esito_.mancanti[codice] = 1;
         if (c.numeroFoglio) aggiungiFoglio(c.numeroFoglio, t(c.foglio));
     } else {
-        if (e != err::nessuno) throw ErroreFile{e, percorso};
         passo(c.passo + 3);
         dataContest(codice);
         passo(c.passo + 6);
@@ -411,14 +431,9 @@ void Costruzione::categoria(const CategoriaSingola& c)
         // The header (line 1) would stand in row 4, under the headings: the stations start
         // in row 5, numbered from 1 in file order.
         passo(c.passo + 12);
-        std::vector<QVariantList> stazioni;
-        for (qsizetype i = 1; i < righe.size(); ++i) {
-            const QString& r = righe[i];
-            if (c.estera ? rigaEsteraNonControllata(r) : rigaNazionaleIncompleta(r)) nonValida_ = true;
-            QVariantList celle{double(i)};
-            for (const QString& campo : campiRigaClassifica(r)) celle << campo;
-            stazioni.push_back(celle);
-        }
+        for (qsizetype i = 1; i < righe.size(); ++i)
+            if (c.estera ? rigaEsteraNonControllata(righe[i]) : rigaNazionaleIncompleta(righe[i])) nonValida_ = true;
+        const std::vector<QVariantList> stazioni = celleStazioni(righe, 1);
         const int ultimaRiga = 3 + int(righe.size());
         const int numeroRigheDati = ultimaRiga - 4;
 
@@ -478,14 +493,11 @@ void Costruzione::banda(const BandaMicroonde& b, bool primaBanda)
     esito_.mancanti[codice] = 0;
 
     passo(b.passo);
-    const QString percorso = fileClassificaMensile(trofeo_, codice, mese_);
     QStringList righe;
-    const int e = leggiRighe(percorso, righe);
-    if (e == err::file_non_trovato) {
+    if (!leggiClassifica(codice, righe)) {
         esito_.mancanti[codice] = 1;
         aggiungiFoglio(b.numeroFoglio, t(b.foglio));
     } else {
-        if (e != err::nessuno) throw ErroreFile{e, percorso};
         passo(b.passo + 3);
         dataContest(codice);
         passo(b.passo + 6);
@@ -506,19 +518,18 @@ void Costruzione::banda(const BandaMicroonde& b, bool primaBanda)
         scriviIntestazioni(foglio_, *tipo.intestazioni);
 
         passo(b.passo + 12);
-        std::vector<QVariantList> stazioni;
-        for (qsizetype i = 1; i < righe.size(); ++i) {
+        for (qsizetype i = 1; i < righe.size(); ++i)
             if (rigaNazionaleIncompleta(righe[i])) nonValida_ = true;
-            QVariantList celle{double(i)};
-            for (const QString& campo : campiRigaClassifica(righe[i])) celle << campo;
-            stazioni.push_back(celle);
-        }
+        const std::vector<QVariantList> stazioni = celleStazioni(righe, 1);
 
         passo(b.passo + 15);
         titoloFoglio(app_, foglio_, tipo, nonValida_, prg_.mese.anno_contest);
-        // The notice takes the contact row; the band's title stays in its own row, so
-        // that the block copied from row 3 still opens with it.
-        if (nonValida_) foglio_.cells(5 - rigaTitolo, 1).setValue(t(kAvvisoCategoria));
+        // The notice takes the contact row and the title is written again in its own row,
+        // so that on the bands from 5,7 GHz the block copied from row 3 still opens with it.
+        if (nonValida_) {
+            foglio_.cells(5 - rigaTitolo, 1).setValue(t(kAvvisoCategoria));
+            foglio_.cells(rigaTitolo, 1).setValue(t(b.titolo) + prg_.mese.mese_inglese);
+        }
         scriviRighe(foglio_, 5, stazioni);
         foglio_.cells(5, 1).setValue(QStringLiteral("1"));
 
@@ -546,16 +557,13 @@ void Costruzione::potenza(const CoppiaPotenza& c)
     av_.stato(codice + t(c.inizioAlto));
 
     passo(c.passo);
-    const QString percorso = fileClassificaMensile(trofeo_, codice, mese_);
     QStringList righe;
-    const int e = leggiRighe(percorso, righe);
-    if (e == err::file_non_trovato) {
+    if (!leggiClassifica(codice, righe)) {
         esito_.fogliPotenzaVuoti[codice + QLatin1Char('H')] = 1;
         aggiungiFoglio(c.foglioAlto, alto);
         esito_.fogliPotenzaVuoti[codice + QLatin1Char('L')] = 1;
         aggiungiFoglio(c.foglioAlto + 1, basso);
     } else {
-        if (e != err::nessuno) throw ErroreFile{e, percorso};
         for (const bool altaPotenza : {true, false}) {
             passo(c.passo + (altaPotenza ? 5 : 40));
             if (!altaPotenza && c.inizioBasso) av_.stato(codice + t(c.inizioBasso));
@@ -599,13 +607,7 @@ void Costruzione::sottoclassifica(const CoppiaPotenza& c, const QStringList& rig
         fileSottoclassifica(trofeo_, codice, alta ? QStringLiteral("HI-Power") : QStringLiteral("LO-Power"), mese_);
     const int e = scriviRighe(file, classe);
     if (e != err::nessuno) throw ErroreFile{e, file};
-    std::vector<QVariantList> stazioni;
-    for (qsizetype i = 0; i < classe.size(); ++i) {
-        QVariantList celle{double(i + 1)};
-        for (const QString& campo : campiRigaClassifica(classe[i])) celle << campo;
-        stazioni.push_back(celle);
-    }
-    velk::scriviRighe(foglio_, 5, stazioni);
+    velk::scriviRighe(foglio_, 5, celleStazioni(classe, 0));
     if (alta) {
         foglio_.cells(5, 1).setValue(QStringLiteral("1"));
         formattaCorpo(app_, *kFoglioClassifica.corpo);

@@ -7,7 +7,7 @@
 
 namespace velk::test {
 
-BancoClassifica::BancoClassifica()
+void meseDelleProve(CartellaProgramma& p)
 {
     p.meseAssegnato(kMeseProva);
     VariabiliPrg& prg = p.ctx.prg;
@@ -15,6 +15,11 @@ BancoClassifica::BancoClassifica()
     prg.mese.titolo_contest = titoloContest();
     prg.versione.numero_versione_excel = 16;
     prg.versione.mso_presente = 1;
+}
+
+BancoClassifica::BancoClassifica()
+{
+    meseDelleProve(p);
     scriviMeseDiProva(trofeo());
 }
 

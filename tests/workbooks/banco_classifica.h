@@ -21,6 +21,9 @@ public:
     bool avviso = false;
 };
 
+// The program of `p` at the month of the tests: month, English month, contest, spreadsheet.
+void meseDelleProve(CartellaProgramma& p);
+
 struct BancoClassifica {
     BancoClassifica();
     EsitoClassificaMensile esegui() { return creaClassificaMensile(p.ctx.prg, p.ui, opzioni, avanzamento); }

@@ -218,19 +218,17 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
         "AB20 str 'X 10' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align center,- | General",
         "AC20 NoneType None | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align center,- | General",
         "runs A2 'Category ' Arial 10 i FFFF0000 / ' 5HB - 2,3 GHz -' Arial 18 - FFFF0000 / ' March 2024' Arial 10 i FFFF0000",
-        "runs A9 'Category ' Arial 10 i FFFF0000 / ' 5HB - 10  GHz -' Arial 14 - FFFF0000 / ' March 2024' Arial 10 i FFFF0000",
         "merges A2:R2 A3:R3 A9:R9 D1:O1 S14:AC14 S15:AC15 S20:V20 S47:AJ47 U13:AA13",
         "widths A=4 B=10 E=20 J=7 K=6 O=9 P=6 Q=9 R=9 S=- T=10 Z=10 AC=10 AF=5",
         "heights 1=50.0 2=25.0 3=18.0 4=22.0 5=11.25 250=None 251=None",
         "print area ['$A$1:$R$12', '$S$13:$AC$48']", "breaks [12]",
         pagina, orientamento, piedeSenzaData,
         // The 10 GHz station lacks its bonus: the warning in row 1, the notice in the contact
-        // row, red, and the title kept in its own row, black behind its red lettering.
+        // row, red, and the title written again in its own row, red on black.
         "[5HB-10H]",
         "A1 str ' Classifica non valida. Controlli/Bonus non eseguiti a qualche call ' | Arial 14 FF000000 | fill FFFFFF00 | border thin,-,thin,thin | align center,center | General",
         "A2 str ' Classifica non valida al fine del trofeo VELK ' | Arial 10 theme:1 | fill FFFF0000 | border thin,thin,thin,thin | align center,center | General",
         "A3 str 'Category  5HB - 10  GHz - March 2024' | Arial 14 FFFF0000 | fill FF000000 | border thin,thin,thin,thin | align center,center | General",
-        "runs A3 'Category ' Arial 10 i FFFF0000 / ' 5HB - 10  GHz -' Arial 14 - FFFF0000 / ' March 2024' Arial 10 i FFFF0000",
         "merges A2:R2 A3:R3 D1:O1", larghezzeClassifica, altezzeClassifica, "print area None", "breaks []",
         pagina, orientamento, piedeSenzaData,
         "[2HB-HL]",
@@ -270,6 +268,26 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
     EXPECT_EQ(righe, attese) << "first difference at line " << i << ":\n  "
                              << (i < righe.size() ? righe[i] : QString()).toStdString() << "\n  "
                              << (i < attese.size() ? attese[i] : QString()).toStdString();
+}
+
+TEST(CartellaDelMese, FogliDelleStatisticheEiLoroSegnaposto)
+{
+    const QString python = pythonConOpenpyxl();
+    if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
+    // Statistics asked for, the 1HB ranking missing: its statistics sheet is a placeholder
+    // under its default name, which the removal takes away with the 1HB sheet.
+    BancoClassifica b;
+    QFile::remove(b.p(QStringLiteral("Trofeo_VELK/1HB/1HB Classifica Mensile 50M marzo 2024.cla")));
+    b.opzioni.statistiche = true;
+    const EsitoClassificaMensile esito = b.esegui();
+    ASSERT_TRUE(esito.terminata);
+    EXPECT_EQ(esito.nomeFile, QStringLiteral("2HB 3HB 4HB 5HB Classifica Mese di marzo 2024.xlsx"));
+    EXPECT_EQ(fileCheIniziano(b.p.path(), QStringLiteral("Temporaneo_senza_statistica_")).size(), 1);
+    const QStringList righe = rileggiConPython(python, script(QStringLiteral("{}")), b.p(esito.nomeFile));
+    ASSERT_FALSE(righe.isEmpty());
+    EXPECT_EQ(righe[0], QStringLiteral("sheets 1EC-50M,2EC-144,2HB-144,3EC-432,3HB-432,4HB-1K3,5HB-Single,5HB-23H,"
+                                       "5HB-10H,2HB-HL,3HB-HL,2EC-HL,3EC-HL,3HB-TUTTO,2HB-TUTTO,1HB-TUTTO,4HB-TUTTO,"
+                                       "2HB-STAT,3HB-STAT,4HB-STAT"));
 }
 
 namespace {

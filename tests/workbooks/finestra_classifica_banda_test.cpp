@@ -24,15 +24,7 @@ using namespace velk::test;
 namespace {
 
 struct Finestra : ::testing::Test {
-    Finestra()
-    {
-        p.meseAssegnato(kMeseProva);
-        VariabiliPrg& prg = p.ctx.prg;
-        prg.mese.mese_inglese = kMeseInglese;
-        prg.mese.titolo_contest = titoloContest();
-        prg.versione.numero_versione_excel = 16;
-        prg.versione.mso_presente = 1;
-    }
+    Finestra() { meseDelleProve(p); }
     FinestraClassificaBanda& finestra()
     {
         if (!w) w = std::make_unique<FinestraClassificaBanda>(p.ctx);
