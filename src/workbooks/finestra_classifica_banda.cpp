@@ -118,6 +118,8 @@ FinestraClassificaBanda::FinestraClassificaBanda(Contesto& ctx) : ctx_(ctx)
                                  QStringLiteral("Il file PDF è stato creato e posto nella directory principale, "
                                                 "dove c'è il programma ORVAN QEM"));
     avviso_PDF->setReadOnly(true);
+    avviso_PDF->setCursorPosition(0);
+    avviso_PDF->setReadOnly(true);
     avviso_PDF->hide();
 
     Frame2 = crea<QGroupBox>(Frame1, QStringLiteral("Frame2"), QStringLiteral("N° di righe per pagina"));

@@ -144,7 +144,7 @@ struct LayoutAvviso {
     long riempimentoContatto;
 };
 
-// One row per sheet kind; a missing part is a null pointer.
+// One row per sheet kind; what a kind does not have is a null pointer.
 struct TipoFoglio {
     const LayoutColonne* colonne;
     const LayoutCornice* cornice;
