@@ -1,0 +1,203 @@
+// The month's band-ranking workbook run, without its window.
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "banco_classifica.h"
+#include "contest/nomi_file.h"
+#include "contest/riga_classifica.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "workbooks/righe_foglio.h"
+
+using namespace velk;
+using namespace velk::test;
+
+namespace {
+
+QStringList leggi(const QString& file)
+{
+    QStringList righe;
+    EXPECT_EQ(leggiRighe(file, righe), 0) << file.toStdString();
+    return righe;
+}
+
+QStringList ogniAltra(const QStringList& righe, int primo)
+{
+    QStringList out;
+    for (int i = primo; i < righe.size(); i += 2) out << righe[i];
+    return out;
+}
+
+}  // namespace
+
+TEST(ClassificaMensile, IlMeseCompletoSalvatoCopiatoEDescritto)
+{
+    BancoClassifica b;
+    const EsitoClassificaMensile esito = b.esegui();
+    ASSERT_TRUE(esito.terminata) << b.p.ui.texts().join(QLatin1Char('\n')).toStdString();
+    const QString nome = QStringLiteral("1HB 2HB 3HB 4HB 5HB Classifica Mese di marzo 2024.xlsx");
+    EXPECT_EQ(esito.nomeFile, nome);
+    EXPECT_TRUE(QFile::exists(b.cartellaMese()));
+    for (const char* gruppo : {"1HB", "2HB", "3HB"})
+        EXPECT_TRUE(QFile::exists(unisci(cartellaCategoria(b.trofeo(), QString::fromLatin1(gruppo)), nome))) << gruppo;
+    EXPECT_FALSE(QFile::exists(unisci(cartellaCategoria(b.trofeo(), QStringLiteral("4HB")), nome)));
+    EXPECT_EQ(b.p.ui.texts(), QStringList{QStringLiteral(" Procedura terminata correttamente.\r File salvato in     : ") +
+                                          b.p.path() + QStringLiteral("\r Nome File excel : ") + nome});
+
+    // The PDF of 5HB-Single and of every band with a ranking; the first temporary copy.
+    for (const char* pdf : {"5HB", "1HB", "2HB", "3HB", "4HB"})
+        EXPECT_TRUE(QFile::exists(b.p(QString::fromLatin1(pdf) + QStringLiteral(" Classifica Mese di marzo 2024.pdf"))))
+            << pdf;
+    EXPECT_TRUE(esito.pdfCreato);
+    EXPECT_TRUE(b.avanzamento.avviso);
+    EXPECT_EQ(fileCheIniziano(b.p.path(), QStringLiteral("Temporaneo_senza_tutto_")).size(), 1);
+    EXPECT_TRUE(fileCheIniziano(b.p.path(), QStringLiteral("Temporaneo_senza_statistica_")).isEmpty());
+
+    // The marks: the missing rankings, and the one incomplete ranking kept out of the
+    // annual store.
+    for (const char* c : {"4EC", "57H", "24H", "47H", "76H"}) EXPECT_EQ(esito.mancanti[QString::fromLatin1(c)], 1) << c;
+    for (const char* c : {"1EC", "1HB", "2HB", "4HB", "23H", "10H"}) EXPECT_EQ(esito.mancanti[QString::fromLatin1(c)], 0) << c;
+    for (const char* c : {"1EC", "2EC", "2HB", "3EC", "3HB", "4EC", "4HB"})
+        EXPECT_EQ(b.p.ctx.prg.mese.classifica_incompleta[QString::fromLatin1(c)], 0) << c;
+    EXPECT_EQ(b.p.ctx.prg.mese.classifica_incompleta[QStringLiteral("1HB")], 1);
+
+    // The progress: the eight categories, the two 5HB sheets and the six bands, the power
+    // classes, the overall sheet, the four combined sheets, the removal.
+    std::vector<int> attese;
+    for (int v = 1; v <= 25; ++v) attese.push_back(v);
+    for (int v : {25, 26, 27, 28, 54}) attese.push_back(v);
+    EXPECT_EQ(b.avanzamento.barre, attese);
+    const QStringList& s = b.avanzamento.stati;
+    ASSERT_GE(s.size(), 4);
+    EXPECT_EQ(s.first(), QStringLiteral(" inizio conversione ...... "));
+    EXPECT_EQ(s.mid(1, 2), (QStringList{" 1EC in corso.....", " 1EC Fatto."}));
+    for (const char* t : {" 4EC Fatto", " 5HB-57H  Fatto", " 5HB Fatto", "2HB HI power ... in corso", "2HB HI power Fatto",
+                          "2HB LO power in corso....", "2HB LO power Fatto", "2EC  in corso", "3EC Fatto",
+                          " 5HB mensile fatto", " 3HB Tutti in corso.....", " 4HB TUTTO Fatto"})
+        EXPECT_TRUE(s.contains(QString::fromLatin1(t))) << t;
+    EXPECT_EQ(s.mid(s.size() - 2), (QStringList{" Eliminazione fogli vuoti in corso....", " "}));
+    EXPECT_TRUE(b.avanzamento.tempoTesto.startsWith(QStringLiteral(" Elaborazione Effettuata in  ")));
+    EXPECT_TRUE(b.avanzamento.tempoTesto.endsWith(QStringLiteral("  secondi")));
+}
+
+TEST(ClassificaMensile, SottoclassificheDiPotenzaEOverallScritteAccanto)
+{
+    BancoClassifica b;
+    ASSERT_TRUE(b.esegui().terminata);
+    const QString& t = b.trofeo();
+    const auto sotto = [&](const char* c, const char* parola) {
+        return leggi(fileSottoclassifica(t, QString::fromLatin1(c), QString::fromLatin1(parola), kMeseProva));
+    };
+    const QStringList hb144 = stazioni(QStringLiteral("2HB"), 60);
+    EXPECT_EQ(sotto("2HB", "HI-Power"), ogniAltra(hb144, 0));
+    EXPECT_EQ(sotto("2HB", "LO-Power"), ogniAltra(hb144, 1));
+    EXPECT_EQ(sotto("3EC", "HI-Power"), QStringList{stazioni(QStringLiteral("3EC"), 1)});
+    EXPECT_EQ(sotto("3HB", "LO-Power"), QStringList{stazioni(QStringLiteral("3HB"), 2)[1]});
+    EXPECT_EQ(leggi(fileOvernew(t)), testoOverall(3).mid(6, 3));
+}
+
+TEST(ClassificaMensile, LeCategoriePresentiDannoNomeECopie)
+{
+    BancoClassifica b;
+    // Only the 2HB ranking of the month, and older copies of the month's workbooks lying
+    // in the program folder and in the 1HB folder.
+    for (const char* c : {"1EC", "1HB", "2EC", "3EC", "3HB", "4HB", "23H", "10H"})
+        QFile::remove(fileClassificaMensile(b.trofeo(), QString::fromLatin1(c), kMeseProva));
+    const QString nome = QStringLiteral("2HB Classifica Mese di marzo 2024.xlsx");
+    const QString vecchia1 = unisci(cartellaCategoria(b.trofeo(), QStringLiteral("1HB")), nome);
+    scriviRighe(vecchia1, {QStringLiteral("vecchia")});
+    scriviRighe(b.p(nome), {QStringLiteral("vecchia")});
+    const EsitoClassificaMensile esito = b.esegui();
+    ASSERT_TRUE(esito.terminata);
+    EXPECT_EQ(esito.nomeFile, nome);
+    EXPECT_FALSE(QFile::exists(vecchia1));
+    EXPECT_TRUE(QFile::exists(unisci(cartellaCategoria(b.trofeo(), QStringLiteral("2HB")), nome)));
+    EXPECT_NE(leggi(b.p(nome)), QStringList{QStringLiteral("vecchia")});
+    // The bands without rankings lose their PDF choice, the 144 MHz band keeps it.
+    EXPECT_FALSE(b.opzioni.pdf50);
+    EXPECT_TRUE(b.opzioni.pdf144);
+    EXPECT_FALSE(b.opzioni.pdf432);
+    EXPECT_FALSE(b.opzioni.pdf1k3);
+    EXPECT_FALSE(b.opzioni.pdf5hb);
+    EXPECT_TRUE(QFile::exists(b.p(QStringLiteral("2HB Classifica Mese di marzo 2024.pdf"))));
+    EXPECT_FALSE(QFile::exists(b.p(QStringLiteral("5HB Classifica Mese di marzo 2024.pdf"))));
+    for (const char* c : {"2EC", "3HB", "3EC"})
+        for (const char* k : {"H", "L"})
+            EXPECT_EQ(esito.fogliPotenzaVuoti[QString::fromLatin1(c) + QString::fromLatin1(k)], 1) << c << k;
+    EXPECT_EQ(esito.fogliPotenzaVuoti[QStringLiteral("2HBH")], 0);
+}
+
+TEST(ClassificaMensile, SenzaPdfNeStampante)
+{
+    BancoClassifica b;
+    b.opzioni.pdfNonPossibile = true;
+    b.opzioni.stampanteDisponibile = false;
+    const EsitoClassificaMensile esito = b.esegui();
+    ASSERT_TRUE(esito.terminata);
+    EXPECT_TRUE(fileCheIniziano(b.p.path(), QStringLiteral("5HB Classifica")).isEmpty());
+    EXPECT_FALSE(esito.pdfCreato);
+    EXPECT_FALSE(b.avanzamento.avviso);
+    EXPECT_TRUE(b.opzioni.pdf5hb);  // the choice stays when the spreadsheet cannot export
+}
+
+TEST(ClassificaMensile, RifiutiPrimaDiIniziare)
+{
+    const struct {
+        const char* titolo;
+        int versione;
+        QString messaggio;
+    } casi[] = {{"scegli nome contest", 16,
+                 QStringLiteral(" Devi caricare o offettuare i controlli di un contest,\r prima di eseguire questa procedura")},
+                {"VeLK", 12, QStringLiteral(" versione excel non compatibile")}};
+    for (const auto& c : casi) {
+        BancoClassifica b;
+        b.p.ctx.prg.mese.titolo_contest = QString::fromLatin1(c.titolo);
+        b.p.ctx.prg.versione.numero_versione_excel = c.versione;
+        EXPECT_FALSE(b.esegui().terminata);
+        EXPECT_EQ(b.p.ui.texts(), QStringList{c.messaggio});
+        EXPECT_TRUE(fileCheIniziano(b.p.path(), QString()).isEmpty());
+        EXPECT_TRUE(b.avanzamento.stati.isEmpty());
+    }
+}
+
+TEST(ClassificaMensile, UnFallimentoFinisceLaCostruzioneENonIlProgramma)
+{
+    // An older workbook of the month that cannot be deleted: the run ends, the workbook as
+    // far as it got is kept under the failure name, and nothing ends the program.
+    BancoClassifica b;
+    scriviRighe(b.cartellaMese(), {QStringLiteral("vecchia")});
+    impostaSolaLettura(b.cartellaMese(), true);
+    const EsitoClassificaMensile esito = b.esegui();
+    EXPECT_FALSE(esito.terminata);
+    EXPECT_FALSE(b.p.ui.ended());
+    const QStringList salvati = fileCheIniziano(b.p.path(), QStringLiteral("FILE_ ERRORE_Non_terminato_"));
+    ASSERT_EQ(salvati.size(), 1);
+    EXPECT_TRUE(salvati[0].endsWith(QLatin1String(".xlsx")));
+    EXPECT_EQ(esito.nomeFile, salvati[0]);
+    const QString m9 = QStringLiteral(" errore numero: 75 nella linea : 4006 10101 excel    ver_1.2.3");
+    EXPECT_EQ(b.p.ui.texts(),
+              (QStringList{m9,
+                           QStringLiteral(" ERRORE. \r file non terminato per errore imprevisto : \r \r \r \r Riga 4006 "
+                                          "Errore 75\r File salvato in     : ") +
+                               b.p.path() + QStringLiteral("\r Nome File excel : ") + salvati[0],
+                           m9}));
+    EXPECT_EQ(leggi(b.cartellaMese()), QStringList{QStringLiteral("vecchia")});
+    EXPECT_FALSE(QFile::exists(unisci(cartellaCategoria(b.trofeo(), QStringLiteral("1HB")),
+                                      QFileInfo(b.cartellaMese()).fileName())));
+}
+
+TEST(ClassificaMensile, UnErroreDelFoglioSalvaConNomeDiFallimento)
+{
+    // The program folder cannot take the PDF of 5HB-Single: the spreadsheet refuses (1004),
+    // and neither can it take the failure copy.
+    BancoClassifica b;
+    b.p.ctx.prg.percorsi.cartella_programma = b.p(QStringLiteral("non esiste"));
+    EXPECT_FALSE(b.esegui().terminata);
+    ASSERT_EQ(b.p.ui.texts().size(), 1);
+    const QString m = b.p.ui.texts()[0];
+    EXPECT_TRUE(m.startsWith(QStringLiteral(" FILE NON SALVATO. \r Possibili cause : \r"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral(" 4) probabile che il foglio excel in cui scrivere non esiste.2230 errore 1004\r")))
+        << m.toStdString();
+    EXPECT_TRUE(m.endsWith(QStringLiteral(" La cartella non ha potuto essere salvata."))) << m.toStdString();
+}

@@ -1,0 +1,134 @@
+// The window VELK_15_class_banda: its load, its option panels, the run from its button.
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "banco_classifica.h"
+#include "contest/categorie.h"
+#include "programma/costruzione.h"
+#include "workbooks/finestra_classifica_banda.h"
+
+using namespace velk;
+using namespace velk::test;
+
+namespace {
+
+struct Finestra : ::testing::Test {
+    Finestra() { meseDelleProve(p); }
+    FinestraClassificaBanda& finestra()
+    {
+        if (!w) w = std::make_unique<FinestraClassificaBanda>(p.ctx);
+        return *w;
+    }
+    ProgrammaConMenu p;
+    std::unique_ptr<FinestraClassificaBanda> w;
+};
+
+}  // namespace
+
+TEST_F(Finestra, AlCaricamento)
+{
+    FinestraClassificaBanda& f = finestra();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("R I V U R  VELK - by NOVRAL  Ver. 2021-101    Esportazione Classifiche "
+                                              "di banda  MARZO 2024"));
+    EXPECT_EQ(f.LBL_titolo->text(), QStringLiteral("Esportazione classifiche '") + titoloContest() +
+                                        QStringLiteral(" 2024' in formato Excel"));
+    EXPECT_EQ(sfondo(f.Shape1), QColor(0, 255, 0));  // no spreadsheet process runs
+    EXPECT_EQ(f.List1->count(), 1);
+    EXPECT_EQ(f.default_prn->text(), f.List1->item(0)->text());
+    EXPECT_FALSE(f.crea_cla_band_xls_01->isHidden());
+    for (QWidget* nascosto : {static_cast<QWidget*>(f.Frame_statistica), static_cast<QWidget*>(f.Frame2),
+                              static_cast<QWidget*>(f.Frame3), static_cast<QWidget*>(f.Crea_PDF),
+                              static_cast<QWidget*>(f.List1), static_cast<QWidget*>(f.LBL_stato),
+                              static_cast<QWidget*>(f.avviso_PDF)})
+        EXPECT_TRUE(nascosto->isHidden()) << nascosto->objectName().toStdString();
+    EXPECT_TRUE(p.ui.texts().isEmpty());
+}
+
+TEST_F(Finestra, UnFoglioDiCalcoloSenzaPdf)
+{
+    p.ctx.prg.versione.numero_versione_excel = 13;
+    FinestraClassificaBanda& f = finestra();
+    EXPECT_EQ(p.ui.texts(), QStringList{QStringLiteral(" Attenzione, con questa versione di excel non è possibile \r "
+                                                       "esportare in automatico i file PDF delle classiifche.")});
+    EXPECT_TRUE(f.PDF_auto->isHidden());
+}
+
+TEST_F(Finestra, SceltePannelloStatisticheEPagine)
+{
+    FinestraClassificaBanda& f = finestra();
+    f.preparaApertura(true, true);
+    EXPECT_TRUE(f.SI_testo->isChecked());
+    EXPECT_TRUE(f.Check8->isChecked() == false);
+    f.SI_stat->setChecked(true);
+    EXPECT_TRUE(f.Check6->isChecked());
+    EXPECT_TRUE(f.Check8->isChecked());
+    EXPECT_FALSE(f.Frame_graf_txt->isHidden());
+    f.Picture5->click();
+    EXPECT_TRUE(f.SI_graf->isChecked());
+    EXPECT_TRUE(f.Check7->isChecked());
+    EXPECT_FALSE(f.Check8->isChecked());
+    f.NO_stat->setChecked(true);
+    EXPECT_FALSE(f.Check6->isChecked());
+    EXPECT_FALSE(f.Check7->isChecked());
+    EXPECT_TRUE(f.Frame_graf_txt->isHidden());
+    f.SI_PDF_auto->setChecked(true);
+    EXPECT_TRUE(f.Check9->isChecked());
+    f.NO_PDF_auto->setChecked(true);
+    EXPECT_FALSE(f.Check9->isChecked());
+    f.Frame_statistica->show();
+    f.Crea_PDF->show();
+    f.Conferma_stat->click();
+    for (QCheckBox* c : {f.Check1, f.Check2, f.Check3, f.Check4, f.Check5}) EXPECT_FALSE(c->isChecked());
+    EXPECT_TRUE(f.Crea_PDF->isHidden());
+    EXPECT_TRUE(f.Frame_statistica->isHidden());
+
+    f.HScroll1->setValue(35);
+    EXPECT_EQ(f.div_pag->text(), QStringLiteral("35"));
+    f.reset_pagina->click();
+    EXPECT_EQ(f.HScroll1->value(), 60);
+    EXPECT_EQ(f.div_pag->text(), QStringLiteral("60"));
+}
+
+TEST_F(Finestra, LaCostruzioneDalPulsante)
+{
+    scriviMeseDiProva(p.ctx.prg.percorsi.cartella_trofeo);
+    FinestraClassificaBanda& f = finestra();
+    f.preparaApertura(true, true);
+    f.show();
+    // Statistics and the automatic PDF asked for through the panel ("NO PDF" would untick
+    // every band).
+    f.SI_stat->setChecked(true);
+    f.SI_PDF_auto->setChecked(true);
+    f.Conferma_stat->click();
+    p.menu->abilita(Voce::Carica_classifica, false);
+    f.crea_cla_band_xls_01->click();
+    ASSERT_EQ(p.ui.texts().size(), 1);
+    EXPECT_TRUE(p.ui.texts()[0].startsWith(QStringLiteral(" Procedura terminata correttamente.")));
+    EXPECT_TRUE(f.crea_cla_band_xls_01->isHidden());
+    EXPECT_FALSE(f.LBL_stato->isHidden());
+    EXPECT_EQ(f.LBL_stato->text(), QStringLiteral(" "));
+    EXPECT_EQ(f.Bar1->value(), 54);
+    EXPECT_TRUE(f.LBL_tempo->text().startsWith(QStringLiteral(" Elaborazione Effettuata in  ")));
+    EXPECT_FALSE(f.avviso_PDF->isHidden());
+    EXPECT_TRUE(f.Crea_PDF->isHidden());
+    EXPECT_EQ(sfondo(f.torna_casa), colori::kRosso);
+    EXPECT_TRUE(p.voce(Voce::Carica_classifica)->isEnabled());
+    EXPECT_EQ(f.ultimaEsecuzione().mancanti[QStringLiteral("4EC")], 1);
+    EXPECT_EQ(fileCheIniziano(p.path(), QStringLiteral("Temporaneo_senza_statistica_")).size(), 1);
+    // The 1296 MHz band kept its PDF: its home ranking is there.
+    EXPECT_TRUE(f.Check4->isChecked());
+
+    f.torna_casa->click();
+    EXPECT_FALSE(f.isVisible());
+}

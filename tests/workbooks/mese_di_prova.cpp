@@ -1,0 +1,113 @@
+#include "mese_di_prova.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "contest/nomi_file.h"
+#include "contest/riga_classifica.h"
+#include "contest/vb.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace velk::test {
+
+QString rigaStazione(const QString& prefisso, int n, const QString& classe, bool completa)
+{
+    RigaClassifica r;
+    r.call = prefisso + QChar('A' + n / 26) + QChar('A' + n % 26) + QLatin1Char('X');
+    r.locatore = QStringLiteral("JN47PO");
+    r.cantone = prefisso.startsWith(QLatin1String("HB")) ? QStringLiteral("ZH") : QString();
+    r.antenna = QStringLiteral("4x17el yagi");
+    r.potenza = QStringLiteral(" 750");
+    r.qso_dichiarati = Str(300 - n);
+    r.punteggio_dichiarato = Str(200000 - n * 997);
+    r.call_odx = QStringLiteral("OK1KIR");
+    r.km_odx = QStringLiteral(" 734");
+    const int punti = 190000 - n * 990;
+    r.ricalcolato = Str(punti);
+    r.punti_validi = Str(punti);
+    const QString blocco = bloccoPercentuale(0.66f, classe);
+    r.percentuale = blocco.left(7);
+    r.classe_potenza = blocco.mid(7, 1);
+    if (completa) {
+        r.errori = Str(2);
+        r.punti_tolti = Str(1234);
+        r.punti_validi = Str(punti - 1234);
+        // The bonus step: the month total in columns 123-132, the bonuses at 135-136 and
+        // their points at 139-142.
+        r.bonus = allineaDestra(Str(punti - 1234 + 1500), 10) + QStringLiteral("  ") + allineaDestra(Str(3), 2) +
+                  QStringLiteral("  ") + allineaDestra(Str(1500), 4);
+    }
+    return scriviRigaClassifica(r);
+}
+
+void scriviClassifica(const QString& trofeo, const QString& codice, const QString& mese, const QStringList& righe)
+{
+    const QString file = fileClassificaMensile(trofeo, codice, mese);
+    QDir().mkpath(cartellaCategoria(trofeo, codice));
+    scriviRighe(file, QStringList{intestazioneCla()} + righe);
+}
+
+QStringList stazioni(const QString& codice, int quante)
+{
+    const bool estera = codice.endsWith(QLatin1String("EC"));
+    const bool classi = codice.startsWith(QLatin1Char('2')) || codice.startsWith(QLatin1Char('3'));
+    QStringList out;
+    for (int n = 1; n <= quante; ++n)
+        out << rigaStazione(estera ? QStringLiteral("DL1") : QStringLiteral("HB9"), n,
+                            classi ? (n % 2 ? QStringLiteral("H") : QStringLiteral("L")) : QStringLiteral(" "));
+    return out;
+}
+
+QStringList testoOverall(int quante)
+{
+    const QString trattini(91, QLatin1Char('-'));
+    QStringList out = {QStringLiteral("                 CONTEST  VeLK marzo 2024"), QString(),
+                       QStringLiteral("        Classifica Overall 5HB"), trattini,
+                       QStringLiteral(" pos    Call        432M   1296M   2,3 G    5,7G    10G     24G     47G     "
+                                      "76G    Total"),
+                       trattini};
+    for (int k = 1; k <= quante; ++k) {
+        QString riga = QLatin1Char(' ') + QString::number(k) + QLatin1Char(' ') + QString(k < 10 ? 4 : 3, QLatin1Char(' '));
+        riga += colonna(QStringLiteral("HB9") + QChar('A' + k / 26) + QChar('A' + k % 26) + QStringLiteral("MW"), 12);
+        const int punti[] = {0, 0, 24000 - k * 1000, 0, 12000 - k * 500, 0, 0, 0};
+        int totale = 0;
+        for (int p : punti) {
+            riga += colonna(QString::number(p), 8);
+            totale += p;
+        }
+        riga += colonna(QString::number(totale), 8);
+        out << riga;
+    }
+    out << trattini << QString();
+    return out;
+}
+
+void scriviMeseDiProva(const QString& trofeo, bool conIncompleti)
+{
+    const QString& m = kMeseProva;
+    scriviClassifica(trofeo, QStringLiteral("1EC"), m, stazioni(QStringLiteral("1EC"), 2));
+    QStringList hb50 = stazioni(QStringLiteral("1HB"), 3);
+    if (conIncompleti) hb50[1] = rigaStazione(QStringLiteral("HB9"), 2, QStringLiteral(" "), false);
+    scriviClassifica(trofeo, QStringLiteral("1HB"), m, hb50);
+    scriviClassifica(trofeo, QStringLiteral("2EC"), m, stazioni(QStringLiteral("2EC"), 2));
+    scriviClassifica(trofeo, QStringLiteral("2HB"), m, stazioni(QStringLiteral("2HB"), 60));
+    scriviClassifica(trofeo, QStringLiteral("3EC"), m, stazioni(QStringLiteral("3EC"), 2));
+    scriviClassifica(trofeo, QStringLiteral("3HB"), m, stazioni(QStringLiteral("3HB"), 3));
+    scriviClassifica(trofeo, QStringLiteral("4HB"), m, stazioni(QStringLiteral("4HB"), 2));
+    scriviClassifica(trofeo, QStringLiteral("23H"), m, stazioni(QStringLiteral("23H"), 2));
+    scriviClassifica(trofeo, QStringLiteral("10H"), m,
+                     {rigaStazione(QStringLiteral("HB9"), 1, QStringLiteral(" "), !conIncompleti)});
+    QDir().mkpath(cartellaCategoria(trofeo, QStringLiteral("5HB")));
+    scriviRighe(unisci(cartellaCategoria(trofeo, QStringLiteral("5HB")),
+                       QStringLiteral("5HB Classifica mensile 23H marzo 2024.txt")),
+                testoOverall(3));
+    scriviRighe(fileDataContest(trofeo, QStringLiteral("2HB")), {QStringLiteral("2HB 240305")});
+}
+
+QString datiScenario()
+{
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/dati/mese_completo/Trofeo_VELK");
+}
+
+}  // namespace velk::test

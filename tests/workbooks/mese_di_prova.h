@@ -1,0 +1,38 @@
+#pragma once
+// The month of the workbook tests: monthly ranking files written with the ranking-line
+// writer, as the insertion, the cross-check and the bonus step leave them, the contest date
+// files and the overall microwave text.
+
+#include <QString>
+#include <QStringList>
+
+namespace velk::test {
+
+// A station line. `n` numbers the station (call "HB9" and three letters for a home
+// category, "DL1" and three letters for a foreign one); the scores fall with n. `classe` is
+// the power class ("H", "L" or a blank); `completa`: the cross-check and the bonus step have
+// run (142 characters); otherwise the line is as the insertion wrote it (122 characters).
+QString rigaStazione(const QString& prefisso, int n, const QString& classe = QStringLiteral(" "),
+                     bool completa = true);
+
+// The monthly ranking of a category: the header and `righe`.
+void scriviClassifica(const QString& trofeo, const QString& codice, const QString& mese, const QStringList& righe);
+// `stazioni` complete lines; on 144 and 432 MHz the power class alternates H, L, H, ...
+QStringList stazioni(const QString& codice, int quante);
+
+// The overall microwave text with `quante` stations.
+QStringList testoOverall(int quante);
+
+// The month of the tests, MARZO 2024: every category of 50 MHz to 76 GHz with a few
+// stations (the 2HB ranking with 60), the 4EC, 57H, 24H, 47H and 76H rankings missing, a
+// 1HB ranking with one station whose bonus is missing, the one 10H station without its
+// bonus, the overall text with three stations, and the contest date of 2HB.
+// `conIncompleti` false: every ranking complete, as the end-to-end month has it.
+void scriviMeseDiProva(const QString& trofeo, bool conIncompleti = true);
+
+// The end-to-end month as the scenario copies it into the contest folder: tests/workbooks/dati.
+QString datiScenario();
+inline const QString kMeseProva = QStringLiteral("MARZO 2024");
+inline const QString kMeseInglese = QStringLiteral("March 2024");
+
+}  // namespace velk::test

@@ -1,0 +1,22 @@
+#pragma once
+// The programs that read the workbook's files back: python3 with openpyxl for the .xlsx,
+// the poppler tools for the PDF files. A test whose reader is missing is skipped.
+
+#include <QString>
+#include <QStringList>
+
+namespace velk::test {
+
+// A python3 that can import openpyxl, or an empty text.
+QString pythonConOpenpyxl();
+bool programmaPresente(const QString& nome);
+// The program's standard output; empty, with the reason in `errore`, when it failed.
+QString esegui(const QString& programma, const QStringList& argomenti, QString* errore = nullptr);
+// The lines that `script` (python source) prints for the file `file`.
+QStringList rileggiConPython(const QString& python, const QString& script, const QString& file);
+
+// VELK_WORKBOOKS_OUT names a folder that keeps the files the tests made, for a person to
+// look at; empty when not set.
+QString cartellaDaConservare();
+
+}  // namespace velk::test
