@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "sample_workbook.h"
+#include "strumenti_esterni.h"
 #include "testutil.h"
 
 using namespace velk;
@@ -21,7 +22,7 @@ struct Word {
 // Words of a page with their boxes in points, from pdftotext -bbox.
 std::vector<Word> wordsOf(const QString& pdf, int page)
 {
-    const QString html = test::runProgram(
+    const QString html = test::esegui(
         QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
                                       QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     static const QRegularExpression re(QStringLiteral(
@@ -37,13 +38,13 @@ std::vector<Word> wordsOf(const QString& pdf, int page)
 
 QString pdfInfo(const QString& pdf)
 {
-    return test::runProgram(QStringLiteral("pdfinfo"), {pdf});
+    return test::esegui(QStringLiteral("pdfinfo"), {pdf});
 }
 
 struct EsportazionePdf : ::testing::Test {
     void SetUp() override
     {
-        if (!test::haveProgram(QStringLiteral("pdfinfo")) || !test::haveProgram(QStringLiteral("pdftotext")))
+        if (!test::programmaPresente(QStringLiteral("pdfinfo")) || !test::programmaPresente(QStringLiteral("pdftotext")))
             GTEST_SKIP() << "poppler-utils missing";
     }
     test::CartellaTemporanea dir;
@@ -68,7 +69,7 @@ TEST_F(EsportazionePdf, DueAreeDiStampaEUnaInterruzioneManuale)
         << info.toStdString();
 
     // Page 1: rows 1-24 of the block; page 2 from the manual break at row 25 to 40; page 3 the table.
-    const QString p1 = test::runProgram(QStringLiteral("pdftotext"),
+    const QString p1 = test::esegui(QStringLiteral("pdftotext"),
                                         {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("1"),
                                          QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(p1.contains(QStringLiteral("Category 5HB - 2,3 GHz - January 2021")) ||
@@ -78,7 +79,7 @@ TEST_F(EsportazionePdf, DueAreeDiStampaEUnaInterruzioneManuale)
     EXPECT_FALSE(p1.contains(QStringLiteral("BAND-") + test::callOf(25).trimmed()));
     EXPECT_TRUE(p1.contains(QStringLiteral("49.378")));  // 50000 - 2 * 311 in "#,##0"
     EXPECT_TRUE(p1.contains(QStringLiteral("pag. 3 di 5")));
-    const QString all = test::runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QString all = test::esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     const QStringList pages = all.split(QLatin1Char('\f'));
     ASSERT_GE(pages.size(), 3);
     EXPECT_TRUE(pages[1].contains(QStringLiteral("BAND-") + test::callOf(25).trimmed()));
@@ -109,11 +110,11 @@ TEST_F(EsportazionePdf, DueAreeDiStampaEUnaInterruzioneManuale)
     // Column B starts 29 pixels (21.75 pt) further, its text 1.5 pt inside.
     EXPECT_NEAR(left, 49.7 + 21.75 + 1.5, 1.0);
 
-    if (test::haveProgram(QStringLiteral("pdftoppm"))) {
+    if (test::programmaPresente(QStringLiteral("pdftoppm"))) {
         // VELK_SPREADSHEET_OUT keeps the pictures of the pages for a person to look at.
         const QString keep = qEnvironmentVariable("VELK_SPREADSHEET_OUT");
         const QString out = keep.isEmpty() ? dir(QStringLiteral("page")) : keep + QStringLiteral("/due-aree");
-        test::runProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+        test::esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                       QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, out});
         EXPECT_TRUE(QFile::exists(out + QStringLiteral(".png")));
@@ -130,7 +131,7 @@ TEST_F(EsportazionePdf, FoglioDiClassificaConBloccoDiPagina)
     // runs to the manual break above row 67, and page 3 starts with the copied title rows.
     const QString info = pdfInfo(pdf);
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
-    const QString all = test::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString all = test::esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     const QStringList pages = all.split(QLatin1Char('\f'));
     ASSERT_GE(pages.size(), 3);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("VE.L.K.")));
@@ -146,7 +147,7 @@ TEST_F(EsportazionePdf, FoglioDiClassificaConBloccoDiPagina)
     EXPECT_TRUE(pages[2].contains(QStringLiteral("( * = QSO Error )")));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("pag. 3 di 3")));
     if (qEnvironmentVariableIsSet("VELK_SPREADSHEET_OUT"))
-        test::runProgram(QStringLiteral("pdftoppm"),
+        test::esegui(QStringLiteral("pdftoppm"),
                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
                           qEnvironmentVariable("VELK_SPREADSHEET_OUT") + QStringLiteral("/classifica")});
 }

@@ -272,33 +272,4 @@ QString buildTwoAreaSheet(Application& app, Worksheet sheet)
     return area;
 }
 
-QString pythonWithOpenpyxl()
-{
-    for (const QString& p : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
-        QProcess proc;
-        proc.start(p, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
-        if (proc.waitForFinished(30000) && proc.exitStatus() == QProcess::NormalExit && proc.exitCode() == 0)
-            return p;
-    }
-    return {};
-}
-
-bool haveProgram(const QString& name)
-{
-    return !QStandardPaths::findExecutable(name).isEmpty();
-}
-
-QString runProgram(const QString& program, const QStringList& args, QString* error)
-{
-    QProcess proc;
-    proc.start(program, args);
-    if (!proc.waitForFinished(60000) || proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0) {
-        if (error)
-            *error = program + QStringLiteral(" failed: ") +
-                     QString::fromUtf8(proc.readAllStandardError()) + proc.errorString();
-        return {};
-    }
-    return QString::fromUtf8(proc.readAllStandardOutput());
-}
-
 }  // namespace velk::test

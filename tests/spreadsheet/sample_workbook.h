@@ -1,6 +1,6 @@
 #pragma once
 // Workbooks built the way the ranking workbook code drives the engine, for the file and PDF
-// tests; and the external tools that read the results back.
+// tests.
 
 #include <QString>
 #include <QStringList>
@@ -22,12 +22,5 @@ QString buildTwoAreaSheet(xl::Application& app, xl::Worksheet sheet);
 
 // The station call of running number n ("HB9AAA" padded to 12 as in the ranking lines).
 QString callOf(int n);
-
-// A python3 that can import openpyxl, or an empty text.
-QString pythonWithOpenpyxl();
-// Whether a program is on the PATH.
-bool haveProgram(const QString& name);
-// Runs a program; its standard output, or an empty text when it failed (then `error` says why).
-QString runProgram(const QString& program, const QStringList& args, QString* error = nullptr);
 
 }  // namespace velk::test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "sample_workbook.h"
+#include "strumenti_esterni.h"
 #include "testutil.h"
 
 using namespace velk;
@@ -85,7 +86,7 @@ QStringList readBack(const QString& python, const QString& file, const test::Car
     f.write(kDump);
     f.close();
     QString error;
-    const QString out = test::runProgram(python, {script, file}, &error);
+    const QString out = test::esegui(python, {script, file}, &error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
@@ -101,7 +102,7 @@ int shownPixels(double fileWidth, int mdw)
 
 TEST(SalvataggioXlsx, LaCartellaRilettaDaUnAltroProgrammaHaCiòCheSiÈImpostato)
 {
-    const QString python = test::pythonWithOpenpyxl();
+    const QString python = test::pythonConOpenpyxl();
     if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
     test::CartellaTemporanea dir;
     Application app = Application::create();
