@@ -103,6 +103,8 @@ private:
     void collegaLog();
     // The QSO sum of the loaded category; false, after saying why, when it cannot be read.
     bool leggiSommaQso(QStringList& righe, const QString& luogo);
+    // The examined station's whole log, on its first record that holds `corrispondente`.
+    void logDelCallInEsame(const QString& corrispondente);
 
 public:
     // ---- call archive, earlier months, searches, web look-ups -----------------------------------------

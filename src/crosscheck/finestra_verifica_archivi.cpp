@@ -14,6 +14,7 @@
 #include "contest/vb.h"
 #include "crosscheck/archivio_call.h"
 #include "crosscheck/finestra_verifica.h"
+#include "crosscheck/finestra_verifica_aiuti.h"
 #include "crosscheck/ricerca_web.h"
 #include "crosscheck/ricerche_archivi.h"
 #include "crosscheck/ricerche_mese.h"
@@ -28,25 +29,6 @@ namespace velk {
 namespace {
 
 const QString kFinestraArchivio = QStringLiteral("VELK_19_lista_Unici");
-
-bool mancante(int errore)
-{
-    return errore == err::file_non_trovato || errore == err::percorso_non_trovato;
-}
-
-QString rigaScelta(const QListWidget* lista)
-{
-    const QListWidgetItem* i = lista->currentItem();
-    return i ? i->text() : QString();
-}
-
-QStringList righeDi(const QListWidget* lista)
-{
-    QStringList out;
-    out.reserve(lista->count());
-    for (int i = 0; i < lista->count(); ++i) out << lista->item(i)->text();
-    return out;
-}
 
 }  // namespace
 
@@ -96,7 +78,7 @@ Archivio leggiArchivio(Contesto& ctx, FormaVoceArchivio forma, const QString& lu
     ListeMese& l = ctx.prg.liste;
     const QString percorso = fileArchivioCall(ctx.prg.percorsi.cartella_programma);
     LetturaArchivio a = leggiArchivioCall(percorso, forma);
-    if (mancante(a.errore)) return Archivio::Mancante;
+    if (fileMancante(a.errore)) return Archivio::Mancante;
     if (a.errore != err::nessuno) {
         ctx.ui.msgBox(messaggioErroreImprevisto(a.errore, 0, luogo, ctx.prg.versione.versione_puntata));
         return Archivio::Fallito;
@@ -119,7 +101,7 @@ bool FinestraVerifica::bibliotecaInMemoria(bool mancanteFerma, const QString& lu
     if (l.libreria_estera_caricata == 1) return true;
     const int e = carica_biblioteca_estera(l, fileBibliotecaEstera(prg_.percorsi.cartella_trofeo));
     if (e == err::nessuno) return true;
-    if (mancante(e)) return !mancanteFerma;
+    if (fileMancante(e)) return !mancanteFerma;
     avvisoErroreImprevisto(e, luogo);
     return false;
 }
@@ -145,7 +127,7 @@ void FinestraVerifica::archivio_Click()
         Bar2->show();
         // The library is read again with the archive; a missing one keeps what is in memory.
         const int e = carica_biblioteca_estera(l, fileBibliotecaEstera(prg_.percorsi.cartella_trofeo));
-        if (e != err::nessuno && !mancante(e)) {
+        if (e != err::nessuno && !fileMancante(e)) {
             l.archivio_call = prima;
             l.contatore_archivio = contatorePrima;
             avvisoErroreImprevisto(e, luogo);
@@ -233,7 +215,7 @@ void FinestraVerifica::cerca_call_in_archivi()
     const RicercaCallInArchivi r = cercaCallInArchivi(l, l.call_cercato, prg_.verifica.categoria, precedenti);
     Lista_simili->addItems(r.righe);
     if (r.messaggio_unici) messaggio_unici->setText(*r.messaggio_unici);
-    if (e != err::nessuno && !mancante(e)) avvisoErroreImprevisto(e, luogo);
+    if (e != err::nessuno && !fileMancante(e)) avvisoErroreImprevisto(e, luogo);
 }
 
 void FinestraVerifica::Controlla_DB_estero_Click()
@@ -246,7 +228,7 @@ void FinestraVerifica::Controlla_DB_estero_Click()
     const QString testo = risposta->toUpper();
     if (l.libreria_estera_caricata != 1) {
         const int e = carica_biblioteca_estera(l, fileBibliotecaEstera(prg_.percorsi.cartella_trofeo));
-        if (mancante(e)) {
+        if (fileMancante(e)) {
             ctx_.ui.msgBox(QStringLiteral(" Biblioteca estero assente"));
             return;
         }
@@ -328,7 +310,7 @@ void FinestraVerifica::cerca_su_tutto_Click()
     if (l.call_cercato.isEmpty()) return;
     QStringList partecipanti;
     const int e = leggiRighe(filePartecipanti(prg_.percorsi.cartella_trofeo, prg_.verifica.categoria), partecipanti);
-    if (mancante(e)) return;
+    if (fileMancante(e)) return;
     if (e != err::nessuno) {
         avvisoErroreImprevisto(e, QStringLiteral("  cerca  107    Contatta l' autore del software_"));
         return;

@@ -11,6 +11,7 @@
 #include "contest/righe_librerie.h"
 #include "contest/vb.h"
 #include "crosscheck/finestra_verifica.h"
+#include "crosscheck/finestra_verifica_aiuti.h"
 #include "crosscheck/ricerca_qso.h"
 #include "crosscheck/viste_log.h"
 #include "platform/files.h"
@@ -21,17 +22,6 @@ namespace velk {
 namespace {
 
 const QString kTitoloLog = QStringLiteral(" Log del call in esame : ");
-
-bool mancante(int errore)
-{
-    return errore == err::file_non_trovato || errore == err::percorso_non_trovato;
-}
-
-QString rigaScelta(const QListWidget* lista)
-{
-    const QListWidgetItem* i = lista->currentItem();
-    return i ? i->text() : QString();
-}
 
 }  // namespace
 
@@ -60,7 +50,7 @@ bool FinestraVerifica::leggiSommaQso(QStringList& righe, const QString& luogo)
     const QString categoria = prg_.verifica.categoria;
     const int e = leggiRighe(fileSommaQso(prg_.percorsi.cartella_trofeo, categoria), righe);
     if (e == err::nessuno) return true;
-    if (mancante(e))
+    if (fileMancante(e))
         ctx_.ui.msgBox(QStringLiteral(" manca il file") + categoria + QStringLiteral("somma_qso.qso"));
     else
         avvisoErroreImprevisto(e, luogo);
@@ -90,16 +80,7 @@ void FinestraVerifica::log_call_Click()
     // The frame shows before the QSO is selected, so that the partner's log follows at once.
     Frame_Log_errori_tempo->show();
     Frame_Classifica_gene_banda->hide();
-    const QString corrispondente = RTrim(Mid(rigaScelta(Call_unici), 13, 12));
-    Label16->setText(kTitoloLog + prg_.verifica.call_esaminato);
-    Label17->clear();
-    QString& call = prg_.verifica.call_esaminato;
-    call = callConBarra(call);
-    QStringList righe;
-    if (!leggiSommaQso(righe, QStringLiteral("   41 Contatta l' autore del software_"))) return;
-    const PassataLog p = passataLog(righe, call, SceltaQso::PrimaCheContiene, corrispondente);
-    List_log_call_esame->addItems(p.righe);
-    if (p.scelta >= 0) selezionaLogEsame(p.scelta);
+    logDelCallInEsame(RTrim(Mid(rigaScelta(Call_unici), 13, 12)));
 }
 
 void FinestraVerifica::vis_log_Click()
@@ -110,10 +91,15 @@ void FinestraVerifica::vis_log_Click()
     Frame_Classifica_gene_banda->hide();
     Frame_Log_errori_tempo->show();
     cerca_qso2->hide();
-    QString& call = prg_.verifica.call_esaminato;
     // The time-error line holds the worked call in the 12 characters that follow the
     // station's call, its two times and their blanks.
-    const QString corrispondente = Trim(Mid(rigaScelta(Lista_err_orario), call.size() + 16, 12));
+    const int dopoLeOre = int(prg_.verifica.call_esaminato.size()) + 16;
+    logDelCallInEsame(Trim(Mid(rigaScelta(Lista_err_orario), dopoLeOre, 12)));
+}
+
+void FinestraVerifica::logDelCallInEsame(const QString& corrispondente)
+{
+    QString& call = prg_.verifica.call_esaminato;
     Label16->setText(kTitoloLog + call);
     Label17->clear();
     call = callConBarra(call);
@@ -211,7 +197,7 @@ void FinestraVerifica::log_callda_cercare_Click()
     if (!gemella.isEmpty()) {
         QStringList altre;
         const int e = leggiRighe(fileSommaQso(prg_.percorsi.cartella_trofeo, gemella), altre);
-        if (e != err::nessuno && !mancante(e)) {
+        if (e != err::nessuno && !fileMancante(e)) {
             avvisoErroreImprevisto(e, QStringLiteral(" log calldacercare  25 Contatta l' autore del software_"));
             return;
         }
@@ -247,7 +233,7 @@ void FinestraVerifica::cerca_qso2_Click()
     const QString categoria = prg_.verifica.categoria;
     QStringList righe;
     if (const int e = leggiRighe(fileSommaQso(prg_.percorsi.cartella_trofeo, categoria), righe); e != err::nessuno) {
-        if (mancante(e))
+        if (fileMancante(e))
             ctx_.ui.msgBox(QStringLiteral("manca il file") + categoria + QStringLiteral("somma_qso.qso (codice 08)"));
         avvisoErroreImprevisto(e, QStringLiteral("  08 Contatta l' autore del software_"));
         return;

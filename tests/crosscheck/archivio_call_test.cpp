@@ -60,6 +60,9 @@ TEST(ArchivioCall, FileMancante)
     const LetturaArchivio r = leggiArchivioCall(dir("Orvan_book.bin"), FormaVoceArchivio::Ricerca);
     EXPECT_EQ(r.errore, err::file_non_trovato);
     EXPECT_FALSE(r.riuscita());
+    // The fixture archive of the end-to-end scenario, written by hand with the same shift.
+    EXPECT_EQ(leggiArchivioCall(test::dati("archivio/Orvan_book.bin"), FormaVoceArchivio::Vista).voci,
+              (QStringList{"HB9AAA      JN47AA1234", "HB9XYZ/P    JN36BB", "DL1ABC      JO31CC5678"}));
     ASSERT_EQ(scriviByte(dir("Orvan_book.bin"), archivio({"HB9AAA      JN47AB"})), 0);
     EXPECT_EQ(leggiArchivioCall(dir("Orvan_book.bin"), FormaVoceArchivio::Ricerca).voci, QStringList{"HB9AAA      JN47AB"});
 }
