@@ -1,5 +1,7 @@
 #include "contest/nomi_file.h"
 
+#include <QHash>
+
 #include "contest/categorie.h"
 #include "platform/paths.h"
 
@@ -91,6 +93,28 @@ QString fileSezioniPartecipanti(const QString& cartellaTrofeo, const QString& co
 {
     return unisci(cartellaSezioniCategoria(cartellaTrofeo, codice),
                   codice + QStringLiteral(" Sezioni dei partecipanti.sez"));
+}
+
+QString fileEstrattoBanda(const QString& cartellaTrofeo, const QString& codice)
+{
+    static const QHash<QString, QString> parole = {
+        {"2HB", "144"}, {"3HB", "432"}, {"4HB", "1k3"}, {"5HB", "24H"}};
+    return unisci(cartellaTrofeo, QStringLiteral("est-") + parole.value(codice) + QStringLiteral("-.qso"));
+}
+
+QString fileArchivioCall(const QString& cartellaProgramma)
+{
+    return unisci(cartellaProgramma, QStringLiteral("Orvan_book.bin"));
+}
+
+QString fileBibliotecaEstera(const QString& cartellaTrofeo)
+{
+    return unisci(unisci(cartellaTrofeo, kCartellaBiblioteca), QStringLiteral("biblioteca_estera.VELK"));
+}
+
+QString filePartecipantiPrecedenti(const QString& cartellaTrofeo)
+{
+    return unisci(unisci(cartellaTrofeo, kCartellaBiblioteca), QStringLiteral("partecipanti.VELK"));
 }
 
 QString fileMese(const QString& cartellaTrofeo, const QString& codice)

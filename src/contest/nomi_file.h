@@ -53,6 +53,16 @@ QString fileModo(const QString& cartellaTrofeo, const QString& codice);
 QString fileStatisticaDx(const QString& cartellaTrofeo, const QString& codice);
 QString fileTempi(const QString& cartellaTrofeo, const QString& codice);
 QString fileSezioniPartecipanti(const QString& cartellaTrofeo, const QString& codice);
+// The QSO records of a band from outside the month's categories, prepared elsewhere and
+// only read: <trofeo>/est-<band word>-.qso, the band word "144" for 2HB, "432" for 3HB,
+// "1k3" for 4HB, "24H" for 5HB, and none for every other category ("est--.qso").
+QString fileEstrattoBanda(const QString& cartellaTrofeo, const QString& codice);
+// The reference collections prepared outside the program and only read: the call archive
+// beside the program (<program>/Orvan_book.bin), the library of earlier months and its
+// participants (<trofeo>/Biblioteca_VELK/biblioteca_estera.VELK, .../partecipanti.VELK).
+QString fileArchivioCall(const QString& cartellaProgramma);
+QString fileBibliotecaEstera(const QString& cartellaTrofeo);
+QString filePartecipantiPrecedenti(const QString& cartellaTrofeo);
 // The month file of a category: <trofeo>/<code>/mese.dat.
 QString fileMese(const QString& cartellaTrofeo, const QString& codice);
 // The month to check: <trofeo>/mese_verifica.dat.

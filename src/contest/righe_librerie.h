@@ -28,6 +28,15 @@ std::optional<QString> rigaLibreriaTotale(const QString& call_stazione, const QS
 // call (12), with nothing between them.
 QString rigaSommaQso(const QString& record, const QString& categoria, const QString& locatore_stazione,
                      const QString& call_stazione);
+// The parts of a QSO-sum line that its readers take: the owner's call (the last 12
+// characters, trailing blanks removed), the bare record (without the last 21 characters)
+// and the record followed by its category (without the last 18).
+QString proprietarioSommaQso(const QString& riga);
+QString recordSommaQso(const QString& riga);
+QString recordConCategoriaSommaQso(const QString& riga);
+// A call as the category files write it: log files are named with "_" where the call
+// holds "/", and calls taken from their names come back with every "_" turned into "/".
+QString callConBarra(QString call);
 // Whether a record of the contest day goes into the QSO sum: not one holding "ERROR",
 // "error" or "DELETED" (as written: "Deleted" goes in).
 bool recordInSommaQso(const QString& record);

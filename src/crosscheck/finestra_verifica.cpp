@@ -354,8 +354,8 @@ void FinestraVerifica::costruisci()
     {
         QWidget* f = Frame_Log_errori_tempo;
         Griglia g(f, 4);
-        g(new QLabel(QStringLiteral("Log del call in esame :"), f), 2);
-        g(new QLabel(QStringLiteral("Log del corrispondente : "), f), 2);
+        Label16 = g(crea<QLabel>(f, QStringLiteral("Label16"), QStringLiteral("Log del call in esame :")), 2);
+        Label17 = g(crea<QLabel>(f, QStringLiteral("Label17"), QStringLiteral("Log del corrispondente : ")), 2);
         List_log_call_esame = g(crea<QListWidget>(f, QStringLiteral("List_log_call_esame")), 2);
         List_log_corrispondente = g(crea<QListWidget>(f, QStringLiteral("List_log_corrispondente")), 2);
         cerca_primo_qso = g(crea<QPushButton>(f, QStringLiteral("cerca_primo_qso"),
@@ -460,6 +460,7 @@ void FinestraVerifica::costruisci()
             [this](const QModelIndex& i) { listacall_banda_Click(i.row()); });
     sigla_call->installEventFilter(this);
     Label7->installEventFilter(this);
+    collegaLog();
 }
 
 void FinestraVerifica::costruisciMenu()
@@ -533,6 +534,7 @@ void FinestraVerifica::costruisciMenu()
         vis_mess->setChecked(!vis_mess->isChecked());
         vis_mess_Click();
     });
+    collegaArchivi();
 }
 
 // ---- load, exits, options ----------------------------------------------------------------------------

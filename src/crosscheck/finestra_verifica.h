@@ -79,16 +79,66 @@ public:
     void vis_err_Click();
 
     // ---- log views and the QSO search in the partner's log ------------------------------------------
+    // The examined station's whole log, on the QSO of the unique call (or of the time error)
+    // selected; the partner's log follows on the partner's record.
     void log_call_Click();
+    void vis_log_Click();
+    // The partner's log, on the record of the QSO of the selected line of the station's log.
+    void List_log_call_esame_Click();
+    // Selects a line of List_log_call_esame from code: the partner's log follows, as on a click.
+    void selezionaLogEsame(int riga);
+    // The station's QSOs that hold the unique call, and the probable station's QSOs with
+    // the station, with the verdict on who made the error.
+    void log_callda_cercare_Click();
+    // The partner's records whose worked call resembles the station's, graded 0, 1 or 2 errors.
     void cerca_qso2_Click();
+    void cerca_qso_Click();
+    void cerca_qso_rst_Click();
+    void cerca_primo_qso_Click();
+    void Cerca_nel_log_Click();
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
 
+private:
+    void collegaLog();
+    // The QSO sum of the loaded category; false, after saying why, when it cannot be read.
+    bool leggiSommaQso(QStringList& righe, const QString& luogo);
+    // The examined station's whole log, on its first record that holds `corrispondente`.
+    void logDelCallInEsame(const QString& corrispondente);
+
+public:
     // ---- call archive, earlier months, searches, web look-ups -----------------------------------------
+    // Loads the call archive (once a run) and the library of earlier months.
     void archivio_Click();
+    // Loads the archive when it is not loaded and opens the archive window.
+    void Vis_archivio_Click(int indice);
+    void espandi_archivio_Click();
+    void chiudi_archivio_Click(int indice);
     void Controlla_estero_Click();
+    void Controlla_DB_estero_Click();
     void cerca_call_in_archivi();
+    void database_Click();
     void Avanzato_Click();
     void cerca_su_tutto_Click();
     void conta_presenze_call();
+    void ric_in_quel_locatore_Click();
+    void Tutti_call_Click();
+    void Tutti_loc_Click();
+    void Text3_Click();
+    // Whether the locator-map site answers.
+    bool IsOnline();
+    void vedi_locator_Click();
+    void internet_Click();
+    void internet2_Click();
+    void infoloc_Click();
+
+private:
+    void collegaArchivi();
+    // The library of earlier months loaded when it is not; false when the command must end.
+    bool bibliotecaInMemoria(bool mancanteFerma, const QString& luogo);
+    void avvisoErroreImprevisto(int numero, const QString& luogo);
+
+public:
 
     // ---- unique calls, their verdicts, the probable correct call ---------------------------------------
     void unici_Click();

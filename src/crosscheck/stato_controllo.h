@@ -79,6 +79,15 @@ struct StatoControllo {
     QString call_errore_forzato;
     int qso_mancante_nel_log = 0;
     int qso_assente_nel_log = 0;
+    // What the QSO search in the partner's log listed: a call one character away, two
+    // characters missing, two characters out of place. The caller reads and clears them.
+    int simile_un_errore = 0;
+    int simile_due_errori = 0;
+    int simile_lettere_invertite = 0;
+    // The time-error candidate under review: the station's own time of the QSO and the
+    // partner's call, for the searches in the station's own log.
+    QString testo_ricerca_qso;
+    QString valore_ricerca_qso;
     int avviso_una_presenza = 0;
     QString call_lista_unici_esaminato;
     // The one-position wildcard patterns of a call (indices 0 to 20).
@@ -87,6 +96,7 @@ struct StatoControllo {
     // ---- what the searches and look-ups look up (the call itself: prg.liste.call_cercato) -----------
     QString call_cercato_copia;  // a locator, despite its name
     QString locatore_scelto;
+    QString locatore_cercato;  // the locator the call under review declared or is archived with
     QString call_probabile;
     double punti_qso_estero = 0;
     int indice_estero = 0;

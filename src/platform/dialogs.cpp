@@ -1,9 +1,11 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace velk {
 
@@ -162,6 +164,13 @@ std::optional<QString> QtDialogs::doSaveFileName(const QString& title, const QSt
     return s;
 }
 
+void QtDialogs::doOpenUrl(const QString& url)
+{
+    // Strict parsing: an address that is not well formed opens nothing.
+    const QUrl u = QUrl::fromEncoded(url.toUtf8(), QUrl::StrictMode);
+    if (u.isValid()) QDesktopServices::openUrl(u);
+}
+
 void QtDialogs::endProgram()
 {
     Dialogs::endProgram();
@@ -251,6 +260,21 @@ std::optional<QString> ScriptedDialogs::doSaveFileName(const QString& title, con
     return takeText(QStringLiteral("save"), title, title);
 }
 
+void ScriptedDialogs::doOpenUrl(const QString& url)
+{
+    const DialogRecord r{QStringLiteral("browser"), {}, url, {}, {}, {}};
+    shown_.push_back(r);
+    if (onShown) onShown(r);
+}
+
+QStringList ScriptedDialogs::openedUrls() const
+{
+    QStringList out;
+    for (const auto& r : shown_)
+        if (r.kind == QLatin1String("browser")) out << r.text;
+    return out;
+}
+
 void ScriptedDialogs::fail(const QString& message)
 {
     if (failure_.isEmpty()) failure_ = message;
@@ -278,6 +302,7 @@ QStringList ScriptedDialogs::texts() const
 
 QString formatDialogRecord(const DialogRecord& r)
 {
+    if (r.kind == QLatin1String("browser")) return QStringLiteral("[browser] ") + r.text;
     return QStringLiteral("[dialog] %1 | %2 | %3 -> %4")
         .arg(r.title, shownText(r.text).replace(QLatin1Char('\n'), QStringLiteral("\\n")), r.buttons,
              r.answer);

@@ -51,6 +51,11 @@ public:
         return doSaveFileName(title, folder, filter);
     }
 
+    // Opens a web address in the browser; the program reads nothing back, as the system
+    // shell's "open" did. The address is passed whole (already percent-encoded), never
+    // through a shell.
+    void openUrl(const QString& url) { doOpenUrl(url); }
+
     // Ends the whole program after the current handler returns. Callers return at once.
     virtual void endProgram();
     bool ended() const { return ended_; }
@@ -64,6 +69,7 @@ protected:
                                                   const QString& filter) = 0;
     virtual std::optional<QString> doSaveFileName(const QString& title, const QString& folder,
                                                   const QString& filter) = 0;
+    virtual void doOpenUrl(const QString& url) = 0;
 
 private:
     bool ended_ = false;
@@ -83,11 +89,12 @@ protected:
                                           const QString& filter) override;
     std::optional<QString> doSaveFileName(const QString& title, const QString& folder,
                                           const QString& filter) override;
+    void doOpenUrl(const QString& url) override;
 };
 
 // One dialog as shown and answered, kept by the scripted implementation.
 struct DialogRecord {
-    QString kind;     // "msgbox", "input", "open", "save"
+    QString kind;     // "msgbox", "input", "open", "save", "browser" (an address opened)
     QString title;
     QString text;
     QString buttons;
@@ -112,6 +119,8 @@ public:
     bool anyContains(const QString& text) const;
     // Texts of every message box shown so far.
     QStringList texts() const;
+    // The web addresses opened so far, in order; no browser is started.
+    QStringList openedUrls() const;
     void clear() { shown_.clear(); }
     // First script failure, empty when none.
     const QString& failure() const { return failure_; }
@@ -129,6 +138,7 @@ protected:
                                           const QString& filter) override;
     std::optional<QString> doSaveFileName(const QString& title, const QString& folder,
                                           const QString& filter) override;
+    void doOpenUrl(const QString& url) override;
 
 private:
     std::optional<QString> takeText(const QString& kind, const QString& title, const QString& text);

@@ -123,6 +123,7 @@ struct ListeMese {
     int libreria_estera_caricata = 0;
     QStringList archivio_call;
     int contatore_archivio = 0;
+    int archivio_caricato = 0;  // the archive was read (or found missing) in this run
     int archivio_non_disponibile = 0;
     QString call_cercato;  // last call searched in the archive
 
