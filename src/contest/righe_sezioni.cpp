@@ -74,9 +74,9 @@ QString rigaSezioniDueCall(const QString& rigaOrdinata)
     using namespace sezione_ordinata;
     // The entry's points: the digits after the blank of their column.
     const QString cifre = Trim(Mid(rigaOrdinata, punti.inizio + 1, punti.larghezza - 1));
-    return campo(rigaOrdinata, nome) + campo(rigaOrdinata, codice) + QLatin1Char(' ') +
-           campo(rigaOrdinata, categoria) + QLatin1Char(' ') + campo(rigaOrdinata, banda) + QLatin1Char(' ') +
-           campo(rigaOrdinata, call) + QLatin1Char(' ') + cifre;
+    return campo(rigaOrdinata, nome) + campo(rigaOrdinata, codice) + QLatin1Char(' ') + campo(rigaOrdinata, categoria) +
+           QLatin1Char(' ') + campo(rigaOrdinata, banda) + QLatin1Char(' ') + campo(rigaOrdinata, call) +
+           QLatin1Char(' ') + cifre;
 }
 
 QStringList intestazioneSezioniMensile(const QString& mese)
@@ -131,8 +131,8 @@ QString intestazioneDettaglioSezioni()
 
 QString intestazioneDettaglio()
 {
-    return QStringLiteral("MHz M  CAT Partecipanti") + blanchi(39) + QStringLiteral("Punti (QRB + Bonus)") + blanchi(42) +
-           QStringLiteral("Parziale");
+    return QStringLiteral("MHz M  CAT Partecipanti") + blanchi(39) + QStringLiteral("Punti (QRB + Bonus)") +
+           blanchi(42) + QStringLiteral("Parziale");
 }
 
 QString titoloDettaglio(const QString& nome, const QString& call)
@@ -155,7 +155,8 @@ QString rigaDettaglioContinua(const QString& etichettaECall, const QString& punt
 
 QString rigaTotaleDettaglio(qint64 totale)
 {
-    return blanchi(115) + QStringLiteral("Totale =") + allineaDestra(QString::number(totale), dettaglio::larghezzaParziale);
+    return blanchi(115) + QStringLiteral("Totale =") +
+           allineaDestra(QString::number(totale), dettaglio::larghezzaParziale);
 }
 
 }  // namespace velk

@@ -108,7 +108,7 @@ namespace dettaglio {
 constexpr int larghezzaEtichetta = 11;  // the band's tag, columns 1-11
 constexpr int larghezzaCall = 62;       // the tag and the calls, columns 1-62
 constexpr int larghezzaPunti = 62;      // columns 63-124
-constexpr int inizioParziale = 124;  // 124-131: the band total, the dashes or the section total
+constexpr int inizioParziale = 124;     // 124-131: the band total, the dashes or the section total
 constexpr int larghezzaParziale = 8;
 }  // namespace dettaglio
 // A band line: the tag and calls cut or padded to 62, the points to 62, then the band total

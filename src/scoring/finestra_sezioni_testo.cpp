@@ -59,9 +59,10 @@ FinestraSezioniTesto::FinestraSezioniTesto(Contesto& ctx) : QWidget(nullptr), ct
     Frame_err_cla = crea<QGroupBox>(this, QStringLiteral("Frame_err_cla"));
     v->addWidget(Frame_err_cla);
     auto* f = new QVBoxLayout(Frame_err_cla);
-    Label33 = crea<QLabel>(Frame_err_cla, QStringLiteral("Label33"),
-                           QStringLiteral("Gli avvisi di mancanza classifica di banda NON precludono l' esecuzione , ma "
-                                          "accertati che effettivamente non ci siano log di quella banda."));
+    Label33 =
+        crea<QLabel>(Frame_err_cla, QStringLiteral("Label33"),
+                     QStringLiteral("Gli avvisi di mancanza classifica di banda NON precludono l' esecuzione , ma "
+                                    "accertati che effettivamente non ci siano log di quella banda."));
     f->addWidget(Label33);
     LC_sez = crea<QListWidget>(Frame_err_cla, QStringLiteral("LC_sez"));
     LC_sez->setFont(courierNew(8.25));

@@ -45,63 +45,72 @@ const std::array<ProfiloBandaSezioni, 9>& bandeSezioni()
 {
     static const std::array<ProfiloBandaSezioni, 9> bande = {{
         {"1HB", false, false, 0,
-         QStringLiteral("La classifica delle sezioni sarà possibile effettuarla dopo aver effettuato i controlli di tutti i log in 50 MHz."),
+         QStringLiteral(
+             "La classifica delle sezioni sarà possibile effettuarla dopo aver effettuato i controlli di tutti i log in 50 MHz."),
          QStringLiteral("ATTENZIONE: Categoria 1HB - 50  MHz non sono terminati i controlli ai log."),
          QStringLiteral("Alla classifica dei 50 MHz NON sono stati calcolati i punti bonus."),
          QStringLiteral("ATTENZIONE: Categoria 1HB - 50  MHz mancano i punti bonus."),
          QStringLiteral("ATTENZIONE: La classifica 1HB dei 50  MHz del mese di "), QStringLiteral(" non esiste."),
          QStringLiteral("  sezioni   50M Contatta l' autore del software_")},
         {"2HB", false, false, 1,
-         QStringLiteral("La classifica delle sezioni sarà possibile effettuarla dopo aver effettuato i controlli di tutti i log in 144 MHz"),
+         QStringLiteral(
+             "La classifica delle sezioni sarà possibile effettuarla dopo aver effettuato i controlli di tutti i log in 144 MHz"),
          QStringLiteral("ATTENZIONE: Categoria 2HB - 144 MHz non sono terminati i controlli ai log"),
          QStringLiteral("Alla classifica dei 144 MHz NON sono stati calcolati i punti bonus."),
          QStringLiteral("ATTENZIONE: Categoria 2HB - 144 MHz mancano i punti bonus."),
          QStringLiteral("ATTENZIONE: La classifica 2HB dei 144 MHz del mese di "), QStringLiteral(" non esiste. "),
          QStringLiteral("  sezioni   144 Contatta l' autore del software_")},
         {"3HB", false, true, 2,
-         QStringLiteral("La classifica delle sezioni sarà possibile effettuarla dopo aver effettuato i controlli di tutti i log in 432 MHz."),
+         QStringLiteral(
+             "La classifica delle sezioni sarà possibile effettuarla dopo aver effettuato i controlli di tutti i log in 432 MHz."),
          QStringLiteral("ATTENZIONE: Categoria 3HB - 432 MHz non sono terminati i controlli ai log"),
          QStringLiteral("Alla classifica dei 432 MHz NON sono stati calcolati i punti bonus."),
          QStringLiteral("ATTENZIONE: Categoria 3HB - 432 MHz mancano i punti bonus."),
          QStringLiteral("ATTENZIONE: La classifica 3HB dei 432 MHz del mese di "), QStringLiteral(" non esiste."),
          QStringLiteral("  sezioni  432 Contatta l' autore del software_")},
         {"4HB", false, false, 3,
-         QStringLiteral("La classifica delle sezioni in 1296 MHz sarà possibile effettuarla dopo aver eseguito i controlli di tutti i log"),
+         QStringLiteral(
+             "La classifica delle sezioni in 1296 MHz sarà possibile effettuarla dopo aver eseguito i controlli di tutti i log"),
          QStringLiteral("ATTENZIONE: Categoria 4HB - 1K3 MHz non sono terminati i controlli ai log"),
          QStringLiteral("Alla classifica dei 1296 MHz NON sono stati calcolati i punti bonus."),
          QStringLiteral("ATTENZIONE: Categoria 4HB - 1K3 MHz mancano i punti bonus."),
          QStringLiteral("ATTENZIONE: La classifica 4HB dei 1K3 MHz del mese di "), QStringLiteral(" non esiste. "),
          QStringLiteral("  sezioni   1K3 Contatta l' autore del software_")},
         {"23H", true, false, -1,
-         QStringLiteral("La classifica delle sezioni sarà possibile effettuarla dopo aver eseguito i controlli di tutti i log in 2360 MHz"),
+         QStringLiteral(
+             "La classifica delle sezioni sarà possibile effettuarla dopo aver eseguito i controlli di tutti i log in 2360 MHz"),
          QStringLiteral("ATTENZIONE: Categoria 5HB - 23H MHz non sono terminati i controlli ai log"),
          QStringLiteral("Alla classifica dei 2360 MHz NON sono stati calcolati i punti bonus."),
          QStringLiteral("ATTENZIONE: Categoria 5HB - 23H MHz mancano i punti bonus."),
          QStringLiteral("ATTENZIONE: La classifica 5HB dei 23H MHz del mese di "), QStringLiteral(" non esiste. "),
          QStringLiteral("  sezioni   23H Contatta l' autore del software_")},
         {"57H", true, false, -1,
-         QStringLiteral("La classifica delle sezioni sarà possibile effettuarla dopo aver effettuato i controlli di tutti i log in 5720 MHz."),
+         QStringLiteral(
+             "La classifica delle sezioni sarà possibile effettuarla dopo aver effettuato i controlli di tutti i log in 5720 MHz."),
          QStringLiteral("ATTENZIONE: Categoria 5HB - 57H MHz non sono terminati i controlli ai log"),
          QStringLiteral("Alla classifica dei 5720 MHz NON sono stati calcolati i punti bonus."),
          QStringLiteral("ATTENZIONE: Categoria 5HB - 57H MHz mancano i punti bonus."),
          QStringLiteral("ATTENZIONE: La classifica 5HB dei 57H MHz del mese di "), QStringLiteral(" non esiste. "),
          QStringLiteral("  sezioni   5720 Contatta l' autore del software_")},
         {"10H", true, false, -1,
-         QStringLiteral("La classifica delle sezioni sarà possibile effettuarla dopo aver effettuato i controlli di tutti i log in 10 GHz"),
+         QStringLiteral(
+             "La classifica delle sezioni sarà possibile effettuarla dopo aver effettuato i controlli di tutti i log in 10 GHz"),
          QStringLiteral("ATTENZIONE: Categoria 5HB - 10  GHz non sono terminati i controlli ai log"),
          QStringLiteral("Alla classifica dei 10 GHz NON sono stati calcolati i punti bonus."),
          QStringLiteral("ATTENZIONE: Categoria 5HB - 10  GHz mancano i punti bonus."),
          QStringLiteral("ATTENZIONE: La classifica 5HB dei 10  GHz del mese di "), QStringLiteral(" non esiste. "),
          QStringLiteral("  sezioni   10H Contatta l' autore del software_")},
         {"24H", true, false, -1,
-         QStringLiteral("La classifica delle sezioni sarà possibile effettuarla dopo aver effettuato i controlli di tutti i log in 24 GHz"),
+         QStringLiteral(
+             "La classifica delle sezioni sarà possibile effettuarla dopo aver effettuato i controlli di tutti i log in 24 GHz"),
          QStringLiteral("ATTENZIONE: Categoria 5HB - 24  GHz non sono terminati i controlli ai log"),
          QStringLiteral("Alla classifica dei 24 GHz NON sono stati calcolati i punti bonus."),
          QStringLiteral("ATTENZIONE: Categoria 5HB - 24  GHz mancano i punti bonus."),
          QStringLiteral("ATTENZIONE: La classifica 5HB dei 24  GHz del mese di "), QStringLiteral(" non esiste. "),
          QStringLiteral("  sezioni   24H Contatta l' autore del software_")},
         {"47H", true, false, -1,
-         QStringLiteral("La classifica delle sezioni sarà possibile effettuarla dopo aver effettuato i controlli di tutti i log in 47 GHz"),
+         QStringLiteral(
+             "La classifica delle sezioni sarà possibile effettuarla dopo aver effettuato i controlli di tutti i log in 47 GHz"),
          QStringLiteral("ATTENZIONE: Categoria 51HB - 47  GHz non sono terminati i controlli ai log"),
          QStringLiteral("Alla classifica dei 47 GHz NON sono stati calcolati i punti bonus."),
          QStringLiteral("ATTENZIONE: Categoria 5HB - 47  GHz mancano i punti bonus."),
@@ -138,7 +147,7 @@ RigheBandaSezioni righeBandaSezioni(const ProfiloBandaSezioni& p, const QStringL
     }
 
     for (QString s : sezioni) {
-        if (p.microonde && s.size() >= sez001::inizioCategoria)
+        if (p.microonde && s.size() >= sez001::inizioCategoria + sez001::larghezzaCategoria - 1)
             s.replace(sez001::inizioCategoria - 1, sez001::larghezzaCategoria, QStringLiteral("5HB"));
         const auto it = perCall.constFind(Mid(s, sez001::inizioCall, sez001::larghezzaCall));
         if (it != perCall.constEnd())
@@ -163,7 +172,7 @@ EsitoBanda punteggiSezioniBanda(const ProfiloBandaSezioni& p, const QString& car
         esito.stato = StatoBanda::Errore;
         return esito;
     };
-    // What an earlier run wrote for this band.
+    // The band files of an earlier month would read as this month's.
     auto togliFile = [&](bool ancheIl002) {
         if (ancheIl002) cancellaFile(fileSezioniPunteggiPartecipanti(cartellaTrofeo, p.codice));
         cancellaFile(fileSezioniPunteggiCall(cartellaTrofeo, p.codice));

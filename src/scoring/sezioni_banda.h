@@ -22,9 +22,9 @@ struct ProfiloBandaSezioni {
     QString avvisoControlli;   // and its line in the list
     QString testoBonus;        // first line of the message when the bonus is missing
     QString avvisoBonus;
-    QString mancantePrima;     // line for a missing ranking: before the month,
-    QString mancanteDopo;      // after it
-    QString luogoErrore;       // the place named by an unexpected error
+    QString mancantePrima;  // line for a missing ranking: before the month,
+    QString mancanteDopo;   // after it
+    QString luogoErrore;    // the place named by an unexpected error
 };
 // 1HB, 2HB, 3HB, 4HB, 23H, 57H, 10H, 24H, 47H: the order of the run.
 const std::array<ProfiloBandaSezioni, 9>& bandeSezioni();
@@ -41,9 +41,9 @@ StatoClassificaBanda statoClassificaBanda(const QStringList& righe);
 
 // The band files of a complete ranking.
 struct RigheBandaSezioni {
-    QStringList partecipanti;   // 002: call and month total of each station line
-    QStringList callConSezione; // 003: one line per section line, empty when its call is not ranked
-    QStringList soloCodice;     // 004 and 005: those not of an unknown section
+    QStringList partecipanti;    // 002: call and month total of each station line
+    QStringList callConSezione;  // 003: one line per section line, empty when its call is not ranked
+    QStringList soloCodice;      // 004 and 005: those not of an unknown section
 };
 // `stazioni`: the station lines of the ranking (no header, no empty line); `sezioni`: the
 // band's section file. A section line belongs to the station whose call (columns 1-12)
@@ -52,12 +52,12 @@ RigheBandaSezioni righeBandaSezioni(const ProfiloBandaSezioni& p, const QStringL
                                     const QStringList& sezioni);
 
 enum class StatoBanda {
-    Pronta,                 // the band's lines are in `punteggi`
+    Pronta,  // the band's lines are in `punteggi`
     ControlliNonTerminati,
     BonusMancanti,
     ClassificaMancante,
-    SezioniMancanti,        // the band's section file does not exist
-    Errore,                 // an unexpected error, already reported
+    SezioniMancanti,  // the band's section file does not exist
+    Errore,           // an unexpected error, already reported
 };
 struct EsitoBanda {
     StatoBanda stato = StatoBanda::Pronta;

@@ -70,7 +70,8 @@ ClassificaSezioni classificaSezioni(const QStringList& righeBande, ListeMese& li
         if (!Trim(liste.call_sezione[i]).isEmpty()) rigaDelCodice.insert(liste.call_sezione[i], i);
     for (const QString& v : c.voci) {
         const auto it = rigaDelCodice.constFind(campo(v, sezione_ordinata::codice));
-        if (it != rigaDelCodice.constEnd()) liste.punteggio_sezione[size_t(*it)] += Val(campo(v, sezione_ordinata::punti));
+        if (it != rigaDelCodice.constEnd())
+            liste.punteggio_sezione[size_t(*it)] += Val(campo(v, sezione_ordinata::punti));
     }
 
     for (qsizetype i = 0; i < righeTabella; ++i) {
@@ -85,8 +86,8 @@ ClassificaSezioni classificaSezioni(const QStringList& righeBande, ListeMese& li
     // leaves them in. Its first line stays in place, so an empty one goes before.
     QStringList daOrdinare = c.totali;
     daOrdinare.prepend(QString());
-    QStringList ordinate = ordinaRighe(daOrdinare, totale_sezione::inizioTotale, kLarghezzaChiaveTotale,
-                                       std::numeric_limits<int>::max());
+    QStringList ordinate =
+        ordinaRighe(daOrdinare, totale_sezione::inizioTotale, kLarghezzaChiaveTotale, std::numeric_limits<int>::max());
     ordinate.removeFirst();
 
     c.classifica = intestazioneClassificaSezioni(mese);

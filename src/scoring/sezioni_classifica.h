@@ -19,9 +19,9 @@ QStringList righeOrdinatePerSezione(const QStringList& righeBande);
 QStringList regolaDueCall(const QStringList& righeOrdinate);
 
 struct ClassificaSezioni {
-    QStringList voci;       // the lines kept by the two-call rule, sorted by section
-    QStringList totali;     // the total line of each scored section, alphabetical
-    QStringList classifica; // "2-Classifica sezioni.sez": headings, then the ranking lines
+    QStringList voci;        // the lines kept by the two-call rule, sorted by section
+    QStringList totali;      // the total line of each scored section, alphabetical
+    QStringList classifica;  // "2-Classifica sezioni.sez": headings, then the ranking lines
     // Each ranked section's total line in upper case and ten blanks, in ranking order.
     QStringList sezioniOrdinate;
 };

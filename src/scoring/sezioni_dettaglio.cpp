@@ -16,9 +16,9 @@ struct BandaDettaglio {
     const char* banda;  // the band word that tells the microwave bands apart; nullptr for a home band
 };
 const BandaDettaglio kBande[] = {
-    {"50M x1 1HB ", "1HB", nullptr},  {"144 x1 2HB ", "2HB", nullptr},  {"432 x1 3HB ", "3HB", nullptr},
-    {"1K3 x1 4HB ", "4HB", nullptr},  {"23H x1 5HB ", "5HB", "2320"},   {"57H x1 5HB ", "5HB", "5760"},
-    {"10H x1 5HB ", "5HB", "10 G"},   {"24H x1 5HB ", "5HB", "24 G"},   {"47H x1 5HB ", "5HB", "47 G"},
+    {"50M x1 1HB ", "1HB", nullptr}, {"144 x1 2HB ", "2HB", nullptr}, {"432 x1 3HB ", "3HB", nullptr},
+    {"1K3 x1 4HB ", "4HB", nullptr}, {"23H x1 5HB ", "5HB", "2320"},  {"57H x1 5HB ", "5HB", "5760"},
+    {"10H x1 5HB ", "5HB", "10 G"},  {"24H x1 5HB ", "5HB", "24 G"},  {"47H x1 5HB ", "5HB", "47 G"},
 };
 // Entrants per line of a home band, lines at most; entrants of a microwave band's line.
 constexpr int kPerRigaCasa = 7;
@@ -41,8 +41,7 @@ QString elenco(const QStringList& voci, qsizetype da, qsizetype a)
 QStringList blocchiDettaglioSezioni(const QStringList& sezioniOrdinate, const QStringList& dueCall)
 {
     QHash<QString, std::vector<qsizetype>> perSezione;
-    for (qsizetype i = 0; i < dueCall.size(); ++i)
-        perSezione[Left(dueCall[i], due_call::larghezzaChiave)].push_back(i);
+    for (qsizetype i = 0; i < dueCall.size(); ++i) perSezione[Left(dueCall[i], due_call::larghezzaChiave)].push_back(i);
 
     QStringList righe;
     for (const QString& sezione : sezioniOrdinate) {

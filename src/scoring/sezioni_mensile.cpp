@@ -27,9 +27,10 @@ FileMensiliSezioni fileMensiliSezioni(const QStringList& classifica, const QStri
         f.dueCall << rigaSezioniDueCall(v);
         const QString nome = Mid(v, sezione_ordinata::nome.inizio, sezione_ordinata::nome.larghezza);
         const QString call = Mid(v, sezione_ordinata::call.inizio, sezione_ordinata::call.larghezza);
-        const bool ultimaDellaCall = i + 1 == voci.size() ||
-                                     Mid(voci[i + 1], sezione_ordinata::call.inizio, sezione_ordinata::call.larghezza) != call ||
-                                     Mid(voci[i + 1], sezione_ordinata::nome.inizio, sezione_ordinata::nome.larghezza) != nome;
+        const bool ultimaDellaCall =
+            i + 1 == voci.size() ||
+            Mid(voci[i + 1], sezione_ordinata::call.inizio, sezione_ordinata::call.larghezza) != call ||
+            Mid(voci[i + 1], sezione_ordinata::nome.inizio, sezione_ordinata::nome.larghezza) != nome;
         if (ultimaDellaCall) callDelNome[Left(nome, due_call::larghezzaChiave)] << call;
     }
 

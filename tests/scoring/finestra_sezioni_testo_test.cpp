@@ -31,7 +31,8 @@ TEST(FinestraSezioniTesto, CaricamentoEControlli)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("R I V U R   Ver. 2021-101   Classifica Sezioni marzo 2024"));
     EXPECT_EQ(w.start_calcolo->text(), QStringLiteral("Start calcolo"));
     EXPECT_EQ(w.Chiudi->text(), QStringLiteral("chiudi"));
-    EXPECT_TRUE(w.Label33->text().startsWith(QLatin1String("Gli avvisi di mancanza classifica di banda NON precludono")));
+    EXPECT_TRUE(
+        w.Label33->text().startsWith(QLatin1String("Gli avvisi di mancanza classifica di banda NON precludono")));
     EXPECT_EQ(w.LC_sez->font().family(), QStringLiteral("Courier New"));
     EXPECT_EQ(w.LC_sez->count(), 0);
     for (QWidget* nascosto : std::initializer_list<QWidget*>{w.Lista_sez, w.stampa_sez, w.orizzontale, w.verticale})

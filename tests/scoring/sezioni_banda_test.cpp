@@ -78,8 +78,10 @@ TEST(SezioniBanda, UnioneConLeSezioni)
 {
     const QStringList stazioni = {stazione("HB9AAA", 1200), stazione("HB9BBB", 800), stazione("HB9AAA", 12345),
                                   stazione("HB9XXX", 0)};
-    const QStringList sezioni = {sezione("HB9ZH", "ZURIGO", "HB9AAA"),     sezione("HB9ZH", "ZURIGO", "hb9bbb"),
-                                 sezione("HB9ZH", "ZURIGO", "HB9ZZZ"),     sezione("HB9ZH", "ZURIGO", "HB9AAA"),
+    const QStringList sezioni = {sezione("HB9ZH", "ZURIGO", "HB9AAA"),
+                                 sezione("HB9ZH", "ZURIGO", "hb9bbb"),
+                                 sezione("HB9ZH", "ZURIGO", "HB9ZZZ"),
+                                 sezione("HB9ZH", "ZURIGO", "HB9AAA"),
                                  sezione("------", "Codice sconosciuto", "HB9BBB"),
                                  sezione("HB9BE", "Sconosciuto", "HB9XXX")};
     auto atteso = [&](const char* punti, int riga) {
@@ -88,13 +90,13 @@ TEST(SezioniBanda, UnioneConLeSezioni)
 
     // Every member but 3HB takes a call's last station line and keeps each section line's place.
     const RigheBandaSezioni b = righeBandaSezioni(profilo("1HB"), stazioni, sezioni);
-    EXPECT_EQ(b.partecipanti, QStringList({QStringLiteral("HB9AAA         1200 "), QStringLiteral("HB9BBB          800 "),
-                                           QStringLiteral("HB9AAA        12345 "), QStringLiteral("HB9XXX            0 ")}));
-    EXPECT_EQ(b.callConSezione,
-              QStringList({atteso(" 12345  ", 0), QString(), QString(), atteso(" 12345  ", 3), atteso(" 800    ", 4),
-                           atteso(" 0      ", 5)}));
-    EXPECT_EQ(b.soloCodice, QStringList({atteso(" 12345  ", 0), QString(), QString(), atteso(" 12345  ", 3),
-                                         atteso(" 0      ", 5)}));
+    EXPECT_EQ(b.partecipanti,
+              QStringList({QStringLiteral("HB9AAA         1200 "), QStringLiteral("HB9BBB          800 "),
+                           QStringLiteral("HB9AAA        12345 "), QStringLiteral("HB9XXX            0 ")}));
+    EXPECT_EQ(b.callConSezione, QStringList({atteso(" 12345  ", 0), QString(), QString(), atteso(" 12345  ", 3),
+                                             atteso(" 800    ", 4), atteso(" 0      ", 5)}));
+    EXPECT_EQ(b.soloCodice,
+              QStringList({atteso(" 12345  ", 0), QString(), QString(), atteso(" 12345  ", 3), atteso(" 0      ", 5)}));
 
     // 3HB takes the first and keeps its joined lines together.
     const RigheBandaSezioni t = righeBandaSezioni(profilo("3HB"), stazioni, sezioni);
@@ -139,8 +141,8 @@ TEST(SezioniBanda, ProceduraSuiFile)
         ListaDiProva lista;
         const EsitoBanda e = punteggiSezioniBanda(profilo("47H"), trofeo, mese, QStringLiteral("1.2.3"), m.ui, lista);
         EXPECT_EQ(e.stato, StatoBanda::ClassificaMancante);
-        EXPECT_EQ(lista.righe(),
-                  QStringList{QStringLiteral("ATTENZIONE: La classifica 5HB dei 47  GHz del mese di marzo 2024 non esiste. ")});
+        EXPECT_EQ(lista.righe(), QStringList{QStringLiteral(
+                                     "ATTENZIONE: La classifica 5HB dei 47  GHz del mese di marzo 2024 non esiste. ")});
         EXPECT_TRUE(m.ui.shown().empty());
         EXPECT_FALSE(esisteFile(f005));
     }

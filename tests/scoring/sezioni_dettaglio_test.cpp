@@ -21,8 +21,8 @@ QStringList partners(int n, const char* categoria, const char* banda, int punti 
 {
     QStringList p;
     for (int i = 1; i <= n; ++i)
-        p << partner(QStringLiteral("ZURIGO"), categoria, banda, QStringLiteral("HB9A%1").arg(i, 2, 10, QLatin1Char('0')),
-                     punti);
+        p << partner(QStringLiteral("ZURIGO"), categoria, banda,
+                     QStringLiteral("HB9A%1").arg(i, 2, 10, QLatin1Char('0')), punti);
     return p;
 }
 
@@ -56,8 +56,7 @@ TEST(DettaglioSezioni, RighePerNumeroDiPartecipanti)
     };
     const Caso casi[] = {
         {7, {rigaDettaglioBanda(tag + calls(1, 7), punti(7), 70)}},
-        {8,
-         {rigaDettaglioContinua(tag + calls(1, 7), punti(7)), rigaDettaglioBanda(tag + calls(8, 8), punti(1), 80)}},
+        {8, {rigaDettaglioContinua(tag + calls(1, 7), punti(7)), rigaDettaglioBanda(tag + calls(8, 8), punti(1), 80)}},
         {15,
          {rigaDettaglioContinua(tag + calls(1, 7), punti(7)), rigaDettaglioContinua(tag + calls(8, 14), punti(7)),
           rigaDettaglioBanda(tag + calls(15, 15), punti(1), 150)}},
@@ -93,14 +92,16 @@ TEST(DettaglioSezioni, ColonneDelBlocco)
     EXPECT_EQ(b[5].left(18), QStringLiteral("57H x1 5HB HB9CCC "));
     EXPECT_EQ(b[6], QString(115, QLatin1Char(' ')) + QStringLiteral("Totale =    1239"));
     // A ranked section without entrants: title, heading and a total of 0.
-    EXPECT_EQ(b.mid(7), QStringList({QStringLiteral("           ZURIGO              HB9ZH "), QString(),
-                                     intestazioneDettaglio(), QString(115, QLatin1Char(' ')) + QStringLiteral("Totale =       0")}));
+    EXPECT_EQ(b.mid(7),
+              QStringList({QStringLiteral("           ZURIGO              HB9ZH "), QString(), intestazioneDettaglio(),
+                           QString(115, QLatin1Char(' ')) + QStringLiteral("Totale =       0")}));
 }
 
 TEST(DettaglioSezioni, FileDalleRigheDellaLista)
 {
-    const QStringList lista = {QStringLiteral(" Classifica"), QStringLiteral(" "), intestazioneDettaglioSezioni(), QString(),
-                               QStringLiteral("   titolo"), QString(), QStringLiteral("riga"), QStringLiteral("x")};
+    const QStringList lista = {
+        QStringLiteral(" Classifica"), QStringLiteral(" "), intestazioneDettaglioSezioni(), QString(),
+        QStringLiteral("   titolo"),   QString(),           QStringLiteral("riga"),         QStringLiteral("x")};
     EXPECT_EQ(fileDettaglioSezioni(lista), QStringList({QStringLiteral("   titolo"), QStringLiteral("riga")}));
 }
 
@@ -108,11 +109,35 @@ TEST(DettaglioSezioni, FileDalleRigheDellaLista)
 // the others.
 TEST(MensileSezioni, ColonnaPartecipanti)
 {
-    EXPECT_EQ(colonnaPartecipanti({QStringLiteral("HB9A        "), QStringLiteral("HB9B/P      "), QStringLiteral("HB9C")}),
-              QStringLiteral("( 3) HB9A HB9B/P HB9C "));
+    EXPECT_EQ(
+        colonnaPartecipanti({QStringLiteral("HB9A        "), QStringLiteral("HB9B/P      "), QStringLiteral("HB9C")}),
+        QStringLiteral("( 3) HB9A HB9B/P HB9C "));
     QStringList trenta;
     for (int i = 1; i <= 30; ++i) trenta << QStringLiteral("C%1").arg(i);
     EXPECT_EQ(colonnaPartecipanti(trenta), QStringLiteral("(30) ") + trenta.join(QLatin1Char(' ')));
+}
+
+// The calls of each ranked section: a call on two bands once, and a call that two sections
+// share in both of them.
+TEST(MensileSezioni, CallDiOgniSezione)
+{
+    auto voce = [](const char* nome, const char* call, const char* categoria) {
+        return colonna(QLatin1String(nome), 25) + colonna(QLatin1String(call), 12) + QStringLiteral(" 100    HB9ZH  ") +
+               colonna(QLatin1String(call), 12) + QStringLiteral("JN47AA ") + QLatin1String(categoria) +
+               QStringLiteral("  50M Club");
+    };
+    const QStringList voci = {voce("BERNA", "HB9AAA", "1HB"), voce("BERNA", "HB9AAA", "2HB"), voce("BERNA", "HB9XXX", "1HB"),
+                              voce("ZURIGO", "HB9XXX", "2HB"), voce("ZURIGO", "HB9YYY", "2HB")};
+    QStringList classifica = intestazioneClassificaSezioni(QStringLiteral("MARZO 2024"));
+    classifica << rigaClassificaSezioni(1, rigaTotaleSezione(QStringLiteral("BERNA"), QStringLiteral("BE"),
+                                                             QStringLiteral("HB9BE"), 300))
+               << rigaClassificaSezioni(2, rigaTotaleSezione(QStringLiteral("ZURIGO"), QStringLiteral("ZH"),
+                                                             QStringLiteral("HB9ZH"), 200));
+    const FileMensiliSezioni f = fileMensiliSezioni(classifica, voci, QStringLiteral("MARZO 2024"));
+    EXPECT_EQ(f.mensile.mid(4, 2),
+              QStringList({QStringLiteral("  1) BERNA                BE  HB9BE  300       ( 2) HB9AAA HB9XXX "),
+                           QStringLiteral("  2) ZURIGO               ZH  HB9ZH  200       ( 2) HB9XXX HB9YYY ")}));
+    EXPECT_EQ(f.dueCall[1], QStringLiteral("BERNA                    HB9ZH  2HB  50M HB9AAA       100"));
 }
 
 // Only the sections whose club call begins with H go into the annual list and copy,
@@ -122,7 +147,8 @@ TEST(MensileSezioni, SezioniDellAnnualeRinumerate)
     QStringList classifica = intestazioneClassificaSezioni(QStringLiteral("MARZO 2024"));
     QStringList voci;
     for (int i = 1; i <= 11; ++i) {
-        const QString call = i == 2 ? QStringLiteral("DL0ABC") : QStringLiteral("HB9S%1").arg(i, 2, 10, QLatin1Char('0'));
+        const QString call =
+            i == 2 ? QStringLiteral("DL0ABC") : QStringLiteral("HB9S%1").arg(i, 2, 10, QLatin1Char('0'));
         const QString nome = QStringLiteral("SEZIONE %1").arg(i);
         classifica << rigaClassificaSezioni(i, rigaTotaleSezione(nome, QStringLiteral("ZH"), call, 100 - i));
     }

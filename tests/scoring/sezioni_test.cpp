@@ -65,11 +65,12 @@ ListeMese tabellaSezioni()
 QString rigaBanda(const char* codice, const char* nome, const char* call, const char* categoria, const char* banda,
                   int punti)
 {
-    const QString stazione = colonna(QLatin1String(call), 12) + QString::number(punti).rightJustified(7) + QLatin1Char(' ');
-    return rigaPunteggioSezione(stazione, rigaSezioni001(QLatin1String(codice), QLatin1String(nome),
-                                                         QLatin1String(call), QStringLiteral("JN47AA"),
-                                                         QLatin1String(categoria), QLatin1String(banda),
-                                                         QStringLiteral("Club")));
+    const QString stazione =
+        colonna(QLatin1String(call), 12) + QString::number(punti).rightJustified(7) + QLatin1Char(' ');
+    return rigaPunteggioSezione(
+        stazione,
+        rigaSezioni001(QLatin1String(codice), QLatin1String(nome), QLatin1String(call), QStringLiteral("JN47AA"),
+                       QLatin1String(categoria), QLatin1String(banda), QStringLiteral("Club")));
 }
 
 // The month run from the band rankings to the details: every file compared whole with the
@@ -89,8 +90,9 @@ TEST(CalcoloSezioni, MeseCompletoFileConfrontatiInteri)
     ASSERT_EQ(e.fine, FineCalcoloSezioni::Completato);
     EXPECT_EQ(m.ui.texts(), QStringList({QStringLiteral("Calcolo punti Sezioni terminato."),
                                          QStringLiteral("Clicca per i dettagli.")}));
-    for (const char* nome : {"2-Classifica sezioni.sez", "1-Sezioni con due call.sez", "D-Classifica mensile sezioni.sez",
-                             "Classifica annuale DUNO.txt", "E-Dettaglio sezioni.sez", "F-Dettaglio classifica.sez"})
+    for (const char* nome :
+         {"2-Classifica sezioni.sez", "1-Sezioni con due call.sez", "D-Classifica mensile sezioni.sez",
+          "Classifica annuale DUNO.txt", "E-Dettaglio sezioni.sez", "F-Dettaglio classifica.sez"})
         EXPECT_EQ(byte(m.sezioni(QLatin1String(nome))), atteso(QLatin1String(nome))) << nome;
     EXPECT_EQ(byte(m.annuale(kCopiaAnnuale)), atteso(kCopiaAnnuale));
     EXPECT_TRUE(solaLettura(m.annuale(kCopiaAnnuale)));
@@ -135,28 +137,40 @@ TEST(CalcoloSezioni, RegolaDueCall)
         return rigaBanda("HB9ZH ", "ZURIGO", call, cat, banda, punti);
     };
     const Caso casi[] = {
-        {"one station on two bands", {zurigo("HB9AAA", "1HB", " 50M", 100), zurigo("HB9AAA", "2HB", "144M", 200)}, {}, 0},
+        {"one station on two bands",
+         {zurigo("HB9AAA", "1HB", " 50M", 100), zurigo("HB9AAA", "2HB", "144M", 200)},
+         {},
+         0},
         {"two stations, one on 50 and one on 144 MHz",
-         {zurigo("HB9AAA", "1HB", " 50M", 100), zurigo("HB9BBB", "2HB", "144M", 200)}, {}, 0},
+         {zurigo("HB9AAA", "1HB", " 50M", 100), zurigo("HB9BBB", "2HB", "144M", 200)},
+         {},
+         0},
         {"two stations on different microwave bands",
-         {zurigo("HB9AAA", "5HB", "2320", 100), zurigo("HB9BBB", "5HB", "10 G", 200)}, {"HB9AAA", "HB9BBB"}, 300},
+         {zurigo("HB9AAA", "5HB", "2320", 100), zurigo("HB9BBB", "5HB", "10 G", 200)},
+         {"HB9AAA", "HB9BBB"},
+         300},
         {"three bands beside one 50 MHz line",
-         {zurigo("HB9AAA", "1HB", " 50M", 100), zurigo("HB9AAA", "2HB", "144M", 200), zurigo("HB9AAA", "3HB", "432M", 400),
-          zurigo("HB9BBB", "1HB", " 50M", 800)},
-         {"HB9AAA", "HB9BBB"}, 900},
+         {zurigo("HB9AAA", "1HB", " 50M", 100), zurigo("HB9AAA", "2HB", "144M", 200),
+          zurigo("HB9AAA", "3HB", "432M", 400), zurigo("HB9BBB", "1HB", " 50M", 800)},
+         {"HB9AAA", "HB9BBB"},
+         900},
         {"three microwave lines beside one",
          {zurigo("HB9AAA", "5HB", "2320", 1), zurigo("HB9AAA", "5HB", "5760", 2), zurigo("HB9AAA", "5HB", "10 G", 4),
           zurigo("HB9BBB", "5HB", "24 G", 8)},
-         {"HB9AAA", "HB9AAA", "HB9AAA", "HB9BBB"}, 15},
+         {"HB9AAA", "HB9AAA", "HB9AAA", "HB9BBB"},
+         15},
         {"a code that no section carries",
-         {rigaBanda("HB9XX ", "IGNOTA", "HB9AAA", "1HB", " 50M", 100), rigaBanda("HB9XX ", "IGNOTA", "HB9BBB", "1HB", " 50M", 100)},
-         {"HB9AAA", "HB9BBB"}, 0},
+         {rigaBanda("HB9XX ", "IGNOTA", "HB9AAA", "1HB", " 50M", 100),
+          rigaBanda("HB9XX ", "IGNOTA", "HB9BBB", "1HB", " 50M", 100)},
+         {"HB9AAA", "HB9BBB"},
+         0},
     };
     ListeMese tabella = tabellaSezioni();
     for (const Caso& c : casi) {
         const ClassificaSezioni r = classificaSezioni(c.righe, tabella, QStringLiteral("MARZO 2024"));
         QStringList tenute;
-        for (const QString& v : r.voci) tenute << Trim(Mid(v, sezione_ordinata::call.inizio, sezione_ordinata::call.larghezza));
+        for (const QString& v : r.voci)
+            tenute << Trim(Mid(v, sezione_ordinata::call.inizio, sezione_ordinata::call.larghezza));
         EXPECT_EQ(tenute, c.tenute) << c.nome;
         EXPECT_EQ(punteggioDi(tabella, "HB9ZH "), c.totaleZurigo) << c.nome;
         EXPECT_EQ(r.classifica.size(), righeIntestazioneSezioni + (c.totaleZurigo > 0 ? 1 : 0)) << c.nome;
@@ -172,9 +186,9 @@ TEST(CalcoloSezioni, OrdineDellaClassifica)
         return QStringList{rigaBanda(codice, nome, "HB9AAA", "2HB", "144M", punti),
                            rigaBanda(codice, nome, "HB9BBB", "2HB", "144M", 0)};
     };
-    ClassificaSezioni r = classificaSezioni(coppia("HB9AA ", "AARAU", 5) + coppia("HB9BS ", "BASILEA", 5) +
-                                                coppia("HB9GR ", "COIRA", 7),
-                                            tabella, QStringLiteral("MARZO 2024"));
+    ClassificaSezioni r =
+        classificaSezioni(coppia("HB9AA ", "AARAU", 5) + coppia("HB9BS ", "BASILEA", 5) + coppia("HB9GR ", "COIRA", 7),
+                          tabella, QStringLiteral("MARZO 2024"));
     EXPECT_EQ(r.classifica.mid(righeIntestazioneSezioni),
               QStringList({QStringLiteral("  1) COIRA                GR  HB9GR  7          "),
                            QStringLiteral("  2) BASILEA              BS  HB9BS  5          "),
@@ -203,16 +217,18 @@ TEST(CalcoloSezioni, BandaNonProntaFermaIlCalcolo)
     EXPECT_EQ(e.fine, FineCalcoloSezioni::NonEseguito);
     EXPECT_EQ(e.controlli_non_terminati, 1);
     EXPECT_EQ(e.bonus_mancanti, 1);
-    EXPECT_EQ(m.ui.texts(),
-              QStringList({QStringLiteral("La classifica delle sezioni sarà possibile effettuarla dopo aver effettuato i "
-                                          "controlli di tutti i log in 144 MHz"),
-                           QStringLiteral("Alla classifica dei 5720 MHz NON sono stati calcolati i punti bonus.\r"
-                                          "Esegui prima il calcolo dei punti bonus, prima di continuare."),
-                           QStringLiteral(" Classifica Sezioni NON eseguita")}));
-    EXPECT_EQ(lista.righe(),
-              QStringList({QStringLiteral("ATTENZIONE: Categoria 2HB - 144 MHz non sono terminati i controlli ai log"),
-                           QStringLiteral("ATTENZIONE: La classifica 4HB dei 1K3 MHz del mese di marzo 2024 non esiste. "),
-                           QStringLiteral("ATTENZIONE: Categoria 5HB - 57H MHz mancano i punti bonus.")}));
+    EXPECT_EQ(
+        m.ui.texts(),
+        QStringList({QStringLiteral("La classifica delle sezioni sarà possibile effettuarla dopo aver effettuato i "
+                                    "controlli di tutti i log in 144 MHz"),
+                     QStringLiteral("Alla classifica dei 5720 MHz NON sono stati calcolati i punti bonus.\r"
+                                    "Esegui prima il calcolo dei punti bonus, prima di continuare."),
+                     QStringLiteral(" Classifica Sezioni NON eseguita")}));
+    EXPECT_EQ(
+        lista.righe(),
+        QStringList({QStringLiteral("ATTENZIONE: Categoria 2HB - 144 MHz non sono terminati i controlli ai log"),
+                     QStringLiteral("ATTENZIONE: La classifica 4HB dei 1K3 MHz del mese di marzo 2024 non esiste. "),
+                     QStringLiteral("ATTENZIONE: Categoria 5HB - 57H MHz mancano i punti bonus.")}));
     EXPECT_TRUE(elencaFile(m.trofeo(kCartellaSezioniDuno)).isEmpty());
     EXPECT_FALSE(esisteFile(bandaSezioni(m, "2HB", "002 Punteggio dei partecipanti.sez")));
     EXPECT_TRUE(esisteFile(bandaSezioni(m, "1HB", "005 Punteggio per classifica sezioni.sez")));
@@ -236,7 +252,8 @@ TEST(CalcoloSezioni, SegnaliDiOgniCorsa)
     EsitoCalcoloSezioni e = calcola(m, lista);
     EXPECT_EQ(e.fine, FineCalcoloSezioni::Completato);
     EXPECT_EQ(e.manca_classifica, (std::array<int, 4>{1, 1, 1, 1}));
-    EXPECT_TRUE(m.ui.anyContains(QStringLiteral(" Ti consiglio di controllare, mancano tutte le classifiche fino ai 1296 MHz.")));
+    EXPECT_TRUE(m.ui.anyContains(
+        QStringLiteral(" Ti consiglio di controllare, mancano tutte le classifiche fino ai 1296 MHz.")));
     // Only the microwave lines are left: Zurigo's two stations.
     EXPECT_EQ(e.sezioni, QStringList{QStringLiteral("Zurigo               ZH  HB9ZH  1500")});
 
@@ -281,8 +298,9 @@ TEST(CalcoloSezioni, CopiaAnnualeGiaPresente)
         EXPECT_EQ(e.fine, c.fine) << c.risposta;
         const auto& domanda = m.ui.shown().back();
         EXPECT_EQ(domanda.title, QStringLiteral(" Sostituisci file")) << c.risposta;
-        EXPECT_EQ(domanda.text, QStringLiteral(" Il file mensile delle sezioni x annuale esiste già. \r vuoi sostituirlo ?\r"
-                                               " SI= sovrascrive , NO= salta e prosegue , ANNULLA= esci"));
+        EXPECT_EQ(domanda.text,
+                  QStringLiteral(" Il file mensile delle sezioni x annuale esiste già. \r vuoi sostituirlo ?\r"
+                                 " SI= sovrascrive , NO= salta e prosegue , ANNULLA= esci"));
         EXPECT_EQ(domanda.buttons, buttonsText(Buttons::YesNoCancel));
         EXPECT_EQ(byte(m.annuale(kCopiaAnnuale)), c.sostituita ? atteso(kCopiaAnnuale) : vecchia) << c.risposta;
         EXPECT_TRUE(solaLettura(m.annuale(kCopiaAnnuale))) << c.risposta;
@@ -303,8 +321,9 @@ TEST(CalcoloSezioni, Fallimenti)
         ASSERT_TRUE(QDir(m.annuale(QString())).removeRecursively());
         ListaDiProva lista;
         EXPECT_EQ(calcola(m, lista).fine, FineCalcoloSezioni::Errore);
-        EXPECT_EQ(m.ui.texts().last(), QStringLiteral(" errore imprevisto numero: 76 nella linea : 1280  calcolo sezioni    "
-                                                      "Contatta l' autore del software_1.2.3"));
+        EXPECT_EQ(m.ui.texts().last(),
+                  QStringLiteral(" errore imprevisto numero: 76 nella linea : 1280  calcolo sezioni    "
+                                 "Contatta l' autore del software_1.2.3"));
         EXPECT_FALSE(esisteFile(m.sezioni(kFileSezioniDettaglio)));
     }
     {
