@@ -53,8 +53,8 @@ QString rigaSezioneOrdinata(const QString& rigaPunteggio)
 
 QString rigaTotaleSezione(const QString& nome, const QString& sigla, const QString& call, qint64 totale)
 {
-    return colonna(nome, totale_sezione::nome.larghezza) + QLatin1Char(' ') + colonna(sigla, 2) + blanchi(2) +
-           colonna(call, totale_sezione::call.larghezza) + QLatin1Char(' ') + QString::number(totale);
+    return colonna(nome, sezione_totale::nome.larghezza) + QLatin1Char(' ') + colonna(sigla, 2) + blanchi(2) +
+           colonna(call, sezione_totale::call.larghezza) + QLatin1Char(' ') + QString::number(totale);
 }
 
 QString rigaClassificaSezioni(int posizione, const QString& rigaTotale)
@@ -91,7 +91,7 @@ QString chiusuraSezioniMensile()
     return QLatin1Char(' ') + QString(126, QLatin1Char('-')) + QLatin1Char(' ');
 }
 
-QString colonnaPartecipanti(const QStringList& calls)
+QString colonna_partecipanti(const QStringList& calls)
 {
     QStringList primi, altri;
     for (qsizetype i = 0; i < calls.size(); ++i) (i < 25 ? primi : altri) << RTrim(calls[i]);
@@ -99,9 +99,9 @@ QString colonnaPartecipanti(const QStringList& calls)
            QLatin1Char(' ') + Trim(altri.join(QLatin1Char(' ')));
 }
 
-QString rigaSezioniMensile(const QString& rigaClassifica, const QString& colonnaPartecipanti)
+QString rigaSezioniMensile(const QString& rigaClassifica, const QString& partecipanti)
 {
-    return Left(rigaClassifica, sezioni_mensile::larghezzaClassifica) + colonnaPartecipanti;
+    return Left(rigaClassifica, sezioni_mensile::larghezzaClassifica) + partecipanti;
 }
 
 QStringList intestazioneClassificaAnnualeDuno(const QString& mese)
@@ -137,8 +137,8 @@ QString intestazioneDettaglio()
 
 QString titoloDettaglio(const QString& nome, const QString& call)
 {
-    return blanchi(dettaglio::larghezzaEtichetta) + colonna(nome, totale_sezione::nome.larghezza) +
-           colonna(call, totale_sezione::call.larghezza);
+    return blanchi(dettaglio::larghezzaEtichetta) + colonna(nome, sezione_totale::nome.larghezza) +
+           colonna(call, sezione_totale::call.larghezza);
 }
 
 QString rigaDettaglioBanda(const QString& etichettaECall, const QString& punti, qint64 parziale)

@@ -44,11 +44,11 @@ QString rigaSezioneOrdinata(const QString& rigaPunteggio);
 
 // ---- sections and their ranking ----
 // Name (20), a blank, canton code, two blanks, club call (6), a blank, the total.
-namespace totale_sezione {
+namespace sezione_totale {
 constexpr ColonnaCla nome{1, 20};
 constexpr ColonnaCla call{26, 6};
 constexpr int inizioTotale = 33;
-}  // namespace totale_sezione
+}  // namespace sezione_totale
 QString rigaTotaleSezione(const QString& nome, const QString& sigla, const QString& call, qint64 totale);
 // The position right-aligned in three places, ") ", the total line in upper case, ten blanks.
 QString rigaClassificaSezioni(int posizione, const QString& rigaTotale);
@@ -83,8 +83,8 @@ QStringList intestazioneSezioniMensile(const QString& mese);
 QString chiusuraSezioniMensile();
 // "(" + the count right-aligned in two places + ") " + the calls, joined by blanks, the
 // first 25 apart from the others; with 25 calls or fewer the text ends in a blank.
-QString colonnaPartecipanti(const QStringList& calls);
-QString rigaSezioniMensile(const QString& rigaClassifica, const QString& colonnaPartecipanti);
+QString colonna_partecipanti(const QStringList& calls);
+QString rigaSezioniMensile(const QString& rigaClassifica, const QString& partecipanti);
 
 // ---- "Classifica annuale DUNO.txt" and the month's copy for the annual store ----
 QStringList intestazioneClassificaAnnualeDuno(const QString& mese);

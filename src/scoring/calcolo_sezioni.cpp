@@ -46,7 +46,7 @@ EsitoCalcoloSezioni calcolaSezioni(VariabiliPrg& prg, Dialogs& ui, ListaSezioni&
     lista.pulisci();
     QStringList righeBande;
     for (const ProfiloBandaSezioni& p : bandeSezioni()) {
-        const EsitoBanda b = punteggiSezioniBanda(p, trofeo, mese, versione, ui, lista);
+        const EsitoBanda b = punteggi_sezioni_banda(p, trofeo, mese, versione, ui, lista);
         switch (b.stato) {
         case StatoBanda::Pronta:
             righeBande << b.punteggi;

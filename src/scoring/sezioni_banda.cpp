@@ -163,8 +163,8 @@ RigheBandaSezioni righeBandaSezioni(const ProfiloBandaSezioni& p, const QStringL
     return b;
 }
 
-EsitoBanda punteggiSezioniBanda(const ProfiloBandaSezioni& p, const QString& cartellaTrofeo, const QString& mese,
-                                const QString& versionePuntata, Dialogs& ui, ListaSezioni& lista)
+EsitoBanda punteggi_sezioni_banda(const ProfiloBandaSezioni& p, const QString& cartellaTrofeo, const QString& mese,
+                                  const QString& versionePuntata, Dialogs& ui, ListaSezioni& lista)
 {
     EsitoBanda esito;
     auto fallito = [&](int errore, int etichetta) {

@@ -67,7 +67,7 @@ struct EsitoBanda {
 // punteggi_sezioni_banda: checks the band's ranking of `mese`, writes its four band files
 // and shows what stops the band. A band whose ranking or section file is missing has its
 // earlier files removed, so that nothing of an earlier month is taken for this one.
-EsitoBanda punteggiSezioniBanda(const ProfiloBandaSezioni& p, const QString& cartellaTrofeo, const QString& mese,
-                                const QString& versionePuntata, Dialogs& ui, ListaSezioni& lista);
+EsitoBanda punteggi_sezioni_banda(const ProfiloBandaSezioni& p, const QString& cartellaTrofeo, const QString& mese,
+                                  const QString& versionePuntata, Dialogs& ui, ListaSezioni& lista);
 
 }  // namespace velk

@@ -42,7 +42,7 @@ QStringList righeOrdinatePerSezione(const QStringList& righeBande)
     return ordinate;
 }
 
-QStringList regolaDueCall(const QStringList& righeOrdinate)
+QStringList regola_due_call(const QStringList& righeOrdinate)
 {
     using namespace sezione_ordinata;
     // The calls of each section code and category; a line stays when its group holds a
@@ -59,7 +59,7 @@ QStringList regolaDueCall(const QStringList& righeOrdinate)
 ClassificaSezioni classificaSezioni(const QStringList& righeBande, ListeMese& liste, const QString& mese)
 {
     ClassificaSezioni c;
-    c.voci = regolaDueCall(righeOrdinatePerSezione(righeBande));
+    c.voci = regola_due_call(righeOrdinatePerSezione(righeBande));
 
     const qsizetype righeTabella =
         std::min({liste.nome_sezione.size(), liste.call_sezione.size(), liste.sigla_cantone.size()});
@@ -87,7 +87,7 @@ ClassificaSezioni classificaSezioni(const QStringList& righeBande, ListeMese& li
     QStringList daOrdinare = c.totali;
     daOrdinare.prepend(QString());
     QStringList ordinate =
-        ordinaRighe(daOrdinare, totale_sezione::inizioTotale, kLarghezzaChiaveTotale, std::numeric_limits<int>::max());
+        ordinaRighe(daOrdinare, sezione_totale::inizioTotale, kLarghezzaChiaveTotale, std::numeric_limits<int>::max());
     ordinate.removeFirst();
 
     c.classifica = intestazioneClassificaSezioni(mese);

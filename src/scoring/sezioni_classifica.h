@@ -16,7 +16,7 @@ QStringList righeOrdinatePerSezione(const QStringList& righeBande);
 // regola_due_call: the sorted lines whose section has, in the same category, a line of
 // another call (the five microwave bands are the one category 5HB). Order kept; calls,
 // codes and categories compared exactly.
-QStringList regolaDueCall(const QStringList& righeOrdinate);
+QStringList regola_due_call(const QStringList& righeOrdinate);
 
 struct ClassificaSezioni {
     QStringList voci;        // the lines kept by the two-call rule, sorted by section

@@ -45,11 +45,11 @@ QStringList blocchiDettaglioSezioni(const QStringList& sezioniOrdinate, const QS
 
     QStringList righe;
     for (const QString& sezione : sezioniOrdinate) {
-        righe << titoloDettaglio(Mid(sezione, totale_sezione::nome.inizio, totale_sezione::nome.larghezza),
-                                 Mid(sezione, totale_sezione::call.inizio, totale_sezione::call.larghezza))
+        righe << titoloDettaglio(Mid(sezione, sezione_totale::nome.inizio, sezione_totale::nome.larghezza),
+                                 Mid(sezione, sezione_totale::call.inizio, sezione_totale::call.larghezza))
               << QString() << intestazioneDettaglio();
         const std::vector<qsizetype> partner = perSezione.value(Left(sezione, due_call::larghezzaChiave));
-        qint64 totaleSezione = 0;
+        qint64 totale_sezione = 0;
         for (const BandaDettaglio& b : kBande) {
             QStringList calls, punti;
             double parziale = 0;
@@ -63,13 +63,13 @@ QStringList blocchiDettaglioSezioni(const QStringList& sezioniOrdinate, const QS
                 punti << senzaBlanchi(Mid(p, due_call::inizioPunti));
                 parziale += Val(punti.last());
             }
-            const qint64 totaleBanda = qRound64(parziale);
-            totaleSezione += totaleBanda;
+            const qint64 parziale_banda = qRound64(parziale);
+            totale_sezione += parziale_banda;
             if (calls.isEmpty()) continue;
             const QString etichetta = QLatin1String(b.etichetta);
             if (b.banda) {
                 righe << rigaDettaglioBanda(etichetta + elenco(calls, 0, kPerRigaMicroonde),
-                                            elenco(punti, 0, kPerRigaMicroonde), totaleBanda);
+                                            elenco(punti, 0, kPerRigaMicroonde), parziale_banda);
                 continue;
             }
             const qsizetype numeroRighe =
@@ -77,10 +77,10 @@ QStringList blocchiDettaglioSezioni(const QStringList& sezioniOrdinate, const QS
             for (qsizetype k = 0; k < numeroRighe; ++k) {
                 const qsizetype da = k * kPerRigaCasa, a = da + kPerRigaCasa;
                 const QString c = etichetta + elenco(calls, da, a), q = elenco(punti, da, a);
-                righe << (k + 1 < numeroRighe ? rigaDettaglioContinua(c, q) : rigaDettaglioBanda(c, q, totaleBanda));
+                righe << (k + 1 < numeroRighe ? rigaDettaglioContinua(c, q) : rigaDettaglioBanda(c, q, parziale_banda));
             }
         }
-        righe << rigaTotaleDettaglio(totaleSezione);
+        righe << rigaTotaleDettaglio(totale_sezione);
     }
     return righe;
 }

@@ -38,7 +38,7 @@ FileMensiliSezioni fileMensiliSezioni(const QStringList& classifica, const QStri
     for (qsizetype i = righeIntestazioneSezioni; i < classifica.size(); ++i) {
         const QString& r = classifica[i];
         const auto it = callDelNome.constFind(Mid(r, sezioni_mensile::nome.inizio, sezioni_mensile::nome.larghezza));
-        f.mensile << rigaSezioniMensile(r, it == callDelNome.constEnd() ? QString() : colonnaPartecipanti(*it));
+        f.mensile << rigaSezioniMensile(r, it == callDelNome.constEnd() ? QString() : colonna_partecipanti(*it));
     }
     f.mensile << chiusuraSezioniMensile();
 

@@ -126,7 +126,7 @@ TEST(SezioniBanda, ProceduraSuiFile)
     {
         m.cambiaRiga(QStringLiteral("1HB"), 0, QLatin1Char(' ') + intestazioneCla());
         ListaDiProva lista;
-        const EsitoBanda e = punteggiSezioniBanda(profilo("1HB"), trofeo, mese, QStringLiteral("1.2.3"), m.ui, lista);
+        const EsitoBanda e = punteggi_sezioni_banda(profilo("1HB"), trofeo, mese, QStringLiteral("1.2.3"), m.ui, lista);
         EXPECT_EQ(e.stato, StatoBanda::Pronta);
         EXPECT_TRUE(e.punteggi.join(QString()).isEmpty());
         EXPECT_EQ(m.ui.texts(), QStringList{QStringLiteral(" file clssifica corrotto o non valido ")});
@@ -139,7 +139,7 @@ TEST(SezioniBanda, ProceduraSuiFile)
         ASSERT_EQ(scriviRighe(f005, {QStringLiteral("di un altro mese")}), 0);
         ASSERT_EQ(cancellaFile(fileClassificaMensile(trofeo, QStringLiteral("47H"), mese)), 0);
         ListaDiProva lista;
-        const EsitoBanda e = punteggiSezioniBanda(profilo("47H"), trofeo, mese, QStringLiteral("1.2.3"), m.ui, lista);
+        const EsitoBanda e = punteggi_sezioni_banda(profilo("47H"), trofeo, mese, QStringLiteral("1.2.3"), m.ui, lista);
         EXPECT_EQ(e.stato, StatoBanda::ClassificaMancante);
         EXPECT_EQ(lista.righe(), QStringList{QStringLiteral(
                                      "ATTENZIONE: La classifica 5HB dei 47  GHz del mese di marzo 2024 non esiste. ")});
@@ -151,7 +151,7 @@ TEST(SezioniBanda, ProceduraSuiFile)
         ASSERT_EQ(scriviRighe(f002, {}), 0);
         ASSERT_EQ(impostaSolaLettura(f002, true), 0);
         ListaDiProva lista;
-        const EsitoBanda e = punteggiSezioniBanda(profilo("2HB"), trofeo, mese, QStringLiteral("1.2.3"), m.ui, lista);
+        const EsitoBanda e = punteggi_sezioni_banda(profilo("2HB"), trofeo, mese, QStringLiteral("1.2.3"), m.ui, lista);
         EXPECT_EQ(e.stato, StatoBanda::Errore);
         EXPECT_EQ(m.ui.texts().last(), QStringLiteral(" errore imprevisto numero: 70 nella linea : 455  sezioni   144 "
                                                       "Contatta l' autore del software_1.2.3"));

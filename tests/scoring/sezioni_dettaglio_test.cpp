@@ -110,11 +110,11 @@ TEST(DettaglioSezioni, FileDalleRigheDellaLista)
 TEST(MensileSezioni, ColonnaPartecipanti)
 {
     EXPECT_EQ(
-        colonnaPartecipanti({QStringLiteral("HB9A        "), QStringLiteral("HB9B/P      "), QStringLiteral("HB9C")}),
+        colonna_partecipanti({QStringLiteral("HB9A        "), QStringLiteral("HB9B/P      "), QStringLiteral("HB9C")}),
         QStringLiteral("( 3) HB9A HB9B/P HB9C "));
     QStringList trenta;
     for (int i = 1; i <= 30; ++i) trenta << QStringLiteral("C%1").arg(i);
-    EXPECT_EQ(colonnaPartecipanti(trenta), QStringLiteral("(30) ") + trenta.join(QLatin1Char(' ')));
+    EXPECT_EQ(colonna_partecipanti(trenta), QStringLiteral("(30) ") + trenta.join(QLatin1Char(' ')));
 }
 
 // The calls of each ranked section: a call on two bands once, and a call that two sections
@@ -126,11 +126,12 @@ TEST(MensileSezioni, CallDiOgniSezione)
                colonna(QLatin1String(call), 12) + QStringLiteral("JN47AA ") + QLatin1String(categoria) +
                QStringLiteral("  50M Club");
     };
-    const QStringList voci = {voce("BERNA", "HB9AAA", "1HB"), voce("BERNA", "HB9AAA", "2HB"), voce("BERNA", "HB9XXX", "1HB"),
-                              voce("ZURIGO", "HB9XXX", "2HB"), voce("ZURIGO", "HB9YYY", "2HB")};
+    const QStringList voci = {voce("BERNA", "HB9AAA", "1HB"), voce("BERNA", "HB9AAA", "2HB"),
+                              voce("BERNA", "HB9XXX", "1HB"), voce("ZURIGO", "HB9XXX", "2HB"),
+                              voce("ZURIGO", "HB9YYY", "2HB")};
     QStringList classifica = intestazioneClassificaSezioni(QStringLiteral("MARZO 2024"));
-    classifica << rigaClassificaSezioni(1, rigaTotaleSezione(QStringLiteral("BERNA"), QStringLiteral("BE"),
-                                                             QStringLiteral("HB9BE"), 300))
+    classifica << rigaClassificaSezioni(
+                      1, rigaTotaleSezione(QStringLiteral("BERNA"), QStringLiteral("BE"), QStringLiteral("HB9BE"), 300))
                << rigaClassificaSezioni(2, rigaTotaleSezione(QStringLiteral("ZURIGO"), QStringLiteral("ZH"),
                                                              QStringLiteral("HB9ZH"), 200));
     const FileMensiliSezioni f = fileMensiliSezioni(classifica, voci, QStringLiteral("MARZO 2024"));
