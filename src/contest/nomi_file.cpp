@@ -127,6 +127,43 @@ QString fileMeseVerifica(const QString& cartellaTrofeo)
     return unisci(cartellaTrofeo, QStringLiteral("mese_verifica.dat"));
 }
 
+namespace {
+QString fileSezioniBanda(const QString& trofeo, const QString& codice, const char* nome)
+{
+    return unisci(cartellaSezioniCategoria(trofeo, codice), codice + QLatin1Char(' ') + QLatin1String(nome));
+}
+}  // namespace
+
+QString fileSezioniPunteggiPartecipanti(const QString& cartellaTrofeo, const QString& codice)
+{
+    return fileSezioniBanda(cartellaTrofeo, codice, "002 Punteggio dei partecipanti.sez");
+}
+
+QString fileSezioniPunteggiCall(const QString& cartellaTrofeo, const QString& codice)
+{
+    return fileSezioniBanda(cartellaTrofeo, codice, "003 Punteggio call con sezione.sez");
+}
+
+QString fileSezioniSoloCodice(const QString& cartellaTrofeo, const QString& codice)
+{
+    return fileSezioniBanda(cartellaTrofeo, codice, "004 Punteggio sezioni solo con codice.sez");
+}
+
+QString fileSezioniPunteggiBanda(const QString& cartellaTrofeo, const QString& codice)
+{
+    return fileSezioniBanda(cartellaTrofeo, codice, "005 Punteggio per classifica sezioni.sez");
+}
+
+QString cartellaSezioniDuno(const QString& cartellaTrofeo)
+{
+    return unisci(cartellaTrofeo, kCartellaSezioniDuno);
+}
+
+QString nomeSezioniAnnuale(const QString& mese)
+{
+    return QStringLiteral("Classifica DUNO ") + mese.toLower() + QStringLiteral(" x annuale.txt");
+}
+
 const std::vector<ListaSezioniCategoria>& listeSezioni()
 {
     static const std::vector<ListaSezioniCategoria> t = {

@@ -68,6 +68,25 @@ QString fileMese(const QString& cartellaTrofeo, const QString& codice);
 // The month to check: <trofeo>/mese_verifica.dat.
 QString fileMeseVerifica(const QString& cartellaTrofeo);
 
+// The section ranking. Its band files lie in the category's section folder, named by the
+// code and "<nnn> ...": the station totals (002), the section lines joined with them (003),
+// those of a known section (004) and the copy the section run sums (005).
+QString fileSezioniPunteggiPartecipanti(const QString& cartellaTrofeo, const QString& codice);
+QString fileSezioniPunteggiCall(const QString& cartellaTrofeo, const QString& codice);
+QString fileSezioniSoloCodice(const QString& cartellaTrofeo, const QString& codice);
+QString fileSezioniPunteggiBanda(const QString& cartellaTrofeo, const QString& codice);
+// The section folder <trofeo>/Sezioni_DUNO and the files of the month there.
+QString cartellaSezioniDuno(const QString& cartellaTrofeo);
+inline const QString kFileClassificaSezioni = QStringLiteral("2-Classifica sezioni.sez");
+inline const QString kFileSezioniDueCall = QStringLiteral("1-Sezioni con due call.sez");
+inline const QString kFileSezioniMensile = QStringLiteral("D-Classifica mensile sezioni.sez");
+inline const QString kFileClassificaSezioniAnnuale = QStringLiteral("Classifica annuale DUNO.txt");
+inline const QString kFileSezioniDettaglio = QStringLiteral("E-Dettaglio sezioni.sez");
+inline const QString kFileDettaglioClassifica = QStringLiteral("F-Dettaglio classifica.sez");
+// The month's sections for the annual store: "Classifica DUNO <month in lower case> x
+// annuale.txt", made in the section folder and deposited under the same name.
+QString nomeSezioniAnnuale(const QString& mese);
+
 // The home categories whose entrants' sections the main window lists, each with the name
 // of its list box and the line label that the start-up names when its file fails.
 struct ListaSezioniCategoria {

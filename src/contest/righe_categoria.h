@@ -18,6 +18,13 @@ QString codiceSezione(const QString& cod_sez);
 QString rigaSezioni001(const QString& codice_sezione, const QString& nome_sezione, const QString& call_stazione,
                        const QString& locatore_stazione, const QString& categoria, const QString& banda_log,
                        const QString& club);
+// Where the section ranking reads that line: the call and the category.
+namespace sez001 {
+constexpr int inizioCall = 33;
+constexpr int larghezzaCall = 12;
+constexpr int inizioCategoria = 52;
+constexpr int larghezzaCategoria = 3;
+}  // namespace sez001
 // Call (12), locator (6), a blank, category (3), a blank, band label (4), a blank, club (20),
 // section code (6), a blank, and the section name as it is: the line ends with it.
 QString rigaSezioniPartecipanti(const QString& call_stazione, const QString& locatore_stazione,

@@ -5,6 +5,7 @@
 #include "preparation/finestra_rinomina.h"
 #include "programma/registro_finestre.h"
 #include "scoring/finestra_overall.h"
+#include "scoring/finestra_sezioni_testo.h"
 #include "shell/finestra_archivio.h"
 #include "shell/finestra_config.h"
 #include "shell/finestra_info.h"
@@ -26,6 +27,8 @@ void registraFinestre(RegistroFinestre& r)
     r.registra<FinestraVerifica>(QStringLiteral("VELK_02_Locator"));
     // Overall microwave ranking.
     r.registra<FinestraOverall>(QStringLiteral("VELK_04_Overall"));
+    // Monthly section ranking.
+    r.registra<FinestraSezioniTesto>(QStringLiteral("VELK_10_sezioni_testo"));
     // Workbooks.
     r.registra<FinestraClassificaBanda>(QStringLiteral("VELK_15_class_banda"));
 }
