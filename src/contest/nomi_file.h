@@ -52,6 +52,10 @@ QString fileSommaSlx(const QString& cartellaTrofeo, const QString& codice);
 QString fileModo(const QString& cartellaTrofeo, const QString& codice);
 QString fileStatisticaDx(const QString& cartellaTrofeo, const QString& codice);
 QString fileTempi(const QString& cartellaTrofeo, const QString& codice);
+// The band extract of a category, laid out as a QSO sum and produced outside the program:
+// <trofeo>/est-<band word>-.qso, the band word "144", "432", "1k3" or "24H" for 2HB, 3HB,
+// 4HB, 5HB and empty for every other category.
+QString fileEstrattoBanda(const QString& cartellaTrofeo, const QString& codice);
 QString fileSezioniPartecipanti(const QString& cartellaTrofeo, const QString& codice);
 // The month file of a category: <trofeo>/<code>/mese.dat.
 QString fileMese(const QString& cartellaTrofeo, const QString& codice);

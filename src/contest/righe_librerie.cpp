@@ -1,5 +1,7 @@
 #include "contest/righe_librerie.h"
 
+#include <algorithm>
+
 #include "contest/vb.h"
 
 namespace velk {
@@ -45,6 +47,21 @@ bool recordInSommaQso(const QString& record)
 {
     return !record.contains(QLatin1String("ERROR")) && !record.contains(QLatin1String("error")) &&
            !record.contains(QLatin1String("DELETED"));
+}
+
+QString titolareSommaQso(const QString& riga)
+{
+    return RTrim(Right(riga, 12));
+}
+
+QString recordConCategoriaSommaQso(const QString& riga)
+{
+    return riga.left(std::max<qsizetype>(0, riga.size() - 18));
+}
+
+QString recordSommaQso(const QString& riga)
+{
+    return riga.left(std::max<qsizetype>(0, riga.size() - 21));
 }
 
 QString rigaSommaSlx(const QString& call_stazione, const QString& record)

@@ -31,6 +31,12 @@ QString rigaSommaQso(const QString& record, const QString& categoria, const QStr
 // Whether a record of the contest day goes into the QSO sum: not one holding "ERROR",
 // "error" or "DELETED" (as written: "Deleted" goes in).
 bool recordInSommaQso(const QString& record);
+// What the readers take of a QSO-sum line: the owner (its last 12 characters without
+// trailing blanks), the record with its category (the line without the owner's locator and
+// call) and the bare record (without the category either).
+QString titolareSommaQso(const QString& riga);
+QString recordConCategoriaSommaQso(const QString& riga);
+QString recordSommaQso(const QString& riga);
 
 // The owner's call (12), ";" and the QSO record as the log wrote it.
 QString rigaSommaSlx(const QString& call_stazione, const QString& record);

@@ -243,7 +243,7 @@ void FinestraVerifica::costruisci()
         QSO_ok = g(pulsante("QSO_ok", QStringLiteral("NON è un errore")));
         errore_call = g(pulsante("errore_call", QStringLiteral("Errore Call")));
         vis_err = g(pulsante("vis_err", QStringLiteral("Vis. err")));
-        g(etichetta("Label25", QStringLiteral("Errori di orario")));
+        Label25 = g(etichetta("Label25", QStringLiteral("Errori di orario")));
         n_errori_time = g(etichetta("n_errori_time"));
         Label_control_time = g(etichetta("Label_control_time", QStringLiteral("Controllo orario ATTIVO")), 2);
         Lista_err_orario = g(crea<QListWidget>(f, QStringLiteral("Lista_err_orario")), 4);
@@ -354,8 +354,8 @@ void FinestraVerifica::costruisci()
     {
         QWidget* f = Frame_Log_errori_tempo;
         Griglia g(f, 4);
-        g(new QLabel(QStringLiteral("Log del call in esame :"), f), 2);
-        g(new QLabel(QStringLiteral("Log del corrispondente : "), f), 2);
+        Label16 = g(crea<QLabel>(f, QStringLiteral("Label16"), QStringLiteral("Log del call in esame :")), 2);
+        Label17 = g(crea<QLabel>(f, QStringLiteral("Label17"), QStringLiteral("Log del corrispondente : ")), 2);
         List_log_call_esame = g(crea<QListWidget>(f, QStringLiteral("List_log_call_esame")), 2);
         List_log_corrispondente = g(crea<QListWidget>(f, QStringLiteral("List_log_corrispondente")), 2);
         cerca_primo_qso = g(crea<QPushButton>(f, QStringLiteral("cerca_primo_qso"),
@@ -533,6 +533,7 @@ void FinestraVerifica::costruisciMenu()
         vis_mess->setChecked(!vis_mess->isChecked());
         vis_mess_Click();
     });
+    collegaTempo();
 }
 
 // ---- load, exits, options ----------------------------------------------------------------------------

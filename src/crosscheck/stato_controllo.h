@@ -71,6 +71,12 @@ struct StatoControllo {
     int locatore_partecipante_diverso = 0;
     int unici_pronti = 0;
     int controllo_eseguito_a = 0;
+    // The time check: the activity time recorded since the last check, the examined log's
+    // records it counted, and the time-error entry on display with its points.
+    int tempi_registrati = 0;
+    int numero_qso_esaminato = 0;
+    QString voce_errore_orario;
+    QString punti_voce_selezionata;
 
     // ---- state passed between the handlers of the window ---------------------------------------------
     int modo_lampeggio = 0;
@@ -90,6 +96,9 @@ struct StatoControllo {
     QString call_probabile;
     double punti_qso_estero = 0;
     int indice_estero = 0;
+    // The QSO search in the partner's log: the station's own time of the QSO and the partner.
+    QString testo_ricerca_qso;
+    QString valore_ricerca_qso;
 };
 
 }  // namespace velk
