@@ -2,7 +2,6 @@
 // errors and the report check.
 
 #include <QAction>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "contest/categorie.h"
 #include "contest/lista_errori.h"
 #include "contest/nomi_file.h"
 #include "contest/righe_categoria.h"
@@ -44,6 +44,14 @@ bool protetto(int errore)
     return errore == err::permesso_negato || errore == err::accesso_percorso;
 }
 
+// Without a ranking loaded there is no category whose files the check may read or write.
+bool senzaCategoria(const VariabiliPrg& prg, Dialogs& ui)
+{
+    if (trovaCategoria(prg.verifica.categoria)) return false;
+    ui.msgBox(QStringLiteral(" è necessario caricare una classifica"));
+    return true;
+}
+
 QString sommaQso(const VariabiliPrg& prg)
 {
     return fileSommaQso(prg.percorsi.cartella_trofeo, prg.verifica.categoria);
@@ -53,7 +61,9 @@ QString sommaQso(const VariabiliPrg& prg)
 
 void FinestraVerifica::collegaTempo()
 {
-    Lista_err_orario->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::TypeWriter);
+    Lista_err_orario->setFont(mono);
     // A list emptied by any command selects nothing: only a real selection runs the handler.
     connect(Lista_err_orario, &QListWidget::currentRowChanged, this, [this](int riga) {
         if (riga >= 0) Lista_err_orario_Click();
@@ -123,6 +133,7 @@ void FinestraVerifica::control_time_Click()
 {
     StatoVerifica& v = prg_.verifica;
     StatoControllo& c = controllo;
+    if (senzaCategoria(prg_, ctx_.ui)) return;
     c.numero_qso_esaminato = 0;
     {
         const QSignalBlocker b(Lista_err_orario);
@@ -229,6 +240,7 @@ void FinestraVerifica::check_6_ore_Click()
         ctx_.ui.msgBox(QStringLiteral(" Esegui il controllo del qso in finestra prima del check"));
         return;
     }
+    if (senzaCategoria(prg_, ctx_.ui)) return;
     {
         const QSignalBlocker b(Lista_err_orario);
         Lista_err_orario->clear();
@@ -267,7 +279,7 @@ void FinestraVerifica::Lista_err_orario_Click()
     const QListWidgetItem* scelta = Lista_err_orario->currentItem();
     const std::optional<VoceErroreOrario> voce = voceErroreOrario(Lista_err_orario->currentRow());
     c.voce_errore_orario = scelta ? RTrim(scelta->text()) : QString();
-    if (voce) c.testo_ricerca_qso = voce->ora;
+    c.testo_ricerca_qso = voce ? voce->ora : QString();
     c.punti_voce_selezionata = voce ? voce->puntiTesto() : QString();
     kmerr->setText(c.punti_voce_selezionata);
     if (!voce) {

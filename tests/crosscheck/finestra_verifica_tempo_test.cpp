@@ -254,6 +254,17 @@ TEST(FinestraVerificaTempo, InterruttoreDelControlloOrario)
     EXPECT_TRUE(w.Label_control_time->isHidden());
 }
 
+TEST(FinestraVerificaTempo, SenzaClassificaNessunFileToccato)
+{
+    Banco b;
+    FinestraVerifica w(b.ctx);
+    w.control_time_Click();
+    w.check_6_ore_Click();
+    EXPECT_EQ(b.ui.texts(), (QStringList{" è necessario caricare una classifica", " è necessario caricare una classifica"}));
+    EXPECT_FALSE(esiste(b("Trofeo_VELK/tempi.txt")));
+    EXPECT_TRUE(b.dir.leggi(kTempi).isEmpty());
+}
+
 // The report check with doubts or candidates still open leaves the ranking as it is.
 TEST(FinestraVerificaTempo, ControlloRapportoConQualcosaDiAperto)
 {
