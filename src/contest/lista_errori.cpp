@@ -51,6 +51,34 @@ QString tracciatoErrore(const CampiErrore& c)
            c.punti;
 }
 
+QString rigaErroreTempo(int numero, const QString& call, const QString& numero_qso, const QString& ora,
+                        const QString& ora_corretta, int differenza, const QString& punti)
+{
+    CampiErrore c;
+    c.numero = QLatin1Char(' ') + Left(QString::number(numero), 4);
+    c.call = call;
+    c.numero_qso = numero_qso;
+    c.tipo = QStringLiteral("errore time");
+    c.errato = ora;
+    c.corretto = colonna(ora_corretta, 4) + QStringLiteral("  ") + colonna(QLatin1Char('*') + QString::number(differenza), 5);
+    c.punti = punti;
+    return tracciatoErrore(c);
+}
+
+QString rigaErroreNumeroRicevuto(int numero, const QString& call, const QString& numero_qso,
+                                 const QString& errato, const QString& corretto, const QString& punti)
+{
+    CampiErrore c;
+    c.numero = QLatin1Char(' ') + Left(QString::number(numero), 3);
+    c.call = Left(call, 10);
+    c.numero_qso = numero_qso;
+    c.tipo = QStringLiteral("errore num ric.");
+    c.errato = Right(errato, 3);
+    c.corretto = Right(corretto, 3);
+    c.punti = punti;
+    return tracciatoErrore(c);
+}
+
 QString rigaDoppioNonDichiarato(const QString& call, long long punti)
 {
     CampiErrore c;

@@ -35,6 +35,9 @@ struct DatiIntestazioneErrori {
 // The six header lines. Later steps cut a list back to exactly these six lines.
 QStringList intestazioneErrori(const DatiIntestazioneErrori& d);
 constexpr int kRigheIntestazioneErrori = 6;
+// Line 3 of a header written again because the list was missing when an error was recorded.
+inline const QString kAvvisoListaRigenerata =
+    QStringLiteral("  ---->   il report degli errori originale è stato cancellato   <----- ");
 
 // One error line. Each text is padded with blanks and cut to its columns; a column that does
 // not apply stays empty (blank).
@@ -49,6 +52,17 @@ struct CampiErrore {
     QString punti;       // from column 69 as given, never cut: a large score keeps all its digits
 };
 QString tracciatoErrore(const CampiErrore& c);
+
+// The line of a confirmed time error: the QSO's time in the station's log as the wrong value,
+// the partner's time and "*" with the minutes between them as the corrected one. The number
+// stands from column 2 in at most 4 digits.
+QString rigaErroreTempo(int numero, const QString& call, const QString& numero_qso, const QString& ora,
+                        const QString& ora_corretta, int differenza, const QString& punti);
+// The line of a confirmed error in the received number: the call in 10 characters, the last
+// three characters of the wrong and of the corrected value. The number stands from column 2
+// in at most 3 digits.
+QString rigaErroreNumeroRicevuto(int numero, const QString& call, const QString& numero_qso,
+                                 const QString& errato, const QString& corretto, const QString& punti);
 
 // The line of a QSO made again without being declared a duplicate; `punti` are the points
 // that its repetition takes off the log.

@@ -89,17 +89,24 @@ QString fileTempi(const QString& cartellaTrofeo, const QString& codice)
     return inCategoria(cartellaTrofeo, codice, codice + QStringLiteral("tempi.txt"));
 }
 
+QString fileEstrattoBanda(const QString& cartellaTrofeo, const QString& codice)
+{
+    QString parola;
+    if (codice == QLatin1String("2HB"))
+        parola = QStringLiteral("144");
+    else if (codice == QLatin1String("3HB"))
+        parola = QStringLiteral("432");
+    else if (codice == QLatin1String("4HB"))
+        parola = QStringLiteral("1k3");
+    else if (codice == QLatin1String("5HB"))
+        parola = QStringLiteral("24H");
+    return unisci(cartellaTrofeo, QStringLiteral("est-") + parola + QStringLiteral("-.qso"));
+}
+
 QString fileSezioniPartecipanti(const QString& cartellaTrofeo, const QString& codice)
 {
     return unisci(cartellaSezioniCategoria(cartellaTrofeo, codice),
                   codice + QStringLiteral(" Sezioni dei partecipanti.sez"));
-}
-
-QString fileEstrattoBanda(const QString& cartellaTrofeo, const QString& codice)
-{
-    static const QHash<QString, QString> parole = {
-        {"2HB", "144"}, {"3HB", "432"}, {"4HB", "1k3"}, {"5HB", "24H"}};
-    return unisci(cartellaTrofeo, QStringLiteral("est-") + parole.value(codice) + QStringLiteral("-.qso"));
 }
 
 QString fileArchivioCall(const QString& cartellaProgramma)

@@ -52,11 +52,11 @@ QString fileSommaSlx(const QString& cartellaTrofeo, const QString& codice);
 QString fileModo(const QString& cartellaTrofeo, const QString& codice);
 QString fileStatisticaDx(const QString& cartellaTrofeo, const QString& codice);
 QString fileTempi(const QString& cartellaTrofeo, const QString& codice);
-QString fileSezioniPartecipanti(const QString& cartellaTrofeo, const QString& codice);
-// The QSO records of a band from outside the month's categories, prepared elsewhere and
-// only read: <trofeo>/est-<band word>-.qso, the band word "144" for 2HB, "432" for 3HB,
-// "1k3" for 4HB, "24H" for 5HB, and none for every other category ("est--.qso").
+// The band extract of a category, laid out as a QSO sum and produced outside the program:
+// <trofeo>/est-<band word>-.qso, the band word "144", "432", "1k3" or "24H" for 2HB, 3HB,
+// 4HB, 5HB and empty for every other category.
 QString fileEstrattoBanda(const QString& cartellaTrofeo, const QString& codice);
+QString fileSezioniPartecipanti(const QString& cartellaTrofeo, const QString& codice);
 // The reference collections prepared outside the program and only read: the call archive
 // beside the program (<program>/Orvan_book.bin), the library of earlier months and its
 // participants (<trofeo>/Biblioteca_VELK/biblioteca_estera.VELK, .../partecipanti.VELK).

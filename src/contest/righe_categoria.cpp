@@ -57,4 +57,11 @@ QString rigaStatisticaDx(const QString& categoria, const QString& call_stazione,
            QStringLiteral("-  ") + colonna(km_odx, 5);
 }
 
+QString rigaTempi(const QString& categoria, const QString& call, int numero_qso, int ore, int minuti)
+{
+    return colonna(categoria, 3) + QStringLiteral("  ") + colonna(call, 12) + colonnaNumero(numero_qso, 6) +
+           QStringLiteral("Qso  ") + colonnaNumero(ore, 3) + QStringLiteral(" ore  ") + colonnaNumero(minuti, 3) +
+           QStringLiteral(" minuti");
+}
+
 }  // namespace velk

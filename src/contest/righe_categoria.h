@@ -45,4 +45,9 @@ QString rigaModo(const QString& call_stazione, const QString& locatore_stazione,
 QString rigaStatisticaDx(const QString& categoria, const QString& call_stazione, const QString& locatore_stazione,
                          const QString& locatore_odx, const QString& call_odx, const QString& km_odx);
 
+// The activity time of a log: category (3), two blanks, call (12), the number of its QSOs
+// in 6, "Qso  ", the hours in 3, " ore  ", the minutes in 3, " minuti": 47 characters. Each
+// number stands after one blank.
+QString rigaTempi(const QString& categoria, const QString& call, int numero_qso, int ore, int minuti);
+
 }  // namespace velk

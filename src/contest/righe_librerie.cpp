@@ -1,5 +1,7 @@
 #include "contest/righe_librerie.h"
 
+#include <algorithm>
+
 #include "contest/vb.h"
 
 namespace velk {

@@ -243,7 +243,7 @@ void FinestraVerifica::costruisci()
         QSO_ok = g(pulsante("QSO_ok", QStringLiteral("NON è un errore")));
         errore_call = g(pulsante("errore_call", QStringLiteral("Errore Call")));
         vis_err = g(pulsante("vis_err", QStringLiteral("Vis. err")));
-        g(etichetta("Label25", QStringLiteral("Errori di orario")));
+        Label25 = g(etichetta("Label25", QStringLiteral("Errori di orario")));
         n_errori_time = g(etichetta("n_errori_time"));
         Label_control_time = g(etichetta("Label_control_time", QStringLiteral("Controllo orario ATTIVO")), 2);
         Lista_err_orario = g(crea<QListWidget>(f, QStringLiteral("Lista_err_orario")), 4);
@@ -535,6 +535,7 @@ void FinestraVerifica::costruisciMenu()
         vis_mess_Click();
     });
     collegaArchivi();
+    collegaTempo();
 }
 
 // ---- load, exits, options ----------------------------------------------------------------------------

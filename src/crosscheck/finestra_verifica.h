@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <optional>
 
+#include "crosscheck/controllo_orario.h"
 #include "crosscheck/stato_controllo.h"
 
 class QAction;
@@ -149,6 +150,35 @@ public:
     void control_time_Click();
     void check_N_ric_Click();
     void cek_rst_Click();
+    void check_6_ore_Click();
+    // Raised by a click on Lista_err_orario, and whenever a command selects one of its entries.
+    void Lista_err_orario_Click();
+    void convalida_qso_time_Click();
+    void no_control_time_Click();
+    void conf_err_time_Click();
+    void conf_err_RST_Click();
+    // The entry of the time-error list at `riga`, none when there is none: its calls, times,
+    // minutes and points, whatever the length of the examined call.
+    std::optional<VoceErroreOrario> voceErroreOrario(int riga) const;
+
+private:
+    void collegaTempo();
+    // The activity-time pass; `dopoControllo`: the form that the time check runs, on the lines
+    // of the category's QSO sum that the check read.
+    void calcola_tempo_attivita(bool dopoControllo, const QStringList& righe_categoria);
+    // The two confirmations are one procedure; `rapporto`: the twin of the report mode.
+    void conferma_errore_orario(bool rapporto);
+    void mostra_pulsanti_classifica();
+    // Selects an entry as a click would, and runs the selection's handler.
+    void selezionaVoceOrario(int riga);
+    void togliVoceOrario(int riga);
+    void mostraOraErrata(const OraErrata& e);
+    // The next step in green: the unique-calls check, or the update of the ranking.
+    void offriUnici();
+    void offriAggiornamento();
+    void semaforoVerde();
+
+public:
 
     // The items of the loaded ranking.
     const QStringList& vociClassifica() const;
@@ -252,6 +282,7 @@ public:
     QLabel* Label_control_time = nullptr;
     QLabel* Label11 = nullptr;
     QLabel* Label1 = nullptr;
+    QLabel* Label25 = nullptr;
     QLineEdit* call_in_esame = nullptr;
     QLineEdit* loca_in_esame = nullptr;
 

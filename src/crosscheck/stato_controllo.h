@@ -71,6 +71,12 @@ struct StatoControllo {
     int locatore_partecipante_diverso = 0;
     int unici_pronti = 0;
     int controllo_eseguito_a = 0;
+    // The time check: the activity time recorded since the last check, the examined log's
+    // records it counted, and the time-error entry on display with its points.
+    int tempi_registrati = 0;
+    int numero_qso_esaminato = 0;
+    QString voce_errore_orario;
+    QString punti_voce_selezionata;
 
     // ---- state passed between the handlers of the window ---------------------------------------------
     int modo_lampeggio = 0;
