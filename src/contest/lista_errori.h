@@ -50,6 +50,12 @@ struct CampiErrore {
 };
 QString tracciatoErrore(const CampiErrore& c);
 
+// What the bonus reads of a line of the list (header lines included): the worked call,
+// columns 8-19 without trailing blanks; and whether the line carries a corrected value,
+// columns 57-62 not all blank (a line ending before column 57 counts as carrying one).
+QString callErrore(const QString& riga);
+bool erroreConCorrezione(const QString& riga);
+
 // The line of a QSO made again without being declared a duplicate; `punti` are the points
 // that its repetition takes off the log.
 QString rigaDoppioNonDichiarato(const QString& call, long long punti);

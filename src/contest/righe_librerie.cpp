@@ -41,6 +41,11 @@ QString rigaSommaQso(const QString& record, const QString& categoria, const QStr
     return record + colonna(categoria, 3) + colonna(locatore_stazione, 6) + colonna(call_stazione, 12);
 }
 
+QString proprietarioSommaQso(const QString& riga)
+{
+    return RTrim(Right(riga, 12));
+}
+
 bool recordInSommaQso(const QString& record)
 {
     return !record.contains(QLatin1String("ERROR")) && !record.contains(QLatin1String("error")) &&

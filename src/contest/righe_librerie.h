@@ -28,6 +28,9 @@ std::optional<QString> rigaLibreriaTotale(const QString& call_stazione, const QS
 // call (12), with nothing between them.
 QString rigaSommaQso(const QString& record, const QString& categoria, const QString& locatore_stazione,
                      const QString& call_stazione);
+// The owner of a QSO sum line: its last 12 characters without trailing blanks.
+QString proprietarioSommaQso(const QString& riga);
+
 // Whether a record of the contest day goes into the QSO sum: not one holding "ERROR",
 // "error" or "DELETED" (as written: "Deleted" goes in).
 bool recordInSommaQso(const QString& record);

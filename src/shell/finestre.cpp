@@ -4,6 +4,7 @@
 #include "preparation/finestra_ricalcolo.h"
 #include "preparation/finestra_rinomina.h"
 #include "programma/registro_finestre.h"
+#include "scoring/finestra_bonus.h"
 #include "scoring/finestra_overall.h"
 #include "shell/finestra_archivio.h"
 #include "shell/finestra_config.h"
@@ -26,6 +27,8 @@ void registraFinestre(RegistroFinestre& r)
     r.registra<FinestraVerifica>(QStringLiteral("VELK_02_Locator"));
     // Overall microwave ranking.
     r.registra<FinestraOverall>(QStringLiteral("VELK_04_Overall"));
+    // Bonus.
+    r.registra<FinestraBonus>(QStringLiteral("VELK_08_Moltiplicatori"));
     // Workbooks.
     r.registra<FinestraClassificaBanda>(QStringLiteral("VELK_15_class_banda"));
 }
