@@ -24,11 +24,11 @@ bool contiene(const C& elenco, const QString& v)
 // What the computation knows of one QSO besides the QSO itself.
 struct StatoQso {
     QString quadrato;
-    bool casa = false;          // worked call is a home station
-    bool sei = false;           // the locator has six characters
-    bool sintassi = false;      // ... and they make a locator
-    int sqr_valido = 1;         // the square counts for this QSO
-    int sqr_ripetuti = 0;       // QSOs of the station in this square, 0 when it is the only one
+    bool casa = false;      // worked call is a home station
+    bool sei = false;       // the locator has six characters
+    bool sintassi = false;  // ... and they make a locator
+    int sqr_valido = 1;     // the square counts for this QSO
+    int sqr_ripetuti = 0;   // QSOs of the station in this square, 0 when it is the only one
     bool in_lista_errori = false;
 };
 
@@ -36,7 +36,8 @@ QString rigaControllo(const QsoBonus& q, const StatoQso& s)
 {
     return q.locatore + QLatin1Char(' ') + q.call + QLatin1Char('-') + QString::number(s.sqr_valido) +
            QLatin1Char('-') + (s.in_lista_errori ? QStringLiteral("si") : QStringLiteral("no")) + QLatin1Char('-') +
-           QString::number(s.sqr_ripetuti) + QStringLiteral("- ") + (s.in_lista_errori ? QLatin1Char('0') : QLatin1Char('1'));
+           QString::number(s.sqr_ripetuti) + QStringLiteral("- ") +
+           (s.in_lista_errori ? QLatin1Char('0') : QLatin1Char('1'));
 }
 
 QString voceBonus(const QsoBonus& q, const StatoQso& s)
@@ -177,7 +178,8 @@ EsitoBonus calcolaBonus(const QString& riga, const std::vector<QsoBonus>& qso, c
     for (std::size_t i = 0; i < n; ++i) {
         if (stato[i].casa || stato[i].sqr_valido != 1) continue;
         ++e.numero_squares_esteri;
-        e.lista_squares_esteri += stato[i].quadrato + QStringLiteral(" (") + qso[i].call.toLower() + QStringLiteral(")   ");
+        e.lista_squares_esteri +=
+            stato[i].quadrato + QStringLiteral(" (") + qso[i].call.toLower() + QStringLiteral(")   ");
     }
 
     e.numero_bonus = e.numero_bonus_squares + e.numero_bonus_cantoni + e.numero_bonus_1000;

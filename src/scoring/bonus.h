@@ -25,7 +25,7 @@ struct CoppiaBonus {
     QString cantone;
 };
 inline const std::array<CoppiaBonus, 2> kCoppieBonus = {CoppiaBonus{QStringLiteral("JN56"), QStringLiteral("GR")},
-                                                         CoppiaBonus{QStringLiteral("JN35"), QStringLiteral("VS")}};
+                                                        CoppiaBonus{QStringLiteral("JN35"), QStringLiteral("VS")}};
 constexpr int kPuntiQuadratoBonus = 250;
 constexpr int kPuntiCantoneBonus = 250;
 constexpr int kPuntiCoppiaBonus = 1000;
@@ -46,7 +46,7 @@ QSet<QString> callConCorrezione(const QStringList& righeErrori);
 
 // The options of the bonus window.
 struct OpzioniBonus {
-    bool errori = true;   // drop the QSOs of the error list
+    bool errori = true;  // drop the QSOs of the error list
     bool quadrati = true;
     bool cantoni = true;
     bool coppie = true;

@@ -132,15 +132,14 @@ QString rifiutoSalvataggioBonus(const QStringList& voci, const QString& categori
     return {};
 }
 
-SalvataggioBonus ordinaSalvaClassificaBonus(const QStringList& voci, const QString& categoria,
-                                            const QString& percorso)
+SalvataggioBonus ordinaSalvaClassificaBonus(const QStringList& voci, const QString& categoria, const QString& percorso)
 {
     SalvataggioBonus s;
     QStringList righe;
     righe.reserve(voci.size());
     for (qsizetype i = 0; i < voci.size(); ++i) righe << (i == 0 ? voci[i] : voci[i].left(kLunghezzaRigaClaCompleta));
-    QStringList ordinate = ordinaRighe(righe, cla::totale_mese.inizio, cla::totale_mese.larghezza,
-                                       kLunghezzaRigaClaCompleta);
+    QStringList ordinate =
+        ordinaRighe(righe, cla::totale_mese.inizio, cla::totale_mese.larghezza, kLunghezzaRigaClaCompleta);
     // The header goes to the file at the width of the station lines; alone, it stays whole.
     if (ordinate.size() > 1) ordinate[0] = ordinate[0].left(kLunghezzaRigaClaCompleta);
     s.errore = scriviRighe(percorso, ordinate);
@@ -150,8 +149,7 @@ SalvataggioBonus ordinaSalvaClassificaBonus(const QStringList& voci, const QStri
     s.voci.reserve(ordinate.size());
     if (!voci.isEmpty()) s.voci << voci.first();
     for (qsizetype n = 1; n < ordinate.size(); ++n)
-        s.voci << (senzaPosizione ? ordinate[n]
-                                  : ordinate[n] + QStringLiteral("  ") + QString::number(n));
+        s.voci << (senzaPosizione ? ordinate[n] : ordinate[n] + QStringLiteral("  ") + QString::number(n));
     return s;
 }
 

@@ -36,8 +36,8 @@ struct ClassificaBonus {
     enum class Esito { Caricata, FileMancante, IntestazioneNonValida, ControlloNonTerminato, Errore };
     Esito esito = Esito::Errore;
     int errore = 0;
-    int passo = 0;       // Errore: the step named by the message
-    QStringList voci;    // item 0 the header whole, then each station line cut to 122 characters
+    int passo = 0;     // Errore: the step named by the message
+    QStringList voci;  // item 0 the header whole, then each station line cut to 122 characters
 };
 // Steps of the load named by its unexpected-error message.
 namespace passo_carico {
@@ -60,14 +60,13 @@ QString rifiutoSalvataggioBonus(const QStringList& voci, const QString& categori
                                 bool bonusNonCalcolati);
 
 struct SalvataggioBonus {
-    int errore = 0;      // 0, or the error number of the write (the file is then unchanged)
-    QStringList voci;    // the list after the save
+    int errore = 0;    // 0, or the error number of the write (the file is then unchanged)
+    QStringList voci;  // the list after the save
 };
 // Sorts the station lines on their month total, highest first (equal totals keep the
 // exchange order), and writes them over the ranking, cut to 142 characters. The list shows
 // the header whole, then each line with its position after two blanks (1HB and 1EC without).
-SalvataggioBonus ordinaSalvaClassificaBonus(const QStringList& voci, const QString& categoria,
-                                            const QString& percorso);
+SalvataggioBonus ordinaSalvaClassificaBonus(const QStringList& voci, const QString& categoria, const QString& percorso);
 
 // The category whose bonus step a save completes ("5HB" for the home microwave bands);
 // empty for a ranking that marks none.

@@ -103,18 +103,22 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
 
     // The bonus area: options, the station's squares, countries and bonuses, its totals.
     Frame1 = crea<QGroupBox>(centro, QStringLiteral("Frame1"));
-    v->addWidget(Frame1);
+    // Frame2 shares Frame1's place and covers it while it is open.
+    auto* alto = new QGridLayout;
+    alto->addWidget(Frame1, 0, 0);
+    v->addLayout(alto);
     auto* g = new QGridLayout(Frame1);
-    Label5 = crea<QLabel>(Frame1, QStringLiteral("Label5"),
-                          QStringLiteral("1) Carica classifica              2) Clicca sul primo call e scendi con freccia giu "
-                                         "per effettuare i calcoli                3) clicca su salva la nuova classifica        "
-                                         "4) uscita o nuova classifica"));
+    Label5 = crea<QLabel>(
+        Frame1, QStringLiteral("Label5"),
+        QStringLiteral("1) Carica classifica              2) Clicca sul primo call e scendi con freccia giu "
+                       "per effettuare i calcoli                3) clicca su salva la nuova classifica        "
+                       "4) uscita o nuova classifica"));
     Label5->setWordWrap(true);
-    g->addWidget(Label5, 0, 0, 1, 8);
+    g->addWidget(Label5, 0, 0, 1, 7);
 
-    Check_errore = crea<QCheckBox>(
-        Frame1, QStringLiteral("Check_errore"),
-        QStringLiteral("Elimina dai conteggi i qso considerati e contenuti nella lista errori"));
+    Check_errore =
+        crea<QCheckBox>(Frame1, QStringLiteral("Check_errore"),
+                        QStringLiteral("Elimina dai conteggi i qso considerati e contenuti nella lista errori"));
     Check_errore->setToolTip(
         QStringLiteral("Questa opzione elimina dai conteggi i qso considerati errori di qualsiasi tipo."));
     Check_errore->setChecked(true);
@@ -126,8 +130,10 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
         c->setChecked(true);
         return c;
     };
-    Check_Sqr_b250 = grassetto(crea<QCheckBox>(Frame1, QStringLiteral("Check_Sqr_b250"), QStringLiteral("Bonus SQR 250 punti")));
-    Check_Sqr_b500 = grassetto(crea<QCheckBox>(Frame1, QStringLiteral("Check_Sqr_b500"), QStringLiteral("Bonus Canton 250 p.")));
+    Check_Sqr_b250 =
+        grassetto(crea<QCheckBox>(Frame1, QStringLiteral("Check_Sqr_b250"), QStringLiteral("Bonus SQR 250 punti")));
+    Check_Sqr_b500 =
+        grassetto(crea<QCheckBox>(Frame1, QStringLiteral("Check_Sqr_b500"), QStringLiteral("Bonus Canton 250 p.")));
     Check_Sqr_b1000 =
         grassetto(crea<QCheckBox>(Frame1, QStringLiteral("Check_Sqr_b1000"), QStringLiteral("Sqr  bonus 1000 punti")));
     g->addWidget(Check_Sqr_b250, 1, 4);
@@ -145,11 +151,13 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
     squares_errore = casella(Frame1, QStringLiteral("squares_errore"), QStringLiteral("0"));
     errore_sqr = casella(Frame1, QStringLiteral("errore_sqr"),
                          QStringLiteral("Lista Squares presenti nel report degli errori solo se unici. (solo ITA)"));
-    errore_sqr->setToolTip(QStringLiteral("I bonus per squares presenti in questa lista non sono presi in considerazione "
-                                          "nei conteggi totali se lo squares è unico ."));
-    auto* Label9 = crea<QLabel>(Frame1, QStringLiteral("Label9"),
-                                QStringLiteral("Se uno squares è collegato 2 volte e uno dei due è errore,  lo squares non "
-                                               "è visualizzato perchè quello valido annulla quello errato."));
+    errore_sqr->setToolTip(
+        QStringLiteral("I bonus per squares presenti in questa lista non sono presi in considerazione "
+                       "nei conteggi totali se lo squares è unico ."));
+    auto* Label9 =
+        crea<QLabel>(Frame1, QStringLiteral("Label9"),
+                     QStringLiteral("Se uno squares è collegato 2 volte e uno dei due è errore,  lo squares non "
+                                    "è visualizzato perchè quello valido annulla quello errato."));
     Label9->setWordWrap(true);
     g->addWidget(check_squares, 2, 0);
     g->addWidget(squares, 2, 1);
@@ -165,13 +173,13 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
     // One row per bonus: heading, count, list, points; then the points summed.
     Text9 = intestazione(Frame1, QStringLiteral("Text9"), QStringLiteral("Bonus da 250 SQR"));
     Sqr_b250 = casella(Frame1, QStringLiteral("Sqr_b250"), QStringLiteral("0"));
-    Lista_sqr_bonus250 =
-        casella(Frame1, QStringLiteral("Lista_sqr_bonus250"), QStringLiteral("Lista bonus da 250 punti per il primo squares."));
+    Lista_sqr_bonus250 = casella(Frame1, QStringLiteral("Lista_sqr_bonus250"),
+                                 QStringLiteral("Lista bonus da 250 punti per il primo squares."));
     punti_bonus250 = casella(Frame1, QStringLiteral("punti_bonus250"), QStringLiteral("0"));
     Text10 = intestazione(Frame1, QStringLiteral("Text10"), QStringLiteral("Bonus da 250 Kanton"));
     Sqr_b500 = casella(Frame1, QStringLiteral("Sqr_b500"), QStringLiteral("0"));
-    Lista_sqr_bonus500 =
-        casella(Frame1, QStringLiteral("Lista_sqr_bonus500"), QStringLiteral("Lista bonus da 250 punti per il primo Kanton"));
+    Lista_sqr_bonus500 = casella(Frame1, QStringLiteral("Lista_sqr_bonus500"),
+                                 QStringLiteral("Lista bonus da 250 punti per il primo Kanton"));
     punti_bonus500 = casella(Frame1, QStringLiteral("punti_bonus500"), QStringLiteral("0"));
     Text11 = intestazione(Frame1, QStringLiteral("Text11"), QStringLiteral("Punti Bonus da 1000"));
     Sqr_b1000 = casella(Frame1, QStringLiteral("Sqr_b1000"), QStringLiteral("0"));
@@ -179,8 +187,8 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
         casella(Frame1, QStringLiteral("Lista_Sqr_bonus1000"), QStringLiteral("Lista Squares bonus 1000 punti."));
     punti_bonus1000 = casella(Frame1, QStringLiteral("punti_bonus1000"), QStringLiteral("0"));
     QLineEdit* righe[3][4] = {{Text9, Sqr_b250, Lista_sqr_bonus250, punti_bonus250},
-                                    {Text10, Sqr_b500, Lista_sqr_bonus500, punti_bonus500},
-                                    {Text11, Sqr_b1000, Lista_Sqr_bonus1000, punti_bonus1000}};
+                              {Text10, Sqr_b500, Lista_sqr_bonus500, punti_bonus500},
+                              {Text11, Sqr_b1000, Lista_Sqr_bonus1000, punti_bonus1000}};
     for (int r = 0; r < 3; ++r) {
         g->addWidget(righe[r][0], 6 + r, 0);
         g->addWidget(righe[r][1], 6 + r, 1);
@@ -250,8 +258,9 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
     }
     exit_frame_caricacla = crea<QPushButton>(Frame2, QStringLiteral("exit_frame_caricacla"), QStringLiteral("exit"));
     scelta->addWidget(exit_frame_caricacla, 9, 0, 1, 2);
+    Frame2->setAutoFillBackground(true);
     Frame2->hide();
-    v->addWidget(Frame2);
+    alto->addWidget(Frame2, 0, 0);
 
     // The ranking.
     Frame_Classifica_gene_banda = crea<QGroupBox>(centro, QStringLiteral("Frame_Classifica_gene_banda"),
@@ -262,7 +271,8 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
     Frame_Classifica_gene_banda->setFont(fc);
     v->addWidget(Frame_Classifica_gene_banda, 1);
     auto* c = new QGridLayout(Frame_Classifica_gene_banda);
-    Label8 = crea<QLabel>(Frame_Classifica_gene_banda, QStringLiteral("Label8"), QStringLiteral("posizione in classifica"));
+    Label8 =
+        crea<QLabel>(Frame_Classifica_gene_banda, QStringLiteral("Label8"), QStringLiteral("posizione in classifica"));
     posiz_ione = casella(Frame_Classifica_gene_banda, QStringLiteral("posiz_ione"));
     nome_call = casella(Frame_Classifica_gene_banda, QStringLiteral("nome_call"));
     Text3 = intestazione(Frame_Classifica_gene_banda, QStringLiteral("Text3"), QStringLiteral("Partecipanti "));
@@ -270,8 +280,13 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
     sigla_call = crea<QLineEdit>(Frame_Classifica_gene_banda, QStringLiteral("sigla_call"));
     vai_a_un_call = crea<QPushButton>(Frame_Classifica_gene_banda, QStringLiteral("vai_a_un_call"),
                                       QStringLiteral("Vai a un call in class.  -->"));
-    for (QWidget* w : std::initializer_list<QWidget*>{Label8, posiz_ione, nome_call, Text3, Text1, vai_a_un_call, sigla_call})
-        w->setFont(font());
+    // Only the frame's caption is large and bold.
+    QFont normale = font();
+    normale.setBold(false);
+    normale.setPointSize(font().pointSize());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label8, posiz_ione, nome_call, Text3, Text1, vai_a_un_call, sigla_call})
+        w->setFont(normale);
     evidenzia = crea<QLabel>(Frame_Classifica_gene_banda, QStringLiteral("evidenzia"));
     evidenzia->setFont(aPassoFisso(true));
     listacall = lista(Frame_Classifica_gene_banda, QStringLiteral("listacall"));
@@ -285,9 +300,10 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
     c->addWidget(evidenzia, 1, 0, 1, 7);
     c->addWidget(listacall, 2, 0, 1, 7);
     // Kept from the original layout, with no use.
-    for (QWidget* w : std::initializer_list<QWidget*>{crea<QListWidget>(Frame_Classifica_gene_banda, QStringLiteral("List_errori")),
-                                                      crea<QLabel>(Frame_Classifica_gene_banda, QStringLiteral("n_cla")),
-                                                      crea<QLabel>(Frame_Classifica_gene_banda, QStringLiteral("titoli"))})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{crea<QListWidget>(Frame_Classifica_gene_banda, QStringLiteral("List_errori")),
+                                         crea<QLabel>(Frame_Classifica_gene_banda, QStringLiteral("n_cla")),
+                                         crea<QLabel>(Frame_Classifica_gene_banda, QStringLiteral("titoli"))})
         w->hide();
 
     // The commands along the bottom.
@@ -300,7 +316,8 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
     impostaSfondo(Ordina_salva_cla, colori::kGrigioChiaro);
     impostaSfondo(ESCi_moltiplicatori, colori::kRossoChiaro);
     auto* comandi = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{Carica_classold, Ordina_salva_cla, info_bonus}) comandi->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{Carica_classold, Ordina_salva_cla, info_bonus})
+        comandi->addWidget(w);
     comandi->addStretch();
     comandi->addWidget(ESCi_moltiplicatori);
     v->addLayout(comandi);
@@ -385,21 +402,18 @@ void FinestraBonus::caricaClassifica()
         ctx_.ui.msgBox(messaggioClassificaMancante(categoria));
         return;
     }
-    if (c.esito == ClassificaBonus::Esito::Errore && c.passo == passo_carico::copia) {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(c.errore, c.passo,
-                                                 QStringLiteral("  576 new carico bonus.  Contatta il fornitore del software"),
-                                                 {}));
-        return;
-    }
+    const auto imprevisto = [&] {
+        ctx_.ui.msgBox(messaggioErroreImprevisto(
+            c.errore, c.passo, QStringLiteral("  576 new carico bonus.  Contatta il fornitore del software"), {}));
+    };
+    if (c.esito == ClassificaBonus::Esito::Errore && c.passo == passo_carico::copia) return imprevisto();
     setWindowTitle(kBanner + prg_.versione.etichetta_versione + prg_.mese.titolo_contest +
-                   QStringLiteral("       categoria : ") + categoria + QLatin1Char(' ') + prg_.mese.mese_contest.toLower());
+                   QStringLiteral("       categoria : ") + categoria + QLatin1Char(' ') +
+                   prg_.mese.mese_contest.toLower());
     riempiLista(c.voci);
     switch (c.esito) {
     case ClassificaBonus::Esito::Errore:
-        ctx_.ui.msgBox(messaggioErroreImprevisto(c.errore, c.passo,
-                                                 QStringLiteral("  576 new carico bonus.  Contatta il fornitore del software"),
-                                                 {}));
-        return;
+        return imprevisto();
     case ClassificaBonus::Esito::IntestazioneNonValida:
         ctx_.ui.msgBox(QStringLiteral(" file clssifica corrotto o non valido "));
         break;
@@ -426,8 +440,8 @@ void FinestraBonus::caricaClassifica()
                          punti_bonus1000, Totale_Pbonus, squares_errore, squares, Sqr_est, country})
         e->setText(QStringLiteral("0"));
     for (QCheckBox* b : {Check_Sqr_b250, Check_Sqr_b500, Check_Sqr_b1000}) b->setChecked(true);
-    setWindowTitle(kBanner + prg_.versione.etichetta_versione + prg_.mese.titolo_contest + QString(13, QLatin1Char(' ')) +
-                   nome_classifica_bonus);
+    setWindowTitle(kBanner + prg_.versione.etichetta_versione + prg_.mese.titolo_contest +
+                   QString(13, QLatin1Char(' ')) + nome_classifica_bonus);
     impostaSfondo(Ordina_salva_cla, colori::kVerdeChiaro);
     impostaSfondo(Carica_classold, colori::kGrigioChiaro);
     posiz_ione->clear();
@@ -553,7 +567,8 @@ bool FinestraBonus::riscrivi_classifica_caricata()
     listacall->item(indice_riga_selezionata)->setText(evidenzia->text());
     const int e = riscriviClassificaCaricata(file_classifica_caricata, voci());
     if (e != err::nessuno) {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(e, kPassoRiscrittura, QStringLiteral("     Contatta l' autore del software_"),
+        ctx_.ui.msgBox(messaggioErroreImprevisto(e, kPassoRiscrittura,
+                                                 QStringLiteral("     Contatta l' autore del software_"),
                                                  prg_.versione.versione_puntata));
         return false;
     }
@@ -565,8 +580,8 @@ void FinestraBonus::erroreStazione(int numero)
 {
     if (numero == err::file_non_trovato || numero == err::percorso_non_trovato) {
         ctx_.ui.msgBox(QStringLiteral(" Il log del call selezionato NON è stato trovato. ") + CR +
-                       QStringLiteral(" Eliminalo dalla lista in formato testo se vuoi portare a termine  i bonus.") + CR +
-                       QStringLiteral(" Tutti log dei call in classifica devono essere presenti per ") + CR +
+                       QStringLiteral(" Eliminalo dalla lista in formato testo se vuoi portare a termine  i bonus.") +
+                       CR + QStringLiteral(" Tutti log dei call in classifica devono essere presenti per ") + CR +
                        QStringLiteral(" poter calcolare gli squares."));
         return;
     }
@@ -601,8 +616,8 @@ int FinestraBonus::callErrati(const QString& call, QSet<QString>& calls)
     if (l == liste_errori_.cend()) {
         QStringList righe;
         ListaErrori nuova;
-        nuova.errore = leggiRighe(
-            fileErrori(prg_.percorsi.cartella_trofeo, categoria, call, prg_.mese.mese_contest), righe);
+        nuova.errore =
+            leggiRighe(fileErrori(prg_.percorsi.cartella_trofeo, categoria, call, prg_.mese.mese_contest), righe);
         if (nuova.errore == err::nessuno) nuova.calls = callConCorrezione(righe);
         l = liste_errori_.insert(call, nuova);
     }
@@ -623,28 +638,26 @@ void FinestraBonus::check_squares_Click()
 void FinestraBonus::Check_Sqr_b250_Click()
 {
     listacall_Click();
-    if (Lista_sqr_bonus250->text().isEmpty()) {
-        Sqr_b250->setText(QStringLiteral("0"));
-        punti_bonus250->setText(QStringLiteral("0"));
-    }
+    azzeraSeVuota(Lista_sqr_bonus250, Sqr_b250, punti_bonus250);
 }
 
 void FinestraBonus::Check_Sqr_b500_Click()
 {
     listacall_Click();
-    if (Lista_sqr_bonus500->text().isEmpty()) {
-        Sqr_b500->setText(QStringLiteral("0"));
-        punti_bonus500->setText(QStringLiteral("0"));
-    }
+    azzeraSeVuota(Lista_sqr_bonus500, Sqr_b500, punti_bonus500);
 }
 
 void FinestraBonus::Check_Sqr_b1000_Click()
 {
     listacall_Click();
-    if (Lista_Sqr_bonus1000->text().isEmpty()) {
-        Sqr_b1000->setText(QStringLiteral("0"));
-        punti_bonus1000->setText(QStringLiteral("0"));
-    }
+    azzeraSeVuota(Lista_Sqr_bonus1000, Sqr_b1000, punti_bonus1000);
+}
+
+void FinestraBonus::azzeraSeVuota(const QLineEdit* lista, QLineEdit* numero, QLineEdit* punti)
+{
+    if (!lista->text().isEmpty()) return;
+    numero->setText(QStringLiteral("0"));
+    punti->setText(QStringLiteral("0"));
 }
 
 // ---- sort and save --------------------------------------------------------------------------------

@@ -135,6 +135,8 @@ protected:
 private:
     void caricaClassifica();
     void azzeraStazione();
+    // A bonus whose list is empty shows no count and no points.
+    void azzeraSeVuota(const QLineEdit* lista, QLineEdit* numero, QLineEdit* punti);
     void mostraPaesi(const PaesiStazione& p);
     void mostraBonus(const EsitoBonus& e);
     // Stores the computed line in its row and rewrites the ranking from the list.

@@ -127,8 +127,9 @@ QStringList costruisciPrefissi(int riga)
         return p << QStringLiteral("R");
     }
     case 21:
-        return serieRusse(QStringLiteral("2F")) << QStringLiteral("RA2") << QStringLiteral("UA2") << QStringLiteral("R2O")
-                                                << QStringLiteral("R2F") << QStringLiteral("RF2") << QStringLiteral("R2");
+        return serieRusse(QStringLiteral("2F"))
+               << QStringLiteral("RA2") << QStringLiteral("UA2") << QStringLiteral("R2O") << QStringLiteral("R2F")
+               << QStringLiteral("RF2") << QStringLiteral("R2");
     default:
         return QString::fromLatin1(kTabella[riga - 1].prefissi).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }

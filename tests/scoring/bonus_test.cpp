@@ -4,6 +4,7 @@
 #include "contest/riga_classifica.h"
 #include "contest/righe_librerie.h"
 #include "log_edi.h"
+#include "platform/files.h"
 #include "mese_bonus.h"
 #include "scoring/bonus.h"
 
@@ -26,7 +27,8 @@ EsitoBonus calcola(const std::vector<QsoBonus>& qso, const QSet<QString>& errati
 TEST(Bonus, QuadratiBonus)
 {
     std::vector<QsoBonus> qso;
-    for (const QString& s : kQuadratiBonus) qso.push_back(q(QStringLiteral("HB9A") + s.right(2), s + QStringLiteral("AA")));
+    for (const QString& s : kQuadratiBonus)
+        qso.push_back(q(QStringLiteral("HB9A") + s.right(2), s + QStringLiteral("AA")));
     qso.push_back(q(QStringLiteral("HE3BBB"), QStringLiteral("JN47CC")));
     qso.push_back(q(QStringLiteral("HB9CCC"), QStringLiteral("JN44AA")));
     qso.push_back(q(QStringLiteral("DL1ABC"), QStringLiteral("JN37AA")));
@@ -58,8 +60,7 @@ TEST(Bonus, CantoniBonus)
         q("HB9HHH", "JN591A", "GR"),
     });
     EXPECT_EQ(e.numero_bonus_cantoni, 3);
-    EXPECT_EQ(e.lista_bonus_cantoni,
-              QStringLiteral("JN44 (hb9aaa-VS)   JN49 (hb9ddd-TI)   JN57 (hb9eee-GR)   "));
+    EXPECT_EQ(e.lista_bonus_cantoni, QStringLiteral("JN44 (hb9aaa-VS)   JN49 (hb9ddd-TI)   JN57 (hb9eee-GR)   "));
     EXPECT_EQ(e.punti_bonus, 750);
     EXPECT_EQ(e.numero_bonus_squares + e.numero_bonus_1000, 0);
 }
@@ -87,8 +88,8 @@ TEST(Bonus, CoppieQuadratoCantone)
 // later QSO and earns nothing; a QSO the error list drops leaves it to the next one.
 TEST(Bonus, QuadratiBloccati)
 {
-    const EsitoBonus sintassi = calcola({q("HB9AAA", "JN47Z9"), q("HB9BBB", "JN47AB"), q("HB9CCC", ""),
-                                         q("HB9DDD", "JN4"), q("HB9EEE", "")});
+    const EsitoBonus sintassi =
+        calcola({q("HB9AAA", "JN47Z9"), q("HB9BBB", "JN47AB"), q("HB9CCC", ""), q("HB9DDD", "JN4"), q("HB9EEE", "")});
     EXPECT_EQ(sintassi.numero_squares_validi, 0);
     EXPECT_EQ(sintassi.numero_bonus_squares, 0);
 
@@ -105,8 +106,8 @@ TEST(Bonus, QuadratiBloccati)
     // Without the option the same list drops nothing.
     OpzioniBonus senza;
     senza.errori = false;
-    const EsitoBonus tenuto =
-        calcola({q("HB9AAA", "JN47AA"), q("HB9BBB", "JN47BB"), q("HB9AAA", "JN36AA")}, {QStringLiteral("HB9AAA")}, senza);
+    const EsitoBonus tenuto = calcola({q("HB9AAA", "JN47AA"), q("HB9BBB", "JN47BB"), q("HB9AAA", "JN36AA")},
+                                      {QStringLiteral("HB9AAA")}, senza);
     EXPECT_EQ(tenuto.lista_squares_validi, QStringLiteral("JN47-JN36-"));
     EXPECT_EQ(tenuto.lista_bonus_squares, QStringLiteral("JN47 (hb9aaa-ZH)   JN36 (hb9aaa-ZH)   "));
     EXPECT_TRUE(tenuto.errore_sqr.isEmpty());
@@ -115,13 +116,16 @@ TEST(Bonus, QuadratiBloccati)
 // The error list drops a home QSO only: a foreign call listed in it keeps its square.
 TEST(Bonus, SquaresEsteri)
 {
-    const EsitoBonus e = calcola({q("DL1ABC", "JN48AA"), q("OE1XYZ", "JN48BB"), q("F1AAA", "JN18A"),
-                                  q("HB9AAA", "JN58AA"), q("OK1AAA", "JN58BB"), q("I1ABC", "JN45AA")},
-                                 {QStringLiteral("I1ABC")});
-    EXPECT_EQ(e.numero_squares_esteri, 3);
-    EXPECT_EQ(e.lista_squares_esteri, QStringLiteral("JN48 (dl1abc)   JN58 (ok1aaa)   JN45 (i1abc)   "));
-    EXPECT_EQ(e.numero_squares_validi, 1);
-    EXPECT_EQ(e.numero_bonus, 0);
+    // A foreign prefix before a home call is foreign; a home call with a suffix is home.
+    const EsitoBonus e =
+        calcola({q("DL1ABC", "JN48AA"), q("OE1XYZ", "JN48BB"), q("F1AAA", "JN18A"), q("HB9AAA", "JN58AA"),
+                 q("OK1AAA", "JN58BB"), q("I1ABC", "JN45AA"), q("F/HB9ABC", "JN26AA"), q("HB9XYZ/P", "JN36AA")},
+                {QStringLiteral("I1ABC")});
+    EXPECT_EQ(e.numero_squares_esteri, 4);
+    EXPECT_EQ(e.lista_squares_esteri,
+              QStringLiteral("JN48 (dl1abc)   JN58 (ok1aaa)   JN45 (i1abc)   JN26 (f/hb9abc)   "));
+    EXPECT_EQ(e.numero_squares_validi, 2);
+    EXPECT_EQ(e.lista_bonus_squares, QStringLiteral("JN36 (hb9xyz/p-ZH)   "));
 }
 
 // The control lines of the QSOs, the scratch lines of their squares and, with the error
@@ -135,7 +139,8 @@ TEST(Bonus, RigheDiControllo)
     EXPECT_EQ(e.list1, tutte);
     EXPECT_EQ(e.list2, (QStringList{tutte[1], tutte[0]}));
     EXPECT_EQ(e.list3, (tutte + QStringList{tutte[0], tutte[1]}));
-    EXPECT_EQ(e.squares_temp, (QStringList{QStringLiteral("JN47 2"), QStringLiteral("JN47 2"), QStringLiteral("JO40 0")}));
+    EXPECT_EQ(e.squares_temp,
+              (QStringList{QStringLiteral("JN47 2"), QStringLiteral("JN47 2"), QStringLiteral("JO40 0")}));
 }
 
 // The completed line, whole: the checked columns as they were, then the month total, the
@@ -153,18 +158,42 @@ TEST(Bonus, RigaCompletaDi142Caratteri)
 
     // A computed line computed again: its bonus columns are made anew.
     OpzioniBonus niente{true, false, false, false};
-    EXPECT_EQ(calcolaBonus(tre, {q("HB9AAA", "JN26AA")}, {}, niente).riga, kRiga + QStringLiteral("     12345  0      0"));
+    EXPECT_EQ(calcolaBonus(tre, {q("HB9AAA", "JN26AA")}, {}, niente).riga,
+              kRiga + QStringLiteral("     12345  0      0"));
+
+    // The lines the insertion wrote keep their first 122 characters to the letter.
+    QStringList inseriti;
+    ASSERT_EQ(
+        leggiRighe(
+            test::dati(QStringLiteral("insertion/categoria_2HB/attesi/2HB Classifica Mensile 144 ottobre 2024.cla")),
+            inseriti),
+        0);
+    for (const QString& r : inseriti.mid(1)) EXPECT_EQ(calcolaBonus(r, {}, {}, {}).riga.left(122), r);
 
     // A final score of seven digits keeps them all.
     const QString grande = rigaControllata(QStringLiteral("HB9ZZZ"), 1234567);
     EXPECT_EQ(calcolaBonus(grande, {q("HB9AAA", "JN26AA")}, {}, {}).totale_mese, 1234817);
 }
 
+// A log of any length is computed: the original's 500-QSO tables are gone.
+TEST(Bonus, LogLungo)
+{
+    std::vector<QsoBonus> qso;
+    for (int i = 0; i < 3000; ++i)
+        qso.push_back(
+            q(QStringLiteral("HB9%1").arg(i), QStringLiteral("JN%1AA").arg(i % 100, 2, 10, QLatin1Char('0'))));
+    const EsitoBonus e = calcola(qso);
+    EXPECT_EQ(e.numero_squares_validi, 100);
+    EXPECT_EQ(e.numero_bonus_squares, 8);
+    EXPECT_EQ(e.list1.size(), 3000);
+    EXPECT_EQ(e.squares_temp.first(), QStringLiteral("JN00 30"));
+}
+
 TEST(Bonus, QsoDallaSommaQso)
 {
-    const QString riga = rigaSommaQso(test::qso(QStringLiteral("HB9ABC/P"), QStringLiteral("JN47AB"), QStringLiteral("1"),
-                                                QStringLiteral("VS")),
-                                      QStringLiteral("2HB"), QStringLiteral("JN36BK"), QStringLiteral("HB9ZZZ/P"));
+    const QString riga = rigaSommaQso(
+        test::qso(QStringLiteral("HB9ABC/P"), QStringLiteral("JN47AB"), QStringLiteral("1"), QStringLiteral("VS")),
+        QStringLiteral("2HB"), QStringLiteral("JN36BK"), QStringLiteral("HB9ZZZ/P"));
     EXPECT_EQ(proprietarioSommaQso(riga), QStringLiteral("HB9ZZZ/P"));
     const std::optional<QsoBonus> x = qsoDaSommaQso(riga);
     ASSERT_TRUE(x);
@@ -187,9 +216,10 @@ TEST(Bonus, CallDellaListaErrori)
 {
     DatiIntestazioneErrori d;
     d.call_stazione = QStringLiteral("HB9ZZZ");
-    const QStringList righe = intestazioneErrori(d) + QStringList{rigaErrore(QStringLiteral("HB9AAA"), QStringLiteral("JN47AB")),
-                                                                  rigaErrore(QStringLiteral("HB9BBB"), QString()),
-                                                                  QStringLiteral("      2HB9CCC      12")};
+    const QStringList righe =
+        intestazioneErrori(d) + QStringList{rigaErrore(QStringLiteral("HB9AAA"), QStringLiteral("JN47AB")),
+                                            rigaErrore(QStringLiteral("HB9BBB"), QString()),
+                                            QStringLiteral("      2HB9CCC      12")};
     const QSet<QString> calls = callConCorrezione(righe);
     EXPECT_TRUE(calls.contains(QStringLiteral("HB9AAA")));
     EXPECT_FALSE(calls.contains(QStringLiteral("HB9BBB")));

@@ -96,8 +96,8 @@ TEST(ClassificaBonus, RifiutiDelSalvataggio)
     const QString fatta = conTotale(QStringLiteral("HB9AAA"), 5);
     const QString da = rigaControllata(QStringLiteral("HB9BBB"), 5);
     const QString cr = QStringLiteral("\r");
-    const QString nonCalcolati = QStringLiteral(" Hai caricato la classifica di banda, MA non hai calcolato i bonus.") + cr +
-                                 QStringLiteral(" NON è possibile salvare se prima non conteggi i bonus");
+    const QString nonCalcolati = QStringLiteral(" Hai caricato la classifica di banda, MA non hai calcolato i bonus.") +
+                                 cr + QStringLiteral(" NON è possibile salvare se prima non conteggi i bonus");
     const QString nonTerminato = QStringLiteral(" NON HAI TERMINATO IL CALCOLO DEI BONUS.") + cr +
                                  QStringLiteral(" NON è possibile salvare se prima non termini i conteggi.");
     struct Caso {
@@ -158,9 +158,9 @@ TEST(ClassificaBonus, FlagDelPassoBonus)
 {
     const QString mese = QStringLiteral("MARZO 2024");
     const std::pair<const char*, const char*> casi[] = {
-        {"1HB", "1HB"}, {"1EC", "1EC"}, {"2HB", "2HB"}, {"3HB", "3HB"}, {"4HB", "4HB"}, {"23H", "5HB"},
-        {"57H", "5HB"}, {"10H", "5HB"}, {"24H", "5HB"}, {"47H", "5HB"}, {"2EC", ""},    {"3EC", ""},
-        {"4EC", ""},    {"23E", ""},    {"47E", ""},
+        {"1HB", "1HB"}, {"1EC", "1EC"}, {"2HB", "2HB"}, {"3HB", "3HB"}, {"4HB", "4HB"},
+        {"23H", "5HB"}, {"57H", "5HB"}, {"10H", "5HB"}, {"24H", "5HB"}, {"47H", "5HB"},
+        {"2EC", ""},    {"3EC", ""},    {"4EC", ""},    {"23E", ""},    {"47E", ""},
     };
     for (const auto& [codice, flag] : casi) {
         const QString nome = fileClassificaMensile(QStringLiteral("/t"), QLatin1String(codice), mese).section('/', -1);

@@ -42,10 +42,11 @@ QRadioButton* opzione(FinestraBonus& w, const char* nome)
 }
 
 const QString kCr = QStringLiteral("\r");
-const QString kLogMancante = QStringLiteral(" Il log del call selezionato NON è stato trovato. ") + kCr +
-                             QStringLiteral(" Eliminalo dalla lista in formato testo se vuoi portare a termine  i bonus.") +
-                             kCr + QStringLiteral(" Tutti log dei call in classifica devono essere presenti per ") + kCr +
-                             QStringLiteral(" poter calcolare gli squares.");
+const QString kLogMancante =
+    QStringLiteral(" Il log del call selezionato NON è stato trovato. ") + kCr +
+    QStringLiteral(" Eliminalo dalla lista in formato testo se vuoi portare a termine  i bonus.") + kCr +
+    QStringLiteral(" Tutti log dei call in classifica devono essere presenti per ") + kCr +
+    QStringLiteral(" poter calcolare gli squares.");
 
 // 2HB of MARZO 2024: three checked stations, two of them with QSOs and error lists.
 class MeseDelBonus : public MeseBonus {
@@ -81,7 +82,8 @@ TEST(FinestraBonus, Apertura)
     EXPECT_EQ(opzione(w, "Option19")->text(), QStringLiteral("47G EC"));
     EXPECT_EQ(sfondo(w.Carica_classold), colori::kVerdeChiaro);
     EXPECT_EQ(sfondo(w.Ordina_salva_cla), colori::kGrigioChiaro);
-    for (QCheckBox* b : {w.Check_Sqr_b250, w.Check_Sqr_b500, w.Check_Sqr_b1000, w.Check_errore}) EXPECT_TRUE(b->isChecked());
+    for (QCheckBox* b : {w.Check_Sqr_b250, w.Check_Sqr_b500, w.Check_Sqr_b1000, w.Check_errore})
+        EXPECT_TRUE(b->isChecked());
     EXPECT_EQ(w.Frame_Classifica_gene_banda->title(), QStringLiteral("Classifica generale con bonus"));
 
     w.Carica_classold->click();
@@ -390,7 +392,8 @@ TEST(FinestraBonus, SalvataggioDi1ECeMicroonde)
     uno.ctx.prg.mese.bonus_da_eseguire[QStringLiteral("1EC")] = 1;
     FinestraBonus w(uno.ctx);
     opzione(w, "Option10")->click();
-    EXPECT_EQ(w.Frame_Classifica_gene_banda->title(), QStringLiteral("Classifica generale con punteggio come 1HB - 50 MHz"));
+    EXPECT_EQ(w.Frame_Classifica_gene_banda->title(),
+              QStringLiteral("Classifica generale con punteggio come 1HB - 50 MHz"));
     w.Ordina_salva_cla->click();
     EXPECT_TRUE(uno.ui.shown().empty());
     EXPECT_EQ(uno.ctx.prg.mese.bonus_da_eseguire[QStringLiteral("1EC")], 0);
@@ -407,8 +410,8 @@ TEST(FinestraBonus, SalvataggioDi1ECeMicroonde)
     v.Ordina_salva_cla->click();
     EXPECT_TRUE(micro.ui.shown().empty());
     EXPECT_EQ(micro.ctx.prg.mese.bonus_da_eseguire[QStringLiteral("5HB")], 0);
-    EXPECT_EQ(voci(v.listacall).last(), rigaControllata(QStringLiteral("HB9AAA"), 10) +
-                                            QStringLiteral("        10  0      0  1"));
+    EXPECT_EQ(voci(v.listacall).last(),
+              rigaControllata(QStringLiteral("HB9AAA"), 10) + QStringLiteral("        10  0      0  1"));
 }
 
 }  // namespace

@@ -57,9 +57,10 @@ TEST(Paesi, PaeseDiUnCall)
 // calls are kept as given, once per QSO, and close the list.
 TEST(Paesi, PaesiDiUnaStazione)
 {
-    const PaesiStazione p = classificaPaesi({QStringLiteral("HB9AAA"), QStringLiteral("DL1ABC"), QStringLiteral("dk2xyz"),
-                                             QStringLiteral("OE1AAA"), QStringLiteral("I1ABC"), QStringLiteral("ta2abc"),
-                                             QStringLiteral("TA2ABC"), QStringLiteral("ta2abc"), QStringLiteral("OH2AA")});
+    const QStringList calls = {QStringLiteral("HB9AAA"), QStringLiteral("DL1ABC"), QStringLiteral("dk2xyz"),
+                               QStringLiteral("OE1AAA"), QStringLiteral("I1ABC"),  QStringLiteral("ta2abc"),
+                               QStringLiteral("TA2ABC"), QStringLiteral("ta2abc"), QStringLiteral("OH2AA")};
+    const PaesiStazione p = classificaPaesi(calls);
     EXPECT_EQ(p.numero_paesi, 5);
     EXPECT_EQ(p.lista_paesi, QStringLiteral("I-DL-OE-OH- + Altri 3"));
     EXPECT_EQ(p.call_non_riconosciuti,
@@ -77,7 +78,8 @@ TEST(Paesi, AvvisoPrefissiSconosciuti)
 {
     const QString call = QStringLiteral("HB9ZZZ");
     EXPECT_TRUE(avvisoPrefissi({}, call, QStringLiteral("4")).isEmpty());
-    EXPECT_EQ(avvisoPrefissi({QStringLiteral("TA2A"), QStringLiteral("ES1B"), QStringLiteral("X")}, call, QStringLiteral("4")),
+    const QStringList tre = {QStringLiteral("TA2A"), QStringLiteral("ES1B"), QStringLiteral("X")};
+    EXPECT_EQ(avvisoPrefissi(tre, call, QStringLiteral("4")),
               QStringLiteral(" Prefix sconosciuto <TA2A> - <ES1B> - <X>   nel log di HB9ZZZ    pos in  classifica n°4"));
     QStringList sei;
     for (int i = 0; i < 6; ++i) sei << QStringLiteral("ES%1A").arg(i);
