@@ -79,6 +79,16 @@ QString rigaErroreNumeroRicevuto(int numero, const QString& call, const QString&
     return tracciatoErrore(c);
 }
 
+QString callErrore(const QString& riga)
+{
+    return RTrim(Mid(riga, 8, 12));
+}
+
+bool erroreConCorrezione(const QString& riga)
+{
+    return Mid(riga, 57, 6) != QString(6, QLatin1Char(' '));
+}
+
 QString rigaDoppioNonDichiarato(const QString& call, long long punti)
 {
     CampiErrore c;

@@ -63,6 +63,11 @@ QString rigaErroreTempo(int numero, const QString& call, const QString& numero_q
 // in at most 3 digits.
 QString rigaErroreNumeroRicevuto(int numero, const QString& call, const QString& numero_qso,
                                  const QString& errato, const QString& corretto, const QString& punti);
+// What the bonus reads of a line of the list (header lines included): the worked call,
+// columns 8-19 without trailing blanks; and whether the line carries a corrected value,
+// columns 57-62 not all blank (a line ending before column 57 counts as carrying one).
+QString callErrore(const QString& riga);
+bool erroreConCorrezione(const QString& riga);
 
 // The line of a QSO made again without being declared a duplicate; `punti` are the points
 // that its repetition takes off the log.

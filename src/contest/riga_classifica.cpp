@@ -63,6 +63,13 @@ RigaClassifica leggiRigaClassifica(const QString& riga)
     return r;
 }
 
+QString colonneBonus(long long totale_mese, int numero_bonus, long long punti_bonus)
+{
+    return allineaDestra(QString::number(totale_mese), cla::totale_mese.larghezza) +
+           allineaDestra(QString::number(numero_bonus), cla::numero_bonus.larghezza) + QLatin1Char(' ') +
+           allineaDestra(QString::number(punti_bonus), cla::punti_bonus.larghezza);
+}
+
 QString bloccoPercentuale(float percentuale, const QString& classe)
 {
     QString t = Str(double(percentuale));

@@ -47,6 +47,11 @@ constexpr ColonnaCla totale_mese{123, 10};
 constexpr ColonnaCla numero_bonus{133, 3};
 constexpr ColonnaCla punti_bonus{137, 6};
 constexpr int lunghezzaInserimento = 122;
+// What the bonus step reads of a checked line: eight blanks here mean the cross-check has not
+// written the station's results yet; the final score's digits, from column 106 (the column
+// before holds its sign place).
+constexpr ColonnaCla controllo_bonus{92, 8};
+constexpr ColonnaCla punteggio_finale{106, 9};
 }  // namespace cla
 
 // The columns of a station line as texts, each at most its width (a shorter text is padded
@@ -74,6 +79,10 @@ struct RigaClassifica {
 QString scriviRigaClassifica(const RigaClassifica& r);
 // The columns of a line; a line shorter than a column gives that column what it holds.
 RigaClassifica leggiRigaClassifica(const QString& riga);
+
+// Columns 123 on (`RigaClassifica::bonus`): the month total, the number of bonuses, a blank
+// and the bonus points, each right-aligned in plain digits.
+QString colonneBonus(long long totale_mese, int numero_bonus, long long punti_bonus);
 
 // The eight characters of the error percentage P (0 or more) and the power class letter.
 QString bloccoPercentuale(float percentuale, const QString& classe);

@@ -4,6 +4,7 @@
 #include "preparation/finestra_ricalcolo.h"
 #include "preparation/finestra_rinomina.h"
 #include "programma/registro_finestre.h"
+#include "scoring/finestra_bonus.h"
 #include "scoring/finestra_overall.h"
 #include "scoring/finestra_sezioni_testo.h"
 #include "shell/finestra_archivio.h"
@@ -27,6 +28,8 @@ void registraFinestre(RegistroFinestre& r)
     r.registra<FinestraVerifica>(QStringLiteral("VELK_02_Locator"));
     // Overall microwave ranking.
     r.registra<FinestraOverall>(QStringLiteral("VELK_04_Overall"));
+    // Bonus.
+    r.registra<FinestraBonus>(QStringLiteral("VELK_08_Moltiplicatori"));
     // Monthly section ranking.
     r.registra<FinestraSezioniTesto>(QStringLiteral("VELK_10_sezioni_testo"));
     // Workbooks.
