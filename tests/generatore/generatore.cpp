@@ -350,15 +350,18 @@ std::vector<int> Generatore::sceltiDalPool(int log, const std::vector<int>& pool
 
 QString Generatore::callErrato(const QString& call, const QString& proprio)
 {
-    // A letter of the suffix heard wrong, or two of them swapped.
+    // A letter of the suffix heard wrong, or two of them swapped; where the calls near it
+    // are all taken (a big month), a letter heard that was not sent.
     qsizetype inizio = call.size();
     while (inizio > 0 && call[inizio - 1].isLetter()) --inizio;
-    for (;;) {
+    for (int tentativo = 0;; ++tentativo) {
         QString c = call;
         const qsizetype lunghezza = c.size() - inizio;
-        if (lunghezza >= 2 && caso_.probabilita(0.3)) {
+        if (tentativo >= 100 || lunghezza == 0) {
+            for (int k = tentativo / 100; k > 0 || c == call; --k) c += QChar(u'A' + caso_.intero(0, 25));
+        } else if (lunghezza >= 2 && caso_.probabilita(0.3)) {
             const qsizetype i = inizio + caso_.intero(0, int(lunghezza) - 2);
-            if (c[i] != c[i + 1]) std::swap(c[i], c[i + 1]);
+            std::swap(c[i], c[i + 1]);
         } else {
             const qsizetype i = inizio + caso_.intero(0, int(lunghezza) - 1);
             c[i] = QChar(u'A' + caso_.intero(0, 25));
