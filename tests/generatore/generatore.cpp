@@ -52,9 +52,14 @@ const Banda& banda(int mhz)
 const char* const kApparati[] = {"IC-9700", "FT-991A", "TS-2000", "IC-910H", "Transverter + FT-817"};
 const char* const kLogger[] = {"VHFLog 4.2", "Contest Logger 2.7", "RegLog 3.1", "QRB-Log 1.9"};
 
+// How far apart two stations are, for the chance of a QSO between them: a flat map is
+// near enough over a few hundred km, and the pool draws need it millions of times.
 double distanzaKm(const Stazione& a, const Stazione& b)
 {
-    return distanzaLogger(a.locatore, b.locatore);
+    constexpr double kmPerGrado = 111.2;
+    const double dLat = a.latitudine - b.latitudine;
+    const double dLon = (a.longitudine - b.longitudine) * std::cos((a.latitudine + b.latitudine) * (3.14159265 / 360));
+    return kmPerGrado * std::sqrt(dLat * dLat + dLon * dLon);
 }
 
 // One QSO between two logs: who, and where each side keeps its record.
