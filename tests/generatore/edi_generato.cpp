@@ -131,7 +131,7 @@ QStringList righeLog(const MeseGenerato& m, const LogGenerato& l)
         QStringLiteral("PBand=") + l.pband,
         QStringLiteral("PClub=") + s.club,
         QStringLiteral("RName=") + s.nome,
-        QStringLiteral("RCall=") + s.call,
+        QStringLiteral("RCall=") + s.call.section(QLatin1Char('/'), 0, 0),
         QStringLiteral("RAdr1=") + via + QString::number(numeroDi(s.call, 90) + 1),
         QStringLiteral("RAdr2="),
         QStringLiteral("RPoCo=") + QString::number(1000 + numeroDi(s.call, 8999)),

@@ -202,7 +202,7 @@ void Generatore::distribuisciLog()
                            QLatin1Char(']');
             if (st.call == st.club) {
                 // A section's station is worked by its members.
-                for (int o = 0; o < 2; ++o) l.operatori += (o ? QStringLiteral(" ") : QString()) + fabbrica_.casa().call;
+                for (int o = 0; o < 2; ++o) l.operatori += (o ? QStringLiteral(" ") : QString()) + fabbrica_.casa().call.section(QLatin1Char('/'), 0, 0);
             }
             const QString callFile = QString(st.call).replace(QLatin1Char('/'), QLatin1Char('-'));
             static const char* const kParole[] = {"6m", "2m", "70cm", "23cm"};
@@ -356,14 +356,16 @@ std::vector<int> Generatore::sceltiDalPool(int log, const std::vector<int>& pool
 QString Generatore::callErrato(const QString& call, const QString& proprio)
 {
     // A letter of the suffix heard wrong, or two of them swapped; where the calls near it
-    // are all taken (a big month), a letter heard that was not sent.
-    qsizetype inizio = call.size();
+    // are all taken (a big month), a letter heard that was not sent. A portable mark after
+    // "/" stays as it is.
+    const qsizetype fine = call.contains(QLatin1Char('/')) ? call.indexOf(QLatin1Char('/')) : call.size();
+    qsizetype inizio = fine;
     while (inizio > 0 && call[inizio - 1].isLetter()) --inizio;
+    const qsizetype lunghezza = fine - inizio;
     for (int tentativo = 0;; ++tentativo) {
         QString c = call;
-        const qsizetype lunghezza = c.size() - inizio;
         if (tentativo >= 100 || lunghezza == 0) {
-            for (int k = tentativo / 100; k > 0 || c == call; --k) c += QChar(u'A' + caso_.intero(0, 25));
+            for (int k = std::max(1, tentativo / 100); k > 0; --k) c.insert(fine, QChar(u'A' + caso_.intero(0, 25)));
         } else if (lunghezza >= 2 && caso_.probabilita(0.3)) {
             const qsizetype i = inizio + caso_.intero(0, int(lunghezza) - 2);
             std::swap(c[i], c[i + 1]);

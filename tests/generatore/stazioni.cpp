@@ -12,29 +12,30 @@ namespace {
 struct Area {
     double lon;
     double lat;
-    double raggio;  // degrees around the centre
+    double raggio;       // degrees around the centre
+    char cifra = 0;      // the call area's digit, where the country has call areas
+    const char* citta = "";
 };
 
 // Where the stations of each canton live: around its main town.
 struct Cantone {
     const char* codice;
     Area area;
-    const char* citta;
 };
 const Cantone kCantoni[] = {
-    {"AG", {8.15, 47.40, 0.15}, "Aarau"},       {"AI", {9.40, 47.32, 0.05}, "Appenzell"},
-    {"AR", {9.35, 47.37, 0.06}, "Herisau"},     {"BE", {7.45, 46.85, 0.30}, "Bern"},
-    {"BL", {7.70, 47.45, 0.10}, "Liestal"},     {"BS", {7.59, 47.56, 0.03}, "Basel"},
-    {"FR", {7.10, 46.75, 0.15}, "Fribourg"},    {"GE", {6.15, 46.20, 0.08}, "Genève"},
-    {"GL", {9.07, 47.00, 0.08}, "Glarus"},      {"GR", {9.60, 46.70, 0.35}, "Chur"},
-    {"JU", {7.15, 47.35, 0.10}, "Delémont"},    {"LU", {8.20, 47.05, 0.15}, "Luzern"},
-    {"NE", {6.90, 47.00, 0.10}, "Neuchâtel"},   {"NW", {8.40, 46.93, 0.05}, "Stans"},
-    {"OW", {8.25, 46.85, 0.06}, "Sarnen"},      {"SG", {9.30, 47.30, 0.18}, "St. Gallen"},
-    {"SH", {8.60, 47.70, 0.06}, "Schaffhausen"}, {"SO", {7.55, 47.25, 0.10}, "Solothurn"},
-    {"SZ", {8.70, 47.05, 0.10}, "Schwyz"},      {"TG", {9.05, 47.55, 0.12}, "Frauenfeld"},
-    {"TI", {8.90, 46.20, 0.22}, "Lugano"},      {"UR", {8.62, 46.75, 0.10}, "Altdorf"},
-    {"VD", {6.65, 46.60, 0.22}, "Lausanne"},    {"VS", {7.60, 46.25, 0.30}, "Sion"},
-    {"ZG", {8.52, 47.15, 0.05}, "Zug"},         {"ZH", {8.60, 47.40, 0.18}, "Zürich"},
+    {"AG", {8.15, 47.40, 0.15, 0, "Aarau"}},       {"AI", {9.40, 47.32, 0.05, 0, "Appenzell"}},
+    {"AR", {9.35, 47.37, 0.06, 0, "Herisau"}},     {"BE", {7.45, 46.85, 0.30, 0, "Bern"}},
+    {"BL", {7.70, 47.45, 0.10, 0, "Liestal"}},     {"BS", {7.59, 47.56, 0.03, 0, "Basel"}},
+    {"FR", {7.10, 46.75, 0.15, 0, "Fribourg"}},    {"GE", {6.15, 46.20, 0.08, 0, "Genève"}},
+    {"GL", {9.07, 47.00, 0.08, 0, "Glarus"}},      {"GR", {9.60, 46.70, 0.35, 0, "Chur"}},
+    {"JU", {7.15, 47.35, 0.10, 0, "Delémont"}},    {"LU", {8.20, 47.05, 0.15, 0, "Luzern"}},
+    {"NE", {6.90, 47.00, 0.10, 0, "Neuchâtel"}},   {"NW", {8.40, 46.93, 0.05, 0, "Stans"}},
+    {"OW", {8.25, 46.85, 0.06, 0, "Sarnen"}},      {"SG", {9.30, 47.30, 0.18, 0, "St. Gallen"}},
+    {"SH", {8.60, 47.70, 0.06, 0, "Schaffhausen"}}, {"SO", {7.55, 47.25, 0.10, 0, "Solothurn"}},
+    {"SZ", {8.70, 47.05, 0.10, 0, "Schwyz"}},      {"TG", {9.05, 47.55, 0.12, 0, "Frauenfeld"}},
+    {"TI", {8.90, 46.20, 0.22, 0, "Lugano"}},      {"UR", {8.62, 46.75, 0.10, 0, "Altdorf"}},
+    {"VD", {6.65, 46.60, 0.22, 0, "Lausanne"}},    {"VS", {7.60, 46.25, 0.30, 0, "Sion"}},
+    {"ZG", {8.52, 47.15, 0.05, 0, "Zug"}},         {"ZH", {8.60, 47.40, 0.18, 0, "Zürich"}},
 };
 // More stations live where more people do.
 const int kPesiCantoni[] = {6, 1, 1, 9, 3, 2, 3, 4, 1, 2, 1, 4, 2, 1, 1, 5, 1, 3, 2, 3, 4, 1, 6, 3, 1, 12};
@@ -45,29 +46,33 @@ struct Paese {
     int lettereMin;
     int lettereMax;
     std::vector<Area> aree;
-    std::vector<const char*> citta;
     int peso;
 };
 const std::vector<Paese>& paesi()
 {
     static const std::vector<Paese> t = {
         {"DL", {"DL", "DK", "DJ", "DF", "DG", "DH", "DB", "DC"}, 2, 3,
-         {{8.7, 50.1, 0.6}, {9.2, 48.8, 0.6}, {11.6, 48.1, 0.6}, {7.0, 50.9, 0.6}, {7.8, 47.9, 0.4}, {10.0, 49.5, 0.6}},
-         {"Freiburg", "Stuttgart", "München", "Köln", "Frankfurt"}, 8},
+         {{8.7, 50.1, 0.6, 0, "Frankfurt"}, {9.2, 48.8, 0.6, 0, "Stuttgart"}, {11.6, 48.1, 0.6, 0, "München"},
+          {7.0, 50.9, 0.6, 0, "Köln"}, {7.8, 47.9, 0.4, 0, "Freiburg"}, {10.0, 49.5, 0.6, 0, "Würzburg"}},
+         8},
         {"F", {"F1", "F4", "F5", "F6", "F8"}, 3, 3,
-         {{2.35, 48.85, 0.8}, {4.85, 45.75, 0.6}, {6.1, 46.9, 0.5}, {7.5, 48.2, 0.5}, {5.4, 43.5, 0.5}},
-         {"Lyon", "Besançon", "Strasbourg", "Annecy", "Paris"}, 5},
+         {{2.35, 48.85, 0.8, 0, "Paris"}, {4.85, 45.75, 0.6, 0, "Lyon"}, {6.1, 46.9, 0.5, 0, "Pontarlier"},
+          {7.5, 48.2, 0.5, 0, "Colmar"}, {5.4, 43.5, 0.5, 0, "Aix-en-Provence"}},
+         5},
         {"I", {"I", "IK", "IZ", "IW"}, 2, 3,
-         {{9.2, 45.5, 0.4}, {7.7, 45.1, 0.4}, {11.3, 44.5, 0.5}, {8.9, 44.4, 0.3}, {11.9, 45.4, 0.4}},
-         {"Milano", "Torino", "Como", "Varese", "Bologna"}, 6},
-        {"OE", {"OE"}, 2, 3, {{9.75, 47.35, 0.15}, {11.4, 47.3, 0.3}, {13.0, 47.8, 0.3}, {16.3, 48.2, 0.3}},
-         {"Bregenz", "Innsbruck", "Salzburg", "Wien"}, 3},
-        {"ON", {"ON4", "ON5", "ON7"}, 3, 3, {{4.4, 50.8, 0.4}}, {"Bruxelles", "Namur"}, 1},
-        {"PA", {"PA3", "PE1", "PD0"}, 3, 3, {{5.0, 52.2, 0.4}}, {"Utrecht", "Amersfoort"}, 1},
-        {"OK", {"OK1", "OK2"}, 3, 3, {{14.4, 50.0, 0.5}, {16.6, 49.2, 0.4}}, {"Praha", "Brno"}, 1},
-        {"S5", {"S51", "S52", "S57"}, 2, 2, {{14.5, 46.1, 0.3}}, {"Ljubljana"}, 1},
-        {"9A", {"9A"}, 2, 3, {{15.9, 45.8, 0.3}}, {"Zagreb"}, 1},
-        {"G", {"G3", "G4", "G8", "M0"}, 3, 3, {{-0.5, 51.5, 0.5}, {-1.9, 52.5, 0.5}}, {"Reading", "Birmingham"}, 1},
+         {{9.2, 45.5, 0.4, '2', "Milano"}, {7.7, 45.1, 0.4, '1', "Torino"}, {11.3, 44.5, 0.5, '4', "Bologna"},
+          {8.9, 44.4, 0.3, '1', "Genova"}, {11.9, 45.4, 0.4, '3', "Padova"}},
+         6},
+        {"OE", {"OE"}, 2, 3,
+         {{9.75, 47.35, 0.15, '9', "Dornbirn"}, {11.4, 47.3, 0.3, '7', "Innsbruck"}, {13.0, 47.8, 0.3, '2', "Salzburg"},
+          {16.3, 48.2, 0.3, '1', "Wien"}},
+         3},
+        {"ON", {"ON4", "ON5", "ON7"}, 3, 3, {{4.4, 50.8, 0.4, 0, "Bruxelles"}}, 1},
+        {"PA", {"PA3", "PE1", "PD0"}, 3, 3, {{5.0, 52.2, 0.4, 0, "Utrecht"}}, 1},
+        {"OK", {"OK1", "OK2"}, 3, 3, {{14.4, 50.0, 0.5, 0, "Praha"}, {16.6, 49.2, 0.4, 0, "Brno"}}, 1},
+        {"S5", {"S51", "S52", "S57"}, 2, 2, {{14.5, 46.1, 0.3, 0, "Ljubljana"}}, 1},
+        {"9A", {"9A"}, 2, 3, {{15.9, 45.8, 0.3, 0, "Zagreb"}}, 1},
+        {"G", {"G3", "G4", "G8", "M0"}, 3, 3, {{-0.5, 51.5, 0.5, 0, "Reading"}, {-1.9, 52.5, 0.5, 0, "Birmingham"}}, 1},
     };
     return t;
 }
@@ -104,12 +109,12 @@ QString FabbricaStazioni::lettere(int n)
     return s;
 }
 
-QString FabbricaStazioni::nuovoCall(const QString& prefisso, int lettereMin, int lettereMax)
+QString FabbricaStazioni::nuovoCall(const QString& prefisso, int lettereMin, int lettereMax, char cifra)
 {
     const bool conCifra = prefisso.back().isDigit();
     for (;;) {
         QString call = prefisso;
-        if (!conCifra) call += QChar(u'1' + caso_.intero(0, 8));
+        if (!conCifra) call += cifra ? QChar(QLatin1Char(cifra)) : QChar(u'1' + caso_.intero(0, 8));
         call += lettere(caso_.intero(lettereMin, lettereMax));
         if (!usati_.contains(call)) {
             usati_.insert(call);
@@ -127,6 +132,15 @@ void FabbricaStazioni::luogo(Stazione& s, double lon, double lat, double raggio)
              QString::fromUtf8(kCognomi[caso_.intero(0, std::size(kCognomi) - 1)]);
 }
 
+void FabbricaStazioni::portatile(Stazione& s)
+{
+    // The renaming takes "I/" for an Italian portable prefix: a call ending in I stays at home.
+    if (caso_.probabilita(0.05) && !s.call.endsWith(QLatin1Char('I'))) {
+        s.call += QStringLiteral("/P");
+        usati_.insert(s.call);
+    }
+}
+
 Stazione FabbricaStazioni::casa(bool he9)
 {
     int totale = 0;
@@ -140,7 +154,7 @@ Stazione FabbricaStazioni::casa(bool he9)
     s.casa = true;
     s.paese = QStringLiteral("HB");
     s.cantone = QString::fromLatin1(c.codice);
-    s.citta = QString::fromUtf8(c.citta);
+    s.citta = QString::fromUtf8(c.area.citta);
     if (he9)
         s.call = nuovoCall(QStringLiteral("HE9"), 3, 3);
     else if (caso_.probabilita(0.75))
@@ -157,6 +171,7 @@ Stazione FabbricaStazioni::casa(bool he9)
         if (cantone == s.cantone) sezioni.push_back(call);
     }
     s.club = caso_.scegli(sezioni.empty() ? tutte : sezioni);
+    if (!he9) portatile(s);
     return s;
 }
 
@@ -172,7 +187,7 @@ Stazione FabbricaStazioni::clubSezione()
     const Cantone* c = &kCantoni[0];
     for (const Cantone& k : kCantoni)
         if (s.cantone == QLatin1String(k.codice)) c = &k;
-    s.citta = QString::fromUtf8(c->citta);
+    s.citta = QString::fromUtf8(c->area.citta);
     luogo(s, c->area.lon, c->area.lat, c->area.raggio);
     return s;
 }
@@ -188,12 +203,13 @@ Stazione FabbricaStazioni::estera()
 
     Stazione s;
     s.paese = QString::fromLatin1(p.paese);
-    s.call = nuovoCall(QString::fromLatin1(p.prefissi[size_t(caso_.intero(0, int(p.prefissi.size()) - 1))]),
-                       p.lettereMin, p.lettereMax);
     const Area& a = p.aree[size_t(caso_.intero(0, int(p.aree.size()) - 1))];
-    s.citta = QString::fromUtf8(p.citta[size_t(caso_.intero(0, int(p.citta.size()) - 1))]);
+    s.call = nuovoCall(QString::fromLatin1(p.prefissi[size_t(caso_.intero(0, int(p.prefissi.size()) - 1))]),
+                       p.lettereMin, p.lettereMax, a.cifra);
+    s.citta = QString::fromUtf8(a.citta);
     if (caso_.probabilita(0.3)) s.club = s.paese + QStringLiteral(" VHF Club");
     luogo(s, a.lon, a.lat, a.raggio);
+    portatile(s);
     return s;
 }
 

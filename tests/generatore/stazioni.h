@@ -29,13 +29,13 @@ class FabbricaStazioni {
 public:
     explicit FabbricaStazioni(Casuale& caso);
 
-    // A home station: an HB9 or HB3 call (HE9 when `he9`), a canton, a locator in JN around
-    // the canton and the club section of the canton when it has one.
+    // A home station: an HB9 or HB3 call (HE9 when `he9`), now and then portable, a canton,
+    // a locator in JN around the canton and the club section of the canton when it has one.
     Stazione casa(bool he9 = false);
     // The club station of a section of the association, while some section's is still free.
     bool clubLibero() const { return clubUsati_ < ordineClub_.size(); }
     Stazione clubSezione();
-    // A foreign station of a neighbouring or farther country.
+    // A foreign station of a neighbouring or farther country, now and then portable.
     Stazione estera();
 
     bool inUso(const QString& call) const { return usati_.contains(call); }
@@ -43,8 +43,10 @@ public:
 
 private:
     QString lettere(int n);
-    QString nuovoCall(const QString& prefisso, int lettereMin, int lettereMax);
+    QString nuovoCall(const QString& prefisso, int lettereMin, int lettereMax, char cifra = 0);
     void luogo(Stazione& s, double lon, double lat, double raggio);
+    // Some stations go out portable: "/P" after the call.
+    void portatile(Stazione& s);
 
     Casuale& caso_;
     QSet<QString> usati_;

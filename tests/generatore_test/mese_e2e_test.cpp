@@ -154,7 +154,15 @@ TEST_F(MeseSullaStrada, OgniLogEntraConLaSuaRigaDiClassifica)
     p.log = 30;
     p.qsoPerLog = 30;
     const MeseGenerato m = generaMese(p);
-    for (const LogGenerato& l : m.log) ASSERT_FALSE(l.rifiutoPrevisto(m.stazioneDi(l)));
+    // Among them a portable station ("/P", renamed without it) and a section's club station.
+    int portatili = 0, club = 0;
+    for (const LogGenerato& l : m.log) {
+        ASSERT_FALSE(l.rifiutoPrevisto(m.stazioneDi(l)));
+        portatili += m.stazioneDi(l).call.endsWith(QLatin1String("/P")) ? 1 : 0;
+        club += m.stazioneDi(l).call == m.stazioneDi(l).club ? 1 : 0;
+    }
+    ASSERT_GT(portatili, 0);
+    ASSERT_GT(club, 0);
 
     percorri(m);
     controllaDestinazioni(m);
