@@ -76,7 +76,7 @@ public:
 private:
     void distribuisciLog();
     void scegliGuastiDiLog();
-    void accoppia(int mhz, const std::vector<int>& logBanda, std::vector<int>& obiettivi);
+    void accoppia(int mhz, const std::vector<int>& logBanda, const std::vector<int>& obiettivi);
     void riempi(int mhz, const std::vector<int>& logBanda, const std::vector<int>& obiettivi);
     int nuovaStazione(Stazione s)
     {
@@ -245,7 +245,7 @@ void Generatore::scegliGuastiDiLog()
 }
 
 // The QSOs between logs of a band: nearer stations first, as far as each log's share goes.
-void Generatore::accoppia(int mhz, const std::vector<int>& logBanda, std::vector<int>& obiettivi)
+void Generatore::accoppia(int mhz, const std::vector<int>& logBanda, const std::vector<int>& obiettivi)
 {
     const Banda& b = banda(mhz);
     const int n = int(logBanda.size());
