@@ -1,0 +1,358 @@
+// velk-bench [--log N] [--qso M] [--seme S] [--ripeti R] [--cartella DIR] [--solo-singolo]
+//
+// The time of the road of a month: a generated month (300 logs of 150 QSOs unless told
+// otherwise) goes from the received logs to the inserted rankings in the real program,
+// offscreen and in this process, driven as a user drives it; then the same month doubled.
+// Each month takes R roads (3 unless told otherwise) on fresh copies, and the best time of
+// each step counts.
+// Printed: each step's time, the peak memory of each road, the ratio of the doubled month
+// to the single one, and the floor (every received log read once and written once through
+// the program's own durable rewrite) with the ratio of the road to it.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdio>
+#include <sys/resource.h>
+
+#include "contest/nomi_file.h"
+#include "generatore.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "ricerca_nomi.h"
+#include "shell/applicazione.h"
+
+namespace velk::banco {
+
+using namespace velk::generatore;
+
+QTextStream out(stdout);
+
+[[noreturn]] void fallisci(const QString& perche)
+{
+    out << "velk-bench: " << perche << Qt::endl;
+    std::exit(1);
+}
+
+// ---- memory ---------------------------------------------------------------------------------
+
+// The peak resident memory in MB since the last reset (VmHWM), else since the start.
+double piccoMemoria()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& riga : f.readAll().split('\n'))
+            if (riga.startsWith("VmHWM:")) return riga.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024;
+}
+
+// The peak starts again from what the process holds now (Linux: "5" to clear_refs).
+void azzeraPicco()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+// ---- profiling ------------------------------------------------------------------------------
+
+// With VELK_PERF_CTL naming the control fifo of `perf record -D -1 --control fifo:FIFO`, the
+// recording runs during the roads only, not while the months are generated and written.
+void perf(const char* comando)
+{
+    const QString fifo = qEnvironmentVariable("VELK_PERF_CTL");
+    if (fifo.isEmpty()) return;
+    QFile f(fifo);
+    if (f.open(QIODevice::WriteOnly)) f.write(QByteArray(comando) + '\n');
+}
+
+// ---- the program, driven by the names of its windows and controls --------------------------
+
+void assesta()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <class T>
+T* controllo(const QString& finestra, const QString& nome)
+{
+    QWidget* w = trovaFinestra(finestra);
+    auto* c = w ? qobject_cast<T*>(trovaOggetto(w, nome)) : nullptr;
+    if (!c) fallisci(QStringLiteral("no control ") + finestra + QLatin1Char('.') + nome);
+    return c;
+}
+
+void clicca(const QString& finestra, const QString& nome)
+{
+    controllo<QAbstractButton>(finestra, nome)->click();
+    assesta();
+}
+
+void spunta(const QString& finestra, const QString& nome)
+{
+    auto* c = controllo<QCheckBox>(finestra, nome);
+    if (!c->isChecked()) c->click();
+    assesta();
+}
+
+void scegli(const QString& finestra, const QString& nome, const QString& voce)
+{
+    auto* c = controllo<QComboBox>(finestra, nome);
+    const int i = c->findText(voce);
+    if (i < 0) fallisci(QStringLiteral("no choice ") + voce);
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+    assesta();
+}
+
+void menu(const QString& nome)
+{
+    QAction* a = trovaAzioneOvunque(nome);
+    if (!a || !a->isEnabled()) fallisci(QStringLiteral("menu item not available: ") + nome);
+    a->trigger();
+    assesta();
+}
+
+// ---- one month --------------------------------------------------------------------------------
+
+struct Misura {
+    int log = 0;
+    int qso = 0;
+    double ricalcolo = 0;
+    double rinomina = 0;
+    double inserimento = 0;
+    double strada = 0;
+    double pavimento = 0;
+    double picco = 0;
+};
+
+template <class F>
+double cronometra(F&& passo)
+{
+    QElapsedTimer t;
+    t.start();
+    passo();
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+// What a road needs to know of its month.
+struct Mese {
+    QString cartellaRicevuti;  // the received logs, copied afresh for each road
+    QString voceMese;
+    QString meseContest;
+    QStringList date;
+    int anno = 0;
+    int log = 0;
+};
+
+// One road on a fresh program folder in `cartella`: the floor first, then the three steps.
+Misura strada(const Mese& mese, const QString& cartella)
+{
+    Misura m;
+    const QString prog = unisci(cartella, QStringLiteral("prog"));
+    const QString ricevuti = unisci(prog, kCartellaDaRicalcolare);
+    QDir().mkpath(ricevuti);
+    for (const QString& nome : elencaFile(mese.cartellaRicevuti, QStringLiteral("*.edi")))
+        if (!QFile::copy(unisci(mese.cartellaRicevuti, nome), unisci(ricevuti, nome)))
+            fallisci(QStringLiteral("cannot copy ") + nome);
+    QDir().mkpath(unisci(prog, kCartellaTrofeo));
+    scriviRighe(unisci(prog, QStringLiteral("OrvanVELK.ini")), {"NO", "SI", "NO", "NO", "SI", "SI", "SI", "NO"});
+
+    // The floor: every received log read once and written once, as the program rewrites.
+    const QString pavimento = unisci(cartella, QStringLiteral("pavimento"));
+    QDir().mkpath(pavimento);
+    m.pavimento = cronometra([&] {
+        for (const QString& nome : elencaFile(ricevuti, QStringLiteral("*.edi"))) {
+            QStringList righe;
+            if (leggiRighe(unisci(ricevuti, nome), righe) != err::nessuno ||
+                scriviRighe(unisci(pavimento, nome), righe) != err::nessuno)
+                fallisci(QStringLiteral("floor: cannot copy ") + nome);
+        }
+    });
+
+    ScriptedDialogs ui;
+    Applicazione app(ui, {prog});
+    azzeraPicco();
+    app.avvia();
+    assesta();
+    scegli(QStringLiteral("VELK_00_Mese"), QStringLiteral("Combo_mese"), mese.voceMese);
+    scegli(QStringLiteral("VELK_00_Mese"), QStringLiteral("Combo_anno"), QString::number(mese.anno));
+    clicca(QStringLiteral("VELK_00_Mese"), QStringLiteral("OK_mese"));
+    clicca(QStringLiteral("VELK_00_Config"), QStringLiteral("Command2"));
+
+    perf("enable");
+    m.ricalcolo = cronometra([&] {
+        menu(QStringLiteral("restore_1KM"));
+        clicca(QStringLiteral("VELK_14_restore_1km"), QStringLiteral("rinomina"));
+        clicca(QStringLiteral("VELK_14_restore_1km"), QStringLiteral("torna_menu"));
+    });
+    m.rinomina = cronometra([&] {
+        menu(QStringLiteral("Rinomina_ita"));
+        clicca(QStringLiteral("VELK_05_rinomin_ITA"), QStringLiteral("rinomina"));
+        clicca(QStringLiteral("VELK_05_rinomin_ITA"), QStringLiteral("torna_menu"));
+    });
+    spunta(QStringLiteral("VELK_01_input_log"), QStringLiteral("Check_AUT_entry"));
+    spunta(QStringLiteral("VELK_01_input_log"), QStringLiteral("turbo"));
+    ui.queueAll(mese.date);
+    m.inserimento = cronometra([&] { clicca(QStringLiteral("VELK_01_input_log"), QStringLiteral("caricaedi")); });
+    perf("disable");
+    m.strada = m.ricalcolo + m.rinomina + m.inserimento;
+    m.picco = piccoMemoria();
+    if (!ui.failure().isEmpty()) fallisci(QStringLiteral("dialog: ") + ui.failure());
+    if (ui.ended()) fallisci(QStringLiteral("the program ended on the road"));
+
+    // Every log must have gone in, or the times say nothing.
+    for (const QString& c : {kCartellaDaRicalcolare, kCartellaRicalcolati, kCartellaDaInserire})
+        if (contieneFile(unisci(prog, c), QStringLiteral("*.edi"))) fallisci(QStringLiteral("logs left in ") + c);
+    int inseriti = 0;
+    for (const QString& categoria : mese.date) {
+        QStringList righe;
+        leggiRighe(fileClassificaMensile(unisci(prog, kCartellaTrofeo), categoria.left(3), mese.meseContest), righe);
+        inseriti += std::max(0, int(righe.size()) - 1);
+    }
+    if (inseriti != mese.log) fallisci(QStringLiteral("%1 of %2 logs in the rankings").arg(inseriti).arg(mese.log));
+    return m;
+}
+
+// The month generated once, then `ripetizioni` roads: the best time of each step and of the
+// floor (what a busy machine adds is noise), the largest peak of memory.
+Misura misuraMese(const Parametri& p, const QString& cartella, int ripetizioni)
+{
+    Misura migliore;
+    Mese mese;
+    mese.cartellaRicevuti = unisci(cartella, QStringLiteral("ricevuti"));
+    mese.anno = p.anno;
+    {
+        // Let go before the roads, so that their memory is their own.
+        const MeseGenerato g = generaMese(p);
+        migliore.log = mese.log = int(g.log.size());
+        for (const LogGenerato& l : g.log) migliore.qso += int(l.qso.size());
+        if (scriviMese(g, mese.cartellaRicevuti, unisci(cartella, QStringLiteral("manifesto.json"))) != err::nessuno)
+            fallisci(QStringLiteral("cannot write the month into ") + mese.cartellaRicevuti);
+        mese.voceMese = g.voceMese;
+        mese.meseContest = g.meseContest;
+        mese.date = g.dateContest();
+    }
+    qputenv("VELK_TODAY", QStringLiteral("15/%1/%2").arg(p.mese, 2, 10, QLatin1Char('0')).arg(p.anno).toLatin1());
+    for (int r = 0; r < ripetizioni; ++r) {
+        const QString giro = unisci(cartella, QStringLiteral("giro%1").arg(r + 1));
+        const Misura m = strada(mese, giro);
+        QDir(giro).removeRecursively();
+        const auto meglio = [&](double& a, double b) { a = r == 0 ? b : std::min(a, b); };
+        meglio(migliore.ricalcolo, m.ricalcolo);
+        meglio(migliore.rinomina, m.rinomina);
+        meglio(migliore.inserimento, m.inserimento);
+        meglio(migliore.strada, m.strada);
+        meglio(migliore.pavimento, m.pavimento);
+        migliore.picco = std::max(migliore.picco, m.picco);
+    }
+    QDir(cartella).removeRecursively();
+    return migliore;
+}
+
+QString secondi(double s)
+{
+    return QStringLiteral("%1 s").arg(s, 7, 'f', 3);
+}
+
+void stampa(const QString& nome, const Misura& m)
+{
+    out << QStringLiteral("%1 %2 logs %3 QSOs | recalculation %4 | renaming %5 | insertion %6 | road %7 | floor %8 | "
+                          "road/floor %9 | peak memory %10 MB")
+               .arg(nome, -8)
+               .arg(m.log, 4)
+               .arg(m.qso, 6)
+               .arg(secondi(m.ricalcolo), secondi(m.rinomina), secondi(m.inserimento), secondi(m.strada),
+                    secondi(m.pavimento))
+               .arg(m.strada / m.pavimento, 6, 'f', 1)
+               .arg(m.picco, 6, 'f', 1)
+        << Qt::endl;
+}
+
+int principale(const QStringList& args)
+{
+    Parametri p;
+    p.log = 300;
+    p.qsoPerLog = 150;
+    p.variazioneQso = 0;
+    QString cartella;
+    bool soloSingolo = false;
+    int ripetizioni = 3;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const QString valore = i + 1 < args.size() ? args[i + 1] : QString();
+        if (a == QLatin1String("--log")) p.log = valore.toInt(), ++i;
+        else if (a == QLatin1String("--qso")) p.qsoPerLog = valore.toInt(), ++i;
+        else if (a == QLatin1String("--seme")) p.seme = valore.toUInt(), ++i;
+        else if (a == QLatin1String("--cartella")) cartella = valore, ++i;
+        else if (a == QLatin1String("--ripeti")) ripetizioni = valore.toInt(), ++i;
+        else if (a == QLatin1String("--solo-singolo")) soloSingolo = true;
+        else {
+            out << "usage: velk-bench [--log N] [--qso M] [--seme S] [--ripeti R] [--cartella DIR] [--solo-singolo]"
+                << Qt::endl;
+            return 2;
+        }
+    }
+    if (p.log < 1 || p.qsoPerLog < 3 || ripetizioni < 1)
+        fallisci(QStringLiteral("--log 1 or more, --qso 3 or more, --ripeti 1 or more"));
+
+    QTemporaryDir tmp(cartella.isEmpty() ? QDir::tempPath() + QStringLiteral("/velk-bench-XXXXXX")
+                                         : unisci(cartella, QStringLiteral("velk-bench-XXXXXX")));
+    if (!tmp.isValid()) fallisci(QStringLiteral("no temporary folder"));
+    qputenv("VELK_ANNUAL_ROOT", unisci(tmp.path(), QStringLiteral("annual")).toUtf8());
+    QDir().mkpath(unisci(tmp.path(), QStringLiteral("annual")));
+    qunsetenv("VELK_UPDATE_URL");
+
+    out << "VELK road benchmark: seed " << p.seme << ", " << p.log << " logs of " << p.qsoPerLog << " QSOs"
+        << (soloSingolo ? "" : ", then the month doubled") << "; best of " << ripetizioni << " roads each; folders under "
+        << tmp.path() << Qt::endl;
+    const Misura singolo = misuraMese(p, unisci(tmp.path(), QStringLiteral("singolo")), ripetizioni);
+    stampa(QStringLiteral("single"), singolo);
+    if (soloSingolo) return 0;
+    Parametri d = p;
+    d.log = 2 * p.log;
+    const Misura doppio = misuraMese(d, unisci(tmp.path(), QStringLiteral("doppio")), ripetizioni);
+    stampa(QStringLiteral("doubled"), doppio);
+
+    out << QStringLiteral("doubled/single: recalculation %1, renaming %2, insertion %3, road %4 (target 2.2 at most)")
+               .arg(doppio.ricalcolo / singolo.ricalcolo, 0, 'f', 2)
+               .arg(doppio.rinomina / singolo.rinomina, 0, 'f', 2)
+               .arg(doppio.inserimento / singolo.inserimento, 0, 'f', 2)
+               .arg(doppio.strada / singolo.strada, 0, 'f', 2)
+        << Qt::endl;
+    out << QStringLiteral("road/floor: single %1, doubled %2 (target 5 at most)")
+               .arg(singolo.strada / singolo.pavimento, 0, 'f', 1)
+               .arg(doppio.strada / doppio.pavimento, 0, 'f', 1)
+        << Qt::endl;
+    return 0;
+}
+
+}  // namespace velk::banco
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the offscreen platform cannot do for the windows is no news here.
+    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
+        if (tipo == QtWarningMsg && (testo.startsWith(QLatin1String("This plugin does not support")) ||
+                                     testo.startsWith(QLatin1String("QStandardPaths:"))))
+            return;
+        std::fprintf(stderr, "%s\n", qPrintable(testo));
+    });
+    QApplication app(argc, argv);
+    return velk::banco::principale(QApplication::arguments());
+}

@@ -1,0 +1,193 @@
+// A generated month on the road: the received logs are recalculated, renamed and inserted
+// by the real program, driven by the scenario runner, and every monthly ranking line is
+// compared with what the generated QSOs give.
+
+#include <QDir>
+#include <QTextStream>
+#include <gtest/gtest.h>
+#include <algorithm>
+
+#include "contest/locatore.h"
+#include "contest/nomi_file.h"
+#include "contest/riga_classifica.h"
+#include "contest/vb.h"
+#include "generatore.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "scenario_runner.h"
+#include "testutil.h"
+
+namespace velk::generatore {
+namespace {
+
+class MeseSullaStrada : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("VELK_ANNUAL_ROOT", tmp("annual").toUtf8());
+        qunsetenv("VELK_UPDATE_URL");
+        QDir().mkpath(tmp("annual"));
+    }
+    void TearDown() override
+    {
+        qunsetenv("VELK_TODAY");
+        qunsetenv("VELK_ANNUAL_ROOT");
+    }
+
+    QString prog(const QString& rel = {}) const { return rel.isEmpty() ? tmp("prog") : tmp("prog/" + rel); }
+    QString trofeo(const QString& rel) const { return prog(kCartellaTrofeo + QLatin1Char('/') + rel); }
+
+    // The road from the received logs to the inserted ones, as a user takes it.
+    void percorri(const MeseGenerato& m)
+    {
+        ASSERT_EQ(scriviMese(m, prog(kCartellaDaRicalcolare), tmp("manifesto.json")), 0);
+
+        // The automatic insertion stops at every refused log that another log follows.
+        std::vector<const LogGenerato*> ordine;
+        for (const LogGenerato& l : m.log) ordine.push_back(&l);
+        std::sort(ordine.begin(), ordine.end(), [&](const LogGenerato* a, const LogGenerato* b) {
+            return a->nomeInbox(m.stazioneDi(*a)).compare(b->nomeInbox(m.stazioneDi(*b)), Qt::CaseInsensitive) < 0;
+        });
+        int pressioni = 1;
+        for (size_t i = 0; i + 1 < ordine.size(); ++i)
+            if (ordine[i]->rifiutoPrevisto(m.stazioneDi(*ordine[i]))) ++pressioni;
+
+        QStringList s = {
+            QStringLiteral("today 15/%1/%2").arg(m.parametri.mese, 2, 10, QLatin1Char('0')).arg(m.parametri.anno),
+            QStringLiteral("write OrvanVELK.ini NO\\nSI\\nNO\\nNO\\nSI\\nSI\\nSI\\nNO"),
+            QStringLiteral("mkdir Trofeo_VELK"),
+            QStringLiteral("set VELK_00_Mese.Combo_mese ") + m.voceMese,
+            QStringLiteral("set VELK_00_Mese.Combo_anno ") + QString::number(m.parametri.anno),
+            QStringLiteral("click VELK_00_Mese.OK_mese"),
+            QStringLiteral("click VELK_00_Config.Command2"),
+            QStringLiteral("menu restore_1KM"),
+            QStringLiteral("click VELK_14_restore_1km.rinomina"),
+            QStringLiteral("click VELK_14_restore_1km.torna_menu"),
+            QStringLiteral("menu Rinomina_ita"),
+            QStringLiteral("click VELK_05_rinomin_ITA.rinomina"),
+            QStringLiteral("click VELK_05_rinomin_ITA.torna_menu"),
+            QStringLiteral("set VELK_01_input_log.Check_AUT_entry 1"),
+            QStringLiteral("set VELK_01_input_log.turbo 1"),
+        };
+        for (const QString& d : m.dateContest()) s << QStringLiteral("answer ") + d;
+        for (int i = 0; i < pressioni; ++i) s << QStringLiteral("click VELK_01_input_log.caricaedi");
+        s << QStringLiteral("expectnot LOCATORE ERRATO") << QStringLiteral("running");
+        tmp.scrivi("mese.scn", s);
+
+        QString uscita;
+        QTextStream out(&uscita);
+        ScenarioRunner runner(prog(), tmp("mese.scn"), out);
+        const int esito = runner.run();
+        out.flush();
+        ASSERT_EQ(esito, 0) << uscita.toStdString();
+    }
+
+    // Every log is where the manifest says: in its category, or in its review folder
+    // under its reason, and nothing else is in the review folders or left on the road.
+    void controllaDestinazioni(const MeseGenerato& m)
+    {
+        for (const QString& c : {kCartellaDaRicalcolare, kCartellaRicalcolati, kCartellaDaInserire})
+            EXPECT_EQ(elencaFile(prog(c), QStringLiteral("*.edi")), QStringList()) << c.toStdString();
+        QStringList previsti[2];
+        for (const LogGenerato& l : m.log) {
+            const Stazione& s = m.stazioneDi(l);
+            if (const auto r = l.rifiutoPrevisto(s)) {
+                previsti[r->cartella == kCartellaLogErrati ? 1 : 0] << r->nome;
+                EXPECT_TRUE(esisteFile(trofeo(r->cartella + QLatin1Char('/') + r->nome))) << r->nome.toStdString();
+            } else {
+                EXPECT_TRUE(esisteFile(trofeo(l.categoria + QLatin1Char('/') + l.nomeInbox(s))))
+                    << l.nomeInbox(s).toStdString();
+            }
+        }
+        for (QStringList& p : previsti) p.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(elencaFile(trofeo(kCartellaRicontrollare)), previsti[0]);
+        EXPECT_EQ(elencaFile(trofeo(kCartellaLogErrati)), previsti[1]);
+    }
+
+    // The ranking line of an inserted log, from its QSOs: one point per km from the
+    // station's locator to each locator logged, the repetitions left out.
+    static QString rigaAttesa(const MeseGenerato& m, const LogGenerato& l)
+    {
+        const Stazione& s = m.stazioneDi(l);
+        const Riferimento rif = riferimentoDa(s.locatore);
+        long long punti = 0;
+        int validi = 0;
+        for (const QsoGenerato& q : l.qso) {
+            if (q.ripete >= 0) continue;
+            ++validi;
+            punti += calcolaQrb(rif, q.locatore);
+        }
+        const QString cantone = s.casa ? s.cantone + QStringLiteral("   ") : QStringLiteral("--   ");
+        const int watt = l.potenza.toInt();
+        return scriviRigaClassifica(rigaInserimento(
+            s.call, s.locatore, cantone, l.antenna, l.potenza, QString::number(validi),
+            QString::number(l.punteggioDichiarato), l.callOdx, QString::number(l.kmOdx), colonnaNumero(double(punti), 10),
+            watt > 50 ? QStringLiteral("H") : QStringLiteral("L")));
+    }
+
+    void controllaClassifiche(const MeseGenerato& m)
+    {
+        QMap<QString, QStringList> attese;
+        for (const LogGenerato& l : m.log)
+            if (!l.rifiutoPrevisto(m.stazioneDi(l))) attese[l.categoria] << rigaAttesa(m, l);
+        ASSERT_FALSE(attese.isEmpty());
+        for (auto it = attese.begin(); it != attese.end(); ++it) {
+            QStringList righe;
+            ASSERT_EQ(leggiRighe(fileClassificaMensile(prog(kCartellaTrofeo), it.key(), m.meseContest), righe), 0)
+                << it.key().toStdString();
+            ASSERT_FALSE(righe.isEmpty());
+            EXPECT_EQ(righe.takeFirst(), intestazioneCla());
+            righe.sort();
+            it.value().sort();
+            EXPECT_EQ(righe, it.value()) << it.key().toStdString();
+        }
+    }
+
+    velk::test::CartellaTemporanea tmp;
+};
+
+// The default month carries only the faults the cross-check finds: every log goes in.
+TEST_F(MeseSullaStrada, OgniLogEntraConLaSuaRigaDiClassifica)
+{
+    Parametri p;
+    p.seme = 16;
+    p.log = 30;
+    p.qsoPerLog = 30;
+    const MeseGenerato m = generaMese(p);
+    // Among them a portable station ("/P", renamed without it) and a section's club station.
+    int portatili = 0, club = 0;
+    for (const LogGenerato& l : m.log) {
+        ASSERT_FALSE(l.rifiutoPrevisto(m.stazioneDi(l)));
+        portatili += m.stazioneDi(l).call.endsWith(QLatin1String("/P")) ? 1 : 0;
+        club += m.stazioneDi(l).call == m.stazioneDi(l).club ? 1 : 0;
+    }
+    ASSERT_GT(portatili, 0);
+    ASSERT_GT(club, 0);
+
+    percorri(m);
+    controllaDestinazioni(m);
+    controllaClassifiche(m);
+}
+
+// Logs that break a rule of the reader end in their review folder under the reason the
+// manifest gives; the others go in as before.
+TEST_F(MeseSullaStrada, ILogRifiutatiFinisconoDoveIlManifestoDice)
+{
+    Parametri p;
+    p.seme = 61;
+    p.log = 32;
+    p.qsoPerLog = 25;
+    p.logConGuastoIntestazione = 6;
+    p.logConQsoRifiutato = 4;
+    const MeseGenerato m = generaMese(p);
+    int rifiutati = 0;
+    for (const LogGenerato& l : m.log) rifiutati += l.rifiutoPrevisto(m.stazioneDi(l)) ? 1 : 0;
+    ASSERT_EQ(rifiutati, 10);
+
+    percorri(m);
+    controllaDestinazioni(m);
+    controllaClassifiche(m);
+}
+
+}  // namespace
+}  // namespace velk::generatore
