@@ -252,7 +252,7 @@ EsitoControlloQso controlla_qso_log(const DatiControlloQso& d, Dialogs& ui)
     copia.reserve(blocco.righe.size());
     for (int i : blocco.righe) copia << UCase(righe[i]);
     e.righe_copia = int(copia.size());
-    errore = scriviRighe(d.percorso_log_derivato, copia);
+    errore = scriviFileDiLavoro(d.percorso_log_derivato, copia);
     if (errore != err::nessuno)
         return fallimento(errore, QStringLiteral("scrivere la copia di lavoro dei qso"), d.percorso_log_derivato);
     if (copia.isEmpty()) {

@@ -17,6 +17,7 @@
 #include "insertion/lettura_log.h"
 #include "insertion/pannello_inserimento.h"
 #include "platform/errors.h"
+#include "platform/eventi.h"
 #include "platform/files.h"
 #include "platform/liste_file.h"
 #include "platform/paths.h"
@@ -53,13 +54,14 @@ void PannelloInserimento::caricaedi_Click()
     if (inCorso_) return;
     inCorso_ = true;
     tastoEsc_->avvia();
+    PassoEventi eventi;
     for (;;) {
         const bool finita = leggiLog();
         if (ctx_.ui.ended() || !finita || !turbo->isChecked()) break;
         // A log that passed and is still in the inbox was not inserted: reading it again
         // would not end.
         if (esisteFile(prg_.log.percorso_log)) break;
-        QCoreApplication::processEvents();
+        eventi.forse();
     }
     tastoEsc_->ferma();
     inCorso_ = false;

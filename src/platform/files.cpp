@@ -452,4 +452,14 @@ int accorciaFile(const QString& path, qint64 dimensione)
     return f.resize(dimensione) ? err::nessuno : err::permesso_negato;
 }
 
+int scriviFileDiLavoro(const QString& path, const QStringList& lines)
+{
+    const QString p = risolvi(path);
+    if (solaLetturaRisolto(p)) return err::permesso_negato;
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return erroreApertura(p, true);
+    const QByteArray bytes = comeTesto(lines);
+    return f.write(bytes) == bytes.size() ? err::nessuno : err::permesso_negato;
+}
+
 }  // namespace velk

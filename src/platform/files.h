@@ -36,6 +36,10 @@ QString risolvi(const QString& path);
 bool esisteFile(const QString& path);
 bool esisteCartella(const QString& path);
 bool esiste(const QString& path);
+// Writes a work file that the program makes again whenever it needs it (the work copy of a
+// log's records): written in place, without the temporary file and the sync to disk that a
+// data file gets. Returns 0 or an error number.
+int scriviFileDiLavoro(const QString& path, const QStringList& lines);
 // Cuts a file back to its first `dimensione` bytes (what an append added goes). Returns 0
 // or an error number.
 int accorciaFile(const QString& path, qint64 dimensione);

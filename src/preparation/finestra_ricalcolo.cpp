@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "platform/errors.h"
+#include "platform/eventi.h"
 #include "platform/files.h"
 #include "platform/liste_file.h"
 #include "platform/nomi.h"
@@ -136,6 +137,7 @@ void FinestraRicalcolo::rinomina_Click()
     setEnabled(false);
 
     const QString sorgente = lista_cartelle->path();
+    PassoEventi eventi;
     QStringList nomi;
     for (int i = 0; i < numero_file_lista; ++i) nomi << lista_file->name(i);
     const AmbienteRicalcolo amb{prg_.percorsi.cartella_programma, prg_.percorsi.cartella_trofeo, prg_.versione.versione_puntata};
@@ -143,7 +145,7 @@ void FinestraRicalcolo::rinomina_Click()
         ricalcolaLog(sorgente, nomi, locatore_proprio_, ctx_.ui, amb, [&](int i) {
             lista_file->setCurrentRow(i);
             percorso_log_corrente = unisci(sorgente, nomi[i]);
-            QCoreApplication::processEvents();
+            eventi.forse();
         });
 
     setEnabled(true);

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "platform/errors.h"
+#include "platform/eventi.h"
 #include "platform/files.h"
 #include "platform/liste_file.h"
 #include "platform/nomi.h"
@@ -218,11 +219,12 @@ void FinestraRinomina::rinomina_Click()
     QStringList nomi;
     for (int i = 0; i < numero_file_lista; ++i) nomi << lista_file->name(i);
     const QString sorgente = cartella_sorgente;
+    PassoEventi eventi;
     setEnabled(false);
     const RisultatoRinomina r = rinominaLog(sorgente, nomi, prg_, ctx_.ui, [&](int i) {
         lista_file->setCurrentRow(i);
         percorso_log_corrente = unisci(sorgente, nomi[i]);
-        QCoreApplication::processEvents();
+        eventi.forse();
     });
     setEnabled(true);
     inCorso_ = false;
