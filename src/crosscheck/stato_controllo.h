@@ -69,6 +69,8 @@ struct StatoControllo {
     int indice_rst_conferma = 0;  // time errors left to confirm
     std::vector<int> qso_dubbi;   // per entry of Lista_dubbi, the examined QSO's index (from 1)
     int locatore_partecipante_diverso = 0;
+    int locatore_non_confermato = 0;  // the doubt on display judged wrong
+    QString locatore_cercato;         // the locator the correction of a doubt proposes
     int unici_pronti = 0;
     int controllo_eseguito_a = 0;
 
