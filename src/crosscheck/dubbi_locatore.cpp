@@ -69,12 +69,15 @@ EsitoDubbi cercaDubbi(QsoBanda& esaminati, const QsoBanda& altri, const QStringL
         e.voci << Left(riga, 35) + Str(i);
     };
 
-    // First pass: what the other logs say of each worked call.
+    // First pass: what the other logs say of each call the station worked.
     QHash<QString, TestimoniCall> testimoni;
+    testimoni.reserve(esaminati.numero());
+    for (const QString& call : esaminati.call) testimoni.insert(call, {});
     for (int j = 0; j < altri.numero(); ++j) {
-        TestimoniCall& t = testimoni[altri.call[j]];
-        ++t.totale;
-        ++t.perLocatore[altri.locatori[j]];
+        const auto t = testimoni.find(altri.call[j]);
+        if (t == testimoni.end()) continue;
+        ++t->totale;
+        ++t->perLocatore[altri.locatori[j]];
     }
     // The entrants of the category with the locator each declared.
     QSet<QString> iscritti;
@@ -86,7 +89,6 @@ EsitoDubbi cercaDubbi(QsoBanda& esaminati, const QsoBanda& altri, const QStringL
         const QString& call = esaminati.call[i - 1];
         const QString& locatore = esaminati.locatori[i - 1];
         const auto t = testimoni.constFind(call);
-        if (t == testimoni.cend()) continue;
         const int conferme = t->perLocatore.value(locatore, 0);
         // Nobody gives the call with another locator: nothing to doubt.
         if (t->totale == conferme) continue;
@@ -136,8 +138,10 @@ ValutazioneDubbio valutaDubbio(const QString& voce, const QsoBanda& altri, const
 
     int u = 0;
     int d = 0;
+    // Both calls stand in their 12 library columns: equal with their blanks, equal without.
+    const QString call = Mid(voce, 13, 12);
     for (int j = 0; j < altri.numero(); ++j) {
-        if (RTrim(altri.call[j]) != v.call_cercato) continue;
+        if (altri.call[j] != call) continue;
         const bool uguale = altri.locatori[j] == v.locatore;
         (uguale ? u : d) += 1;
         v.righeLocatori << Left(altri.righe[j], 30) + (uguale ? QStringLiteral(" <---") : QStringLiteral(" *"));

@@ -1,5 +1,7 @@
 #include "crosscheck/libreria_banda.h"
 
+#include <algorithm>
+
 #include "contest/nomi_file.h"
 #include "contest/righe_librerie.h"
 #include "contest/vb.h"
@@ -36,6 +38,14 @@ const Banda* bandaDi(const QString& categoria)
 constexpr int kPassoDivisione = 300;
 constexpr int kPassoAltri = 490;
 constexpr qsizetype kLunghezzaMinima = 30;
+
+// The owner of a library line without its trailing blanks, as a view of the line.
+QStringView proprietario(const QString& riga)
+{
+    QStringView p = QStringView(riga).first(std::min<qsizetype>(12, riga.size()));
+    while (p.endsWith(QLatin1Char(' '))) p.chop(1);
+    return p;
+}
 
 bool rigaAnnullata(const QString& riga)
 {
@@ -87,21 +97,16 @@ EsitoLibreriaBanda preparaLibreriaBanda(const QString& cartella_programma, const
     if (const int r = scriviRighe(fileLibreriaBanda(cartella_trofeo, categoria), unite); r != err::nessuno)
         return {r, b->passoScrittura, false};
 
-    QStringList proprie;
-    QStringList altre;
+    for (QsoBanda* q : {&esaminati, &altri})
+        for (QStringList* l : {&q->righe, &q->qso, &q->call, &q->locatori, &q->code}) l->reserve(unite.size());
     for (const QString& riga : std::as_const(unite)) {
         if (riga.size() < kLunghezzaMinima || rigaAnnullata(riga)) continue;
-        if (RTrim(Left(riga, 12)) == call_esaminato) {
-            proprie << riga;
-            aggiungiQso(esaminati, riga);
-        } else {
-            altre << riga;
-            aggiungiQso(altri, riga);
-        }
+        aggiungiQso(proprietario(riga) == call_esaminato ? esaminati : altri, riga);
     }
-    if (const int r = scriviRighe(fileLibreriaTemp(cartella_programma, categoria), altre); r != err::nessuno)
+    if (const int r = scriviRighe(fileLibreriaTemp(cartella_programma, categoria), altri.righe); r != err::nessuno)
         return {r, kPassoAltri, false};
-    if (const int r = scriviRighe(fileLogDaVerificare(cartella_programma, categoria), proprie); r != err::nessuno)
+    if (const int r = scriviRighe(fileLogDaVerificare(cartella_programma, categoria), esaminati.righe);
+        r != err::nessuno)
         return {r, kPassoDivisione, false};
     return e;
 }
