@@ -78,43 +78,45 @@ QString numeroQsoErrore(const QString& numero_qso)
     return n.size() < 3 ? n.rightJustified(3, QLatin1Char('0')) : n;
 }
 
-QString rigaErroreCall(int numero, const QString& call, const QString& numero_qso, const QString& call_corretto,
-                       const QString& punti)
+namespace {
+
+// The first columns of a confirmed error: its number, the worked call, the QSO number and
+// the type; the points lost at the end.
+CampiErrore campiConferma(int numero, const QString& call, const QString& numero_qso, const QString& tipo,
+                          const QString& punti)
 {
     CampiErrore c;
     c.numero = numeroErrore(numero);
     c.call = call;
     c.numero_qso = numeroQsoErrore(numero_qso);
-    c.tipo = QStringLiteral("errore call");
+    c.tipo = tipo;
+    c.punti = punti;
+    return c;
+}
+
+}  // namespace
+
+QString rigaErroreCall(int numero, const QString& call, const QString& numero_qso, const QString& call_corretto,
+                       const QString& punti)
+{
+    CampiErrore c = campiConferma(numero, call, numero_qso, QStringLiteral("errore call"), punti);
     c.errato = call;
     c.corretto = Left(call_corretto, 11);
-    c.punti = punti;
     return tracciatoErrore(c);
 }
 
 QString rigaErroreLocatore(int numero, const QString& call, const QString& numero_qso, const QString& locatore,
                            const QString& locatore_corretto, const QString& punti)
 {
-    CampiErrore c;
-    c.numero = numeroErrore(numero);
-    c.call = call;
-    c.numero_qso = numeroQsoErrore(numero_qso);
-    c.tipo = QStringLiteral("errore locator");
+    CampiErrore c = campiConferma(numero, call, numero_qso, QStringLiteral("errore locator"), punti);
     c.errato = colonna(locatore, 6);
     c.corretto = colonna(locatore_corretto, 6);
-    c.punti = punti;
     return tracciatoErrore(c);
 }
 
 QString rigaNotInLog(int numero, const QString& call, const QString& numero_qso, const QString& punti)
 {
-    CampiErrore c;
-    c.numero = numeroErrore(numero);
-    c.call = call;
-    c.numero_qso = numeroQsoErrore(numero_qso);
-    c.tipo = QStringLiteral("NOT IN LOG");
-    c.punti = punti;
-    return tracciatoErrore(c);
+    return tracciatoErrore(campiConferma(numero, call, numero_qso, QStringLiteral("NOT IN LOG"), punti));
 }
 
 QString rigaTreListaRigenerata()

@@ -90,6 +90,8 @@ public:
     void Check8_Click();
     void Check9_Click();
     void NOT_ERROR_Click();
+    // The unique-call check behind the please-wait panel, once the doubts are decided.
+    void avviaUnici();
     // Connects the controls of the check run, the doubts and the options; called once the
     // window is built.
     void collegaControllo();

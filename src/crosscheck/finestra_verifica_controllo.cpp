@@ -49,6 +49,28 @@ QString siNo(bool attivo)
     return attivo ? QStringLiteral("SI") : QStringLiteral("NO");
 }
 
+// An option item clicked: its mark turned over, and its working copy and option text (when
+// it has one) with it.
+void commuta(QAction* voce, int& copia, QString* testo)
+{
+    const bool attivo = !voce->isChecked();
+    voce->setChecked(attivo);
+    copia = attivo ? 1 : 0;
+    if (testo) *testo = siNo(attivo);
+}
+
+// The two items of one switch: the one clicked turned over, the other the opposite.
+void scambia(QAction* voce, QAction* altra, int& copia, int& copiaAltra, QString& testo, QString& testoAltra)
+{
+    const bool attivo = !voce->isChecked();
+    voce->setChecked(attivo);
+    altra->setChecked(!attivo);
+    copia = attivo ? 1 : 0;
+    copiaAltra = attivo ? 0 : 1;
+    testo = siNo(attivo);
+    testoAltra = siNo(!attivo);
+}
+
 }  // namespace
 
 int FinestraVerifica::voceScelta(const QListWidget* lista)
@@ -322,15 +344,18 @@ void FinestraVerifica::listacall_banda_Click(int indice)
     if (c.indice_rst_conferma == 0 && Lista_dubbi->count() == 0) {
         impostaSfondo(database, colori::kDiSistema);
         unici->setFocus();
-        if (v.attesa_calcolo == 0) {
-            Attendi_calcolo->show();
-            Frame_unici->hide();
-            Frame_Controllo_locatori->hide();
-            repaint();
-            unici_Click();
-            Attendi_calcolo->hide();
-        }
+        if (v.attesa_calcolo == 0) avviaUnici();
     }
+}
+
+void FinestraVerifica::avviaUnici()
+{
+    Attendi_calcolo->show();
+    Frame_unici->hide();
+    Frame_Controllo_locatori->hide();
+    repaint();
+    unici_Click();
+    Attendi_calcolo->hide();
 }
 
 // ---- the doubts ---------------------------------------------------------------------------------------------
@@ -491,85 +516,52 @@ void FinestraVerifica::QSO_ok_Click()
         unici->setFocus();
     }
     // An acceptance made by the evaluation itself leaves the unique calls to the checker.
-    if (c.accettazione_automatica == 0 && vuota && !Frame_Controllo_locatori->isHidden() && c.indice_rst_conferma == 0) {
-        Attendi_calcolo->show();
-        Frame_unici->hide();
-        Frame_Controllo_locatori->hide();
-        repaint();
-        unici_Click();
-        Attendi_calcolo->hide();
-    }
+    if (c.accettazione_automatica == 0 && vuota && !Frame_Controllo_locatori->isHidden() && c.indice_rst_conferma == 0)
+        avviaUnici();
 }
 
 // ---- the options ----------------------------------------------------------------------------------------------
 
 void FinestraVerifica::NOT_IN_LOG_Click()
 {
-    const bool attivo = !NOT_IN_LOG->isChecked();
-    NOT_IN_LOG->setChecked(attivo);
-    prg_.opzioni.not_in_log_attivo = attivo ? 1 : 0;
-    prg_.opzioni.ini_not_in_log = siNo(attivo);
+    commuta(NOT_IN_LOG, prg_.opzioni.not_in_log_attivo, &prg_.opzioni.ini_not_in_log);
 }
 
 void FinestraVerifica::assegna_errore_qso_Click()
 {
-    const bool attivo = !assegna_errore_qso->isChecked();
-    assegna_errore_qso->setChecked(attivo);
-    prg_.opzioni.assegna_errore_qso = attivo ? 1 : 0;
-    prg_.opzioni.ini_assegna_errore_qso = siNo(attivo);
+    commuta(assegna_errore_qso, prg_.opzioni.assegna_errore_qso, &prg_.opzioni.ini_assegna_errore_qso);
 }
 
 void FinestraVerifica::Check5_Click()
 {
-    const bool attivo = !Check5->isChecked();
-    Check5->setChecked(attivo);
-    prg_.opzioni.opz1_nascondi_database = attivo ? 1 : 0;
-    prg_.opzioni.ini_opz1 = siNo(attivo);
+    commuta(Check5, prg_.opzioni.opz1_nascondi_database, &prg_.opzioni.ini_opz1);
 }
 
 void FinestraVerifica::Check6_Click()
 {
-    const bool attivo = !Check6->isChecked();
-    Check6->setChecked(attivo);
-    prg_.opzioni.opz2_nascondi_unici_con_log = attivo ? 1 : 0;
-    prg_.opzioni.ini_opz2 = siNo(attivo);
+    commuta(Check6, prg_.opzioni.opz2_nascondi_unici_con_log, &prg_.opzioni.ini_opz2);
 }
 
 void FinestraVerifica::Check7_Click()
 {
-    // Opz3 and Opz4 are the two ways of one switch.
-    const bool opz3 = !Check7->isChecked();
-    Check7->setChecked(opz3);
-    Check8->setChecked(!opz3);
-    prg_.opzioni.opz3_nascondi_due_presenze = opz3 ? 1 : 0;
-    prg_.opzioni.opz4_nascondi_tre_presenze = opz3 ? 0 : 1;
-    prg_.opzioni.ini_opz3 = siNo(opz3);
-    prg_.opzioni.ini_opz4 = siNo(!opz3);
+    Opzioni& o = prg_.opzioni;
+    scambia(Check7, Check8, o.opz3_nascondi_due_presenze, o.opz4_nascondi_tre_presenze, o.ini_opz3, o.ini_opz4);
 }
 
 void FinestraVerifica::Check8_Click()
 {
-    const bool opz4 = !Check8->isChecked();
-    Check8->setChecked(opz4);
-    Check7->setChecked(!opz4);
-    prg_.opzioni.opz4_nascondi_tre_presenze = opz4 ? 1 : 0;
-    prg_.opzioni.opz3_nascondi_due_presenze = opz4 ? 0 : 1;
-    prg_.opzioni.ini_opz4 = siNo(opz4);
-    prg_.opzioni.ini_opz3 = siNo(!opz4);
+    Opzioni& o = prg_.opzioni;
+    scambia(Check8, Check7, o.opz4_nascondi_tre_presenze, o.opz3_nascondi_due_presenze, o.ini_opz4, o.ini_opz3);
 }
 
 void FinestraVerifica::Check9_Click()
 {
-    const bool attivo = !Check9->isChecked();
-    Check9->setChecked(attivo);
-    prg_.opzioni.opz5_nascondi_errori_altrui = attivo ? 1 : 0;
+    commuta(Check9, prg_.opzioni.opz5_nascondi_errori_altrui, nullptr);
 }
 
 void FinestraVerifica::NOT_ERROR_Click()
 {
-    const bool attivo = !NOT_ERROR->isChecked();
-    NOT_ERROR->setChecked(attivo);
-    prg_.opzioni.non_errore_attivo = attivo ? 1 : 0;
+    commuta(NOT_ERROR, prg_.opzioni.non_errore_attivo, nullptr);
 }
 
 }  // namespace velk

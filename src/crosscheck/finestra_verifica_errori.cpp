@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 #include "contest/lista_errori.h"
 #include "contest/vb.h"
@@ -116,21 +117,34 @@ void togliDubbio(FinestraVerifica& w, StatoControllo& c, StatoVerifica& v)
     if (v.dubbi_da_esaminare > 0 && w.Lista_dubbi->count() > 0) w.selezionaDubbio(0);
 }
 
+// The selected doubt recorded as an error of the kind `prepara` describes: false when the
+// record was refused or given up (the handler then stops), true when it was made or no
+// doubt was selected (the closing steps follow).
+bool confermaDubbio(FinestraVerifica& w, StatoVerifica& v,
+                    const std::function<void(FinestraVerifica::RichiestaErrore&, const VoceDubbio&)>& prepara)
+{
+    const int scelta = FinestraVerifica::voceScelta(w.Lista_dubbi);
+    if (scelta < 0) return true;
+    for (QWidget* b : std::initializer_list<QWidget*>{w.conferma_errore, w.QSO_ok, w.errore_call}) b->setEnabled(true);
+    const VoceDubbio d = leggiVoceDubbio(w.Lista_dubbi->item(scelta)->text());
+    FinestraVerifica::RichiestaErrore r;
+    r.call = d.call;
+    r.penalita = w.controllo.punti_penalita;
+    prepara(r, d);
+    if (!w.registra_errore(r)) return false;
+    togliDubbio(w, w.controllo, v);
+    return true;
+}
+
 }  // namespace
 
 void FinestraVerifica::errore_call_Click()
 {
     StatoControllo& c = controllo;
-    const int scelta = voceScelta(Lista_dubbi);
-    if (scelta >= 0) {
-        for (QWidget* w : std::initializer_list<QWidget*>{conferma_errore, QSO_ok, errore_call}) w->setEnabled(true);
-        const VoceDubbio d = leggiVoceDubbio(Lista_dubbi->item(scelta)->text());
-        RichiestaErrore r;
-        r.call = d.call;
+    const bool avanti = confermaDubbio(*this, prg_.verifica, [&](RichiestaErrore& r, const VoceDubbio& d) {
         r.rifiutoErroreCall = true;
         r.luogo = kLuogoErroreCall;
-        r.penalita = c.punti_penalita;
-        r.corretto = [&]() -> std::optional<QString> {
+        r.corretto = [this, &c, d]() -> std::optional<QString> {
             const int proposta = voceScelta(Lista_locatori);
             QString call = proposta >= 0 ? Mid(Lista_locatori->item(proposta)->text(), 13, 12) : QString();
             if (call.isEmpty() && c.errore_forzato == 1) call = Trim(d.call);
@@ -145,28 +159,20 @@ void FinestraVerifica::errore_call_Click()
             call[11] = QLatin1Char('-');
             return call;
         };
-        r.riga = [&](int numero, const QString& corretto) {
+        r.riga = [d](int numero, const QString& corretto) {
             return rigaErroreCall(numero, d.call, d.numero_qso, corretto, d.punti);
         };
-        if (!registra_errore(r)) return;
-        togliDubbio(*this, c, prg_.verifica);
-    }
-    chiusuraDubbi(true);
+    });
+    if (avanti) chiusuraDubbi(true);
 }
 
 void FinestraVerifica::conferma_errore_Click()
 {
     StatoControllo& c = controllo;
     if (c.locatore_non_confermato == 1) c.locatore_non_confermato = 0;
-    const int scelta = voceScelta(Lista_dubbi);
-    if (scelta >= 0) {
-        for (QWidget* w : std::initializer_list<QWidget*>{conferma_errore, QSO_ok, errore_call}) w->setEnabled(true);
-        const VoceDubbio d = leggiVoceDubbio(Lista_dubbi->item(scelta)->text());
-        RichiestaErrore r;
-        r.call = d.call;
+    const bool avanti = confermaDubbio(*this, prg_.verifica, [&](RichiestaErrore& r, const VoceDubbio& d) {
         r.luogo = kLuogoConfermaErrore;
-        r.penalita = c.punti_penalita;
-        r.corretto = [&]() -> std::optional<QString> {
+        r.corretto = [this, &c]() -> std::optional<QString> {
             // Another log's locator of the call is the first thing to offer.
             for (int i = 0; i < Lista_locatori->count(); ++i) {
                 const QString riga = Lista_locatori->item(i)->text();
@@ -184,33 +190,24 @@ void FinestraVerifica::conferma_errore_Click()
                 if (locatore.size() == 6) return locatore;
             }
         };
-        r.riga = [&](int numero, const QString& corretto) {
+        r.riga = [d](int numero, const QString& corretto) {
             return rigaErroreLocatore(numero, d.call, d.numero_qso, d.locatore, corretto, d.punti);
         };
-        if (!registra_errore(r)) return;
-        togliDubbio(*this, c, prg_.verifica);
-    }
-    chiusuraDubbi(false);
+    });
+    if (avanti) chiusuraDubbi(false);
 }
 
 void FinestraVerifica::not_inlog_Click()
 {
     StatoControllo& c = controllo;
     if (c.locatore_non_confermato == 1) c.locatore_non_confermato = 0;
-    const int scelta = voceScelta(Lista_dubbi);
-    if (scelta >= 0) {
-        for (QWidget* w : std::initializer_list<QWidget*>{conferma_errore, QSO_ok, errore_call}) w->setEnabled(true);
-        const VoceDubbio d = leggiVoceDubbio(Lista_dubbi->item(scelta)->text());
-        RichiestaErrore r;
-        r.call = d.call;
+    const bool avanti = confermaDubbio(*this, prg_.verifica, [](RichiestaErrore& r, const VoceDubbio& d) {
         r.ignoraUnico = false;
         r.luogo = kLuogoNotInLog;
-        r.penalita = c.punti_penalita;
         r.corretto = [] { return std::optional<QString>(QString()); };
-        r.riga = [&](int numero, const QString&) { return rigaNotInLog(numero, d.call, d.numero_qso, d.punti); };
-        if (!registra_errore(r)) return;
-        togliDubbio(*this, c, prg_.verifica);
-    }
+        r.riga = [d](int numero, const QString&) { return rigaNotInLog(numero, d.call, d.numero_qso, d.punti); };
+    });
+    if (!avanti) return;
     const bool vuota = Lista_dubbi->count() == 0;
     if (vuota) {
         for (QWidget* w : std::initializer_list<QWidget*>{conferma_errore, errore_call, QSO_ok}) w->setEnabled(false);
@@ -266,14 +263,7 @@ void FinestraVerifica::chiusuraDubbi(bool daErroreCall)
         }
     }
     if (!daErroreCall && vuota) impostaSfondo(conferma_errore, colori::kDiSistema);
-    if (vuota && c.indice_rst_conferma == 0) {
-        Attendi_calcolo->show();
-        Frame_unici->hide();
-        Frame_Controllo_locatori->hide();
-        repaint();
-        unici_Click();
-        Attendi_calcolo->hide();
-    }
+    if (vuota && c.indice_rst_conferma == 0) avviaUnici();
 }
 
 // ---- the error list view ------------------------------------------------------------------------------------
