@@ -102,15 +102,19 @@ public:
     void errore_call_Click();
     void conferma_errore_Click();
     void not_inlog_Click();
-    // What a confirmation records: the worked call (12 characters), whether a unique-call
-    // mark of the same call lets it through, the wording of the refusal, the place text of
-    // an unexpected failure, the points it takes off, how the corrected value is obtained
-    // (none: the checker gave up) and the line written with the error's number.
+    // What a confirmation records: the worked call (12 characters), whether the list is
+    // searched for it first and whether a unique-call mark of the same call lets it through,
+    // the wording of the refusal, the place text of an unexpected failure, the points it
+    // takes off (a mark without penalty leaves the score and the ranking line alone), how
+    // the corrected value is obtained (none: the checker gave up) and the line written with
+    // the error's number.
     struct RichiestaErrore {
         QString call;
+        bool controllaDoppione = true;
         bool ignoraUnico = true;
         bool rifiutoErroreCall = false;
         QString luogo;
+        bool conPenalita = true;
         double penalita = 0;
         std::function<std::optional<QString>()> corretto;
         std::function<QString(int numero, const QString& corretto)> riga;

@@ -2,7 +2,6 @@
 // locator doubts, and the option items of the cross-check.
 
 #include <QAction>
-#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "contest/lista_errori.h"
 #include "contest/nomi_file.h"

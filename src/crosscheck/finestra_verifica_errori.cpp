@@ -66,6 +66,7 @@ bool FinestraVerifica::registra_errore(const RichiestaErrore& r)
             ctx_.ui.msgBox(messaggioErroreImprevisto(errore, passo, r.luogo, prg_.versione.versione_puntata));
     };
 
+    // A lost list is written again even when the call is not looked for.
     const VerificaDoppione d =
         verificaDoppione(percorso, r.call, r.ignoraUnico,
                          intestazioneRigenerata(prg_.mese.titolo_contest, prg_.mese.mese_contest, v.categoria,
@@ -74,7 +75,7 @@ bool FinestraVerifica::registra_errore(const RichiestaErrore& r)
         fallita(d.errore, kPassoDoppione);
         return false;
     }
-    if (d.esito == VerificaDoppione::Esito::Doppione) {
+    if (d.esito == VerificaDoppione::Esito::Doppione && r.controllaDoppione) {
         ctx_.ui.msgBox(r.rifiutoErroreCall ? messaggioDoppioneErroreCall(r.call) : messaggioDoppione(r.call));
         return false;
     }
@@ -89,6 +90,7 @@ bool FinestraVerifica::registra_errore(const RichiestaErrore& r)
         vis_err_Click();
         List_errori->setCurrentRow(c.indice_dubbi - 1);
     }
+    if (!r.conPenalita) return true;
     applicaPenalita(c, punti_qrb_stazione, r.penalita, r.call);
     QRB_ufficiale_finale->setText(Trim(Str(c.punteggio_finale)));
     evidenzia->setText(c.riga_classifica_aggiornata);
