@@ -281,6 +281,20 @@ TEST(ControlloStazione, ProprioCallESecondaPenalitaRifiutata)
     EXPECT_EQ(w.Lista_dubbi->count(), 6);
     EXPECT_EQ(w.controllo.numero_errori, 1);
     EXPECT_EQ(b.lista().size(), kRigheIntestazioneErrori + 1);
+
+    // A confirmation that does not look for its call first, and a mark without penalty.
+    FinestraVerifica::RichiestaErrore r;
+    r.call = QStringLiteral("HB9AAA      ");
+    r.controllaDoppione = false;
+    r.conPenalita = false;
+    r.corretto = [] { return std::optional<QString>(QString()); };
+    r.riga = [](int numero, const QString&) { return numeroErrore(numero) + QStringLiteral("segno"); };
+    const QString riga = w.evidenzia->text();
+    EXPECT_TRUE(w.registra_errore(r));
+    EXPECT_EQ(b.lista().last(), QStringLiteral("  2    segno"));
+    EXPECT_EQ(w.evidenzia->text(), riga);
+    EXPECT_EQ(w.controllo.numero_errori, 1);
+    EXPECT_EQ(w.controllo.numero_conferme, 2);
 }
 
 TEST(ControlloStazione, ListaErroriRigenerataERicontrollo)
