@@ -5,6 +5,13 @@
 
 namespace velk {
 
+namespace {
+
+const QString kTipoCallUnico = QStringLiteral("call   unico");
+const QString kTipoDoppioNonDichiarato = QStringLiteral("douple no decl");
+
+}  // namespace
+
 QString callInNomeFile(const QString& call)
 {
     QString c = Trim(call);
@@ -92,10 +99,94 @@ bool erroreConCorrezione(const QString& riga)
 QString rigaDoppioNonDichiarato(const QString& call, long long punti)
 {
     CampiErrore c;
-    c.tipo = QStringLiteral("douple no decl");
+    c.tipo = kTipoDoppioNonDichiarato;
     c.errato = call;
     c.punti = Str(punti);
     return tracciatoErrore(c);
+}
+
+QString numeroErrore(int numero)
+{
+    return colonna(QLatin1Char(' ') + Str(numero), 7);
+}
+
+QString numeroQsoErrore(const QString& numero_qso)
+{
+    const QString n = QString(numero_qso).remove(QLatin1Char(' '));
+    return n.size() < 3 ? n.rightJustified(3, QLatin1Char('0')) : n;
+}
+
+namespace {
+
+// The first columns of a confirmed error: its number, the worked call, the QSO number and
+// the type; the points lost at the end.
+CampiErrore campiConferma(int numero, const QString& call, const QString& numero_qso, const QString& tipo,
+                          const QString& punti)
+{
+    CampiErrore c;
+    c.numero = numeroErrore(numero);
+    c.call = call;
+    c.numero_qso = numeroQsoErrore(numero_qso);
+    c.tipo = tipo;
+    c.punti = punti;
+    return c;
+}
+
+}  // namespace
+
+QString rigaErroreCall(int numero, const QString& call, const QString& numero_qso, const QString& call_corretto,
+                       const QString& punti)
+{
+    CampiErrore c = campiConferma(numero, call, numero_qso, QStringLiteral("errore call"), punti);
+    c.errato = call;
+    c.corretto = Left(call_corretto, 11);
+    return tracciatoErrore(c);
+}
+
+QString rigaErroreLocatore(int numero, const QString& call, const QString& numero_qso, const QString& locatore,
+                           const QString& locatore_corretto, const QString& punti)
+{
+    CampiErrore c = campiConferma(numero, call, numero_qso, QStringLiteral("errore locator"), punti);
+    c.errato = colonna(locatore, 6);
+    c.corretto = colonna(locatore_corretto, 6);
+    return tracciatoErrore(c);
+}
+
+QString rigaNotInLog(int numero, const QString& call, const QString& numero_qso, const QString& punti)
+{
+    return tracciatoErrore(campiConferma(numero, call, numero_qso, QStringLiteral("NOT IN LOG"), punti));
+}
+
+QString rigaTreListaRigenerata()
+{
+    return QStringLiteral("  ---->   il report degli errori originale è stato cancellato   <----- ");
+}
+
+bool callGiaInLista(const QStringList& righe, const QString& call, bool ignoraUnico)
+{
+    const QString cercato = colonna(call, 12);
+    for (qsizetype i = kRigheIntestazioneErrori; i < righe.size(); ++i) {
+        const QString& r = righe[i];
+        if (Mid(r, 8, 12) != cercato) continue;
+        if (ignoraUnico && Mid(r, 27, 12) == kTipoCallUnico) continue;
+        return true;
+    }
+    return false;
+}
+
+QStringList listaPerNuovoControllo(const QStringList& righe)
+{
+    QStringList tenute = righe.mid(0, kRigheIntestazioneErrori);
+    // The reading of the log writes its undeclared duplicates right after the header,
+    // closed by an empty line.
+    for (qsizetype i = kRigheIntestazioneErrori; i < righe.size(); ++i) {
+        const QString& r = righe[i];
+        if (Mid(r, 27, 14) == kTipoDoppioNonDichiarato || r.trimmed().isEmpty())
+            tenute << r;
+        else
+            break;
+    }
+    return tenute;
 }
 
 QStringList riepilogoPunteggio(double punti_qrb, double punteggio_finale)

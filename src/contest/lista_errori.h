@@ -73,6 +73,33 @@ bool erroreConCorrezione(const QString& riga);
 // that its repetition takes off the log.
 QString rigaDoppioNonDichiarato(const QString& call, long long punti);
 
+// The lines of the errors that the checker confirms in the cross-check of a station: the
+// error number (columns 1-7: a blank, a sign place and the whole number), the worked call,
+// the QSO number (leading zeros to three digits), then what each kind writes. `punti` is
+// the QSO's points text as the check's list shows it.
+QString numeroErrore(int numero);
+QString numeroQsoErrore(const QString& numero_qso);
+// "errore call": the worked call as the wrong value, the corrected call whose twelfth
+// character is always the dash.
+QString rigaErroreCall(int numero, const QString& call, const QString& numero_qso, const QString& call_corretto,
+                       const QString& punti);
+// "errore locator": the worked locator and the corrected one.
+QString rigaErroreLocatore(int numero, const QString& call, const QString& numero_qso, const QString& locatore,
+                           const QString& locatore_corretto, const QString& punti);
+// "NOT IN LOG": a QSO that the partner's log does not hold.
+QString rigaNotInLog(int numero, const QString& call, const QString& numero_qso, const QString& punti);
+
+// Line 3 of a header written again over a list that was lost.
+QString rigaTreListaRigenerata();
+// Whether `call` (12 characters) already stands on the list as the worked call of an
+// error line. The header is not looked at (its line 4 holds the station's own call); with
+// `ignoraUnico` a unique-call mark does not count.
+bool callGiaInLista(const QStringList& righe, const QString& call, bool ignoraUnico);
+// The list cut back for a new check of the station: the header and the undeclared
+// duplicates that the reading of the log found (their points are already off the score),
+// without what an earlier check added.
+QStringList listaPerNuovoControllo(const QStringList& righe);
+
 // The score summary that closes a station's check: the deducted points (QRB points less the
 // final score), the valid QRB points and the final score, between two rules.
 QStringList riepilogoPunteggio(double punti_qrb, double punteggio_finale);

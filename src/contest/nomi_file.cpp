@@ -58,6 +58,21 @@ QString fileLibreriaTotale(const QString& cartellaTrofeo, const QString& codice)
     return inCategoria(cartellaTrofeo, codice, codice + QStringLiteral("libreria_totale.tot"));
 }
 
+QString fileLibreriaBanda(const QString& cartellaTrofeo, const QString& codice)
+{
+    return unisci(cartellaTrofeo, codice + QStringLiteral("libreria.tmp"));
+}
+
+QString fileLogDaVerificare(const QString& cartellaProgramma, const QString& codice)
+{
+    return unisci(cartellaProgramma, codice + QStringLiteral("log_da_verificare.tmp"));
+}
+
+QString fileLibreriaTemp(const QString& cartellaProgramma, const QString& codice)
+{
+    return unisci(cartellaProgramma, codice + QStringLiteral("Libreria_temp.tmp"));
+}
+
 QString fileSezioni001(const QString& cartellaTrofeo, const QString& codice)
 {
     return unisci(cartellaSezioniCategoria(cartellaTrofeo, codice),

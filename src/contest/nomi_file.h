@@ -39,6 +39,12 @@ QString fileDataContest(const QString& cartellaTrofeo, const QString& codice);
 QString fileContestTeam(const QString& cartellaTrofeo, const QString& codice);
 // The total QSO library: <trofeo>/<code>/<code>libreria_totale.tot.
 QString fileLibreriaTotale(const QString& cartellaTrofeo, const QString& codice);
+// The work files of the cross-check of a station: the band's two QSO libraries joined,
+// <trofeo>/<code>libreria.tmp; the examined station's lines and every other station's, in
+// the program folder: <code>log_da_verificare.tmp and <code>Libreria_temp.tmp.
+QString fileLibreriaBanda(const QString& cartellaTrofeo, const QString& codice);
+QString fileLogDaVerificare(const QString& cartellaProgramma, const QString& codice);
+QString fileLibreriaTemp(const QString& cartellaProgramma, const QString& codice);
 // The section entrants file: <trofeo>/<code>/<code>-Sezioni/<code> 001 Sezioni dei partecipanti.sez
 // (spelt as the folder tree creates it; the lookup ignores case either way).
 QString fileSezioni001(const QString& cartellaTrofeo, const QString& codice);

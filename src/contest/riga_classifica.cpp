@@ -72,7 +72,9 @@ QString colonneBonus(long long totale_mese, int numero_bonus, long long punti_bo
 
 QString bloccoPercentuale(float percentuale, const QString& classe)
 {
-    QString t = Str(double(percentuale));
+    // The percentage is a single-precision number: its text has at most seven significant
+    // digits (0.1 is ".1", not the ".100000001..." of its double).
+    QString t = Str(QString::number(percentuale, 'g', 7).toDouble());
     if (!t.contains(QLatin1Char('.'))) t += QStringLiteral(".0");
     t = Trim(t);
     QString b(8, QLatin1Char(' '));

@@ -37,6 +37,16 @@ std::optional<QString> rigaLibreriaTotale(const QString& call_stazione, const QS
     return k + QLatin1Char(' ') + categoria + QLatin1Char(' ') + punti(punti_qso_log);
 }
 
+CampiLibreria leggiRigaLibreria(const QString& riga)
+{
+    return {RTrim(Left(riga, 12)), Mid(riga, 13, 12), Mid(riga, 25, 6), Mid(riga, 32)};
+}
+
+CampiPartecipante leggiRigaPartecipanti(const QString& riga)
+{
+    return {Left(riga, 12), Mid(riga, 13, 6), Mid(riga, 20, 3)};
+}
+
 QString rigaSommaQso(const QString& record, const QString& categoria, const QString& locatore_stazione,
                      const QString& call_stazione)
 {

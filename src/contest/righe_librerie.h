@@ -44,6 +44,26 @@ bool recordInSommaQso(const QString& record);
 // The owner's call (12), ";" and the QSO record as the log wrote it.
 QString rigaSommaSlx(const QString& call_stazione, const QString& record);
 
+// A library line as the cross-check reads it: the owner without its trailing blanks
+// (columns 1-12), the worked call (13-24) and locator (25-30) as they stand, blanks
+// included, and the points and exchange from column 32 on.
+struct CampiLibreria {
+    QString proprietario;
+    QString call;
+    QString locatore;
+    QString coda;
+};
+CampiLibreria leggiRigaLibreria(const QString& riga);
+
+// An entrants line as the checks read it: call (columns 1-12), locator (13-18) and
+// category (20-22), as they stand.
+struct CampiPartecipante {
+    QString call;
+    QString locatore;
+    QString categoria;
+};
+CampiPartecipante leggiRigaPartecipanti(const QString& riga);
+
 // Call (12), locator (6), a blank, category (3), a blank, band label (4): 27 characters.
 QString rigaPartecipanti(const QString& call_stazione, const QString& locatore_stazione, const QString& categoria,
                          const QString& banda_log);

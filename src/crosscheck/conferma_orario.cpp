@@ -1,4 +1,5 @@
 #include "crosscheck/conferma_orario.h"
+#include "crosscheck/registro_errori.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -18,36 +19,6 @@ constexpr int kColonnaMarcaOdx = 65;
 constexpr int kColonneFisse = 91;
 
 }  // namespace
-
-float percentualeErrori(int numero_errori, double qso_stazione)
-{
-    if (qso_stazione == 0) return 0.0f;
-    const auto rapporto = float(double(numero_errori) * 100 / qso_stazione * 100);
-    // Seven significant digits, as a single-precision number prints, cut to six characters.
-    const double valore = Val(Left(QString::number(double(rapporto), 'g', 7), 6));
-    return float(std::fabs(valore / 100));
-}
-
-void applicaPenalita(StatoControllo& c, double punti_qrb_stazione, double penalita)
-{
-    c.punti_penalita = penalita;
-    c.punti_tolti += penalita;
-    ++c.numero_errori;
-    c.punteggio_finale = punti_qrb_stazione - c.punti_tolti;
-    c.colonna_errori = colonnaNumero(c.numero_errori, cla::errori.larghezza);
-    c.colonna_punti_tolti = colonnaNumero(c.punti_tolti, cla::punti_tolti.larghezza);
-    c.colonna_punteggio_finale = colonnaNumero(c.punteggio_finale, cla::punti_validi.larghezza);
-    c.percentuale_scarto = percentualeErrori(c.numero_errori, c.qso_stazione);
-    c.colonna_percentuale = bloccoPercentuale(c.percentuale_scarto, c.marca_potenza);
-    if (c.errore_confermato == 1) {
-        c.riga_selezionata = colonna(c.riga_selezionata, kColonnaMarcaOdx);
-        c.riga_selezionata[kColonnaMarcaOdx - 1] = QLatin1Char('*');
-        c.errore_confermato = 0;
-    }
-    c.riga_classifica_aggiornata = colonna(c.riga_selezionata, kColonneFisse) + c.colonna_errori +
-                                   c.colonna_punti_tolti + c.colonna_punteggio_finale + c.colonna_percentuale +
-                                   c.colonna_controllo;
-}
 
 DatiIntestazioneErrori intestazioneListaRigenerata(const StatoControllo& c, const QString& call_esaminato,
                                                    const QString& categoria, const QString& titolo_contest,
@@ -111,7 +82,7 @@ ConfermaErrore confermaErroreOrario(StatoControllo& c, double punti_qrb_stazione
 
     c.riga_not_in_log = riga;
     c.numero_conferme = numero;
-    applicaPenalita(c, punti_qrb_stazione, voce.punti);
+    applicaPenalita(c, punti_qrb_stazione, voce.punti, voce.corrispondente);
     esito.esito = ConfermaErrore::Esito::Registrata;
     return esito;
 }

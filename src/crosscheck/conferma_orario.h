@@ -13,16 +13,6 @@ namespace velk {
 
 struct StatoControllo;
 
-// The error percentage as the ranking shows it: errors over QSOs times 100, kept to what six
-// characters of the text of its hundredfold value hold (1 in 300 gives 0.33333). A station
-// without QSOs has 0.
-float percentualeErrori(int numero_errori, double qso_stazione);
-
-// The score after one more error of `penalita` points: the points taken off, the errors,
-// the final score, their ranking columns, the percentage and the rebuilt ranking line
-// (columns 1-91 of the station's line, "*" in column 65 once its ODX QSO was found wrong).
-void applicaPenalita(StatoControllo& c, double punti_qrb_stazione, double penalita);
-
 // The header of a station's error list written again because the list went missing: the
 // station's own call, locator, declared score and band.
 DatiIntestazioneErrori intestazioneListaRigenerata(const StatoControllo& c, const QString& call_esaminato,

@@ -417,7 +417,7 @@ void FinestraVerifica::costruisci()
     Controlla_estero =
         crea<QPushButton>(centro, QStringLiteral("Controlla_estero"), QStringLiteral("Controlla nel DBase estero"));
     // Commands the window has and never shows.
-    for (const char* nome : {"riordina", "conf_err_RST", "not_inlog", "Controlla_DB_estero", "registra_lista_cu",
+    for (const char* nome : {"riordina", "conf_err_RST", "Controlla_DB_estero", "registra_lista_cu",
                              "Cerca_Velk_13", "stampa_cla"})
         crea<QPushButton>(centro, QLatin1String(nome))->hide();
     Text3 = crea<QPushButton>(centro, QStringLiteral("Text3"));
@@ -536,6 +536,8 @@ void FinestraVerifica::costruisciMenu()
     });
     collegaArchivi();
     collegaTempo();
+    collegaControllo();
+    collegaErrori();
 }
 
 // ---- load, exits, options ----------------------------------------------------------------------------

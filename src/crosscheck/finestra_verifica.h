@@ -74,10 +74,67 @@ public:
     // ---- the check run of one station, the locator doubts, the cross-check options -------------
     // Raised by a click on the ranking list, and when a command selects one of its items.
     void listacall_banda_Click(int indice);
+    // The evaluation of the selected doubt; raised by a click and whenever a command selects
+    // an entry of Lista_dubbi (selezionaDubbio).
+    void Lista_dubbi_Click();
+    void selezionaDubbio(int indice);
+    void Lista_locatori_Click();
+    void kmerr_Click();
+    // The selected doubt accepted as no error.
+    void QSO_ok_Click();
+    // The option items of the menus "option" and "UNICI".
+    void NOT_IN_LOG_Click();
+    void assegna_errore_qso_Click();
+    void Check5_Click();
+    void Check6_Click();
+    void Check7_Click();
+    void Check8_Click();
+    void Check9_Click();
+    void NOT_ERROR_Click();
+    // The unique-call check behind the please-wait panel, once the doubts are decided.
+    void avviaUnici();
+    // Connects the controls of the check run, the doubts and the options; called once the
+    // window is built.
+    void collegaControllo();
+    // The row selected in a list box, -1 when none is.
+    static int voceScelta(const QListWidget* lista);
 
     // ---- error recording, the confirmations of doubts, the error list view -----------------------
     void errore_call_Click();
+    void conferma_errore_Click();
+    void not_inlog_Click();
+    // What a confirmation records: the worked call (12 characters), whether the list is
+    // searched for it first and whether a unique-call mark of the same call lets it through,
+    // the wording of the refusal, the place text of an unexpected failure, the points it
+    // takes off (a mark without penalty leaves the score and the ranking line alone), how
+    // the corrected value is obtained (none: the checker gave up) and the line written with
+    // the error's number.
+    struct RichiestaErrore {
+        QString call;
+        bool controllaDoppione = true;
+        bool ignoraUnico = true;
+        bool rifiutoErroreCall = false;
+        QString luogo;
+        bool conPenalita = true;
+        double penalita = 0;
+        std::function<std::optional<QString>()> corretto;
+        std::function<QString(int numero, const QString& corretto)> riga;
+    };
+    // The recording steps that every confirmation shares: refuses a call already on the
+    // error list, asks the corrected value, writes the line and lowers the score. True
+    // when the error was recorded.
+    bool registra_errore(const RichiestaErrore& r);
+    // What follows a call or locator error of a doubt, recorded or not: the doubt buttons,
+    // the counters and, with nothing left to decide, the unique calls.
+    void chiusuraDubbi(bool daErroreCall);
     void vis_err_Click();
+    void vis_err2_Click();
+    void List_errori_Click();
+    void mostra_lista_errori();
+    void nasondi_Click();
+    void collegaErrori();
+    // The button "not in Log" of the doubt panel.
+    QPushButton* not_inlog = nullptr;
 
     // ---- log views and the QSO search in the partner's log ------------------------------------------
     // The examined station's whole log, on the QSO of the unique call (or of the time error)

@@ -280,28 +280,4 @@ void FinestraVerifica::vai_a_un_call_Click()
     v.stazione_scelta = 0;
 }
 
-// ---- the start of a station's check run ----------------------------------------------------------------
-
-void FinestraVerifica::listacall_banda_Click(int indice)
-{
-    StatoVerifica& v = prg_.verifica;
-    if (indice < 0 || indice >= modello_->rowCount()) return;
-    if (v.primo_da_controllare == 1) {
-        v.primo_da_controllare = 0;
-    } else if (v.stazione_scelta != 0) {
-        if (ctx_.ui.msgBox(QStringLiteral(" Inizio il controllo ?"), Buttons::YesNoCancel,
-                           QStringLiteral(" Controllo call")) != Answer::Yes)
-            return;
-        v.stazione_scelta = 0;
-    }
-    v.controllo_in_corso = 1;
-    prg_.mese.unici_eseguito = 0;
-    v.rst_eseguito = 0;
-    indice_stazione = indice;
-    const QString& riga = modello_->voci()[indice];
-    evidenzia->setText(riga);
-    v.call_esaminato = Trim(Left(riga, 12));
-    punti_qrb_stazione = Val(leggiRigaClassifica(riga).ricalcolato);
-}
-
 }  // namespace velk

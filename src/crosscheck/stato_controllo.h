@@ -69,6 +69,7 @@ struct StatoControllo {
     int indice_rst_conferma = 0;  // time errors left to confirm
     std::vector<int> qso_dubbi;   // per entry of Lista_dubbi, the examined QSO's index (from 1)
     int locatore_partecipante_diverso = 0;
+    int locatore_non_confermato = 0;  // the doubt on display judged wrong
     int unici_pronti = 0;
     int controllo_eseguito_a = 0;
     // The time check: the activity time recorded since the last check, the examined log's
@@ -102,7 +103,9 @@ struct StatoControllo {
     // ---- what the searches and look-ups look up (the call itself: prg.liste.call_cercato) -----------
     QString call_cercato_copia;  // a locator, despite its name
     QString locatore_scelto;
-    QString locatore_cercato;  // the locator the call under review declared or is archived with
+    // The locator the call under review declared or is archived with; the correction of a
+    // doubt proposes it.
+    QString locatore_cercato;
     QString call_probabile;
     double punti_qso_estero = 0;
     int indice_estero = 0;

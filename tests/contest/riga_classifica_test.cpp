@@ -41,6 +41,8 @@ TEST(RigaClassifica, BloccoPercentuale)
         {0.0f, " 0.0%  H"}, {5.25f, " 5.2%  H"}, {12.5f, "12.5%  H"}, {100.0f, " 100%  H"},
         // A number below 1 is written without its leading zero, as the files have it.
         {0.5f, " .5 %  H"},
+        // A single-precision tenth is ".1", not the digits of its nearest double.
+        {0.1f, " .1 %  H"},
     };
     for (const auto& [p, atteso] : casi) EXPECT_EQ(bloccoPercentuale(p, QStringLiteral("H")), QLatin1String(atteso)) << p;
     EXPECT_EQ(bloccoPercentuale(0.0f, QStringLiteral(" ")), QStringLiteral(" 0.0%   "));

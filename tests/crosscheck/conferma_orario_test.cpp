@@ -7,6 +7,7 @@
 #include "contest/riga_classifica.h"
 #include "contest/vb.h"
 #include "crosscheck/conferma_orario.h"
+#include "crosscheck/registro_errori.h"
 #include "crosscheck/stato_controllo.h"
 #include "platform/files.h"
 #include "testutil.h"
@@ -162,13 +163,12 @@ TEST(ConfermaOrario, PercentualeEMarcaDelDx)
     // A station without QSOs shows 0.0 percent, whatever its errors.
     StatoControllo c = stazione();
     c.qso_stazione = 0;
-    c.errore_confermato = 1;
-    applicaPenalita(c, 1000, 40);
+    c.call_dx_esaminato = QStringLiteral("DL1XYZ");
+    applicaPenalita(c, 1000, 40, QStringLiteral("DL1XYZ"));
     EXPECT_EQ(Mid(c.riga_classifica_aggiornata, 115, 8), QStringLiteral(" 0.0%  H"));
-    // The ODX QSO found wrong: "*" in column 65, in this and every later rebuild.
+    // The error on the ODX QSO: "*" in column 65, in this and every later rebuild.
     EXPECT_EQ(Mid(c.riga_classifica_aggiornata, 65, 1), QStringLiteral("*"));
-    EXPECT_EQ(c.errore_confermato, 0);
-    applicaPenalita(c, 1000, 60);
+    applicaPenalita(c, 1000, 60, QStringLiteral("HB9AAA"));
     EXPECT_EQ(Mid(c.riga_classifica_aggiornata, 65, 1), QStringLiteral("*"));
     EXPECT_EQ(Mid(c.riga_classifica_aggiornata, 92, 23), QStringLiteral(" 2    100     900      "));
 }

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <gtest/gtest.h>
+
+#include "platform/files.h"
 #include <memory>
 
 #include "archivio_di_prova.h"
@@ -111,6 +113,7 @@ TEST(FinestraArchivi, VistaPrimaDelCaricamento)
 TEST(FinestraArchivi, ArchivioAssente)
 {
     Banco b;
+    ASSERT_EQ(cancellaFile(fileArchivioCall(b.ctx.prg.percorsi.cartella_programma)), 0);
     b.ctx.prg.liste.archivio_non_disponibile = 1;  // as the start-up found it
     FinestraVerifica& w = b.finestra();
     w.archivio->click();
@@ -128,6 +131,7 @@ TEST(FinestraArchivi, ArchivioAssente)
     // The archive view finds it missing and opens nothing; the menu's own command opens the
     // window all the same.
     Banco v;
+    ASSERT_EQ(cancellaFile(fileArchivioCall(v.ctx.prg.percorsi.cartella_programma)), 0);
     FinestraVerifica& x = v.finestra();
     x.Vis_archivio_Click(2);
     EXPECT_EQ(v.testi(), QStringList{" ARCHIVIO ASSENTE "});

@@ -5,6 +5,7 @@
 
 #include "contest/categorie.h"
 #include "contest/nomi_file.h"
+#include "platform/files.h"
 #include "platform/nomi.h"
 #include "platform/paths.h"
 
@@ -28,6 +29,8 @@ CartellaProgramma::CartellaProgramma()
     }
     for (const QString& c : {kCartellaRicontrollare, kCartellaLogErrati, kCartellaLogDoppi})
         EXPECT_TRUE(QDir().mkpath(unisci(prg.percorsi.cartella_trofeo, c)));
+    // The call archive that lives beside the program.
+    EXPECT_EQ(copiaFile(dati(QStringLiteral("archivio/Orvan_book.bin")), fileArchivioCall(dir.path())), 0);
 }
 
 ProgrammaConMenu::ProgrammaConMenu()

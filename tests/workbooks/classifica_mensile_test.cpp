@@ -152,6 +152,7 @@ TEST(ClassificaMensile, RifiutiPrimaDiIniziare)
                 {"VeLK", 12, QStringLiteral(" versione excel non compatibile")}};
     for (const auto& c : casi) {
         BancoClassifica b;
+        cancellaFile(fileArchivioCall(b.p.path()));
         b.p.ctx.prg.mese.titolo_contest = QString::fromLatin1(c.titolo);
         b.p.ctx.prg.versione.numero_versione_excel = c.versione;
         EXPECT_FALSE(b.esegui().terminata);

@@ -1,0 +1,114 @@
+#include "crosscheck/libreria_banda.h"
+
+#include <algorithm>
+
+#include "contest/nomi_file.h"
+#include "contest/righe_librerie.h"
+#include "contest/vb.h"
+#include "platform/files.h"
+
+namespace velk {
+
+namespace {
+
+// A band: its home and foreign category, and the steps of the check run that read the two
+// libraries and write the joined one (the unexpected-error message names them).
+struct Banda {
+    const char* casa;
+    const char* estera;
+    int passoCasa;
+    int passoEstera;
+    int passoScrittura;
+};
+
+constexpr Banda kBande[] = {
+    {"1HB", "1EC", 110, 111, 115}, {"2HB", "2EC", 10, 11, 15},  {"3HB", "3EC", 20, 21, 25},
+    {"4HB", "4EC", 30, 31, 35},    {"23H", "23E", 50, 51, 55},  {"57H", "57E", 60, 61, 65},
+    {"10H", "10E", 70, 71, 75},    {"24H", "24E", 80, 81, 85},  {"47H", "47E", 90, 91, 95},
+    {"76H", "76E", 100, 101, 105},
+};
+
+const Banda* bandaDi(const QString& categoria)
+{
+    for (const Banda& b : kBande)
+        if (categoria == QLatin1String(b.casa) || categoria == QLatin1String(b.estera)) return &b;
+    return nullptr;
+}
+
+constexpr int kPassoDivisione = 300;
+constexpr int kPassoAltri = 490;
+constexpr qsizetype kLunghezzaMinima = 30;
+
+// The owner of a library line without its trailing blanks, as a view of the line.
+QStringView proprietario(const QString& riga)
+{
+    QStringView p = QStringView(riga).first(std::min<qsizetype>(12, riga.size()));
+    while (p.endsWith(QLatin1Char(' '))) p.chop(1);
+    return p;
+}
+
+bool rigaAnnullata(const QString& riga)
+{
+    return riga.contains(QLatin1String("ERROR")) || riga.contains(QLatin1String("DELETED"));
+}
+
+}  // namespace
+
+std::optional<std::pair<QString, QString>> categorieDellaBanda(const QString& categoria)
+{
+    const Banda* b = bandaDi(categoria);
+    if (!b) return std::nullopt;
+    return std::make_pair(QString::fromLatin1(b->casa), QString::fromLatin1(b->estera));
+}
+
+void aggiungiQso(QsoBanda& q, const QString& riga)
+{
+    const CampiLibreria c = leggiRigaLibreria(riga);
+    q.righe << riga;
+    q.qso << Mid(riga, 13);
+    q.call << c.call;
+    q.locatori << c.locatore;
+    q.code << c.coda;
+}
+
+EsitoLibreriaBanda preparaLibreriaBanda(const QString& cartella_programma, const QString& cartella_trofeo,
+                                        const QString& categoria, const QString& call_esaminato, QsoBanda& esaminati,
+                                        QsoBanda& altri)
+{
+    EsitoLibreriaBanda e;
+    esaminati.svuota();
+    altri.svuota();
+    const Banda* b = bandaDi(categoria);
+    if (!b) {
+        e.senzaLibreria = true;
+        return e;
+    }
+
+    // Home library first, then the foreign one; a category without logs has no library.
+    QStringList unite;
+    const std::pair<const char*, int> letture[] = {{b->casa, b->passoCasa}, {b->estera, b->passoEstera}};
+    for (const auto& [codice, passo] : letture) {
+        QStringList righe;
+        const int r = leggiRighe(fileLibreria(cartella_trofeo, QLatin1String(codice)), righe);
+        if (r == err::file_non_trovato) continue;
+        if (r != err::nessuno) return {r, passo, false};
+        unite << righe;
+    }
+    if (const int r = scriviRighe(fileLibreriaBanda(cartella_trofeo, categoria), unite); r != err::nessuno)
+        return {r, b->passoScrittura, false};
+
+    for (QsoBanda* q : {&esaminati, &altri})
+        for (QStringList* l : {&q->righe, &q->qso, &q->call, &q->locatori, &q->code}) l->reserve(unite.size());
+    for (const QString& riga : std::as_const(unite)) {
+        if (riga.size() < kLunghezzaMinima || rigaAnnullata(riga)) continue;
+        aggiungiQso(proprietario(riga) == call_esaminato ? esaminati : altri, riga);
+    }
+    if (const int r = scriviRighe(fileLibreriaTemp(cartella_programma, categoria), altri.righe); r != err::nessuno)
+        return {r, kPassoAltri, false};
+    if (const int r = scriviRighe(fileLogDaVerificare(cartella_programma, categoria), esaminati.righe);
+        r != err::nessuno)
+        return {r, kPassoDivisione, false};
+    return e;
+}
+
+}  // namespace velk

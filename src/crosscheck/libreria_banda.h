@@ -1,0 +1,38 @@
+#pragma once
+// The QSOs of a band for the check of one station: the home and the foreign library of the
+// band joined into one work file, split into the examined station's lines and every other
+// station's, each group written to its own work file and held in memory for the checks.
+
+#include <QString>
+#include <optional>
+#include <utility>
+
+#include "crosscheck/stato_controllo.h"
+
+namespace velk {
+
+// The home and the foreign category of the band of `categoria` (either of the two); none
+// for a category without a band library of its own (5HB, 5EC, an unknown code).
+std::optional<std::pair<QString, QString>> categorieDellaBanda(const QString& categoria);
+
+struct EsitoLibreriaBanda {
+    // 0, or the number of the failure and the step of the check run where it happened.
+    int errore = 0;
+    int passo = 0;
+    // The category has no band library: nothing was prepared.
+    bool senzaLibreria = false;
+    bool riuscito() const { return errore == 0 && !senzaLibreria; }
+};
+
+// Joins the band's libraries (a missing one counts as empty) into fileLibreriaBanda, keeps the
+// lines of at least 30 characters that are not void ("ERROR", "DELETED"), and splits them by
+// owner: the lines of `call_esaminato` (compared exactly) go to `esaminati` and
+// fileLogDaVerificare, the others to `altri` and fileLibreriaTemp, in file order.
+EsitoLibreriaBanda preparaLibreriaBanda(const QString& cartella_programma, const QString& cartella_trofeo,
+                                        const QString& categoria, const QString& call_esaminato, QsoBanda& esaminati,
+                                        QsoBanda& altri);
+
+// The pieces of a library line as the checks keep them.
+void aggiungiQso(QsoBanda& q, const QString& riga);
+
+}  // namespace velk
