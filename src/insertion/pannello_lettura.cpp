@@ -77,10 +77,14 @@ bool PannelloInserimento::leggiLog()
     // whether a log waits.
     bool inboxConFile = false;
     const QString cartellaInbox = risolvi(prg_.percorsi.cartella_log_da_inserire);
+    QStringList restano;
     for (const QString& nome : elencaFile(cartellaInbox)) {
         const bool copia = nome.endsWith(QLatin1String(".ED2"), Qt::CaseInsensitive) ||
                            nome.endsWith(QLatin1String(".ED3"), Qt::CaseInsensitive);
-        if (!copia || cancellaFile(unisci(cartellaInbox, nome)) != err::nessuno) inboxConFile = true;
+        if (!copia || cancellaFile(unisci(cartellaInbox, nome)) != err::nessuno) {
+            inboxConFile = true;
+            restano << nome;
+        }
     }
     if (!inboxConFile) {
         for (Voce v : {Voce::Inserire_log, Voce::Inserire_log_5HB}) {
@@ -113,7 +117,13 @@ bool PannelloInserimento::leggiLog()
 
     // Choice of the log.
     QString percorso;
-    if (Check_AUT_entry->isChecked() && File1->listCount() > 0) File1->refresh();
+    // The list of the inbox shows what that one look found.
+    if (Check_AUT_entry->isChecked() && File1->listCount() > 0) {
+        if (stessaCartella(File1->path(), cartellaInbox))
+            File1->mostraElenco(restano);
+        else
+            File1->refresh();
+    }
     if (Check_AUT_entry->isChecked() && File1->listCount() > 0) {
         File1->show();
         File1->setListIndex(0);

@@ -1,6 +1,7 @@
 // The insertion command of the panel: the log just read goes into the files of its
 // category (inserimento_categoria), and the panel and the menus get ready for the next log.
 
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -83,7 +84,10 @@ void PannelloInserimento::Marcafile_Click()
     if (Left(p.log.call_stazione, 1) == QLatin1String("I")) ctx_.menu->abilita(Voce::esp_sez, true);
 
     if (!Ins_auto->isChecked()) azzera_pannello_inserimento();
-    aggiornaConteggio();
+    // The log has left the inbox: the list loses it without another look at the folder.
+    File1->togli(QFileInfo(p.log.percorso_log).fileName());
+    prg_.mese.numero_log_da_inserire = File1->listCount();
+    num_file2->setText(QString::number(prg_.mese.numero_log_da_inserire));
     if (File1->listCount() == 0) File1->hide();
     Inserimento_OK->show();
     caricaedi->setFocus();

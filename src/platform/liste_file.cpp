@@ -129,6 +129,27 @@ void FileList::refresh()
     }
 }
 
+void FileList::mostraElenco(const QStringList& nomi)
+{
+    const QString selected = fileName();
+    clear();
+    QStringList visibili;
+    visibili.reserve(nomi.size());
+    for (const QString& n : nomi)
+        if (corrispondeModello(n, pattern_)) visibili << n;
+    addItems(visibili);
+    if (!selected.isEmpty()) {
+        const auto found = findItems(selected, Qt::MatchExactly);
+        if (!found.isEmpty()) setCurrentItem(found.first());
+    }
+}
+
+void FileList::togli(const QString& nome)
+{
+    const auto trovati = findItems(nome, Qt::MatchFixedString);
+    for (QListWidgetItem* i : trovati) delete takeItem(row(i));
+}
+
 QString FileList::name(int i) const
 {
     return i >= 0 && i < count() ? item(i)->text() : QString();

@@ -53,6 +53,11 @@ public:
     void setPattern(const QString& pattern);
     // Reads the folder again.
     void refresh();
+    // Shows the names of `nomi` (the folder's files as just listed, sorted) that match the
+    // pattern, as refresh would, without reading the folder again.
+    void mostraElenco(const QStringList& nomi);
+    // Takes away a file the program has just moved out of the folder.
+    void togli(const QString& nome);
     int listCount() const { return count(); }
     QString name(int i) const;  // name of entry i, empty when out of range
     int listIndex() const { return currentRow(); }

@@ -1,5 +1,7 @@
 #include "programma/costruzione.h"
 
+#include <QApplication>
+#include <QPalette>
 #include <QVariant>
 
 namespace velk {
@@ -17,12 +19,20 @@ bool stessoColore(const QWidget* w, const char* proprieta, const QColor& c)
 
 void applicaColori(QWidget* w)
 {
+    // Through the palette, not a style sheet: the reading paints dozens of boxes for every
+    // log of a month, and a style sheet polishes the widget anew at each change.
     const QColor s = w->property(kSfondo).value<QColor>();
     const QColor t = w->property(kTesto).value<QColor>();
-    QString css;
-    if (s.isValid()) css += QStringLiteral("background-color: %1;").arg(s.name());
-    if (t.isValid()) css += QStringLiteral("color: %1;").arg(t.name());
-    w->setStyleSheet(css);
+    QPalette p = QApplication::palette(w);
+    if (s.isValid()) {
+        for (QPalette::ColorRole r : {QPalette::Base, QPalette::Button, QPalette::Window}) p.setColor(r, s);
+    }
+    if (t.isValid()) {
+        for (QPalette::ColorRole r : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) p.setColor(r, t);
+    }
+    w->setPalette(p);
+    // A label or a frame shows its back colour only when it fills its background.
+    w->setAutoFillBackground(s.isValid());
 }
 
 }  // namespace
