@@ -2,6 +2,8 @@
 
 #include "contest/vb.h"
 
+#include <algorithm>
+
 namespace velk {
 
 QString campoGrezzo(const QString& record, int n)
@@ -17,11 +19,25 @@ QString campoGrezzo(const QString& record, int n)
     return record.mid(start, end < 0 ? -1 : end - start);
 }
 
+namespace {
+
+// `testo` padded with blanks or cut to `larghezza`, in one allocation: every record of every
+// log goes through here a dozen times.
+QString inColonna(QStringView testo, qsizetype larghezza)
+{
+    QString c(larghezza, QLatin1Char(' '));
+    std::copy_n(testo.data(), std::min(testo.size(), larghezza), c.data());
+    return c;
+}
+
+}  // namespace
+
 bool scomponiRecordQso(const QString& record, QsoRecord& out)
 {
     out = QsoRecord{};
     out.riga_qso_intera = record;
-    QString raw[11];
+    QStringView raw[11];
+    const QStringView tutto(record);
     qsizetype start = 0;
     for (int n = 0; n < 11; ++n) {
         const qsizetype sep = record.indexOf(QLatin1Char(';'), start);
@@ -29,30 +45,35 @@ bool scomponiRecordQso(const QString& record, QsoRecord& out)
             out.riga_qso = record.mid(start);
             return false;
         }
-        raw[n] = record.mid(start, sep - start);
+        raw[n] = tutto.mid(start, sep - start);
         out.pos_separatore[n] = int(sep - start + 1);
         start = sep + 1;
     }
     out.riga_qso = record.mid(start);
 
-    const QString blanks14(14, QLatin1Char(' '));
-    out.qso_data = colonna(raw[0], 8);
-    out.qso_ora = colonna(raw[1], 8);
+    out.qso_data = inColonna(raw[0], 8);
+    out.qso_ora = inColonna(raw[1], 8);
     // The call is padded with 9 blanks only: a call under 3 characters stays shorter.
-    out.qso_call = Left(raw[2] + QString(9, QLatin1Char(' ')), 12);
+    out.qso_call = inColonna(raw[2], std::min<qsizetype>(12, raw[2].size() + 9));
     out.qso_call_12 = out.qso_call;
-    out.qso_modo = colonna(raw[3], 3);
-    out.qso_rst_inviato = colonna(raw[4], 3);
+    out.qso_modo = inColonna(raw[3], 3);
+    out.qso_rst_inviato = inColonna(raw[4], 3);
     if (out.qso_rst_inviato[2] != QLatin1Char(' ')) out.qso_modo = QStringLiteral("CW ");
-    out.qso_numero_inviato = colonna(raw[5], 5);
-    out.qso_rst_ricevuto = colonna(raw[6], 3);
-    out.qso_numero_ricevuto = colonna(raw[7], 5);
-    out.qso_scambio = colonna(raw[8].isEmpty() ? QStringLiteral("--") : raw[8], 2);
-    out.qso_locatore = colonna(raw[9], 8);
-    out.qso_punti = colonna(raw[10], 4);
+    out.qso_numero_inviato = inColonna(raw[5], 5);
+    out.qso_rst_ricevuto = inColonna(raw[6], 3);
+    out.qso_numero_ricevuto = inColonna(raw[7], 5);
+    out.qso_scambio = raw[8].isEmpty() ? QStringLiteral("--") : inColonna(raw[8], 2);
+    out.qso_locatore = inColonna(raw[9], 8);
+    out.qso_punti = inColonna(raw[10], 4);
 
-    out.qso_riga_fissa = out.qso_ora + out.qso_call + out.qso_rst_inviato + out.qso_numero_inviato +
-                         out.qso_rst_ricevuto + out.qso_numero_ricevuto + out.qso_locatore;
+    out.qso_riga_fissa.reserve(44);
+    out.qso_riga_fissa += out.qso_ora;
+    out.qso_riga_fissa += out.qso_call;
+    out.qso_riga_fissa += out.qso_rst_inviato;
+    out.qso_riga_fissa += out.qso_numero_inviato;
+    out.qso_riga_fissa += out.qso_rst_ricevuto;
+    out.qso_riga_fissa += out.qso_numero_ricevuto;
+    out.qso_riga_fissa += out.qso_locatore;
     out.qso_call_pulito = RTrim(out.qso_call);
     out.qso_locatore_pulito = RTrim(out.qso_locatore);
     return true;

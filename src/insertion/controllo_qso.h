@@ -19,6 +19,8 @@ class Dialogs;
 // What the reader hands over for the log it has read.
 struct DatiControlloQso {
     QString percorso_log;
+    // The log's lines when the reading has them already; else they are read from percorso_log.
+    const QStringList* righe_log = nullptr;
     QString nome_log;
     QString percorso_log_derivato;   // the ".ED3" work copy of the records
     QString call_stazione;           // 12 characters, upper case

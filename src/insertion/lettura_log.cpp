@@ -476,6 +476,7 @@ bool Lettura::controlliLog()
     // The QSO check.
     DatiControlloQso d;
     d.percorso_log = l_.percorso_log;
+    d.righe_log = &grezze_;
     d.nome_log = l_.nome_log;
     d.percorso_log_derivato = l_.percorso_log_derivato;
     d.call_stazione = l_.call_stazione;

@@ -549,7 +549,7 @@ void PannelloInserimento::stazione_svizzera()
 
 void PannelloInserimento::azzera_pannello_inserimento()
 {
-    for (QLineEdit* e : {NomeContest, datainizio, Datafine, Callusato, locusato, codscambiato}) e->clear();
+    for (QLineEdit* e : {NomeContest, datainizio, Datafine, Callusato, locusato, codscambiato}) impostaTesto(e, {});
     prg_.log.cantone_trasmesso.clear();
     for (QLineEdit* e :
          {qthcontest, qthcontest2, categoria, frequenza, club, nomecognome, callmio, indirizzo, codicepostale, nazione,
@@ -557,7 +557,7 @@ void PannelloInserimento::azzera_pannello_inserimento()
           qsovalidi, doppi, moltdiband, puntiqrb, doppi_rilevati, qsoerr, squares, bonuswwl, moltwwl, Puntibonus,
           pbscambi, PuntiDXCC, numscambi, bonuscambi, moltscambi, paesiDXCC, BonusDXCC, moltDXCC, calldx, locdx, qrbdx,
           QRB, sommaqrb, differenza, percentuale, finale, nome_sez, cod_sez, sez_a_log, Rem1})
-        e->clear();
+        impostaTesto(e, {});
     OPT_LP->setChecked(false);
     OPT_HP->setChecked(false);
     datrovare->clear();

@@ -151,8 +151,8 @@ void PannelloInserimento::mostraLettura(const EsitoLettura& r)
 {
     const CaselleLog& c = r.caselle;
     if (!c.Nomedelfile.isEmpty()) {
-        Nomedelfile->setText(c.Nomedelfile);
-        ultimo_call->setText(c.ultimo_call);
+        impostaTesto(Nomedelfile, c.Nomedelfile);
+        impostaTesto(ultimo_call, c.ultimo_call);
     }
     const std::pair<QLineEdit*, const QString*> caselle[] = {
         {NomeContest, &c.NomeContest}, {datainizio, &c.datainizio}, {Datafine, &c.Datafine},
@@ -169,7 +169,7 @@ void PannelloInserimento::mostraLettura(const EsitoLettura& r)
         {moltscambi, &c.moltscambi}, {pbscambi, &c.pbscambi}, {paesiDXCC, &c.paesiDXCC}, {BonusDXCC, &c.BonusDXCC},
         {moltDXCC, &c.moltDXCC}, {PuntiDXCC, &c.PuntiDXCC}, {QRB, &c.QRB}, {calldx, &c.calldx}, {locdx, &c.locdx},
         {qrbdx, &c.qrbdx}, {Rem1, &c.Rem1}, {codicecategoria, &c.codicecategoria}, {descrizione, &c.descrizione}};
-    for (const auto& [casella, testo] : caselle) casella->setText(*testo);
+    for (const auto& [casella, testo] : caselle) impostaTesto(casella, *testo);
     if (c.newcate) newcate->setCurrentText(*c.newcate);
 
     const EvidenzeLettura& e = r.evidenze;

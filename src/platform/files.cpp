@@ -1,11 +1,11 @@
 #include "platform/files.h"
 
+#include "platform/indice_nomi.h"
 #include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 
@@ -13,6 +13,7 @@
 #include <cerrno>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 namespace velk {
 
@@ -85,48 +86,6 @@ QStringList dividiInRighe(const QString& text)
 }
 
 // ---- names -----------------------------------------------------------------------------
-
-namespace {
-
-// The entry of `folder` whose name equals `name` when letter case is ignored; empty when
-// there is none. Every new file name costs one such search, so the folder is read raw:
-// no sorting and no file information per entry. Of several entries that differ only in
-// case the smallest is taken, so the choice does not depend on the folder's order.
-QString voceIgnorandoMaiuscole(const QString& folder, const QString& name)
-{
-    DIR* d = ::opendir(QFile::encodeName(folder).constData());
-    if (!d) return {};
-    // Names in plain ASCII (nearly all of them) are compared byte by byte, without decoding.
-    const bool nomeAscii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
-    const QByteArray nome = nomeAscii ? name.toLatin1() : QByteArray();
-    auto minuscola = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-    QString scelta;
-    while (const dirent* e = ::readdir(d)) {
-        const char* n = e->d_name;
-        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
-        if (nomeAscii) {
-            qsizetype i = 0;
-            bool ascii = true;
-            bool uguale = true;
-            for (; n[i] != '\0'; ++i) {
-                const auto c = static_cast<unsigned char>(n[i]);
-                if (c >= 0x80) {
-                    ascii = false;
-                    break;
-                }
-                if (uguale && (i >= nome.size() || minuscola(c) != minuscola(static_cast<unsigned char>(nome[i]))))
-                    uguale = false;
-            }
-            if (ascii && (!uguale || i != nome.size())) continue;
-        }
-        const QString voce = QFile::decodeName(n);
-        if (voce.compare(name, Qt::CaseInsensitive) == 0 && (scelta.isEmpty() || voce < scelta)) scelta = voce;
-    }
-    ::closedir(d);
-    return scelta;
-}
-
-}  // namespace
 
 QString risolvi(const QString& path)
 {
@@ -372,43 +331,66 @@ Spostamento spostaFile(const QString& from, const QString& folder, const QString
     return s;
 }
 
+bool corrispondeModello(const QString& name, const QString& pattern)
+{
+    // "*.*" matched every name on the original platform, also names without a point.
+    if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*")) return true;
+    // '*' and '?' only, walked by hand: a listing tests every name of a folder, and a
+    // compiled expression per test cost more than the reading of the logs it listed.
+    const auto uguali = [](QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); };
+    qsizetype n = 0, p = 0, stella = -1, ripresa = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == QLatin1Char('*')) {
+            stella = p++;
+            ripresa = n;
+        } else if (p < pattern.size() && (pattern[p] == QLatin1Char('?') || uguali(pattern[p], name[n]))) {
+            ++p;
+            ++n;
+        } else if (stella >= 0) {
+            p = stella + 1;
+            n = ++ripresa;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == QLatin1Char('*')) ++p;
+    return p == pattern.size();
+}
+
 namespace {
 
-// A wildcard pattern compiled once, for the listings that test every name of a folder.
-class Modello {
-public:
-    explicit Modello(const QString& pattern)
-        // "*.*" matched every name on the original platform, also names without a point.
-        : tutti_(pattern == QLatin1String("*.*") || pattern == QLatin1String("*"))
-    {
-        if (tutti_) return;
-        const QString rx = QRegularExpression::wildcardToRegularExpression(
-            pattern, QRegularExpression::UnanchoredWildcardConversion);
-        re_ = QRegularExpression(QRegularExpression::anchoredPattern(rx), QRegularExpression::CaseInsensitiveOption);
+// The files of `folder` (hidden ones and links that lead to no folder included), in the
+// folder's own order. Read raw: the reading of a month lists its inbox once per log, and a
+// file information object per entry cost more than the listing.
+QStringList fileDellaCartella(const QString& folder)
+{
+    QStringList nomi;
+    const QByteArray percorso = QFile::encodeName(folder);
+    DIR* d = ::opendir(percorso.constData());
+    if (!d) return nomi;
+    while (const dirent* e = ::readdir(d)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+        bool file = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            const QByteArray voce = percorso + '/' + n;
+            file = ::stat(voce.constData(), &st) != 0 ? e->d_type == DT_LNK : !S_ISDIR(st.st_mode);
+        }
+        if (file) nomi << QFile::decodeName(n);
     }
-    bool corrisponde(const QString& name) const { return tutti_ || re_.match(name).hasMatch(); }
-
-private:
-    bool tutti_;
-    QRegularExpression re_;
-};
+    ::closedir(d);
+    return nomi;
+}
 
 }  // namespace
 
-bool corrispondeModello(const QString& name, const QString& pattern)
-{
-    return Modello(pattern).corrisponde(name);
-}
-
 QStringList elencaFile(const QString& folder, const QString& pattern)
 {
-    const QString dir = risolvi(folder);
     // Sorted below, ignoring case.
-    QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
-    const Modello modello(pattern);
     QStringList out;
-    for (const QString& n : names)
-        if (modello.corrisponde(n)) out << n;
+    for (const QString& n : fileDellaCartella(risolvi(folder)))
+        if (corrispondeModello(n, pattern)) out << n;
     std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
@@ -418,10 +400,8 @@ QStringList elencaFile(const QString& folder, const QString& pattern)
 
 bool contieneFile(const QString& folder, const QString& pattern)
 {
-    const QString dir = risolvi(folder);
-    const QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
-    const Modello modello(pattern);
-    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return modello.corrisponde(n); });
+    const QStringList names = fileDellaCartella(risolvi(folder));
+    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return corrispondeModello(n, pattern); });
 }
 
 int cancellaFileDaModello(const QString& folder, const QString& pattern, QStringList* failed)

@@ -131,12 +131,17 @@ void FileList::refresh()
 
 void FileList::mostraElenco(const QStringList& nomi)
 {
-    const QString selected = fileName();
-    clear();
     QStringList visibili;
     visibili.reserve(nomi.size());
     for (const QString& n : nomi)
         if (corrispondeModello(n, pattern_)) visibili << n;
+    // A list that already shows these names is left as it is, with its selection: filling it
+    // again for every log of a month cost more than reading the log.
+    bool uguale = visibili.size() == count();
+    for (int i = 0; uguale && i < count(); ++i) uguale = item(i)->text() == visibili[i];
+    if (uguale) return;
+    const QString selected = fileName();
+    clear();
     addItems(visibili);
     if (!selected.isEmpty()) {
         const auto found = findItems(selected, Qt::MatchExactly);

@@ -1,5 +1,7 @@
 #include "programma/costruzione.h"
 
+#include <QLineEdit>
+
 #include <QApplication>
 #include <QPalette>
 #include <QVariant>
@@ -49,6 +51,11 @@ void impostaColoreTesto(QWidget* w, const QColor& colore)
     if (stessoColore(w, kTesto, colore)) return;
     w->setProperty(kTesto, colore);
     applicaColori(w);
+}
+
+void impostaTesto(QLineEdit* casella, const QString& testo)
+{
+    if (casella->text() != testo) casella->setText(testo);
 }
 
 void larghezzaPer(QWidget* casella, const QString& campione)

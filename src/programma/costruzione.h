@@ -8,6 +8,8 @@
 
 #include "platform/nomi.h"
 
+class QLineEdit;
+
 namespace velk {
 
 namespace colori {
@@ -51,5 +53,9 @@ void impostaSfondo(QWidget* w, const QColor& colore);
 void impostaColoreTesto(QWidget* w, const QColor& colore);
 // The back colour the program set, kDiSistema when none.
 QColor sfondo(const QWidget* w);
+
+// Puts `testo` into a box only when it differs: a box lays its text out again at every
+// setText, and a reading fills some fifty boxes for every log of a month.
+void impostaTesto(QLineEdit* casella, const QString& testo);
 
 }  // namespace velk

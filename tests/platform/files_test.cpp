@@ -102,6 +102,59 @@ TEST(Files, CaseInsensitiveNamesAndPatterns)
     EXPECT_FALSE(corrispondeModello("x1HB.cla", "1hb*.cla"));
 }
 
+// A folder searched once is remembered; what others do to it afterwards must still show.
+TEST(Files, CaseInsensitiveSearchSeesChangesMadeBehindItsBack)
+{
+    CartellaTemporanea tmp;
+    tmp.scrivi("in/a.edi", {"x"});
+    EXPECT_EQ(risolvi(tmp("in/NUOVO.EDI")), tmp("in/NUOVO.EDI"));  // indexes the folder
+    const auto tocca = [](const QString& p) { QFile f(p); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); };
+    tocca(tmp("in/Nuovo.edi"));
+    EXPECT_EQ(risolvi(tmp("in/NUOVO.EDI")), tmp("in/Nuovo.edi"));
+    tocca(tmp("in/NUOVO.edi"));  // a second case variant: the smaller name stays the answer
+    EXPECT_EQ(risolvi(tmp("in/nuovo.EDI")), tmp("in/NUOVO.edi"));
+    ASSERT_TRUE(QFile::remove(tmp("in/NUOVO.edi")));
+    EXPECT_EQ(risolvi(tmp("in/nuovo.EDI")), tmp("in/Nuovo.edi"));
+    ASSERT_TRUE(QFile::rename(tmp("in/Nuovo.edi"), tmp("in/Altro.edi")));
+    EXPECT_EQ(risolvi(tmp("in/NUOVO.EDI")), tmp("in/NUOVO.EDI"));
+    EXPECT_EQ(risolvi(tmp("in/ALTRO.EDI")), tmp("in/Altro.edi"));
+    // The folder replaced by another of the same name, and a folder renamed above it.
+    ASSERT_TRUE(QDir(tmp("in")).removeRecursively());
+    tmp.scrivi("in/Terzo.edi", {"x"});
+    EXPECT_EQ(risolvi(tmp("in/ALTRO.EDI")), tmp("in/ALTRO.EDI"));
+    EXPECT_EQ(risolvi(tmp("in/TERZO.EDI")), tmp("in/Terzo.edi"));
+    ASSERT_TRUE(QDir().rename(tmp("in"), tmp("via")));
+    tmp.scrivi("in/Quarto.edi", {"x"});
+    EXPECT_EQ(risolvi(tmp("in/TERZO.EDI")), tmp("in/TERZO.EDI"));
+    EXPECT_EQ(risolvi(tmp("in/QUARTO.EDI")), tmp("in/Quarto.edi"));
+    ASSERT_TRUE(QDir().rename(tmp(""), tmp("").chopped(1) + QStringLiteral("-via")));
+    tmp.scrivi("in/Quinto.edi", {"x"});
+    EXPECT_EQ(risolvi(tmp("in/QUARTO.EDI")), tmp("in/QUARTO.EDI"));
+    EXPECT_EQ(risolvi(tmp("in/QUINTO.EDI")), tmp("in/Quinto.edi"));
+    QDir(tmp("").chopped(1) + QStringLiteral("-via")).removeRecursively();
+}
+
+TEST(Files, WildcardMatchesWholeNameIgnoringCase)
+{
+    const struct {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    } cases[] = {
+        {"noext", "*.*", true},          {"", "*", true},
+        {"a.edi", "*.EDI", true},        {"a.edi.bak", "*.edi", false},
+        {"a.ed3", "*.ed?", true},        {"a.ed", "*.ed?", false},
+        {"VELK - Classifica 2026.XLSX", "VELK - Classifica*.xlsx", true},
+        {"1 Classifica Mensile 03", "*Classifica Mensile*", true},
+        {"aXbXc", "a*b*c", true},        {"aXbX", "a*b*c", false},
+        {"abcbc", "*bc", true},          {"ab", "a**b", true},
+        {"a.edi", "b.edi", false},       {"àè.edi", "ÀÈ.EDI", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(corrispondeModello(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)), c.matches)
+            << c.name << " / " << c.pattern;
+}
+
 TEST(Files, CopyOverKeepsBytes)
 {
     CartellaTemporanea tmp;
