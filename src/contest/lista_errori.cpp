@@ -157,6 +157,16 @@ QString rigaNotInLog(int numero, const QString& call, const QString& numero_qso,
     return tracciatoErrore(campiConferma(numero, call, numero_qso, QStringLiteral("NOT IN LOG"), punti));
 }
 
+QString rigaMancanteNelLogCorrispondente(int numero, const QString& call, const QString& punti)
+{
+    CampiErrore c;
+    c.numero = numeroErrore(numero);
+    c.call = call;
+    c.tipo = QStringLiteral("NOT in LOG");
+    c.punti = punti;
+    return tracciatoErrore(c);
+}
+
 QString rigaTreListaRigenerata()
 {
     return QStringLiteral("  ---->   il report degli errori originale è stato cancellato   <----- ");

@@ -461,6 +461,7 @@ void FinestraVerifica::costruisci()
     sigla_call->installEventFilter(this);
     Label7->installEventFilter(this);
     collegaLog();
+    collegaNotInLog();
 }
 
 void FinestraVerifica::costruisciMenu()

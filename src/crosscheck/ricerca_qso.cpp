@@ -3,6 +3,7 @@
 #include "contest/qso_record.h"
 #include "contest/righe_librerie.h"
 #include "contest/vb.h"
+#include "crosscheck/modelli_jolly.h"
 
 namespace velk {
 
@@ -94,13 +95,7 @@ std::vector<int> regoleSomiglianza(const QString& call, const QString& lavorato)
 
 bool simileConJolly(const QString& call, const QString& lavorato)
 {
-    const qsizetype posizioni = std::min<qsizetype>(lavorato.size(), kPosizioniJolly);
-    for (qsizetype k = 0; k < posizioni; ++k) {
-        const QStringView prima = QStringView(lavorato).left(k);
-        const QStringView dopo = QStringView(lavorato).mid(k + 1);
-        if (call.size() >= prima.size() + dopo.size() && call.startsWith(prima) && call.endsWith(dopo)) return true;
-    }
-    return false;
+    return posizioneJolly(modelliJolly(lavorato, kPosizioniJolly), call) > 0;
 }
 
 EsitoRicercaQso cercaQsoNelLogDelCorrispondente(const QStringList& righeSomma, const QString& corrispondente,
