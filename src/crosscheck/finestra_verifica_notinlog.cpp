@@ -16,7 +16,6 @@
 #include "contest/vb.h"
 #include "crosscheck/finestra_verifica.h"
 #include "crosscheck/finestra_verifica_aiuti.h"
-#include "crosscheck/libreria_banda.h"
 #include "crosscheck/ricerca_notinlog.h"
 #include "crosscheck/viste_log.h"
 #include "platform/errors.h"
@@ -71,27 +70,19 @@ int FinestraVerifica::not_Click()
         lista_notlog->clear();
 
         // The partners' own QSOs of the band, read once for every QSO of the station.
-        DatiNotInLog d;
-        d.categorie = {v.categoria};
-        if (const auto banda = categorieDellaBanda(v.categoria)) d.categorie = {banda->first, banda->second};
-        QStringList totale;
-        for (const QString& categoria : std::as_const(d.categorie)) {
-            QStringList righe;
-            const QString percorso = fileLibreriaTotale(prg_.percorsi.cartella_trofeo, categoria);
-            const int e = leggiRighe(percorso, righe);
-            // The other category of the band may have received no log.
-            if (e != err::nessuno && (categoria == v.categoria || !fileMancante(e))) {
-                libreriaNonLetta_ = percorso;
-                return e;
-            }
-            totale << righe;
+        const LibreriaTotaleBanda totale = leggiLibreriaTotaleBanda(prg_.percorsi.cartella_trofeo, v.categoria);
+        if (totale.errore != err::nessuno) {
+            libreriaNonLetta_ = totale.fileNonLetto;
+            return totale.errore;
         }
+        DatiNotInLog d;
+        d.categorie = totale.categorie;
         const StatoControllo& c = controllo;
         d.call_esaminato = v.call_esaminato;
         d.call_in_esame = call_in_esame->text();
         d.locatore_call_esaminato = c.locatore_call_esaminato;
         d.nascondiErroriAltrui = prg_.opzioni.opz5_nascondi_errori_altrui == 1;
-        const EsitoNotInLog esito = cercaNotInLog(c.esaminati.righe, c.altri.righe, totale, prg_.liste.partecipanti, d);
+        const EsitoNotInLog esito = cercaNotInLog(c.esaminati.righe, c.altri.righe, totale.righe, prg_.liste.partecipanti, d);
 
         for (const VoceNotInLog& voce : esito.voci) {
             Lista_simili->addItem(voce.simile);

@@ -3,9 +3,12 @@
 #include <QHash>
 #include <QSet>
 
+#include "contest/nomi_file.h"
 #include "contest/righe_librerie.h"
 #include "contest/vb.h"
+#include "crosscheck/libreria_banda.h"
 #include "crosscheck/modelli_jolly.h"
+#include "platform/files.h"
 
 namespace velk {
 
@@ -29,6 +32,27 @@ QString testoScritto(const QString& inizio, const QString& scritto, const QStrin
 }
 
 }  // namespace
+
+LibreriaTotaleBanda leggiLibreriaTotaleBanda(const QString& cartella_trofeo, const QString& categoria)
+{
+    LibreriaTotaleBanda t;
+    t.categorie = {categoria};
+    if (const auto banda = categorieDellaBanda(categoria)) t.categorie = {banda->first, banda->second};
+    for (const QString& c : std::as_const(t.categorie)) {
+        const QString percorso = fileLibreriaTotale(cartella_trofeo, c);
+        QStringList righe;
+        const int e = leggiRighe(percorso, righe);
+        const bool mancante = e == err::file_non_trovato || e == err::percorso_non_trovato;
+        if (mancante && c != categoria) continue;
+        if (e != err::nessuno) {
+            t.errore = e;
+            t.fileNonLetto = percorso;
+            return t;
+        }
+        t.righe << righe;
+    }
+    return t;
+}
 
 bool stesseLettere(const QString& call, const QString& scritto)
 {

@@ -45,6 +45,17 @@ struct EsitoNotInLog {
 EsitoNotInLog cercaNotInLog(const QStringList& esaminati, const QStringList& altri, const QStringList& libreria_totale,
                             const QStringList& partecipanti, const DatiNotInLog& d);
 
+// The total libraries of the band of `categoria` joined, home category first, with the
+// band's categories. A band whose other category received no log has no library there;
+// the category under check must have one.
+struct LibreriaTotaleBanda {
+    QStringList categorie;
+    QStringList righe;
+    int errore = 0;
+    QString fileNonLetto;
+};
+LibreriaTotaleBanda leggiLibreriaTotaleBanda(const QString& cartella_trofeo, const QString& categoria);
+
 // Whether `call` (of at most ten characters) has every character somewhere in `scritto`.
 bool stesseLettere(const QString& call, const QString& scritto);
 

@@ -15,6 +15,8 @@
 #include "contest/lista_errori.h"
 #include "crosscheck/finestra_verifica.h"
 #include "crosscheck/ricerca_qso.h"
+#include "platform/errors.h"
+#include "platform/files.h"
 #include "programma/costruzione.h"
 
 namespace velk {
@@ -316,6 +318,24 @@ TEST(NotInLog, IlLogDellaStazioneAccantoAQuelloDelCorrispondente)
     EXPECT_FALSE(w.check_N_ric->isHidden());
     EXPECT_TRUE(w.Frame_unici->isHidden());
     EXPECT_TRUE(w.cek_rst->isEnabled());
+}
+
+TEST(NotInLog, LibreriaTotaleIlleggibile)
+{
+    Banco b;
+    b.controlla();
+    FinestraVerifica& w = *b.w;
+    const QString libreria = b.trofeo(QStringLiteral("2HB/2HBlibreria_totale.tot"));
+    ASSERT_EQ(cancellaFile(libreria), 0);
+    w.Lista_simili->clear();
+    b.ui.clear();
+    // Run from its own button, the search says what it could not read, and lists nothing.
+    w.not_->click();
+    ASSERT_EQ(b.ui.shown().size(), 1u);
+    EXPECT_EQ(b.ui.shown()[0].text,
+              messaggioOperazioneFile(QStringLiteral("leggere la libreria totale"), libreria, err::file_non_trovato));
+    EXPECT_EQ(w.Lista_simili->count(), 0);
+    EXPECT_EQ(w.not_Click(), err::file_non_trovato);
 }
 
 }  // namespace
