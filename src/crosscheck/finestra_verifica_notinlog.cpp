@@ -60,10 +60,10 @@ int FinestraVerifica::not_Click()
 {
     StatoVerifica& v = prg_.verifica;
     if (prg_.opzioni.not_in_log_attivo == 1) {
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 List2_unici, Call_unici, lista_call_unici, messaggio_locatore, troppi_numeri, cerca_probabile,
-                 Prob_call_corretto, Check1, stato, Avviso, indice_cal, Label1, Label14, Label18, pre_senze, nome_call,
-                 Label4, Label13, call_scorretto})
+        for (QWidget* w : std::initializer_list<QWidget*>{List2_unici, Call_unici, lista_call_unici, messaggio_locatore,
+                                                          troppi_numeri, cerca_probabile, Prob_call_corretto, Check1,
+                                                          stato, Avviso, indice_cal, Label1, Label14, Label18,
+                                                          pre_senze, nome_call, Label4, Label13, call_scorretto})
             w->hide();
         for (int i = 2; i <= 7; ++i) Line[i]->hide();
         Label22->setText(QStringLiteral(" NOT in LOG"));
@@ -82,7 +82,8 @@ int FinestraVerifica::not_Click()
         d.call_in_esame = call_in_esame->text();
         d.locatore_call_esaminato = c.locatore_call_esaminato;
         d.nascondiErroriAltrui = prg_.opzioni.opz5_nascondi_errori_altrui == 1;
-        const EsitoNotInLog esito = cercaNotInLog(c.esaminati.righe, c.altri.righe, totale.righe, prg_.liste.partecipanti, d);
+        const EsitoNotInLog esito =
+            cercaNotInLog(c.esaminati.righe, c.altri.righe, totale.righe, prg_.liste.partecipanti, d);
 
         for (const VoceNotInLog& voce : esito.voci) {
             Lista_simili->addItem(voce.simile);
@@ -99,10 +100,9 @@ int FinestraVerifica::not_Click()
             vedi_log2->show();
             no_errore->show();
             coloraVerdettiSimili();
-            for (QWidget* w : std::initializer_list<QWidget*>{internet, cerca_su_tutto, ric_in_quel_locatore,
-                                                             Errore_locatore, messaggio_unici, marca_unico,
-                                                             error_call_unici, ok_call_unici, log_call, OM_UN_ok,
-                                                             log_callda_cercare})
+            for (QWidget* w : std::initializer_list<QWidget*>{
+                     internet, cerca_su_tutto, ric_in_quel_locatore, Errore_locatore, messaggio_unici, marca_unico,
+                     error_call_unici, ok_call_unici, log_call, OM_UN_ok, log_callda_cercare})
                 w->hide();
         }
         num_unici->setText(QString::number(v.errori_da_confermare));
@@ -283,17 +283,19 @@ void FinestraVerifica::vedi_log2_Click()
     cerca_qso2_Click();
 
     if (List_log_corrispondente->count() > 0 && c.simile_un_errore == 1) {
-        List_log_corrispondente->addItems({QStringLiteral(" "), QStringLiteral("Probabile errore di  ") + corrispondente +
-                                                                    QStringLiteral("  premi  NO ERROR DI ") + call});
+        const QString errore = QStringLiteral("Probabile errore di  ") + corrispondente;
+        List_log_corrispondente->addItems({QStringLiteral(" "), errore + QStringLiteral("  premi  NO ERROR DI ") + call});
         impostaSfondo(no_errore, colori::kVerdeChiaro);
         impostaSfondo(NO_in_log, colori::kDiSistema);
         no_errore->setText(QStringLiteral("NO ERROR di ") + call);
     }
     if (List_log_corrispondente->count() > 0 && c.simile_due_errori == 1) {
         List_log_corrispondente->addItems(
-            {QStringLiteral(" "), QStringLiteral("Attenzione, il call qui elencato questo potrebbe essere un call valido."),
+            {QStringLiteral(" "),
+             QStringLiteral("Attenzione, il call qui elencato questo potrebbe essere un call valido."),
              QStringLiteral(" "),
-             QStringLiteral("Il call ") + corrispondente + QStringLiteral(" sopra evidenziato è un probabile NOT IN LOG.")});
+             QStringLiteral("Il call ") + corrispondente +
+                 QStringLiteral(" sopra evidenziato è un probabile NOT IN LOG.")});
         for (int i = 8; i <= 10; ++i) Line[i]->show();
         c.modo_lampeggio = 1;
         Timer1->start();

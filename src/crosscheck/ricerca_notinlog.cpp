@@ -101,8 +101,9 @@ EsitoNotInLog cercaNotInLog(const QStringList& esaminati, const QStringList& alt
         const QString punti = Left(Mid(riga, 32, 4) + QStringLiteral("    "), 4);
         ++esito.trovati;
         if (testo.isEmpty()) {
-            testo = QStringLiteral("non risulta il qso con ") + d.call_esaminato +
-                    QStringLiteral(".   Confronta con l' orario.   Potrebbe aver sbagliato piu di due lettere del call.");
+            testo =
+                QStringLiteral("non risulta il qso con ") + d.call_esaminato +
+                QStringLiteral(".   Confronta con l' orario.   Potrebbe aver sbagliato piu di due lettere del call.");
             esito.voci.push_back({corrispondente + punti + kNotInLog,
                                   QStringLiteral("Nel log di ") + Left(corrispondente, 8) + testo, false});
         } else if (!d.nascondiErroriAltrui) {

@@ -21,7 +21,7 @@ struct DatiNotInLog {
     // The call as the window's call box holds it: what the partners' worked calls are
     // compared with.
     QString call_in_esame;
-    QString locatore_call_esaminato;  // 6 characters
+    QString locatore_call_esaminato;    // 6 characters
     bool nascondiErroriAltrui = false;  // Opz5: the partners' miscopies are not listed
 };
 

@@ -14,6 +14,7 @@
 #include "banda_di_prova.h"
 #include "contest/lista_errori.h"
 #include "crosscheck/finestra_verifica.h"
+#include "crosscheck/finestra_verifica_aiuti.h"
 #include "crosscheck/ricerca_qso.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -69,12 +70,6 @@ struct Banco : test::BandaDiProva {
         ASSERT_EQ(w->not_Click(), 0);
         ctx.prg.verifica.errori_da_confermare += w->Lista_simili->count();
     }
-    QStringList voci(const QListWidget* l) const
-    {
-        QStringList v;
-        for (int i = 0; i < l->count(); ++i) v << l->item(i)->text();
-        return v;
-    }
     QStringList lista() const
     {
         QStringList r;
@@ -94,8 +89,8 @@ struct Banco : test::BandaDiProva {
     QStringList intestazione;
 };
 
-const QString kNonRisulta =
-    QStringLiteral("non risulta il qso con HB9ABC.   Confronta con l' orario.   Potrebbe aver sbagliato piu di due lettere del call.");
+const QString kNonRisulta = QStringLiteral(
+    "non risulta il qso con HB9ABC.   Confronta con l' orario.   Potrebbe aver sbagliato piu di due lettere del call.");
 
 // The finding lines as the checker sees them.
 const QStringList kSimili = {
@@ -120,8 +115,9 @@ const QStringList kSpiegazioni = {
 // The error line of a confirmed finding, column by column.
 QString rigaNotInLog(const char* numero, const char* call)
 {
-    return QLatin1String(numero) + QString(QLatin1String(call)).leftJustified(12) + QStringLiteral("       NOT in LOG") +
-           QString(26, QLatin1Char(' ')) + QStringLiteral("     -") + QStringLiteral("150 ");
+    return QLatin1String(numero) + QString(QLatin1String(call)).leftJustified(12) +
+           QStringLiteral("       NOT in LOG") + QString(26, QLatin1Char(' ')) + QStringLiteral("     -") +
+           QStringLiteral("150 ");
 }
 
 TEST(NotInLog, LaRicercaElencaIQsoMancantiEGliErroriDegliAltri)
@@ -138,8 +134,8 @@ TEST(NotInLog, LaRicercaElencaIQsoMancantiEGliErroriDegliAltri)
     b.ctx.prg.opzioni.not_in_log_attivo = 1;
     ASSERT_EQ(w.not_Click(), 0);
     b.ctx.prg.verifica.errori_da_confermare += w.Lista_simili->count();
-    EXPECT_EQ(b.voci(w.Lista_simili), kSimili);
-    EXPECT_EQ(b.voci(w.lista_notlog), kSpiegazioni);
+    EXPECT_EQ(righeDi(w.Lista_simili), kSimili);
+    EXPECT_EQ(righeDi(w.lista_notlog), kSpiegazioni);
     EXPECT_TRUE(b.ui.shown().empty());
     // The first finding on display, the verdict it calls for in red.
     EXPECT_EQ(w.Lista_simili->currentRow(), 0);
@@ -147,10 +143,10 @@ TEST(NotInLog, LaRicercaElencaIQsoMancantiEGliErroriDegliAltri)
     EXPECT_EQ(sfondo(w.NO_in_log), colori::kRossoChiaro);
     EXPECT_EQ(sfondo(w.no_errore), colori::kDiSistema);
     for (QWidget* c : std::initializer_list<QWidget*>{w.NO_in_log, w.no_errore, w.vedi_log2, w.lista_notlog,
-                                                     w.Label_info_not, w.Frame_unici})
+                                                      w.Label_info_not, w.Frame_unici})
         EXPECT_FALSE(c->isHidden()) << c->objectName().toStdString();
-    for (QWidget* c : std::initializer_list<QWidget*>{w.Call_unici, w.lista_call_unici, w.Label_simili, w.error_call_unici,
-                                                     w.marca_unico, w.log_callda_cercare})
+    for (QWidget* c : std::initializer_list<QWidget*>{w.Call_unici, w.lista_call_unici, w.Label_simili,
+                                                      w.error_call_unici, w.marca_unico, w.log_callda_cercare})
         EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
     EXPECT_EQ(w.Label22->text(), QStringLiteral(" NOT in LOG"));
     EXPECT_FALSE(w.unici->isEnabled());
@@ -169,8 +165,9 @@ TEST(NotInLog, LaRicercaElencaIQsoMancantiEGliErroriDegliAltri)
     w.Lista_simili->clear();
     b.ctx.prg.opzioni.opz5_nascondi_errori_altrui = 1;
     ASSERT_EQ(w.not_Click(), 0);
-    EXPECT_EQ(b.voci(w.Lista_simili), (QStringList{kSimili[0], kSimili[4], kSimili[5], kSimili[6]}));
-    EXPECT_EQ(b.voci(w.lista_notlog), (QStringList{kSpiegazioni[0], kSpiegazioni[4], kSpiegazioni[5], kSpiegazioni[6]}));
+    EXPECT_EQ(righeDi(w.Lista_simili), (QStringList{kSimili[0], kSimili[4], kSimili[5], kSimili[6]}));
+    EXPECT_EQ(righeDi(w.lista_notlog),
+              (QStringList{kSpiegazioni[0], kSpiegazioni[4], kSpiegazioni[5], kSpiegazioni[6]}));
 }
 
 TEST(NotInLog, IVerdettiCambianoListaErroriERiga)
@@ -189,8 +186,8 @@ TEST(NotInLog, IVerdettiCambianoListaErroriERiga)
     EXPECT_EQ(w.evidenzia->text(), dopoUno);
     EXPECT_EQ(w.QRB_ufficiale_finale->text(), QStringLiteral("2320"));
     EXPECT_EQ(daConfermare, 6);
-    EXPECT_EQ(b.voci(w.Lista_simili), kSimili.mid(1));
-    EXPECT_EQ(b.voci(w.lista_notlog), kSpiegazioni.mid(1));
+    EXPECT_EQ(righeDi(w.Lista_simili), kSimili.mid(1));
+    EXPECT_EQ(righeDi(w.lista_notlog), kSpiegazioni.mid(1));
     // The next finding, a miscopy, on display with its verdict in green.
     EXPECT_EQ(w.Lista_simili->currentRow(), 0);
     EXPECT_EQ(sfondo(w.no_errore), colori::kVerdeChiaro);
@@ -204,8 +201,8 @@ TEST(NotInLog, IVerdettiCambianoListaErroriERiga)
     EXPECT_EQ(b.lista(), b.intestazione + QStringList{rigaNotInLog("  1    ", "HB9PAA")});
     EXPECT_EQ(w.evidenzia->text(), dopoUno);
     EXPECT_EQ(daConfermare, 5);
-    EXPECT_EQ(b.voci(w.Lista_simili), kSimili.mid(2));
-    EXPECT_EQ(b.voci(w.lista_notlog), kSpiegazioni.mid(2));
+    EXPECT_EQ(righeDi(w.Lista_simili), kSimili.mid(2));
+    EXPECT_EQ(righeDi(w.lista_notlog), kSpiegazioni.mid(2));
 
     // NOT in log without a finding selected: nothing happens to the list.
     w.Lista_simili->setCurrentRow(-1);
@@ -214,19 +211,20 @@ TEST(NotInLog, IVerdettiCambianoListaErroriERiga)
     EXPECT_EQ(daConfermare, 5);
 
     // A partner already on the error list is not penalised again: the finding stays.
-    const QString dellaMano = rigaErroreLocatore(2, QStringLiteral("HB9PFF"), QStringLiteral("6"), QStringLiteral("JN37FF"),
-                                                 QStringLiteral("JN37FG"), QStringLiteral("150 "));
+    const QString dellaMano =
+        rigaErroreLocatore(2, QStringLiteral("HB9PFF"), QStringLiteral("6"), QStringLiteral("JN37FF"),
+                           QStringLiteral("JN37FG"), QStringLiteral("150 "));
     ASSERT_EQ(aggiungiRighe(b.listaErrori(QStringLiteral("HB9ABC")), {dellaMano}), 0);
     w.selezionaSimile(0);
     w.no_errore->click();
     w.no_errore->click();
-    ASSERT_EQ(b.voci(w.Lista_simili), kSimili.mid(4));
+    ASSERT_EQ(righeDi(w.Lista_simili), kSimili.mid(4));
     b.ui.clear();
     w.NO_in_log->click();
     ASSERT_EQ(b.ui.shown().size(), 1u);
     EXPECT_TRUE(b.ui.shown()[0].text.startsWith(QStringLiteral(" Il call HB9PFF       è già presente")));
-    EXPECT_EQ(b.voci(w.Lista_simili), kSimili.mid(4));
-    EXPECT_EQ(b.voci(w.lista_notlog), kSpiegazioni.mid(4));
+    EXPECT_EQ(righeDi(w.Lista_simili), kSimili.mid(4));
+    EXPECT_EQ(righeDi(w.lista_notlog), kSpiegazioni.mid(4));
     EXPECT_EQ(daConfermare, 3);
     w.no_errore->click();
 
@@ -276,12 +274,11 @@ TEST(NotInLog, IlLogDellaStazioneAccantoAQuelloDelCorrispondente)
     EXPECT_TRUE(w.vis_err2->isHidden());
     EXPECT_EQ(w.Label16->text(), QStringLiteral(" Log del call in esame : HB9ABC"));
     EXPECT_EQ(w.cerca_qso2->text(), QStringLiteral("Cerca il qso di HB9ABC nel log di HB9PCC"));
-    const QStringList corrispondente = b.voci(w.List_log_corrispondente);
+    const QStringList corrispondente = righeDi(w.List_log_corrispondente);
     ASSERT_EQ(corrispondente.size(), 3);
     EXPECT_TRUE(corrispondente[0].startsWith(QStringLiteral("HB9PCC 1900;HB9ABD;")));
     EXPECT_TRUE(corrispondente[0].contains(QStringLiteral(" (1 err.) ")));
-    EXPECT_EQ(corrispondente.mid(1),
-              (QStringList{" ", "Probabile errore di  HB9PCC  premi  NO ERROR DI HB9ABC"}));
+    EXPECT_EQ(corrispondente.mid(1), (QStringList{" ", "Probabile errore di  HB9PCC  premi  NO ERROR DI HB9ABC"}));
     EXPECT_EQ(w.no_errore->text(), QStringLiteral("NO ERROR di HB9ABC"));
     EXPECT_EQ(sfondo(w.no_errore), colori::kVerdeChiaro);
     EXPECT_EQ(w.controllo.simile_un_errore, 0);
@@ -292,7 +289,7 @@ TEST(NotInLog, IlLogDellaStazioneAccantoAQuelloDelCorrispondente)
     w.selezionaSimile(5);
     w.vedi_log2->click();
     EXPECT_EQ(w.List_log_call_esame->currentRow(), 6);
-    EXPECT_EQ(b.voci(w.List_log_corrispondente).mid(1),
+    EXPECT_EQ(righeDi(w.List_log_corrispondente).mid(1),
               (QStringList{" ", "Attenzione, il call qui elencato questo potrebbe essere un call valido.", " ",
                            "Il call HB9PGG sopra evidenziato è un probabile NOT IN LOG."}));
     EXPECT_EQ(w.controllo.modo_lampeggio, 1);
@@ -310,7 +307,7 @@ TEST(NotInLog, IlLogDellaStazioneAccantoAQuelloDelCorrispondente)
     w.selezionaSimile(w.Lista_simili->count() - 1);
     w.vedi_log2->click();
     EXPECT_EQ(w.List_log_call_esame->currentRow(), -1);
-    EXPECT_EQ(b.voci(w.List_log_corrispondente), qsoNonNelLog(QStringLiteral("HB9ABC")));
+    EXPECT_EQ(righeDi(w.List_log_corrispondente), qsoNonNelLog(QStringLiteral("HB9ABC")));
 
     // Nothing left to review: the ranking update is offered.
     w.Lista_simili->clear();

@@ -39,15 +39,15 @@ TEST(ModelliJolly, OgniPosizioneDelCall)
         const char* call;
         int posizione;
     } casi[] = {
-        {"QQ9ABD", "QQ9ABC", 6},          // the last character changed
-        {"QQ9AB", "QQ9ABC", 5},           // the last one left out: any ending fits
-        {"QQ9AC", "QQ9ABC", 4},           // one in the middle left out
-        {"QQ9ABCD", "QQ9ABC", 7},         // one added
-        {"QQ9XBC", "QQ9ABC", 4},          // one changed in the middle
-        {"QQ9BAC", "QQ9ABC", 0},          // two out of place
-        {"QQ9XYZ", "QQ9ABC", 0},          // three changed
-        {"qq9abd", "QQ9ABC", 0},          // letter case counts
-        {"HB9ABC/QRX", "HB9ABC/QRP", 10}, // a long call's tenth character
+        {"QQ9ABD", "QQ9ABC", 6},           // the last character changed
+        {"QQ9AB", "QQ9ABC", 5},            // the last one left out: any ending fits
+        {"QQ9AC", "QQ9ABC", 4},            // one in the middle left out
+        {"QQ9ABCD", "QQ9ABC", 7},          // one added
+        {"QQ9XBC", "QQ9ABC", 4},           // one changed in the middle
+        {"QQ9BAC", "QQ9ABC", 0},           // two out of place
+        {"QQ9XYZ", "QQ9ABC", 0},           // three changed
+        {"qq9abd", "QQ9ABC", 0},           // letter case counts
+        {"HB9ABC/QRX", "HB9ABC/QRP", 10},  // a long call's tenth character
         {"HB9ABC/QRPX", "HB9ABC/QRPP", 11},
     };
     for (const auto& c : casi)
@@ -77,8 +77,8 @@ struct Banda {
     void qso(const char* proprietario, const char* categoria, const char* call, const char* locatore)
     {
         const QString p = QLatin1String(proprietario);
-        (p == esaminato ? esaminati : altri)
-            << *rigaLibreria(p, QLatin1String(call), QLatin1String(locatore), QStringLiteral("150"), QStringLiteral("ZH"));
+        (p == esaminato ? esaminati : altri) << *rigaLibreria(p, QLatin1String(call), QLatin1String(locatore),
+                                                              QStringLiteral("150"), QStringLiteral("ZH"));
         totale << *rigaLibreriaTotale(p, QLatin1String(call), QLatin1String(locatore), QLatin1String(categoria),
                                       QStringLiteral("150"));
     }
@@ -171,8 +171,9 @@ protected:
         ASSERT_EQ(generatore::scriviMese(m, dir(kCartellaDaRicalcolare)), 0);
         QString locatore;
         const AmbienteRicalcolo amb{path(), dir(kCartellaTrofeo), ctx.prg.versione.versione_puntata};
-        ASSERT_EQ(ricalcolaLog(dir(kCartellaDaRicalcolare), elencaFile(dir(kCartellaDaRicalcolare)), locatore, ui, amb).esito,
-                  EsitoRicalcolo::completato);
+        ASSERT_EQ(
+            ricalcolaLog(dir(kCartellaDaRicalcolare), elencaFile(dir(kCartellaDaRicalcolare)), locatore, ui, amb).esito,
+            EsitoRicalcolo::completato);
         ASSERT_EQ(rinominaLog(dir(kCartellaRicalcolati), elencaFile(dir(kCartellaRicalcolati)), ctx.prg, ui).esito,
                   EsitoRinomina::completato);
         for (const QString& nome : elencaFile(dir(kCartellaDaInserire)))
@@ -267,9 +268,38 @@ TEST_F(MeseInserito, OgniQsoMancanteNelLogDelCorrispondenteEElencato)
     // Home and foreign logs of a band confirm each other's QSOs too.
     EXPECT_GT(traCategorie, 0);
     EXPECT_GT(miscopiati, 3);
-    std::printf("NOT-in-log search of %lld logs in %lld ms: %d QSOs missing from the partner's log, %d miscopied by "
-                "the partner\n",
-                static_cast<long long>(trovate.size()), static_cast<long long>(ms), mancanti, miscopiati);
+    std::printf(
+        "NOT-in-log search of %lld logs in %lld ms: %d QSOs missing from the partner's log, %d miscopied by "
+        "the partner\n",
+        static_cast<long long>(trovate.size()), static_cast<long long>(ms), mancanti, miscopiati);
+}
+
+// Speed of the search over a large band. Not part of the normal run:
+// --gtest_also_run_disabled_tests --gtest_filter='*VelocitaNotInLog*' prints the time.
+TEST(VelocitaNotInLog, DISABLED_UnaStazioneDiMilleQso)
+{
+    Banda b("HB9ABC");
+    b.log("HB9ABC", "2HB");
+    const int stazioni = 400, qso = 250;
+    for (int s = 0; s < stazioni; ++s) {
+        const QByteArray call = QStringLiteral("HB9%1").arg(s, 3, 10, QLatin1Char('0')).toLatin1();
+        b.log(call.constData(), s % 3 ? "2HB" : "2EC");
+        for (int q = 0; q < qso; ++q) {
+            const QByteArray lavorato = QStringLiteral("DL%1X").arg(q).toLatin1();
+            b.qso(call.constData(), "2HB", lavorato.constData(), q % 2 ? "JN47MM" : "JO31AA");
+        }
+    }
+    for (int q = 0; q < 1000; ++q) {
+        const QByteArray call = QStringLiteral("HB9%1").arg(q % stazioni, 3, 10, QLatin1Char('0')).toLatin1();
+        b.qso("HB9ABC", "2HB", call.constData(), "JN37AA");
+    }
+    QElapsedTimer t;
+    t.start();
+    const EsitoNotInLog e = b.cerca();
+    const qint64 ms = t.elapsed();
+    EXPECT_EQ(e.trovati, 1000);
+    std::printf("%d QSOs looked for in a band of %lld lines in %lld ms\n", 1000, static_cast<long long>(b.altri.size()),
+                static_cast<long long>(ms));
 }
 
 }  // namespace
