@@ -7,7 +7,7 @@
 #include "contest/righe_librerie.h"
 #include "contest/vb.h"
 #include "crosscheck/libreria_banda.h"
-#include "crosscheck/modelli_jolly.h"
+#include "crosscheck/ricerca_qso.h"
 #include "platform/files.h"
 
 namespace velk {
@@ -89,7 +89,8 @@ EsitoNotInLog cercaNotInLog(const QStringList& esaminati, const QStringList& alt
 
         QString testo;
         for (const QString& scritto : scritti.value(corrispondente)) {
-            if (posizioneJolly(modelliJolly(scritto), d.call_esaminato) > 0) {
+            // Every position of the written call is tried, however long it is.
+            if (posizioneJolly(d.call_esaminato, scritto, scritto.size()) > 0) {
                 testo = testoScritto(QStringLiteral("Ha scritto  "), scritto, d.call_esaminato, corrispondente);
                 break;
             }

@@ -3,7 +3,6 @@
 #include "contest/qso_record.h"
 #include "contest/righe_librerie.h"
 #include "contest/vb.h"
-#include "crosscheck/modelli_jolly.h"
 
 namespace velk {
 
@@ -93,9 +92,21 @@ std::vector<int> regoleSomiglianza(const QString& call, const QString& lavorato)
     return out;
 }
 
+int posizioneJolly(const QString& candidato, const QString& modello, qsizetype posizioni)
+{
+    posizioni = std::min(posizioni, modello.size());
+    for (qsizetype k = 0; k < posizioni; ++k) {
+        const QStringView prima = QStringView(modello).left(k);
+        const QStringView dopo = QStringView(modello).mid(k + 1);
+        if (candidato.size() >= prima.size() + dopo.size() && candidato.startsWith(prima) && candidato.endsWith(dopo))
+            return int(k + 1);
+    }
+    return 0;
+}
+
 bool simileConJolly(const QString& call, const QString& lavorato)
 {
-    return posizioneJolly(modelliJolly(lavorato, kPosizioniJolly), call) > 0;
+    return posizioneJolly(call, lavorato, kPosizioniJolly) > 0;
 }
 
 EsitoRicercaQso cercaQsoNelLogDelCorrispondente(const QStringList& righeSomma, const QString& corrispondente,

@@ -11,8 +11,8 @@
 #include "contest/righe_librerie.h"
 #include "contest/vb.h"
 #include "crosscheck/libreria_banda.h"
-#include "crosscheck/modelli_jolly.h"
 #include "crosscheck/registro_errori.h"
+#include "crosscheck/ricerca_qso.h"
 #include "crosscheck/ricerca_notinlog.h"
 #include "generatore.h"
 #include "lettura_di_prova.h"
@@ -26,12 +26,6 @@ namespace {
 
 TEST(ModelliJolly, OgniPosizioneDelCall)
 {
-    QStringList testi;
-    for (const ModelloJolly& m : modelliJolly(QStringLiteral("QQ9ABC"))) testi << m.testo();
-    EXPECT_EQ(testi, (QStringList{"*Q9ABC", "Q*9ABC", "QQ*ABC", "QQ9*BC", "QQ9A*C", "QQ9AB*"}));
-    EXPECT_EQ(modelliJolly(QStringLiteral("QQ9ABC"), 3).size(), 3u);
-    EXPECT_TRUE(modelliJolly(QString()).empty());
-
     // The written call whose patterns are built, the call tested, the first position that
     // matches.
     const struct {
@@ -50,9 +44,13 @@ TEST(ModelliJolly, OgniPosizioneDelCall)
         {"HB9ABC/QRX", "HB9ABC/QRP", 10},  // a long call's tenth character
         {"HB9ABC/QRPX", "HB9ABC/QRPP", 11},
     };
-    for (const auto& c : casi)
-        EXPECT_EQ(posizioneJolly(modelliJolly(QLatin1String(c.scritto)), QLatin1String(c.call)), c.posizione)
+    for (const auto& c : casi) {
+        const QString scritto = QLatin1String(c.scritto);
+        EXPECT_EQ(posizioneJolly(QLatin1String(c.call), scritto, scritto.size()), c.posizione)
             << c.scritto << " " << c.call;
+    }
+    // Fewer positions asked for, fewer tried.
+    EXPECT_EQ(posizioneJolly(QStringLiteral("HB9ABC/QRP"), QStringLiteral("HB9ABC/QRX"), 9), 0);
 }
 
 TEST(ModelliJolly, StesseLettere)
