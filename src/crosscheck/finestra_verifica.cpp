@@ -461,7 +461,6 @@ void FinestraVerifica::costruisci()
     sigla_call->installEventFilter(this);
     Label7->installEventFilter(this);
     collegaLog();
-    collegaNotInLog();
 }
 
 void FinestraVerifica::costruisciMenu()
@@ -539,6 +538,7 @@ void FinestraVerifica::costruisciMenu()
     collegaTempo();
     collegaControllo();
     collegaErrori();
+    collegaNotInLog();
 }
 
 // ---- load, exits, options ----------------------------------------------------------------------------
