@@ -152,11 +152,6 @@ QString rigaErroreLocatore(int numero, const QString& call, const QString& numer
     return tracciatoErrore(c);
 }
 
-QString rigaNotInLog(int numero, const QString& call, const QString& numero_qso, const QString& punti)
-{
-    return tracciatoErrore(campiConferma(numero, call, numero_qso, QStringLiteral("NOT IN LOG"), punti));
-}
-
 QString rigaMancanteNelLogCorrispondente(int numero, const QString& call, const QString& punti)
 {
     CampiErrore c;
@@ -165,6 +160,11 @@ QString rigaMancanteNelLogCorrispondente(int numero, const QString& call, const 
     c.tipo = QStringLiteral("NOT in LOG");
     c.punti = punti;
     return tracciatoErrore(c);
+}
+
+QString rigaNotInLog(int numero, const QString& call, const QString& numero_qso, const QString& punti)
+{
+    return tracciatoErrore(campiConferma(numero, call, numero_qso, QStringLiteral("NOT IN LOG"), punti));
 }
 
 QString rigaTreListaRigenerata()
