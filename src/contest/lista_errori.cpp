@@ -152,6 +152,16 @@ QString rigaErroreLocatore(int numero, const QString& call, const QString& numer
     return tracciatoErrore(c);
 }
 
+QString rigaMancanteNelLogCorrispondente(int numero, const QString& call, const QString& punti)
+{
+    CampiErrore c;
+    c.numero = numeroErrore(numero);
+    c.call = call;
+    c.tipo = QStringLiteral("NOT in LOG");
+    c.punti = punti;
+    return tracciatoErrore(c);
+}
+
 QString rigaNotInLog(int numero, const QString& call, const QString& numero_qso, const QString& punti)
 {
     return tracciatoErrore(campiConferma(numero, call, numero_qso, QStringLiteral("NOT IN LOG"), punti));

@@ -86,6 +86,9 @@ QString rigaErroreCall(int numero, const QString& call, const QString& numero_qs
 // "errore locator": the worked locator and the corrected one.
 QString rigaErroreLocatore(int numero, const QString& call, const QString& numero_qso, const QString& locatore,
                            const QString& locatore_corretto, const QString& punti);
+// "NOT in LOG" without a QSO number: a QSO of the station that the NOT-in-log search did not
+// find in the partner's log.
+QString rigaMancanteNelLogCorrispondente(int numero, const QString& call, const QString& punti);
 // "NOT IN LOG": a QSO that the partner's log does not hold.
 QString rigaNotInLog(int numero, const QString& call, const QString& numero_qso, const QString& punti);
 

@@ -538,6 +538,7 @@ void FinestraVerifica::costruisciMenu()
     collegaTempo();
     collegaControllo();
     collegaErrori();
+    collegaNotInLog();
 }
 
 // ---- load, exits, options ----------------------------------------------------------------------------

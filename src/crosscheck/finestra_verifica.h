@@ -202,6 +202,34 @@ public:
     void unici_Click();
 
     // ---- NOT in log -----------------------------------------------------------------------------------------
+    // The NOT-in-log search of the station under check. Returns 0, or the number of the file
+    // error that stopped it, for the caller to report as its own (the button reports it).
+    int not_Click();
+    // The finding selected in Lista_simili recorded as NOT in log.
+    void NO_in_log_Click();
+    // Raised by a click on Lista_simili, and whenever a command selects one of its entries
+    // (selezionaSimile).
+    void Lista_simili_Click();
+    void selezionaSimile(int indice);
+    // The finding selected dismissed: no error of the station.
+    void no_errore_Click();
+    // The station's log on the QSO of the selected finding, beside the search in the
+    // partner's log and what it suggests.
+    void vedi_log2_Click();
+    // Connects the controls of the NOT-in-log review; called once the window is built.
+    void collegaNotInLog();
+
+private:
+    // The two verdict buttons coloured after the kind of the finding selected.
+    void coloraVerdettiSimili();
+    // What follows a verdict on a finding (`daConferma`: the NOT-in-log one): the panels,
+    // and with nothing left to decide the report check.
+    void chiusuraSimili(bool daConferma);
+    void segnalaErroreNotInLog(int errore);
+    // The total library that the last search could not read.
+    QString libreriaNonLetta_;
+
+public:
 
     // ---- time check, activity time, report check -------------------------------------------------------
     void control_time_Click();

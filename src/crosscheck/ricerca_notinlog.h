@@ -1,0 +1,62 @@
+#pragma once
+// The NOT-in-log search of the station under check: each of its QSOs whose partner sent a
+// log in the band (home or foreign category alike) is looked for in the partner's own QSOs. A QSO the partner did
+// not log is a finding; when the partner logged, with the station's locator, a call that
+// resembles the station's (one position changed, or the same letters), the finding is the
+// partner's miscopy rather than an error of the station.
+//
+// The partners' logs are indexed once per search: the category's total library by owner
+// and worked call, the other stations' QSOs of the band by owner, in file order.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace velk {
+
+struct DatiNotInLog {
+    // The categories of the band: a partner who sent its log in either can confirm the QSO.
+    QStringList categorie;
+    QString call_esaminato;
+    // The call as the window's call box holds it: what the partners' worked calls are
+    // compared with.
+    QString call_in_esame;
+    QString locatore_call_esaminato;    // 6 characters
+    bool nascondiErroriAltrui = false;  // Opz5: the partners' miscopies are not listed
+};
+
+// One listed finding: the entry of Lista_simili (partner call in columns 1-12, points in
+// 13-16, then what was found) and the row of lista_notlog that explains it.
+struct VoceNotInLog {
+    QString simile;
+    QString spiegazione;
+    bool erroreAltrui = false;  // the partner wrote the station's call wrongly
+};
+
+struct EsitoNotInLog {
+    std::vector<VoceNotInLog> voci;
+    // Every finding, the partners' miscopies that Opz5 keeps off the list included.
+    int trovati = 0;
+};
+
+// `esaminati`: the station's QSO library lines, in order; `altri`: every other station's of
+// the band; `libreria_totale`: the lines of the band's total libraries; `partecipanti`: the
+// month's entrants lines.
+EsitoNotInLog cercaNotInLog(const QStringList& esaminati, const QStringList& altri, const QStringList& libreria_totale,
+                            const QStringList& partecipanti, const DatiNotInLog& d);
+
+// The total libraries of the band of `categoria` joined, home category first, with the
+// band's categories. A band whose other category received no log has no library there;
+// the category under check must have one.
+struct LibreriaTotaleBanda {
+    QStringList categorie;
+    QStringList righe;
+    int errore = 0;
+    QString fileNonLetto;
+};
+LibreriaTotaleBanda leggiLibreriaTotaleBanda(const QString& cartella_trofeo, const QString& categoria);
+
+// Whether `call` (of at most ten characters) has every character somewhere in `scritto`.
+bool stesseLettere(const QString& call, const QString& scritto);
+
+}  // namespace velk
