@@ -69,14 +69,14 @@ int FinestraVerifica::not_Click()
         Label22->setText(QStringLiteral(" NOT in LOG"));
         lista_notlog->clear();
 
-        // The partners' own QSOs of the band, read once for every QSO of the station.
-        const LibreriaTotaleBanda totale = leggiLibreriaTotaleBanda(prg_.percorsi.cartella_trofeo, v.categoria);
+        // The partners' own QSOs of the category, read once for every QSO of the station.
+        const LibreriaTotale totale = leggiLibreriaTotale(prg_.percorsi.cartella_trofeo, v.categoria);
         if (totale.errore != err::nessuno) {
             libreriaNonLetta_ = totale.fileNonLetto;
             return totale.errore;
         }
         DatiNotInLog d;
-        d.categorie = totale.categorie;
+        d.categoria = v.categoria;
         const StatoControllo& c = controllo;
         d.call_esaminato = v.call_esaminato;
         d.call_in_esame = call_in_esame->text();

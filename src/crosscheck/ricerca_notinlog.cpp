@@ -33,24 +33,12 @@ QString testoScritto(const QString& inizio, const QString& scritto, const QStrin
 
 }  // namespace
 
-LibreriaTotaleBanda leggiLibreriaTotaleBanda(const QString& cartella_trofeo, const QString& categoria)
+LibreriaTotale leggiLibreriaTotale(const QString& cartella_trofeo, const QString& categoria)
 {
-    LibreriaTotaleBanda t;
-    t.categorie = {categoria};
-    if (const auto banda = categorieDellaBanda(categoria)) t.categorie = {banda->first, banda->second};
-    for (const QString& c : std::as_const(t.categorie)) {
-        const QString percorso = fileLibreriaTotale(cartella_trofeo, c);
-        QStringList righe;
-        const int e = leggiRighe(percorso, righe);
-        const bool mancante = e == err::file_non_trovato || e == err::percorso_non_trovato;
-        if (mancante && c != categoria) continue;
-        if (e != err::nessuno) {
-            t.errore = e;
-            t.fileNonLetto = percorso;
-            return t;
-        }
-        t.righe << righe;
-    }
+    LibreriaTotale t;
+    const QString percorso = fileLibreriaTotale(cartella_trofeo, categoria);
+    t.errore = leggiRighe(percorso, t.righe);
+    if (t.errore != err::nessuno) t.fileNonLetto = percorso;
     return t;
 }
 
@@ -69,12 +57,12 @@ EsitoNotInLog cercaNotInLog(const QStringList& esaminati, const QStringList& alt
     QSet<QString> conLog;
     for (const QString& riga : partecipanti) {
         const CampiPartecipante p = leggiRigaPartecipanti(riga);
-        if (d.categorie.contains(p.categoria)) conLog.insert(colonna(p.call, 12));
+        if (p.categoria == d.categoria) conLog.insert(colonna(p.call, 12));
     }
-    // The partners' QSOs in the band, by owner and worked call.
+    // The partners' QSOs in the category, by owner and worked call.
     QSet<QString> logati;
     for (const QString& riga : libreria_totale)
-        if (d.categorie.contains(Mid(riga, 32, 3))) logati.insert(chiave(Left(riga, 12), Trim(Mid(riga, 13, 12))));
+        if (Mid(riga, 32, 3) == d.categoria) logati.insert(chiave(Left(riga, 12), Trim(Mid(riga, 13, 12))));
     // What each partner logged with the examined station's locator, in file order.
     QHash<QString, QStringList> scritti;
     for (const QString& riga : altri)
@@ -83,7 +71,7 @@ EsitoNotInLog cercaNotInLog(const QStringList& esaminati, const QStringList& alt
     EsitoNotInLog esito;
     for (const QString& riga : esaminati) {
         const QString corrispondente = Mid(riga, 13, 12);
-        // A partner without a log in the band cannot confirm anything.
+        // A partner without a log in the category cannot confirm anything.
         if (!conLog.contains(corrispondente)) continue;
         if (logati.contains(chiave(corrispondente, d.call_in_esame))) continue;
 

@@ -15,8 +15,9 @@
 namespace velk {
 
 struct DatiNotInLog {
-    // The categories of the band: a partner who sent its log in either can confirm the QSO.
-    QStringList categorie;
+    // The category under check: only a partner who sent its log in it is examined; one who
+    // sent it in the band's other category cannot confirm or deny the QSO.
+    QString categoria;
     QString call_esaminato;
     // The call as the window's call box holds it: what the partners' worked calls are
     // compared with.
@@ -40,21 +41,18 @@ struct EsitoNotInLog {
 };
 
 // `esaminati`: the station's QSO library lines, in order; `altri`: every other station's of
-// the band; `libreria_totale`: the lines of the band's total libraries; `partecipanti`: the
-// month's entrants lines.
+// the band; `libreria_totale`: the lines of the category's total library; `partecipanti`:
+// the month's entrants lines.
 EsitoNotInLog cercaNotInLog(const QStringList& esaminati, const QStringList& altri, const QStringList& libreria_totale,
                             const QStringList& partecipanti, const DatiNotInLog& d);
 
-// The total libraries of the band of `categoria` joined, home category first, with the
-// band's categories. A band whose other category received no log has no library there;
-// the category under check must have one.
-struct LibreriaTotaleBanda {
-    QStringList categorie;
+// The total library of `categoria`, read once for the whole search.
+struct LibreriaTotale {
     QStringList righe;
     int errore = 0;
     QString fileNonLetto;
 };
-LibreriaTotaleBanda leggiLibreriaTotaleBanda(const QString& cartella_trofeo, const QString& categoria);
+LibreriaTotale leggiLibreriaTotale(const QString& cartella_trofeo, const QString& categoria);
 
 // Whether `call` (of at most ten characters) has every character somewhere in `scritto`.
 bool stesseLettere(const QString& call, const QString& scritto);

@@ -31,15 +31,15 @@ namespace {
 //   HB9PEE  logged HB9XYZ, then HB9AB at JN47MM                  its miscopy, the second line
 //   HB9PFF  logged HB9ABD at JN47MN                              NOT in log
 //   HB9PGG  logged HX9AYC at JN47MM                              NOT in log
-//   DL5ABC  a 2EC log without the QSO                            NOT in log
-//   DL9ZZZ  sent no log                                          nothing
+//   HB9PHH  logged nobody at JN47MM                              NOT in log
+//   DL9ZZZ  a 2EC log without the QSO: the other category        nothing
 // on the 144 MHz band of the other cross-check tests.
 struct Banco : test::BandaDiProva {
     Banco()
     {
         inserisci("HB9ABC", "2HB", "JN47MM",
                   {{"HB9PAA", "JN37AA"}, {"HB9PBB", "JN37BB"}, {"HB9PCC", "JN37CC"}, {"HB9PDD", "JN37DD"},
-                   {"HB9PEE", "JN37EE"}, {"HB9PFF", "JN37FF"}, {"HB9PGG", "JN37GG"}, {"DL5ABC", "JO31AA"},
+                   {"HB9PEE", "JN37EE"}, {"HB9PFF", "JN37FF"}, {"HB9PGG", "JN37GG"}, {"HB9PHH", "JN37HH"},
                    {"DL9ZZZ", "JO32AA"}});
         inserisci("HB9PAA", "2HB", "JN37AA", {{"HB9PBB", "JN37BB"}});
         inserisci("HB9PBB", "2HB", "JN37BB", {{"HB9ABC", "JN47MN"}});
@@ -48,7 +48,8 @@ struct Banco : test::BandaDiProva {
         inserisci("HB9PEE", "2HB", "JN37EE", {{"HB9XYZ", "JN47MM"}, {"HB9AB", "JN47MM"}});
         inserisci("HB9PFF", "2HB", "JN37FF", {{"HB9ABD", "JN47MN"}});
         inserisci("HB9PGG", "2HB", "JN37GG", {{"HX9AYC", "JN47MM"}});
-        inserisci("DL5ABC", "2EC", "JO31AA", {{"HB9PAA", "JN37AA"}});
+        inserisci("HB9PHH", "2HB", "JN37HH", {{"HB9PAA", "JN37AA"}});
+        inserisci("DL9ZZZ", "2EC", "JO32AA", {{"HB9PAA", "JN37AA"}});
         controlla_partecipanti(ctx.prg);
         ctx.prg.opzioni.not_in_log_attivo = 1;
         ui.clear();
@@ -100,7 +101,7 @@ const QStringList kSimili = {
     "HB9PEE      150   NO errore di questo log.",
     "HB9PFF      150   NOT in log",
     "HB9PGG      150   NOT in log",
-    "DL5ABC      150   NOT in log",
+    "HB9PHH      150   NOT in log",
 };
 const QStringList kSpiegazioni = {
     "Nel log di HB9PAA  " + kNonRisulta,
@@ -109,7 +110,7 @@ const QStringList kSpiegazioni = {
     "HB9PEE    Ha scritto  HB9AB  al posto di  HB9ABC   L' errore è di HB9PEE",
     "Nel log di HB9PFF  " + kNonRisulta,
     "Nel log di HB9PGG  " + kNonRisulta,
-    "Nel log di DL5ABC  " + kNonRisulta,
+    "Nel log di HB9PHH  " + kNonRisulta,
 };
 
 // The error line of a confirmed finding, column by column.
@@ -182,9 +183,9 @@ TEST(NotInLog, IVerdettiCambianoListaErroriERiga)
     // NOT in log on the first finding: one line, one error, 150 points off.
     w.NO_in_log->click();
     EXPECT_EQ(b.lista(), b.intestazione + QStringList{rigaNotInLog("  1    ", "HB9PAA")});
-    const QString dopoUno = b.ricostruita(" 1   ", " 150    ", " 2320     ", "11.1%  H");
+    const QString dopoUno = b.ricostruita(" 1   ", " 150    ", " 2057     ", "11.1%  H");
     EXPECT_EQ(w.evidenzia->text(), dopoUno);
-    EXPECT_EQ(w.QRB_ufficiale_finale->text(), QStringLiteral("2320"));
+    EXPECT_EQ(w.QRB_ufficiale_finale->text(), QStringLiteral("2057"));
     EXPECT_EQ(daConfermare, 6);
     EXPECT_EQ(righeDi(w.Lista_simili), kSimili.mid(1));
     EXPECT_EQ(righeDi(w.lista_notlog), kSpiegazioni.mid(1));
@@ -236,9 +237,9 @@ TEST(NotInLog, IVerdettiCambianoListaErroriERiga)
     EXPECT_EQ(w.Lista_simili->count(), 0);
     EXPECT_EQ(w.lista_notlog->count(), 0);
     const QStringList righe = {rigaNotInLog("  1    ", "HB9PAA"), dellaMano, rigaNotInLog("  2    ", "HB9PGG"),
-                               rigaNotInLog("  3    ", "DL5ABC")};
+                               rigaNotInLog("  3    ", "HB9PHH")};
     EXPECT_EQ(b.lista(), b.intestazione + righe);
-    EXPECT_EQ(w.evidenzia->text(), b.ricostruita(" 3   ", " 450    ", " 2020     ", "33.3%  H"));
+    EXPECT_EQ(w.evidenzia->text(), b.ricostruita(" 3   ", " 450    ", " 1757     ", "33.3%  H"));
     EXPECT_TRUE(w.Frame_unici->isHidden());
     EXPECT_TRUE(w.Frame_Controllo_locatori->isHidden());
     EXPECT_FALSE(w.Frame_Classifica_gene_banda->isHidden());

@@ -83,7 +83,7 @@ struct Banda {
     EsitoNotInLog cerca(bool nascondiErroriAltrui = false) const
     {
         DatiNotInLog d;
-        d.categorie = {QStringLiteral("2HB"), QStringLiteral("2EC")};
+        d.categoria = QStringLiteral("2HB");
         d.call_esaminato = d.call_in_esame = esaminato;
         d.locatore_call_esaminato = QStringLiteral("JN47MM");
         d.nascondiErroriAltrui = nascondiErroriAltrui;
@@ -108,22 +108,24 @@ TEST(RicercaNotInLog, IPartnerDellaBandaEGliErroriAltrui)
     b.log("HB9YYY", "2HB");
     b.log("HB9ZZZ", "3HB");
     for (const char* p : {"DL1AAA", "HB9XXX", "HB9YYY", "HB9ZZZ", "DL2BBB"}) b.qso("HB9ABC", "2HB", p, "JN37AA");
-    // A foreign log of the band that lacks the QSO is a finding like a home one.
+    // A log in the band's other category is not examined, whatever it holds.
     b.qso("DL1AAA", "2EC", "HB9XXX", "JN37AA");
+    b.log("HB9WWW", "2HB");
+    b.qso("HB9ABC", "2HB", "HB9WWW", "JN37AA");
     b.qso("HB9XXX", "2HB", "HB9ABD", "JN47MM");
     b.qso("HB9YYY", "2HB", "HB9ABC", "JN47AA");
     // HB9ZZZ sent only its 432 MHz log; DL2BBB sent none.
 
     const EsitoNotInLog e = b.cerca();
     EXPECT_EQ(Banda::simili(e),
-              (QStringList{"DL1AAA      150   NOT in log", "HB9XXX      150   NO errore di questo log."}));
+              (QStringList{"HB9XXX      150   NO errore di questo log.", "HB9WWW      150   NOT in log"}));
     ASSERT_EQ(e.voci.size(), 2u);
-    EXPECT_FALSE(e.voci[0].erroreAltrui);
-    EXPECT_TRUE(e.voci[1].erroreAltrui);
+    EXPECT_TRUE(e.voci[0].erroreAltrui);
+    EXPECT_FALSE(e.voci[1].erroreAltrui);
     EXPECT_EQ(e.trovati, 2);
 
     const EsitoNotInLog nascosti = b.cerca(true);
-    EXPECT_EQ(Banda::simili(nascosti), QStringList{"DL1AAA      150   NOT in log"});
+    EXPECT_EQ(Banda::simili(nascosti), QStringList{"HB9WWW      150   NOT in log"});
     EXPECT_EQ(nascosti.trovati, 2);
 }
 
@@ -140,22 +142,17 @@ TEST(RicercaNotInLog, UnCallLungoInOgniPosizione)
               QStringLiteral("HB9XXX    Ha scritto  HB9ABC/QRX  al posto di  HB9ABC/QRP   L' errore è di HB9XXX"));
 }
 
-TEST(RicercaNotInLog, LibreriaTotaleDellaBanda)
+TEST(RicercaNotInLog, LibreriaTotaleDellaCategoria)
 {
     test::CartellaProgramma c;
     const QString trofeo = c(kCartellaTrofeo);
     c.dir.scrivi(QStringLiteral("Trofeo_VELK/2EC/2EClibreria_totale.tot"), {QStringLiteral("estera")});
-    // The category under check must have its library; the other one of the band may lack it.
-    LibreriaTotaleBanda t = leggiLibreriaTotaleBanda(trofeo, QStringLiteral("2EC"));
+    LibreriaTotale t = leggiLibreriaTotale(trofeo, QStringLiteral("2EC"));
     EXPECT_EQ(t.errore, 0);
-    EXPECT_EQ(t.categorie, (QStringList{"2HB", "2EC"}));
     EXPECT_EQ(t.righe, QStringList{"estera"});
-    t = leggiLibreriaTotaleBanda(trofeo, QStringLiteral("2HB"));
+    t = leggiLibreriaTotale(trofeo, QStringLiteral("2HB"));
     EXPECT_EQ(t.errore, err::file_non_trovato);
     EXPECT_EQ(t.fileNonLetto, fileLibreriaTotale(trofeo, QStringLiteral("2HB")));
-    c.dir.scrivi(QStringLiteral("Trofeo_VELK/2HB/2HBlibreria_totale.tot"), {QStringLiteral("di casa")});
-    t = leggiLibreriaTotaleBanda(trofeo, QStringLiteral("2HB"));
-    EXPECT_EQ(t.righe, (QStringList{"di casa", "estera"}));
 }
 
 // A generated month taken through recalculation, renaming and insertion as plain code.
@@ -190,14 +187,14 @@ protected:
         for (const QString& categoria : categorie) {
             QStringList classifica;
             EXPECT_EQ(leggiRighe(fileClassificaMensile(trofeo, categoria, m.meseContest), classifica), 0);
-            const LibreriaTotaleBanda totale = leggiLibreriaTotaleBanda(trofeo, categoria);
+            const LibreriaTotale totale = leggiLibreriaTotale(trofeo, categoria);
             EXPECT_EQ(totale.errore, 0);
             for (const QString& riga : classifica.mid(1)) {
                 const StazioneDaControllare s = leggiStazione(riga);
                 QsoBanda esaminati, altri;
                 EXPECT_TRUE(preparaLibreriaBanda(path(), trofeo, categoria, s.call, esaminati, altri).riuscito());
                 DatiNotInLog d;
-                d.categorie = totale.categorie;
+                d.categoria = categoria;
                 d.call_esaminato = d.call_in_esame = s.call;
                 d.locatore_call_esaminato = s.locatore;
                 trovate[categoria + s.call] =
@@ -223,7 +220,7 @@ TEST_F(MeseInserito, OgniQsoMancanteNelLogDelCorrispondenteEElencato)
     p.anno = 2024;
     p.log = 30;
     p.qsoPerLog = 30;
-    p.mancanti = 0.05;
+    p.mancanti = 0.08;
     p.callErrati = 0.05;
     const generatore::MeseGenerato m = generaMese(p);
     percorri(m);
@@ -241,19 +238,30 @@ TEST_F(MeseInserito, OgniQsoMancanteNelLogDelCorrispondenteEElencato)
         const std::vector<VoceNotInLog>& voci = trovate[l.categoria + call];
         for (const generatore::QsoGenerato& q : l.qso) {
             if (q.logPartner < 0) continue;
+            // A partner whose log is in the band's other category is never examined.
+            const bool stessaCategoria = m.log[size_t(q.logPartner)].categoria == l.categoria;
             if (q.guasto == generatore::Guasto::mancanteNelPartner) {
                 // The QSO the partner's log lacks is in the station's list.
                 const VoceNotInLog* v = voceDi(voci, q.call);
+                if (!stessaCategoria) {
+                    EXPECT_EQ(v, nullptr) << call.toStdString() << " " << q.call.toStdString();
+                    ++traCategorie;
+                    continue;
+                }
                 ASSERT_NE(v, nullptr) << call.toStdString() << " " << q.call.toStdString();
                 EXPECT_TRUE(v->spiegazione.contains(Left(q.call, 8))) << v->spiegazione.toStdString();
                 ++mancanti;
-                if (m.log[size_t(q.logPartner)].categoria != l.categoria) ++traCategorie;
             }
             if (q.guasto == generatore::Guasto::callErrato) {
                 // The partner logged by this station under a miscopied call finds it told apart.
                 const QString corrispondente = m.stazioni[size_t(q.stazione)].call;
                 const QString categoria = m.log[size_t(q.logPartner)].categoria;
                 const VoceNotInLog* v = voceDi(trovate[categoria + corrispondente], call);
+                if (!stessaCategoria) {
+                    EXPECT_EQ(v, nullptr) << corrispondente.toStdString() << " " << call.toStdString();
+                    ++traCategorie;
+                    continue;
+                }
                 ASSERT_NE(v, nullptr) << corrispondente.toStdString() << " " << call.toStdString();
                 EXPECT_TRUE(v->erroreAltrui) << v->spiegazione.toStdString();
                 EXPECT_TRUE(v->spiegazione.contains(QStringLiteral("  ") + q.call + QStringLiteral("  al posto di  ")))
@@ -263,7 +271,6 @@ TEST_F(MeseInserito, OgniQsoMancanteNelLogDelCorrispondenteEElencato)
         }
     }
     EXPECT_GT(mancanti, 5);
-    // Home and foreign logs of a band confirm each other's QSOs too.
     EXPECT_GT(traCategorie, 0);
     EXPECT_GT(miscopiati, 3);
     std::printf(
