@@ -15,11 +15,8 @@
 #include "crosscheck/ricerca_qso.h"
 #include "crosscheck/ricerca_notinlog.h"
 #include "generatore.h"
-#include "lettura_di_prova.h"
+#include "mese_inserito.h"
 #include "platform/files.h"
-#include "preparation/ricalcolo.h"
-#include "preparation/rinomina.h"
-#include "shell/stato_mese.h"
 
 namespace velk {
 namespace {
@@ -155,55 +152,26 @@ TEST(RicercaNotInLog, LibreriaTotaleDellaCategoria)
     EXPECT_EQ(t.fileNonLetto, fileLibreriaTotale(trofeo, QStringLiteral("2HB")));
 }
 
-// A generated month taken through recalculation, renaming and insertion as plain code.
-class MeseInserito : public ::testing::Test, public test::InserimentoDiProva {
-protected:
-    void percorri(const generatore::MeseGenerato& m)
-    {
-        meseAssegnato(m.meseContest);
-        for (const QString& d : m.dateContest())
-            dir.scrivi(QStringLiteral("Trofeo_VELK/%1/%1 data contest.dat").arg(d.left(3)), {d});
-        ASSERT_EQ(generatore::scriviMese(m, dir(kCartellaDaRicalcolare)), 0);
-        QString locatore;
-        const AmbienteRicalcolo amb{path(), dir(kCartellaTrofeo), ctx.prg.versione.versione_puntata};
-        ASSERT_EQ(
-            ricalcolaLog(dir(kCartellaDaRicalcolare), elencaFile(dir(kCartellaDaRicalcolare)), locatore, ui, amb).esito,
-            EsitoRicalcolo::completato);
-        ASSERT_EQ(rinominaLog(dir(kCartellaRicalcolati), elencaFile(dir(kCartellaRicalcolati)), ctx.prg, ui).esito,
-                  EsitoRinomina::completato);
-        for (const QString& nome : elencaFile(dir(kCartellaDaInserire)))
-            ASSERT_EQ(leggiEInserisci(nome).fine, FineInserimento::Inserito) << nome.toStdString();
-        controlla_partecipanti(ctx.prg);
+// The search of every station of a month, as the check of each runs it: what each
+// station's list shows, by its category and call.
+QHash<QString, std::vector<VoceNotInLog>> cercaOgniStazione(const test::MeseInserito& mese)
+{
+    QHash<QString, std::vector<VoceNotInLog>> trovate;
+    for (const auto& [categoria, s] : mese.stazioni()) {
+        const LibreriaTotale totale = leggiLibreriaTotale(mese.trofeo(), categoria);
+        EXPECT_EQ(totale.errore, 0);
+        QsoBanda esaminati, altri;
+        EXPECT_TRUE(
+            preparaLibreriaBanda(mese.dir.path(), mese.trofeo(), categoria, s.call, esaminati, altri).riuscito());
+        DatiNotInLog d;
+        d.categoria = categoria;
+        d.call_esaminato = d.call_in_esame = s.call;
+        d.locatore_call_esaminato = s.locatore;
+        trovate[categoria + s.call] =
+            cercaNotInLog(esaminati.righe, altri.righe, totale.righe, mese.ctx.prg.liste.partecipanti, d).voci;
     }
-
-    // The search of every station of the month, as the check of each runs it: what each
-    // station's list shows, by its category and call.
-    QHash<QString, std::vector<VoceNotInLog>> cercaOgniStazione(const generatore::MeseGenerato& m)
-    {
-        QHash<QString, std::vector<VoceNotInLog>> trovate;
-        QSet<QString> categorie;
-        for (const generatore::LogGenerato& l : m.log) categorie.insert(l.categoria);
-        const QString trofeo = dir(kCartellaTrofeo);
-        for (const QString& categoria : categorie) {
-            QStringList classifica;
-            EXPECT_EQ(leggiRighe(fileClassificaMensile(trofeo, categoria, m.meseContest), classifica), 0);
-            const LibreriaTotale totale = leggiLibreriaTotale(trofeo, categoria);
-            EXPECT_EQ(totale.errore, 0);
-            for (const QString& riga : classifica.mid(1)) {
-                const StazioneDaControllare s = leggiStazione(riga);
-                QsoBanda esaminati, altri;
-                EXPECT_TRUE(preparaLibreriaBanda(path(), trofeo, categoria, s.call, esaminati, altri).riuscito());
-                DatiNotInLog d;
-                d.categoria = categoria;
-                d.call_esaminato = d.call_in_esame = s.call;
-                d.locatore_call_esaminato = s.locatore;
-                trovate[categoria + s.call] =
-                    cercaNotInLog(esaminati.righe, altri.righe, totale.righe, ctx.prg.liste.partecipanti, d).voci;
-            }
-        }
-        return trovate;
-    }
-};
+    return trovate;
+}
 
 // The finding of `corrispondente` in a station's list, none when it has none.
 const VoceNotInLog* voceDi(const std::vector<VoceNotInLog>& voci, const QString& corrispondente)
@@ -213,7 +181,7 @@ const VoceNotInLog* voceDi(const std::vector<VoceNotInLog>& voci, const QString&
     return nullptr;
 }
 
-TEST_F(MeseInserito, OgniQsoMancanteNelLogDelCorrispondenteEElencato)
+TEST(NotInLogDelMese, OgniQsoMancanteNelLogDelCorrispondenteEElencato)
 {
     generatore::Parametri p;
     p.seme = 25;
@@ -223,12 +191,11 @@ TEST_F(MeseInserito, OgniQsoMancanteNelLogDelCorrispondenteEElencato)
     p.mancanti = 0.08;
     p.callErrati = 0.05;
     const generatore::MeseGenerato m = generaMese(p);
-    percorri(m);
-    ui.clear();
+    const test::MeseInserito mese(m);
 
     QElapsedTimer t;
     t.start();
-    const QHash<QString, std::vector<VoceNotInLog>> trovate = cercaOgniStazione(m);
+    const QHash<QString, std::vector<VoceNotInLog>> trovate = cercaOgniStazione(mese);
     const qint64 ms = t.elapsed();
 
     int mancanti = 0, miscopiati = 0, traCategorie = 0;
