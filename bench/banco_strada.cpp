@@ -7,7 +7,10 @@
 // each step counts.
 // Printed: each step's time, the peak memory of each road, the ratio of the doubled month
 // to the single one, and the floor (every received log read once and written once through
-// the program's own durable rewrite) with the ratio of the road to it.
+// the program's own durable rewrite) with the ratio of the road to it. Then the check run of
+// every station of the inserted month (its band's QSOs gathered, the locator doubts found
+// and each weighed with the checker's default answers), as plain code: its time per QSO and
+// its slowest station.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,12 +26,16 @@
 #include <sys/resource.h>
 
 #include "contest/nomi_file.h"
+#include "crosscheck/dubbi_locatore.h"
+#include "crosscheck/libreria_banda.h"
+#include "crosscheck/registro_errori.h"
 #include "generatore.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ricerca_nomi.h"
 #include "shell/applicazione.h"
+#include "shell/stato_mese.h"
 
 namespace velk::banco {
 
@@ -138,6 +145,11 @@ struct Misura {
     double strada = 0;
     double pavimento = 0;
     double picco = 0;
+    // The check run of every station.
+    double controllo = 0;
+    double stazionePiuLenta = 0;
+    int qsoControllati = 0;
+    int dubbi = 0;
 };
 
 template <class F>
@@ -158,6 +170,41 @@ struct Mese {
     int anno = 0;
     int log = 0;
 };
+
+// The check run of every station of the month inserted in `prog`, as the cross-check window
+// runs it when it moves to a station, with the default answer to each doubt.
+void controllaOgniStazione(const QString& prog, const Mese& mese, Misura& m)
+{
+    VariabiliPrg prg;
+    prg.percorsi.cartella_programma = prog;
+    prg.percorsi.cartella_trofeo = unisci(prog, kCartellaTrofeo);
+    controlla_partecipanti(prg);
+    const QString& trofeo = prg.percorsi.cartella_trofeo;
+    QElapsedTimer tutto;
+    tutto.start();
+    for (const QString& data : mese.date) {
+        const QString categoria = data.left(3);
+        QStringList classifica;
+        if (leggiRighe(fileClassificaMensile(trofeo, categoria, mese.meseContest), classifica) != err::nessuno)
+            fallisci(QStringLiteral("no ranking of ") + categoria);
+        for (const QString& riga : classifica.mid(1)) {
+            QElapsedTimer una;
+            una.start();
+            const QString call = leggiStazione(riga).call;
+            QsoBanda esaminati, altri;
+            if (!preparaLibreriaBanda(prog, trofeo, categoria, call, esaminati, altri).riuscito())
+                fallisci(QStringLiteral("check run: the band of ") + call);
+            qsoConLocatoreErrato(esaminati);
+            const EsitoDubbi d = cercaDubbi(esaminati, altri, prg.liste.partecipanti, categoria, call,
+                                            filePartecipanti(trofeo, categoria));
+            for (const QString& voce : d.voci) valutaDubbio(voce, altri, prg.liste.partecipanti, categoria, 0);
+            m.qsoControllati += esaminati.numero();
+            m.dubbi += int(d.voci.size());
+            m.stazionePiuLenta = std::max(m.stazionePiuLenta, double(una.nsecsElapsed()) / 1e9);
+        }
+    }
+    m.controllo = double(tutto.nsecsElapsed()) / 1e9;
+}
 
 // One road on a fresh program folder in `cartella`: the floor first, then the three steps.
 Misura strada(const Mese& mese, const QString& cartella)
@@ -225,6 +272,7 @@ Misura strada(const Mese& mese, const QString& cartella)
         inseriti += std::max(0, int(righe.size()) - 1);
     }
     if (inseriti != mese.log) fallisci(QStringLiteral("%1 of %2 logs in the rankings").arg(inseriti).arg(mese.log));
+    controllaOgniStazione(prog, mese, m);
     return m;
 }
 
@@ -258,6 +306,10 @@ Misura misuraMese(const Parametri& p, const QString& cartella, int ripetizioni)
         meglio(migliore.inserimento, m.inserimento);
         meglio(migliore.strada, m.strada);
         meglio(migliore.pavimento, m.pavimento);
+        meglio(migliore.controllo, m.controllo);
+        meglio(migliore.stazionePiuLenta, m.stazionePiuLenta);
+        migliore.qsoControllati = m.qsoControllati;
+        migliore.dubbi = m.dubbi;
         migliore.picco = std::max(migliore.picco, m.picco);
     }
     QDir(cartella).removeRecursively();
@@ -280,6 +332,15 @@ void stampa(const QString& nome, const Misura& m)
                     secondi(m.pavimento))
                .arg(m.strada / m.pavimento, 6, 'f', 1)
                .arg(m.picco, 6, 'f', 1)
+        << Qt::endl;
+    out << QStringLiteral("%1 check run of every station: %2 QSOs, %3 doubts in %4 | %5 ms per QSO | slowest "
+                          "station %6 ms")
+               .arg(QString(), -8)
+               .arg(m.qsoControllati)
+               .arg(m.dubbi)
+               .arg(secondi(m.controllo))
+               .arg(m.controllo * 1000 / std::max(1, m.qsoControllati), 0, 'f', 4)
+               .arg(m.stazionePiuLenta * 1000, 0, 'f', 1)
         << Qt::endl;
 }
 

@@ -63,12 +63,12 @@ std::optional<std::pair<QString, QString>> categorieDellaBanda(const QString& ca
 
 void aggiungiQso(QsoBanda& q, const QString& riga)
 {
-    const CampiLibreria c = leggiRigaLibreria(riga);
+    CampiLibreria c = leggiRigaLibreria(riga);
     q.righe << riga;
     q.qso << Mid(riga, 13);
-    q.call << c.call;
-    q.locatori << c.locatore;
-    q.code << c.coda;
+    q.call << std::move(c.call);
+    q.locatori << std::move(c.locatore);
+    q.code << std::move(c.coda);
 }
 
 EsitoLibreriaBanda preparaLibreriaBanda(const QString& cartella_programma, const QString& cartella_trofeo,
@@ -94,7 +94,9 @@ EsitoLibreriaBanda preparaLibreriaBanda(const QString& cartella_programma, const
         if (r != err::nessuno) return {r, passo, false};
         unite << righe;
     }
-    if (const int r = scriviRighe(fileLibreriaBanda(cartella_trofeo, categoria), unite); r != err::nessuno)
+    // The three files below are made again at every check of a station: work files, written
+    // in place without a sync (a check writes them for each of a month's stations).
+    if (const int r = scriviFileDiLavoro(fileLibreriaBanda(cartella_trofeo, categoria), unite); r != err::nessuno)
         return {r, b->passoScrittura, false};
 
     for (QsoBanda* q : {&esaminati, &altri})
@@ -103,9 +105,10 @@ EsitoLibreriaBanda preparaLibreriaBanda(const QString& cartella_programma, const
         if (riga.size() < kLunghezzaMinima || rigaAnnullata(riga)) continue;
         aggiungiQso(proprietario(riga) == call_esaminato ? esaminati : altri, riga);
     }
-    if (const int r = scriviRighe(fileLibreriaTemp(cartella_programma, categoria), altri.righe); r != err::nessuno)
+    if (const int r = scriviFileDiLavoro(fileLibreriaTemp(cartella_programma, categoria), altri.righe);
+        r != err::nessuno)
         return {r, kPassoAltri, false};
-    if (const int r = scriviRighe(fileLogDaVerificare(cartella_programma, categoria), esaminati.righe);
+    if (const int r = scriviFileDiLavoro(fileLogDaVerificare(cartella_programma, categoria), esaminati.righe);
         r != err::nessuno)
         return {r, kPassoDivisione, false};
     return e;
