@@ -92,15 +92,21 @@ std::vector<int> regoleSomiglianza(const QString& call, const QString& lavorato)
     return out;
 }
 
+int posizioneJolly(const QString& candidato, const QString& modello, qsizetype posizioni)
+{
+    posizioni = std::min(posizioni, modello.size());
+    for (qsizetype k = 0; k < posizioni; ++k) {
+        const QStringView prima = QStringView(modello).left(k);
+        const QStringView dopo = QStringView(modello).mid(k + 1);
+        if (candidato.size() >= prima.size() + dopo.size() && candidato.startsWith(prima) && candidato.endsWith(dopo))
+            return int(k + 1);
+    }
+    return 0;
+}
+
 bool simileConJolly(const QString& call, const QString& lavorato)
 {
-    const qsizetype posizioni = std::min<qsizetype>(lavorato.size(), kPosizioniJolly);
-    for (qsizetype k = 0; k < posizioni; ++k) {
-        const QStringView prima = QStringView(lavorato).left(k);
-        const QStringView dopo = QStringView(lavorato).mid(k + 1);
-        if (call.size() >= prima.size() + dopo.size() && call.startsWith(prima) && call.endsWith(dopo)) return true;
-    }
-    return false;
+    return posizioneJolly(call, lavorato, kPosizioniJolly) > 0;
 }
 
 EsitoRicercaQso cercaQsoNelLogDelCorrispondente(const QStringList& righeSomma, const QString& corrispondente,

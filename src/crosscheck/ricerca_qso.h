@@ -34,6 +34,11 @@ std::vector<int> regoleSomiglianza(const QString& call, const QString& lavorato)
 // characters (the empty run included): the second pass, when no rule matched anywhere.
 bool simileConJolly(const QString& call, const QString& lavorato);
 
+// The one-position patterns of a call: pattern k is `modello` with its k-th character
+// replaced by a wildcard that stands for any run of characters, the empty run included.
+// The first k (from 1, at most `posizioni`) whose pattern `candidato` fits, 0 when none.
+int posizioneJolly(const QString& candidato, const QString& modello, qsizetype posizioni);
+
 struct EsitoRicercaQso {
     QStringList righe;
     // The caption that the last listed line gave Label_simile; none: unchanged.

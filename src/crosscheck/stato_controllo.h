@@ -84,6 +84,8 @@ struct StatoControllo {
     int errore_forzato = 0;
     int accettazione_automatica = 0;
     QString call_errore_forzato;
+    // The unique calls list the QSO of the call named as wrong; its confirmation clears it.
+    int errore_forzato_pendente = 0;
     int qso_mancante_nel_log = 0;
     int qso_assente_nel_log = 0;
     // What the QSO search in the partner's log listed: a call one character away, two
@@ -97,6 +99,12 @@ struct StatoControllo {
     QString valore_ricerca_qso;
     int avviso_una_presenza = 0;
     QString call_lista_unici_esaminato;
+    // The unique call under review: how many QSOs of the other logs hold it, and whether
+    // the call archive was searched for it in vain.
+    int presenze_call_unico = 0;
+    int call_non_in_archivio = 0;
+    // The line last chosen in the lists of the calls found in the unique call's locator.
+    QString riga_lista_unici;
     // The one-position wildcard patterns of a call (indices 0 to 20).
     QStringList modelli;
 
