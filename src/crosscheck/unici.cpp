@@ -41,16 +41,27 @@ QString chiave(const QString& call, const QString& locatore)
     return call + QLatin1Char('\n') + locatore;
 }
 
+// A view without its leading and trailing blanks.
+QStringView senzaBlanchi(QStringView s)
+{
+    while (s.startsWith(QLatin1Char(' '))) s = s.sliced(1);
+    while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+    return s;
+}
+
 // The (call, locator) keys of the examined QSOs that the archive holds: one walk over the
-// archive, whatever the number of QSOs.
+// archive, which copies nothing but the entries of the examined calls.
 QSet<QString> coppieInArchivio(const QsoBanda& esaminati, const QStringList& archivio)
 {
-    QSet<QString> cercate;
-    for (int i = 0; i < esaminati.numero(); ++i) cercate.insert(chiave(Trim(esaminati.call[i]), esaminati.locatori[i]));
+    QHash<QString, QSet<QString>> cercate;  // call: its locators
+    for (int i = 0; i < esaminati.numero(); ++i) cercate[Trim(esaminati.call[i])].insert(esaminati.locatori[i]);
     QSet<QString> trovate;
     for (const QString& voce : archivio) {
-        const QString k = chiave(Trim(Left(voce, 12)), Mid(voce, 13, 6));
-        if (cercate.contains(k)) trovate.insert(k);
+        const QStringView call = senzaBlanchi(QStringView(voce).left(12));
+        const auto c = cercate.constFind(QString::fromRawData(call.data(), call.size()));
+        if (c == cercate.cend()) continue;
+        const QString locatore = Mid(voce, 13, 6);
+        if (c->contains(locatore)) trovate.insert(chiave(c.key(), locatore));
     }
     return trovate;
 }

@@ -2,6 +2,7 @@
 // unique calls of every station: each unique call that the month put in is listed for the
 // station that logged it, and each busted call gets its true call proposed.
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -148,6 +149,52 @@ TEST(UniciDelMese, OgniUnicoElencatoEOgniCallErratoProposto)
                 "proposed, %d swapped letters not proposed, %d another log's copy proposed\n",
                 stazioniControllate, static_cast<long long>(unici.size()), errati, proposti, scambiati, copiate);
     EXPECT_GE(proposti, 10);
+}
+
+// Speed of the unique calls over a big month. Not part of the normal run:
+// --gtest_also_run_disabled_tests --gtest_filter='*VelocitaUnici*' prints the times.
+TEST(UniciDelMese, DISABLED_VelocitaUnici)
+{
+    Parametri p;
+    p.seme = 7;
+    p.log = qEnvironmentVariableIntValue("VELK_LOG") > 0 ? qEnvironmentVariableIntValue("VELK_LOG") : 300;
+    p.qsoPerLog = 150;
+    p.variazioneQso = 0;
+    const MeseGenerato m = generaMese(p);
+    MeseInserito mese(m);
+    // A call archive of 200,000 entries, as big as the program takes.
+    QStringList archivio;
+    archivio.reserve(200000);
+    for (int i = 0; i < 200000; ++i)
+        archivio << colonna(QStringLiteral("DL%1").arg(i, 6, 36, QLatin1Char('0')).toUpper(), 12) + QStringLiteral("JO30AA");
+    const QString trofeo = mese.dir(kCartellaTrofeo);
+    QElapsedTimer orologio;
+    orologio.start();
+    qint64 peggiore = 0, preparazione = 0, ricerca = 0;
+    int voci = 0, qso = 0;
+    for (const auto& [categoria, call] : stazioni(mese, m)) {
+        QElapsedTimer una;
+        una.start();
+        QsoBanda esaminati, altri;
+        ASSERT_TRUE(preparaLibreriaUnici(mese.dir.path(), trofeo, categoria, call, esaminati, altri).riuscito());
+        preparazione += una.elapsed();
+        const qint64 dopo = una.elapsed();
+        const EsitoUnici e = cercaUnici(esaminati, altri, {true, true, false}, mese.ctx.prg.liste.partecipanti,
+                                        archivio, std::nullopt);
+        ricerca += una.elapsed() - dopo;
+        // The review of the first entry proposes its probable call.
+        if (!e.voci.isEmpty()) {
+            const VoceUnico u = leggiVoceUnico(e.voci.first());
+            cercaCallProbabile(mese.dir.path(), categoria, Trim(u.call), u.locatore);
+        }
+        voci += int(e.voci.size());
+        qso += esaminati.numero();
+        peggiore = std::max(peggiore, una.elapsed());
+    }
+    std::printf("%zu logs, %d QSOs, %d unique-call entries: every station's unique calls in %lld ms (band split "
+                "%lld ms, passes with a 200,000-entry archive %lld ms; slowest station %lld ms)\n",
+                m.log.size(), qso, voci, static_cast<long long>(orologio.elapsed()),
+                static_cast<long long>(preparazione), static_cast<long long>(ricerca), static_cast<long long>(peggiore));
 }
 
 }  // namespace
