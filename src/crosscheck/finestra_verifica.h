@@ -232,6 +232,12 @@ private:
     // their caller reports.
     int revisioneUnico();
     int cercaProbabile();
+    // The entry under a recording verdict: its row; -1, after two beeps and the closing
+    // steps, when none is chosen.
+    int unicoDaRegistrare(ChiusuraUnici da);
+    // The verdict recorded, the entry gone and the closing steps; nothing when the
+    // recording was refused or given up.
+    void registraUnico(int riga, const RichiestaErrore& r, ChiusuraUnici da);
     // The entry decided leaves Call_unici and the next one is reviewed.
     void togliUnico(int riga, bool svuotaListe);
     // What follows a verdict, recorded or not: the counters, the NOT-in-log search once the

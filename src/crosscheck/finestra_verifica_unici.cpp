@@ -625,16 +625,30 @@ void FinestraVerifica::chiusuraUnici(ChiusuraUnici da)
     if (vuota) aggiorna_punt_class_Click();
 }
 
-void FinestraVerifica::marca_unico_Click()
+int FinestraVerifica::unicoDaRegistrare(ChiusuraUnici da)
 {
     fermaAvviso();
     const int scelta = Call_unici->currentRow();
     if (scelta < 0) {
         QApplication::beep();
         QApplication::beep();
-        chiusuraUnici(ChiusuraUnici::CallUnico);
-        return;
+        chiusuraUnici(da);
     }
+    return scelta;
+}
+
+void FinestraVerifica::registraUnico(int riga, const RichiestaErrore& r, ChiusuraUnici da)
+{
+    if (!registra_errore(r)) return;
+    aggiorna_punt_class->show();
+    togliUnico(riga, true);
+    chiusuraUnici(da);
+}
+
+void FinestraVerifica::marca_unico_Click()
+{
+    const int scelta = unicoDaRegistrare(ChiusuraUnici::CallUnico);
+    if (scelta < 0) return;
     const VoceUnico u = leggiVoceUnico(Call_unici->item(scelta)->text());
     RichiestaErrore r;
     r.call = u.call;
@@ -647,25 +661,16 @@ void FinestraVerifica::marca_unico_Click()
         return QString();
     };
     r.riga = [u](int numero, const QString&) { return rigaCallUnico(numero, u.call, u.numero_qso); };
-    if (!registra_errore(r)) return;
-    aggiorna_punt_class->show();
-    togliUnico(scelta, true);
-    chiusuraUnici(ChiusuraUnici::CallUnico);
+    registraUnico(scelta, r, ChiusuraUnici::CallUnico);
 }
 
 void FinestraVerifica::error_call_unici_Click()
 {
     StatoControllo& c = controllo;
-    fermaAvviso();
     indice_loc->setText(QString::number(c.numero_conferme));
     indice_cal->setText(QString::number(c.numero_conferme));
-    const int scelta = Call_unici->currentRow();
-    if (scelta < 0) {
-        QApplication::beep();
-        QApplication::beep();
-        chiusuraUnici(ChiusuraUnici::ErroreCall);
-        return;
-    }
+    const int scelta = unicoDaRegistrare(ChiusuraUnici::ErroreCall);
+    if (scelta < 0) return;
     const VoceUnico u = leggiVoceUnico(Call_unici->item(scelta)->text());
     RichiestaErrore r;
     r.call = u.call;
@@ -696,23 +701,14 @@ void FinestraVerifica::error_call_unici_Click()
     r.riga = [u](int numero, const QString& corretto) {
         return rigaErroreCall(numero, u.call, u.numero_qso, corretto, u.punti);
     };
-    if (!registra_errore(r)) return;
-    aggiorna_punt_class->show();
-    togliUnico(scelta, true);
-    chiusuraUnici(ChiusuraUnici::ErroreCall);
+    registraUnico(scelta, r, ChiusuraUnici::ErroreCall);
 }
 
 void FinestraVerifica::Errore_locatore_Click()
 {
     StatoControllo& c = controllo;
-    fermaAvviso();
-    const int scelta = Call_unici->currentRow();
-    if (scelta < 0) {
-        QApplication::beep();
-        QApplication::beep();
-        chiusuraUnici(ChiusuraUnici::ErroreLocatore);
-        return;
-    }
+    const int scelta = unicoDaRegistrare(ChiusuraUnici::ErroreLocatore);
+    if (scelta < 0) return;
     const VoceUnico u = leggiVoceUnico(Call_unici->item(scelta)->text());
     RichiestaErrore r;
     r.call = u.call;
@@ -739,10 +735,7 @@ void FinestraVerifica::Errore_locatore_Click()
     r.riga = [u](int numero, const QString& corretto) {
         return rigaErroreLocatore(numero, u.call, u.numero_qso, u.locatore, corretto, u.punti);
     };
-    if (!registra_errore(r)) return;
-    aggiorna_punt_class->show();
-    togliUnico(scelta, true);
-    chiusuraUnici(ChiusuraUnici::ErroreLocatore);
+    registraUnico(scelta, r, ChiusuraUnici::ErroreLocatore);
 }
 
 void FinestraVerifica::ok_call_unici_Click()
