@@ -84,7 +84,7 @@ AltreBande presenzeInAltreBande(const QStringList& libreria_totale, int numero, 
         // Views, not copies: the libraries of a month are long.
         if (senzaBlanchiFinali(QStringView(riga).mid(std::min<qsizetype>(12, riga.size())).left(12)) != call) continue;
         ++a.volte;
-        // The first QSO is the one under review, or its twin; the list stays short.
+        // A short list: the first QSO found is left out, and none after the ninth.
         if (a.volte < 2 || a.volte > 9 || Mid(riga, 32, 3) == categoria) continue;
         a.righe << Mid(riga, 25, 6) + QStringLiteral("    ") + Mid(riga, 13, 12) + Mid(riga, 32, 3);
     }
