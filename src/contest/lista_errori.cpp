@@ -167,6 +167,14 @@ QString rigaNotInLog(int numero, const QString& call, const QString& numero_qso,
     return tracciatoErrore(campiConferma(numero, call, numero_qso, QStringLiteral("NOT IN LOG"), punti));
 }
 
+QString rigaCallUnico(int numero, const QString& call, const QString& numero_qso)
+{
+    CampiErrore c = campiConferma(numero, call, numero_qso, kTipoCallUnico, QStringLiteral("0"));
+    c.errato = call;
+    c.trattino = false;
+    return tracciatoErrore(c);
+}
+
 QString rigaTreListaRigenerata()
 {
     return QStringLiteral("  ---->   il report degli errori originale è stato cancellato   <----- ");

@@ -91,6 +91,9 @@ QString rigaErroreLocatore(int numero, const QString& call, const QString& numer
 QString rigaMancanteNelLogCorrispondente(int numero, const QString& call, const QString& punti);
 // "NOT IN LOG": a QSO that the partner's log does not hold.
 QString rigaNotInLog(int numero, const QString& call, const QString& numero_qso, const QString& punti);
+// "call   unico": a call that no other log confirms, marked without a corrected value and
+// without points lost (the points column holds "0").
+QString rigaCallUnico(int numero, const QString& call, const QString& numero_qso);
 
 // Line 3 of a header written again over a list that was lost.
 QString rigaTreListaRigenerata();

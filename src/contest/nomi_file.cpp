@@ -73,6 +73,26 @@ QString fileLibreriaTemp(const QString& cartellaProgramma, const QString& codice
     return unisci(cartellaProgramma, codice + QStringLiteral("Libreria_temp.tmp"));
 }
 
+QString fileLibreriaTempDoppi(const QString& cartellaProgramma, const QString& codice)
+{
+    return unisci(cartellaProgramma, codice + QStringLiteral("Libreria_temp_doppi.tmp"));
+}
+
+QString fileLogDaVerificareDoppi(const QString& cartellaProgramma, const QString& codice)
+{
+    return unisci(cartellaProgramma, codice + QStringLiteral("log_da_verificare_doppi.tmp"));
+}
+
+QString fileCallStessoLocatore(const QString& cartellaProgramma, const QString& codice)
+{
+    return unisci(cartellaProgramma, codice + QStringLiteral("call_in_stesso_locatore.tmp"));
+}
+
+QString fileQsoDaVerificare(const QString& cartellaTrofeo)
+{
+    return unisci(cartellaTrofeo, QStringLiteral("qso da verificare.txt"));
+}
+
 QString fileSezioni001(const QString& cartellaTrofeo, const QString& codice)
 {
     return unisci(cartellaSezioniCategoria(cartellaTrofeo, codice),

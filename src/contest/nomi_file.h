@@ -45,6 +45,15 @@ QString fileLibreriaTotale(const QString& cartellaTrofeo, const QString& codice)
 QString fileLibreriaBanda(const QString& cartellaTrofeo, const QString& codice);
 QString fileLogDaVerificare(const QString& cartellaProgramma, const QString& codice);
 QString fileLibreriaTemp(const QString& cartellaProgramma, const QString& codice);
+// The unique-call check's own split of the band, in the program folder: every other
+// station's lines (<code>Libreria_temp_doppi.tmp) and the examined station's
+// (<code>log_da_verificare_doppi.tmp); and the other stations' QSOs in the locator of the
+// unique call under review (<code>call_in_stesso_locatore.tmp).
+QString fileLibreriaTempDoppi(const QString& cartellaProgramma, const QString& codice);
+QString fileLogDaVerificareDoppi(const QString& cartellaProgramma, const QString& codice);
+QString fileCallStessoLocatore(const QString& cartellaProgramma, const QString& codice);
+// The QSOs the checker noted for a check by hand: <trofeo>/qso da verificare.txt.
+QString fileQsoDaVerificare(const QString& cartellaTrofeo);
 // The section entrants file: <trofeo>/<code>/<code>-Sezioni/<code> 001 Sezioni dei partecipanti.sez
 // (spelt as the folder tree creates it; the lookup ignores case either way).
 QString fileSezioni001(const QString& cartellaTrofeo, const QString& codice);

@@ -8,20 +8,24 @@
 
 namespace velk {
 
+std::vector<int> ordineScambio(const std::vector<double>& chiavi, int primo)
+{
+    const int n = int(chiavi.size());
+    std::vector<int> ordine(n);
+    for (int i = 0; i < n; ++i) ordine[i] = i;
+    for (int i = primo; i < n - 1; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (chiavi[ordine[i]] < chiavi[ordine[j]]) std::swap(ordine[i], ordine[j]);
+    return ordine;
+}
+
 QStringList ordinaRighe(const QStringList& righe, int colonna, int larghezza, int larghezzaUscita)
 {
     const int n = int(righe.size());
     std::vector<double> chiave(n);
-    std::vector<int> ordine(n);
-    for (int i = 0; i < n; ++i) {
-        chiave[i] = Val(Mid(righe[i], colonna, larghezza));
-        ordine[i] = i;
-    }
-    // Line 1 (index 0) stays first; each later place takes the highest key after it, and an
-    // equal key is never exchanged.
-    for (int i = 1; i < n - 1; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if (chiave[ordine[i]] < chiave[ordine[j]]) std::swap(ordine[i], ordine[j]);
+    for (int i = 0; i < n; ++i) chiave[i] = Val(Mid(righe[i], colonna, larghezza));
+    // Line 1 (index 0) stays first.
+    const std::vector<int> ordine = ordineScambio(chiave, 1);
     QStringList uscita;
     uscita.reserve(n);
     if (n > 0) uscita << righe[0];

@@ -5,8 +5,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace velk {
+
+// The exchange order of `chiavi`: the indices from `primo` on, each place in turn taking the
+// highest key among the places after it; an equal key is never exchanged. The places before
+// `primo` stay where they are.
+std::vector<int> ordineScambio(const std::vector<double>& chiavi, int primo = 0);
 
 // The lines of a ranking sorted: line 1 whole, then the other lines in the exchange order of
 // their key (the numeric value of `larghezza` characters from column `colonna`), each cut to

@@ -313,7 +313,7 @@ void FinestraVerifica::costruisci()
         messaggio_locatore = g(casella("messaggio_locatore"), 4);
         call_scorretto = g(etichetta("call_scorretto"));
         Label13 = g(etichetta("Label13"));
-        g(etichetta("Label12"));
+        Label12 = g(etichetta("Label12"));
         Label4 = g(etichetta("Label4", QStringLiteral("Probabile Call errato")));
         Label4->setEnabled(false);
         Prob_call_corretto = g(pulsante("Prob_call_corretto"));
@@ -417,7 +417,7 @@ void FinestraVerifica::costruisci()
     Controlla_estero =
         crea<QPushButton>(centro, QStringLiteral("Controlla_estero"), QStringLiteral("Controlla nel DBase estero"));
     // Commands the window has and never shows.
-    for (const char* nome : {"riordina", "conf_err_RST", "Controlla_DB_estero", "registra_lista_cu",
+    for (const char* nome : {"riordina", "conf_err_RST", "Controlla_DB_estero",
                              "Cerca_Velk_13", "stampa_cla"})
         crea<QPushButton>(centro, QLatin1String(nome))->hide();
     Text3 = crea<QPushButton>(centro, QStringLiteral("Text3"));
@@ -461,6 +461,7 @@ void FinestraVerifica::costruisci()
     sigla_call->installEventFilter(this);
     Label7->installEventFilter(this);
     collegaLog();
+    collegaUnici();
 }
 
 void FinestraVerifica::costruisciMenu()

@@ -199,7 +199,57 @@ private:
 public:
 
     // ---- unique calls, their verdicts, the probable correct call ---------------------------------------
+    // The unique-call check of the examined station: lists in Call_unici the QSOs that the
+    // other logs do not confirm and reviews the first; with nothing to decide, the NOT-in-log
+    // search and the score update follow.
     void unici_Click();
+    // The review of the selected unique call; raised by a click, and whenever a command
+    // selects an entry of Call_unici (selezionaUnico).
+    void Call_unici_Click();
+    void selezionaUnico(int indice);
+    void lista_call_unici_Click();
+    void List2_unici_Click();
+    void Unici_in_attesa_conf_Click();
+    // The probable correct call of the selected unique call, from its button.
+    void cerca_probabile_Click();
+    // The verdicts on the selected unique call: a unique call (no penalty), a wrong call, a
+    // wrong locator, no error.
+    void marca_unico_Click();
+    void error_call_unici_Click();
+    void Errore_locatore_Click();
+    void ok_call_unici_Click();
+    // Notes the chosen line of lista_call_unici in the list of QSOs to verify by hand.
+    void registra_lista_cu_Click();
+    // A tick of Timer1: blinks the marker lines (modo_lampeggio 1) or the missing-digit warning.
+    void Timer1_Timer();
+    void collegaUnici();
+    QLabel* Label12 = nullptr;
+    QPushButton* registra_lista_cu = nullptr;
+
+private:
+    enum class ChiusuraUnici { CallUnico, ErroreCall, ErroreLocatore, NonErrore };
+    // The review and the probable-call search; 0, or the number of the failure, which
+    // their caller reports.
+    int revisioneUnico();
+    int cercaProbabile();
+    // The entry under a recording verdict: its row; -1, after two beeps and the closing
+    // steps, when none is chosen.
+    int unicoDaRegistrare(ChiusuraUnici da);
+    // The verdict recorded, the entry gone and the closing steps; nothing when the
+    // recording was refused or given up.
+    void registraUnico(int riga, const RichiestaErrore& r, ChiusuraUnici da);
+    // The entry decided leaves Call_unici and the next one is reviewed.
+    void togliUnico(int riga, bool svuotaListe);
+    // What follows a verdict, recorded or not: the counters, the NOT-in-log search once the
+    // unique calls are done, the focus, the score update once Call_unici is empty.
+    void chiusuraUnici(ChiusuraUnici da);
+    // The warning stops blinking and goes.
+    void fermaAvviso();
+    void ricercaNotInLog();
+    // The signal light of the check: the red (0), yellow (1) or green (2) lamp alone.
+    void accendiSemaforo(int lampada);
+
+public:
 
     // ---- NOT in log -----------------------------------------------------------------------------------------
     // The NOT-in-log search of the station under check. Returns 0, or the number of the file

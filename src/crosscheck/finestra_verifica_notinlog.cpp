@@ -40,6 +40,7 @@ void FinestraVerifica::collegaNotInLog()
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);
     Lista_simili->setFont(mono);
+    // A file the search could not read is reported here, whoever pressed the button.
     connect(not_, &QPushButton::clicked, this, [this] {
         if (const int e = not_Click()) segnalaErroreNotInLog(e);
     });
@@ -63,7 +64,8 @@ int FinestraVerifica::not_Click()
         for (QWidget* w : std::initializer_list<QWidget*>{List2_unici, Call_unici, lista_call_unici, messaggio_locatore,
                                                           troppi_numeri, cerca_probabile, Prob_call_corretto, Check1,
                                                           stato, Avviso, indice_cal, Label1, Label14, Label18,
-                                                          pre_senze, nome_call, Label4, Label13, call_scorretto})
+                                                          pre_senze, nome_call, Label4, Label12, Label13,
+                                                          call_scorretto})
             w->hide();
         for (int i = 2; i <= 7; ++i) Line[i]->hide();
         Label22->setText(QStringLiteral(" NOT in LOG"));

@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
-#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -539,17 +537,7 @@ void FinestraVerifica::mostra_pulsanti_classifica()
 
 void FinestraVerifica::semaforoVerde()
 {
-    // The lamp's place: green on the right, where the check run's red stands on the left.
-    QPixmap lampada(60, 20);
-    lampada.fill(Qt::transparent);
-    QPainter p(&lampada);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(colori::kVerde);
-    p.setBrush(colori::kVerde);
-    p.drawEllipse(QPointF(50, 10), 9, 9);
-    p.end();
-    Picture_semaf->setFixedSize(lampada.size());
-    Picture_semaf->setPixmap(lampada);
+    accendiSemaforo(2);
 }
 
 }  // namespace velk

@@ -75,6 +75,20 @@ EsitoLibreriaBanda preparaLibreriaBanda(const QString& cartella_programma, const
                                         const QString& categoria, const QString& call_esaminato, QsoBanda& esaminati,
                                         QsoBanda& altri)
 {
+    const Banda* b = bandaDi(categoria);
+    const PassiLibreria passi = b ? PassiLibreria{b->passoCasa, b->passoEstera, b->passoScrittura, kPassoAltri,
+                                                  kPassoDivisione}
+                                  : PassiLibreria{};
+    return unisciEDividiLibreria(cartella_trofeo, categoria, call_esaminato,
+                                 fileLibreriaTemp(cartella_programma, categoria),
+                                 fileLogDaVerificare(cartella_programma, categoria), passi, esaminati, altri);
+}
+
+EsitoLibreriaBanda unisciEDividiLibreria(const QString& cartella_trofeo, const QString& categoria,
+                                         const QString& call_esaminato, const QString& fileAltri,
+                                         const QString& fileEsaminati, const PassiLibreria& passi,
+                                         QsoBanda& esaminati, QsoBanda& altri)
+{
     EsitoLibreriaBanda e;
     esaminati.svuota();
     altri.svuota();
@@ -86,7 +100,7 @@ EsitoLibreriaBanda preparaLibreriaBanda(const QString& cartella_programma, const
 
     // Home library first, then the foreign one; a category without logs has no library.
     QStringList unite;
-    const std::pair<const char*, int> letture[] = {{b->casa, b->passoCasa}, {b->estera, b->passoEstera}};
+    const std::pair<const char*, int> letture[] = {{b->casa, passi.casa}, {b->estera, passi.estera}};
     for (const auto& [codice, passo] : letture) {
         QStringList righe;
         const int r = leggiRighe(fileLibreria(cartella_trofeo, QLatin1String(codice)), righe);
@@ -97,7 +111,7 @@ EsitoLibreriaBanda preparaLibreriaBanda(const QString& cartella_programma, const
     // The three files below are made again at every check of a station: work files, written
     // in place without a sync (a check writes them for each of a month's stations).
     if (const int r = scriviFileDiLavoro(fileLibreriaBanda(cartella_trofeo, categoria), unite); r != err::nessuno)
-        return {r, b->passoScrittura, false};
+        return {r, passi.scrittura, false};
 
     for (QsoBanda* q : {&esaminati, &altri})
         for (QStringList* l : {&q->righe, &q->qso, &q->call, &q->locatori, &q->code}) l->reserve(unite.size());
@@ -105,12 +119,9 @@ EsitoLibreriaBanda preparaLibreriaBanda(const QString& cartella_programma, const
         if (riga.size() < kLunghezzaMinima || rigaAnnullata(riga)) continue;
         aggiungiQso(proprietario(riga) == call_esaminato ? esaminati : altri, riga);
     }
-    if (const int r = scriviFileDiLavoro(fileLibreriaTemp(cartella_programma, categoria), altri.righe);
-        r != err::nessuno)
-        return {r, kPassoAltri, false};
-    if (const int r = scriviFileDiLavoro(fileLogDaVerificare(cartella_programma, categoria), esaminati.righe);
-        r != err::nessuno)
-        return {r, kPassoDivisione, false};
+    if (const int r = scriviFileDiLavoro(fileAltri, altri.righe); r != err::nessuno) return {r, passi.altri, false};
+    if (const int r = scriviFileDiLavoro(fileEsaminati, esaminati.righe); r != err::nessuno)
+        return {r, passi.esaminati, false};
     return e;
 }
 

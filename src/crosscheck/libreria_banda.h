@@ -32,6 +32,21 @@ EsitoLibreriaBanda preparaLibreriaBanda(const QString& cartella_programma, const
                                         const QString& categoria, const QString& call_esaminato, QsoBanda& esaminati,
                                         QsoBanda& altri);
 
+// The same join and split for a check that keeps its own work files (`fileAltri`,
+// `fileEsaminati`) and names its own steps in its failures: reading the home and the
+// foreign library, writing the joined file, writing each split file.
+struct PassiLibreria {
+    int casa = 0;
+    int estera = 0;
+    int scrittura = 0;
+    int altri = 0;
+    int esaminati = 0;
+};
+EsitoLibreriaBanda unisciEDividiLibreria(const QString& cartella_trofeo, const QString& categoria,
+                                         const QString& call_esaminato, const QString& fileAltri,
+                                         const QString& fileEsaminati, const PassiLibreria& passi,
+                                         QsoBanda& esaminati, QsoBanda& altri);
+
 // The pieces of a library line as the checks keep them.
 void aggiungiQso(QsoBanda& q, const QString& riga);
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "contest/ordina_classifica.h"
 #include "contest/righe_librerie.h"
 #include "contest/vb.h"
 #include "programma/stato.h"
@@ -85,14 +86,10 @@ QStringList ordinaPresenze(QStringList presenze)
     std::vector<double> conte;
     conte.reserve(presenze.size());
     for (const QString& p : presenze) conte.push_back(Val(Mid(p, 32)));
-    // The runs of one locator are few; the order is the one the list always showed.
-    for (qsizetype i = 0; i + 1 < presenze.size(); ++i)
-        for (qsizetype j = i + 1; j < presenze.size(); ++j)
-            if (conte[i] < conte[j]) {
-                std::swap(conte[i], conte[j]);
-                presenze.swapItemsAt(i, j);
-            }
-    return presenze;
+    QStringList out;
+    out.reserve(presenze.size());
+    for (const int i : ordineScambio(conte)) out << presenze[i];
+    return out;
 }
 
 QStringList qsoConCallEQuadrato(const ListeMese& liste, const QString& inizioCall, const QString& quadrato)

@@ -84,7 +84,10 @@ struct StatoControllo {
     int errore_forzato = 0;
     int accettazione_automatica = 0;
     QString call_errore_forzato;
-    int qso_mancante_nel_log = 0;
+    // The unique calls list the QSO of the call named as wrong; its confirmation clears it.
+    int errore_forzato_pendente = 0;
+    // The partner's log lacks the QSO under review: set by the search in it, read and cleared
+    // by the NOT-in-log review.
     int qso_assente_nel_log = 0;
     // What the QSO search in the partner's log listed: a call one character away, two
     // characters missing, two characters out of place. The caller reads and clears them.
@@ -97,8 +100,12 @@ struct StatoControllo {
     QString valore_ricerca_qso;
     int avviso_una_presenza = 0;
     QString call_lista_unici_esaminato;
-    // The one-position wildcard patterns of a call (indices 0 to 20).
-    QStringList modelli;
+    // The unique call under review: how many QSOs of the other logs hold it, and whether
+    // the call archive was searched for it in vain.
+    int presenze_call_unico = 0;
+    int call_non_in_archivio = 0;
+    // The line last chosen in the lists of the calls found in the unique call's locator.
+    QString riga_lista_unici;
 
     // ---- what the searches and look-ups look up (the call itself: prg.liste.call_cercato) -----------
     QString call_cercato_copia;  // a locator, despite its name

@@ -31,29 +31,16 @@ struct Collegamento {
     const char* locatore;
 };
 
-class BandaDiProva : public InserimentoDiProva {
+// Real logs of a band read and inserted one by one, with the workflow menu that the
+// cross-check window reaches.
+class BandaInserita : public InserimentoDiProva {
 public:
-    BandaDiProva()
+    BandaInserita()
     {
         ctx.menu = &menu;
         ctx.principale = &principale;
-        inserisci("HB9AAA", "2HB", "JN47AA",
-                  {{"DL1XYZ", "JN48AA"}, {"DL2YYY", "JN49AA"}, {"HB9CCC", "JN36BB"}, {"DL3ZZZ", "JO50AA"},
-                   {"DL4WWW", "JO60AA"}, {"HB9DDD", "JN46CC"}, {"HB9BBB", "JS47AA"}, {"DL1ABC", "JO40AA"}});
-        inserisci("HB9BBB", "2HB", "JN47BB",
-                  {{"DL1XYZ", "JN48AB"}, {"DL2YYY", "JN49AB"}, {"HB9CCC", "JN36AA"}, {"DL3ZZZ", "JO50AA"},
-                   {"DL4WWW", "JO60AA"}, {"HB9DDD", "JN46CD"}});
-        inserisci("HB9CCC", "2HB", "JN36AA", {{"DL2YYY", "JN49AB"}, {"DL3ZZZ", "JO50AA"}, {"DL4WWW", "JO60AA"}});
-        inserisci("HB9DDD", "2HB", "JN46CC", {{"DL3ZZZ", "JO50AA"}, {"DL4WWW", "JO60AA"}});
-        inserisci("HB9EEE", "2HB", "JN47EE", {{"HB9FFF", "JN45AB"}});
-        inserisci("HB9FFF", "2HB", "JN45AA", {{"HB9DDD", "JN46CC"}});
-        inserisci("DL1ABC", "2EC", "JO40AA", {{"HB9AAA", "JN47AA"}, {"DL3ZZZ", "JO50AA"}});
-        inserisci("DL2ABC", "2EC", "JO41AA",
-                  {{"HB9AAA", "JN47AA"}, {"DL3ZZZ", "JO50AB"}, {"DL4WWW", "JO60AB"}, {"DL1ABC", "JO40AB"}});
-        controlla_partecipanti(ctx.prg);
-        ui.clear();
     }
-    ~BandaDiProva()
+    ~BandaInserita()
     {
         ctx.menu = nullptr;
         ctx.principale = nullptr;
@@ -85,6 +72,28 @@ public:
 
     QMainWindow principale;
     MenuFlusso menu{principale.menuBar()};
+};
+
+class BandaDiProva : public BandaInserita {
+public:
+    BandaDiProva()
+    {
+        inserisci("HB9AAA", "2HB", "JN47AA",
+                  {{"DL1XYZ", "JN48AA"}, {"DL2YYY", "JN49AA"}, {"HB9CCC", "JN36BB"}, {"DL3ZZZ", "JO50AA"},
+                   {"DL4WWW", "JO60AA"}, {"HB9DDD", "JN46CC"}, {"HB9BBB", "JS47AA"}, {"DL1ABC", "JO40AA"}});
+        inserisci("HB9BBB", "2HB", "JN47BB",
+                  {{"DL1XYZ", "JN48AB"}, {"DL2YYY", "JN49AB"}, {"HB9CCC", "JN36AA"}, {"DL3ZZZ", "JO50AA"},
+                   {"DL4WWW", "JO60AA"}, {"HB9DDD", "JN46CD"}});
+        inserisci("HB9CCC", "2HB", "JN36AA", {{"DL2YYY", "JN49AB"}, {"DL3ZZZ", "JO50AA"}, {"DL4WWW", "JO60AA"}});
+        inserisci("HB9DDD", "2HB", "JN46CC", {{"DL3ZZZ", "JO50AA"}, {"DL4WWW", "JO60AA"}});
+        inserisci("HB9EEE", "2HB", "JN47EE", {{"HB9FFF", "JN45AB"}});
+        inserisci("HB9FFF", "2HB", "JN45AA", {{"HB9DDD", "JN46CC"}});
+        inserisci("DL1ABC", "2EC", "JO40AA", {{"HB9AAA", "JN47AA"}, {"DL3ZZZ", "JO50AA"}});
+        inserisci("DL2ABC", "2EC", "JO41AA",
+                  {{"HB9AAA", "JN47AA"}, {"DL3ZZZ", "JO50AB"}, {"DL4WWW", "JO60AB"}, {"DL1ABC", "JO40AB"}});
+        controlla_partecipanti(ctx.prg);
+        ui.clear();
+    }
 };
 
 }  // namespace velk::test

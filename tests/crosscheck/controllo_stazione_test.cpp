@@ -190,13 +190,18 @@ TEST(ControlloStazione, AccettazioneAncheAutomatica)
 
     w.QSO_ok->click();
     EXPECT_EQ(w.Lista_dubbi->count(), 0);
-    EXPECT_EQ(b.ctx.prg.verifica.dubbi_da_esaminare, 0);
     EXPECT_EQ(b.ctx.prg.mese.unici_eseguito, 1);
     EXPECT_FALSE(w.QSO_ok->isEnabled());
+    // The unique calls follow: HB9BBB, whom nobody else worked, and HB9DDD, confirmed once
+    // with its locator; the first is reviewed, its locator of a wrong form said again.
+    EXPECT_EQ(b.voci(w.Call_unici), (QStringList{"HB9AAA      HB9BBB      JS47AA 150  7",
+                                                 "HB9AAA      HB9DDD      JN46CC 150  6  < 3 questo call ha meno di 3 presenze"}));
+    EXPECT_EQ(b.ctx.prg.verifica.dubbi_da_esaminare, 2);
     // Accepting records nothing.
     EXPECT_EQ(b.lista().size(), kRigheIntestazioneErrori);
     EXPECT_EQ(w.controllo.numero_errori, 0);
-    EXPECT_EQ(b.ui.shown().size(), 2u);
+    ASSERT_EQ(b.ui.shown().size(), 3u);
+    EXPECT_EQ(b.ui.shown().back().title, QStringLiteral(" LOCATORE ERRATO"));
 }
 
 TEST(ControlloStazione, ConfermeNellaListaErroriENelPunteggio)

@@ -85,6 +85,8 @@ struct Banco : ProgrammaConMenu {
 TEST(FinestraVerificaTempo, RevisioneDallaListaAllAggiornamento)
 {
     Banco b;
+    // A call nobody else worked keeps the unique calls open until the report check.
+    b.dir.scrivi("Trofeo_VELK/2HB/2HBlibreria.qso", {"HB9A        DL9XYZ      JO31AA 100"});
     FinestraVerifica w(b.ctx);
     b.controllo(w);
 

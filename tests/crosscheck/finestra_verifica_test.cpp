@@ -71,6 +71,9 @@ TEST(FinestraVerifica, CaricaLaClassificaEPassaTraLeStazioni)
     Banco b;
     b.classifica("2HB", "144", {stazione("HB9A", "    0    0"), stazione("HB9BBB"), stazione("HB9C")});
     b.dir.scrivi(QStringLiteral("Trofeo_VELK/2HB/2HB partecipanti.par"), {QStringLiteral("HB9BBB      JN47AA 2HB 144 ")});
+    // Each station worked a call nobody else did: its check waits on that unique call.
+    b.dir.scrivi(QStringLiteral("Trofeo_VELK/2HB/2HBlibreria.qso"),
+                 {QStringLiteral("HB9BBB      DL1ZZZ      JO40AA 150"), QStringLiteral("HB9C        DL2ZZZ      JO41AA 160")});
     FinestraVerifica w(b.ctx);
     w.Option[3]->click();
     EXPECT_EQ(w.vociClassifica().size(), 4);
