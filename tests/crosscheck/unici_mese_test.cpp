@@ -15,52 +15,13 @@
 #include "crosscheck/ricerca_qso.h"
 #include "crosscheck/unici.h"
 #include "generatore.h"
-#include "lettura_di_prova.h"
+#include "mese_inserito.h"
 #include "platform/paths.h"
-#include "preparation/ricalcolo.h"
-#include "preparation/rinomina.h"
-#include "shell/stato_mese.h"
 
 namespace velk {
 namespace {
 
 using namespace velk::generatore;
-
-// The month taken through the road as the program takes it; every log goes in.
-struct MeseInserito : test::InserimentoDiProva {
-    explicit MeseInserito(const MeseGenerato& m)
-    {
-        meseAssegnato(m.meseContest);
-        for (const QString& d : m.dateContest())
-            dir.scrivi(QStringLiteral("Trofeo_VELK/%1/%1 data contest.dat").arg(d.left(3)), {d});
-        const QString ricevuti = dir(kCartellaDaRicalcolare);
-        EXPECT_EQ(scriviMese(m, ricevuti), 0);
-        QString locatore;
-        const AmbienteRicalcolo amb{dir.path(), dir(kCartellaTrofeo), ctx.prg.versione.versione_puntata};
-        EXPECT_EQ(ricalcolaLog(ricevuti, elencaFile(ricevuti, QStringLiteral("*.edi")), locatore, ui, amb).esito,
-                  EsitoRicalcolo::completato);
-        const QString ricalcolati = dir(kCartellaRicalcolati);
-        EXPECT_EQ(rinominaLog(ricalcolati, elencaFile(ricalcolati, QStringLiteral("*.edi")), ctx.prg, ui).esito,
-                  EsitoRinomina::completato);
-        for (const QString& nome : elencaFile(dir(kCartellaDaInserire), QStringLiteral("*.edi")))
-            EXPECT_EQ(leggiEInserisci(nome).fine, FineInserimento::Inserito) << nome.toStdString();
-        controlla_partecipanti(ctx.prg);
-    }
-};
-
-// The stations of the month as the check takes them from the rankings: category and call.
-std::vector<std::pair<QString, QString>> stazioni(const MeseInserito& mese, const MeseGenerato& m)
-{
-    std::vector<std::pair<QString, QString>> out;
-    QSet<QString> categorie;
-    for (const LogGenerato& l : m.log) categorie.insert(l.categoria);
-    for (const QString& c : categorie) {
-        QStringList righe;
-        EXPECT_EQ(leggiRighe(fileClassificaMensile(mese.dir(kCartellaTrofeo), c, m.meseContest), righe), 0);
-        for (const QString& r : righe.mid(1)) out.emplace_back(c, leggiStazione(r).call);
-    }
-    return out;
-}
 
 TEST(UniciDelMese, OgniUnicoElencatoEOgniCallErratoProposto)
 {
@@ -71,14 +32,15 @@ TEST(UniciDelMese, OgniUnicoElencatoEOgniCallErratoProposto)
     p.quotaUnici = 0.06;
     p.callErrati = 0.2;
     const MeseGenerato m = generaMese(p);
-    MeseInserito mese(m);
+    const test::MeseInserito mese(m);
     const QJsonObject manifesto = generatore::manifesto(m);
     const QString trofeo = mese.dir(kCartellaTrofeo);
 
     // Every station's unique calls, with the filters of the calls with a log and in the archive.
     QHash<QString, QStringList> voci;  // category and station (a station may log several bands): its entries
     int stazioniControllate = 0;
-    for (const auto& [categoria, call] : stazioni(mese, m)) {
+    for (const auto& [categoria, s] : mese.stazioni()) {
+        const QString& call = s.call;
         QsoBanda esaminati, altri;
         ASSERT_TRUE(preparaLibreriaUnici(mese.dir.path(), trofeo, categoria, call, esaminati, altri).riuscito());
         ASSERT_GT(esaminati.numero(), 0) << call.toStdString();
@@ -161,7 +123,7 @@ TEST(UniciDelMese, DISABLED_VelocitaUnici)
     p.qsoPerLog = 150;
     p.variazioneQso = 0;
     const MeseGenerato m = generaMese(p);
-    MeseInserito mese(m);
+    const test::MeseInserito mese(m);
     // A call archive of 200,000 entries, as big as the program takes.
     QStringList archivio;
     archivio.reserve(200000);
@@ -172,7 +134,8 @@ TEST(UniciDelMese, DISABLED_VelocitaUnici)
     orologio.start();
     qint64 peggiore = 0, preparazione = 0, ricerca = 0;
     int voci = 0, qso = 0;
-    for (const auto& [categoria, call] : stazioni(mese, m)) {
+    for (const auto& [categoria, s] : mese.stazioni()) {
+        const QString& call = s.call;
         QElapsedTimer una;
         una.start();
         QsoBanda esaminati, altri;
