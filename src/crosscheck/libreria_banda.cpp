@@ -1,6 +1,8 @@
 #include "crosscheck/libreria_banda.h"
 
+#include <QMutex>
 #include <algorithm>
+#include <vector>
 
 #include "contest/nomi_file.h"
 #include "contest/righe_librerie.h"
@@ -52,6 +54,20 @@ bool rigaAnnullata(const QString& riga)
     return riga.contains(QLatin1String("ERROR")) || riga.contains(QLatin1String("DELETED"));
 }
 
+// The band's lines joined and cut into their pieces once, for every station of the band
+// that is checked after: a check moves from station to station of one band, and decoding
+// and cutting the whole band for each of them made a month's checks quadratic. The files
+// are still read for each station; the pieces are kept while both hold the same bytes.
+struct BandaLetta {
+    QString fileCasa, fileEstera;
+    std::optional<QByteArray> casa, estera;  // the bytes read; none for a missing file
+    QStringList unite;  // every line, for the joined work file
+    QsoBanda qso;       // the lines kept, cut into their pieces, in file order
+};
+
+QMutex mutexBanda;
+BandaLetta bandaLetta;
+
 }  // namespace
 
 std::optional<std::pair<QString, QString>> categorieDellaBanda(const QString& categoria)
@@ -99,25 +115,46 @@ EsitoLibreriaBanda unisciEDividiLibreria(const QString& cartella_trofeo, const Q
     }
 
     // Home library first, then the foreign one; a category without logs has no library.
-    QStringList unite;
-    const std::pair<const char*, int> letture[] = {{b->casa, passi.casa}, {b->estera, passi.estera}};
-    for (const auto& [codice, passo] : letture) {
-        QStringList righe;
-        const int r = leggiRighe(fileLibreria(cartella_trofeo, QLatin1String(codice)), righe);
+    QMutexLocker lock(&mutexBanda);
+    BandaLetta& letta = bandaLetta;
+    const QString fileCasa = fileLibreria(cartella_trofeo, QLatin1String(b->casa));
+    const QString fileEstera = fileLibreria(cartella_trofeo, QLatin1String(b->estera));
+    std::optional<QByteArray> byte[2];
+    const std::pair<const QString*, int> letture[] = {{&fileCasa, passi.casa}, {&fileEstera, passi.estera}};
+    for (int i = 0; i < 2; ++i) {
+        QByteArray b;
+        const int r = leggiByte(*letture[i].first, b);
         if (r == err::file_non_trovato) continue;
-        if (r != err::nessuno) return {r, passo, false};
-        unite << righe;
+        if (r != err::nessuno) return {r, letture[i].second, false};
+        byte[i] = std::move(b);
+    }
+    if (letta.fileCasa != fileCasa || letta.fileEstera != fileEstera || letta.casa != byte[0] ||
+        letta.estera != byte[1]) {
+        letta = BandaLetta{fileCasa, fileEstera, byte[0], byte[1], {}, {}};
+        for (const auto& b : byte)
+            if (b) letta.unite << dividiInRighe(decodificaCp1252(*b));
+        for (QStringList* l : {&letta.qso.righe, &letta.qso.qso, &letta.qso.call, &letta.qso.locatori, &letta.qso.code})
+            l->reserve(letta.unite.size());
+        for (const QString& riga : std::as_const(letta.unite))
+            if (riga.size() >= kLunghezzaMinima && !rigaAnnullata(riga)) aggiungiQso(letta.qso, riga);
     }
     // The three files below are made again at every check of a station: work files, written
     // in place without a sync (a check writes them for each of a month's stations).
-    if (const int r = scriviFileDiLavoro(fileLibreriaBanda(cartella_trofeo, categoria), unite); r != err::nessuno)
+    if (const int r = scriviFileDiLavoro(fileLibreriaBanda(cartella_trofeo, categoria), letta.unite);
+        r != err::nessuno)
         return {r, passi.scrittura, false};
 
+    // The pieces are shared with the cut band, not copied.
+    const QsoBanda& tutte = letta.qso;
     for (QsoBanda* q : {&esaminati, &altri})
-        for (QStringList* l : {&q->righe, &q->qso, &q->call, &q->locatori, &q->code}) l->reserve(unite.size());
-    for (const QString& riga : std::as_const(unite)) {
-        if (riga.size() < kLunghezzaMinima || rigaAnnullata(riga)) continue;
-        aggiungiQso(proprietario(riga) == call_esaminato ? esaminati : altri, riga);
+        for (QStringList* l : {&q->righe, &q->qso, &q->call, &q->locatori, &q->code}) l->reserve(tutte.numero());
+    for (qsizetype i = 0; i < tutte.righe.size(); ++i) {
+        QsoBanda& q = proprietario(tutte.righe[i]) == call_esaminato ? esaminati : altri;
+        q.righe << tutte.righe[i];
+        q.qso << tutte.qso[i];
+        q.call << tutte.call[i];
+        q.locatori << tutte.locatori[i];
+        q.code << tutte.code[i];
     }
     if (const int r = scriviFileDiLavoro(fileAltri, altri.righe); r != err::nessuno) return {r, passi.altri, false};
     if (const int r = scriviFileDiLavoro(fileEsaminati, esaminati.righe); r != err::nessuno)
