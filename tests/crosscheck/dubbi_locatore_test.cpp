@@ -80,6 +80,28 @@ TEST(LibreriaBanda, CasaPrimaPoiEsteraEDivisaPerProprietario)
     EXPECT_EQ(c.esaminati.code[9], QString());
 }
 
+// The band is cut once for all its stations: a library changed between two checks, even to
+// the same size within the same instant, is read anew.
+TEST(LibreriaBanda, UnaLibreriaCambiataTraDueStazioniELettaDiNuovo)
+{
+    BandaDiProva b;
+    const QString casa = b.trofeo(QStringLiteral("2HB/2HBlibreria.qso"));
+    Controllo prima(b);
+    ASSERT_TRUE(prima.esito.riuscito());
+    ASSERT_EQ(prima.esaminati.call[0], QStringLiteral("DL1XYZ      "));
+    QByteArray byte;
+    ASSERT_EQ(leggiByte(casa, byte), 0);
+    const qsizetype dove = byte.indexOf("DL1XYZ");
+    ASSERT_GE(dove, 0);
+    byte.replace(dove, 6, "DL1XYQ");
+    ASSERT_EQ(scriviByte(casa, byte), 0);
+    Controllo dopo(b, QStringLiteral("HB9BBB"));
+    Controllo ancora(b);
+    EXPECT_EQ(ancora.esaminati.call[0], QStringLiteral("DL1XYQ      "));
+    EXPECT_EQ(ancora.esaminati.numero(), prima.esaminati.numero());
+    EXPECT_EQ(ancora.altri.righe, prima.altri.righe);
+}
+
 TEST(LibreriaBanda, LibrerieMancantiEBandeSenzaLibreria)
 {
     BandaDiProva b;
