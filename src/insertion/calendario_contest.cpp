@@ -1,5 +1,7 @@
 #include "insertion/calendario_contest.h"
 
+#include <QDate>
+
 #include "contest/nomi_file.h"
 
 #include "contest/vb.h"
@@ -10,44 +12,48 @@ namespace velk {
 
 namespace {
 
-// Columns of the calendar: the codes that share a date, and the dates of each month of the
-// calendar year (first, second and third Tuesday, second Thursday, fourth Tuesday).
+// Columns of the calendar: the codes that share a date, and the day of the month they meet
+// on (the n-th weekday: first, second and third Tuesday, second Thursday, fourth Tuesday).
 struct ColonnaCalendario {
     const char* codici[10];
-    const char* date[12];
+    int giorno;  // Qt::DayOfWeek
+    int n;
 };
 
 const char* const kMesi[12] = {"GENNAIO", "FEBBRAIO", "MARZO",     "APRILE",  "MAGGIO",   "GIUGNO",
                                "LUGLIO",  "AGOSTO",   "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE"};
 
 const ColonnaCalendario kColonne[] = {
-    {{"2HB", "2EC"},
-     {"210105", "210202", "210302", "210406", "210504", "210601", "210706", "210803", "210907", "211005", "211102",
-      "211207"}},
-    {{"3HB", "3EC"},
-     {"210112", "210209", "210309", "210413", "210511", "210608", "210713", "210810", "210914", "211012", "211109",
-      "211214"}},
-    {{"4HB", "4EC"},
-     {"210119", "210216", "210316", "210420", "210518", "210615", "210720", "210817", "210921", "211019", "211116",
-      "211221"}},
-    {{"1HB", "1EC"},
-     {"210114", "210211", "210311", "210408", "210513", "210610", "210708", "210812", "210909", "211014", "211111",
-      "211209"}},
-    {{"23H", "57H", "10H", "24H", "47H", "23E", "57E", "10E", "24E", "47E"},
-     {"210126", "210223", "210323", "210427", "210525", "210622", "210727", "210824", "210928", "211026", "211123",
-      "211228"}},
+    {{"2HB", "2EC"}, Qt::Tuesday, 1},
+    {{"3HB", "3EC"}, Qt::Tuesday, 2},
+    {{"4HB", "4EC"}, Qt::Tuesday, 3},
+    {{"1HB", "1EC"}, Qt::Thursday, 2},
+    {{"23H", "57H", "10H", "24H", "47H", "23E", "57E", "10E", "24E", "47E"}, Qt::Tuesday, 4},
 };
+
+// The n-th `giorno` of a month, as "AAMMGG".
+QString ennesimoGiorno(int anno, int mese, int giorno, int n)
+{
+    QDate d(anno, mese, 1);
+    d = d.addDays((giorno - d.dayOfWeek() + 7) % 7 + 7 * (n - 1));
+    return d.toString(QStringLiteral("yyMMdd"));
+}
 
 }  // namespace
 
 QString dataPropostaCalendario(const QString& mese_contest, const QString& anno_contest, const QString& C)
 {
+    // The calendar of the contest year: the table the rules come from held the dates of one
+    // year only, and proposed them for every other.
+    bool numero = false;
+    const int anno = anno_contest.toInt(&numero);
+    if (!numero || !QDate(anno, 1, 1).isValid()) return {};
     for (int m = 0; m < 12; ++m) {
         if (mese_contest != QString::fromLatin1(kMesi[m]) + QLatin1Char(' ') + anno_contest) continue;
         for (const ColonnaCalendario& col : kColonne)
             for (const char* codice : col.codici)
                 if (codice && C == QLatin1String(codice))
-                    return C + QLatin1Char(' ') + QString::fromLatin1(col.date[m]);
+                    return C + QLatin1Char(' ') + ennesimoGiorno(anno, m + 1, col.giorno, col.n);
     }
     return {};
 }

@@ -7,7 +7,8 @@
 namespace velk {
 
 // The calendar's proposal for category `C` in the contest month: the code, a blank and the
-// date (year, month, day, two digits each); empty for a month or a code it does not know.
+// date (year, month, day, two digits each) in the contest year; empty for a month or a code
+// it does not know.
 // The month is recognised when `mese_contest` equals the month name, a blank and
 // `anno_contest`; the code is compared exactly.
 QString dataPropostaCalendario(const QString& mese_contest, const QString& anno_contest, const QString& C);

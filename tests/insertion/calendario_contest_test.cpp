@@ -9,10 +9,10 @@
 namespace velk {
 namespace {
 
-// The n-th given weekday of a month of the calendar year.
-QString ennesimo(int mese, int giorno, int n)
+// The n-th given weekday of a month.
+QString ennesimo(int anno, int mese, int giorno, int n)
 {
-    QDate d(2021, mese, 1);
+    QDate d(anno, mese, 1);
     while (d.dayOfWeek() != giorno) d = d.addDays(1);
     return d.addDays(7 * (n - 1)).toString(QStringLiteral("yyMMdd"));
 }
@@ -33,20 +33,31 @@ TEST(Calendario, OgniMeseSegueLaSuaRegola)
         {{"1HB", "1EC"}, Qt::Thursday, 2},
         {{"23H", "57H", "10H", "24H", "47H", "23E", "57E", "10E", "24E", "47E"}, Qt::Tuesday, 4},
     };
-    for (int m = 0; m < 12; ++m) {
-        const QString mese = QLatin1String(mesi[m]) + QStringLiteral(" 2024");
-        for (const Regola& r : regole)
-            for (const QString& c : r.codici)
-                EXPECT_EQ(dataPropostaCalendario(mese, QStringLiteral("2024"), c),
-                          c + QLatin1Char(' ') + ennesimo(m + 1, r.giorno, r.n))
-                    << mesi[m] << ' ' << c.toStdString();
-        for (const char* senza : {"5HB", "5EC", "76H", "76E", "2hb"})
-            EXPECT_EQ(dataPropostaCalendario(mese, QStringLiteral("2024"), QLatin1String(senza)), QString()) << senza;
+    for (int anno : {2021, 2024, 2027}) {
+        const QString a = QString::number(anno);
+        for (int m = 0; m < 12; ++m) {
+            const QString mese = QLatin1String(mesi[m]) + QLatin1Char(' ') + a;
+            for (const Regola& r : regole)
+                for (const QString& c : r.codici)
+                    EXPECT_EQ(dataPropostaCalendario(mese, a, c),
+                              c + QLatin1Char(' ') + ennesimo(anno, m + 1, r.giorno, r.n))
+                        << mesi[m] << ' ' << anno << ' ' << c.toStdString();
+            for (const char* senza : {"5HB", "5EC", "76H", "76E", "2hb"})
+                EXPECT_EQ(dataPropostaCalendario(mese, a, QLatin1String(senza)), QString()) << senza;
+        }
     }
-    EXPECT_EQ(dataPropostaCalendario(QStringLiteral("OTTOBRE 2024"), QStringLiteral("2024"), QStringLiteral("2HB")),
-              QStringLiteral("2HB 211005"));
+    // The dates of the contest year, not of the year the calendar was first written for.
     EXPECT_EQ(dataPropostaCalendario(QStringLiteral("GENNAIO 2021"), QStringLiteral("2021"), QStringLiteral("2HB")),
               QStringLiteral("2HB 210105"));
+    EXPECT_EQ(dataPropostaCalendario(QStringLiteral("OTTOBRE 2021"), QStringLiteral("2021"), QStringLiteral("2HB")),
+              QStringLiteral("2HB 211005"));
+    EXPECT_EQ(dataPropostaCalendario(QStringLiteral("OTTOBRE 2024"), QStringLiteral("2024"), QStringLiteral("2HB")),
+              QStringLiteral("2HB 241001"));
+    // The fourth Tuesday, not the last: March 2026 has five.
+    EXPECT_EQ(dataPropostaCalendario(QStringLiteral("MARZO 2026"), QStringLiteral("2026"), QStringLiteral("23H")),
+              QStringLiteral("23H 260324"));
+    EXPECT_EQ(dataPropostaCalendario(QStringLiteral("DICEMBRE 2026"), QStringLiteral("2026"), QStringLiteral("1HB")),
+              QStringLiteral("1HB 261210"));
     // A month label of another year than the contest year is not recognised.
     EXPECT_EQ(dataPropostaCalendario(QStringLiteral("OTTOBRE 2023"), QStringLiteral("2024"), QStringLiteral("2HB")),
               QString());

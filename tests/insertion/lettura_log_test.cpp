@@ -183,7 +183,7 @@ TEST(LetturaLog, DataDelContestDalCalendario)
     ASSERT_EQ(b.ui.shown().size(), 1u);
     EXPECT_EQ(b.ui.shown()[0].kind, QStringLiteral("input"));
     EXPECT_EQ(b.ui.shown()[0].title, QStringLiteral("CATEGORIA spazio  DATA CONTEST"));
-    EXPECT_EQ(b.ui.shown()[0].proposed, QStringLiteral("2HB 211005"));
+    EXPECT_EQ(b.ui.shown()[0].proposed, QStringLiteral("2HB 241001"));
     EXPECT_TRUE(b.ui.shown()[0].text.contains(QStringLiteral(" Scrivi la categoria e data del contest ( 2HB AAMMGG )")));
     EXPECT_FALSE(esisteFile(b(QStringLiteral("Trofeo_VELK/2HB/2HB data contest.dat"))));
 
