@@ -83,6 +83,14 @@ int carica_biblioteca_estera(ListeMese& liste, const QString& percorso)
 {
     QStringList righe;
     if (const int e = leggiRighe(percorso, righe); e != err::nessuno) return e;
+    riempiBibliotecaEstera(liste, righe);
+    return err::nessuno;
+}
+
+void riempiBibliotecaEstera(ListeMese& liste, const QStringList& righe)
+{
+    // A short line carries no entry but keeps its place, so that the lists stay parallel to
+    // the lines of the file.
     QStringList voci, calls, locatori;
     voci.reserve(righe.size());
     calls.reserve(righe.size());
@@ -101,7 +109,6 @@ int carica_biblioteca_estera(ListeMese& liste, const QString& percorso)
     liste.numero_righe_estere = liste.contatore_righe_estere;
     liste.db_estero_caricato = 1;
     liste.libreria_estera_caricata = 1;
-    return err::nessuno;
 }
 
 }  // namespace velk

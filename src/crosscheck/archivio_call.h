@@ -48,5 +48,7 @@ LetturaArchivio leggiArchivioCall(const QString& percorso, FormaVoceArchivio for
 // counts and the loaded flags). Returns 0, or the file error; on an error `liste` keeps
 // what it held.
 int carica_biblioteca_estera(ListeMese& liste, const QString& percorso);
+// The same from the file's lines, already read.
+void riempiBibliotecaEstera(ListeMese& liste, const QStringList& righe);
 
 }  // namespace velk

@@ -4,6 +4,7 @@
 
 #include "contest/categorie.h"
 #include "contest/nomi_file.h"
+#include "crosscheck/archivio_call.h"
 #include "programma/stato.h"
 #include "contest/vb.h"
 #include "platform/files.h"
@@ -100,27 +101,9 @@ bool caricaLibreriaEstera(VariabiliPrg& prg, const SegnalaErrore& segnala)
     prg.liste.contatore_righe_estere = 0;
     prg.liste.db_estero_caricato = 0;
     QStringList righe;
-    const Lettura l = leggi(unisci(prg.percorsi.cartella_trofeo, QStringLiteral("Biblioteca_VELK/biblioteca_estera.VELK")), 120,
-                            segnala, righe);
+    const Lettura l = leggi(fileBibliotecaEstera(prg.percorsi.cartella_trofeo), 120, segnala, righe);
     if (l == Lettura::Fermato) return false;
-    if (l != Lettura::Letto) return true;
-    prg.liste.libreria_estera.clear();
-    prg.liste.libreria_estera_copia.clear();
-    prg.liste.call_esteri.clear();
-    prg.liste.locatori_esteri.clear();
-    for (const QString& riga : righe) {
-        // A short line carries no entry but keeps its place, so that the four lists stay
-        // parallel to the lines of the file.
-        ++prg.liste.contatore_righe_estere;
-        const bool voce = riga.size() >= 27;
-        prg.liste.libreria_estera << (voce ? riga : QString());
-        prg.liste.libreria_estera_copia << (voce ? riga : QString());
-        prg.liste.call_esteri << (voce ? Left(riga, 12) : QString());
-        prg.liste.locatori_esteri << (voce ? Mid(riga, 13, 6) : QString());
-    }
-    prg.liste.numero_righe_estere = prg.liste.contatore_righe_estere;
-    prg.liste.db_estero_caricato = 1;
-    prg.liste.libreria_estera_caricata = 1;
+    if (l == Lettura::Letto) riempiBibliotecaEstera(prg.liste, righe);
     return true;
 }
 
@@ -145,7 +128,7 @@ bool caricaLibrerieTotali(VariabiliPrg& prg, const SegnalaErrore& segnala)
 
 bool testArchivioCall(VariabiliPrg& prg, const SegnalaErrore& segnala)
 {
-    const int e = provaApertura(unisci(prg.percorsi.cartella_programma, kNomeArchivioCall));
+    const int e = provaApertura(fileArchivioCall(prg.percorsi.cartella_programma));
     if (e == err::file_non_trovato || e == err::percorso_non_trovato) {
         prg.liste.archivio_non_disponibile = 1;
         return true;

@@ -43,7 +43,6 @@ bool caricaLibreriaEstera(VariabiliPrg& prg, const SegnalaErrore& segnala);
 bool caricaLibrerieTotali(VariabiliPrg& prg, const SegnalaErrore& segnala);
 
 // ---- call archive and monthly rankings ---------------------------------------------------------
-inline const QString kNomeArchivioCall = QStringLiteral("Orvan_book.bin");
 // Sets archivio_non_disponibile when the archive is missing beside the program.
 bool testArchivioCall(VariabiliPrg& prg, const SegnalaErrore& segnala);
 
