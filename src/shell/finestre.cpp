@@ -7,7 +7,7 @@
 #include "scoring/finestra_bonus.h"
 #include "scoring/finestra_overall.h"
 #include "scoring/finestra_sezioni_testo.h"
-#include "shell/finestra_archivio.h"
+#include "crosscheck/finestra_archivio.h"
 #include "shell/finestra_config.h"
 #include "shell/finestra_info.h"
 #include "shell/finestra_mese.h"

@@ -1,9 +1,12 @@
+#include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
 #include "platform/scorrimento_lista.h"
 #include "programma/contesto.h"
-#include "shell/finestra_archivio.h"
+#include "crosscheck/finestra_archivio.h"
 #include "testutil.h"
 
 using namespace velk;
@@ -31,9 +34,17 @@ TEST(Archivio, SearchForACallOrALocator)
     ui.queue("cancel");
     w.cerca_Click();
     EXPECT_EQ(w.Lista_trovati->count(), 0);
+    // Shown, it lists the entries in memory and their number.
     w.show();
+    ASSERT_EQ(w.lista_archivio->model()->rowCount(), 4);
+    EXPECT_EQ(w.lista_archivio->model()->index(2, 0).data().toString(), "hb9low      JN36");
+    EXPECT_EQ(w.tot_in_archivio->text(), "4");
     w.Command1_Click();
     EXPECT_FALSE(w.isVisible());
+    ctx.prg.liste.contatore_archivio = 3;
+    w.show();
+    EXPECT_EQ(w.lista_archivio->model()->rowCount(), 3);
+    EXPECT_EQ(w.tot_in_archivio->text(), "3");
 }
 
 TEST(ScorrimentoLista, ExtentFromTheWidestLine)

@@ -6,7 +6,9 @@
 #include <QWidget>
 
 class QLineEdit;
+class QListView;
 class QListWidget;
+class QStringListModel;
 
 namespace velk {
 
@@ -22,17 +24,25 @@ class FinestraArchivio : public QWidget {
 public:
     explicit FinestraArchivio(Contesto& ctx);
 
+    // Lists the archive entries held in memory and their number; done whenever the window
+    // shows, so that it shows what the last loading of the archive left.
+    void mostraArchivio();
+
 public slots:
     void cerca_Click();
     void Command1_Click();
 
 public:
-    QListWidget* lista_archivio = nullptr;
+    QListView* lista_archivio = nullptr;  // up to 200,000 entries: a view over a model
     QLineEdit* tot_in_archivio = nullptr;
     QListWidget* Lista_trovati = nullptr;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     Contesto& ctx_;
+    QStringListModel* modello_ = nullptr;
 };
 
 }  // namespace velk

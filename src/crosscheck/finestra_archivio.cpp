@@ -1,11 +1,15 @@
-#include "shell/finestra_archivio.h"
+#include "crosscheck/finestra_archivio.h"
+
+#include <algorithm>
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include "platform/nomi.h"
@@ -32,9 +36,13 @@ FinestraArchivio::FinestraArchivio(Contesto& ctx) : ctx_(ctx)
     nomina(frame, QStringLiteral("Frame_archivio"));
     auto* g = new QGridLayout(frame);
     const QFont fisso(QStringLiteral("Courier New"));
-    lista_archivio = new QListWidget(frame);
+    lista_archivio = new QListView(frame);
     nomina(lista_archivio, QStringLiteral("lista_archivio"));
     lista_archivio->setFont(fisso);
+    lista_archivio->setUniformItemSizes(true);
+    lista_archivio->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    modello_ = new QStringListModel(this);
+    lista_archivio->setModel(modello_);
     auto* label13 = new QLabel(QStringLiteral("Call in archivio"), frame);
     nomina(label13, QStringLiteral("Label13"));
     tot_in_archivio = new QLineEdit(QStringLiteral("0"), frame);
@@ -56,6 +64,20 @@ FinestraArchivio::FinestraArchivio(Contesto& ctx) : ctx_(ctx)
     connect(cerca, &QPushButton::clicked, this, &FinestraArchivio::cerca_Click);
     connect(chiudi, &QPushButton::clicked, this, &FinestraArchivio::Command1_Click);
     resize(460, 420);
+}
+
+void FinestraArchivio::mostraArchivio()
+{
+    const ListeMese& l = ctx_.prg.liste;
+    const qsizetype n = std::clamp<qsizetype>(l.contatore_archivio, 0, l.archivio_call.size());
+    modello_->setStringList(l.archivio_call.mid(0, n));
+    tot_in_archivio->setText(QString::number(n));
+}
+
+void FinestraArchivio::showEvent(QShowEvent* e)
+{
+    mostraArchivio();
+    QWidget::showEvent(e);
 }
 
 void FinestraArchivio::cerca_Click()
