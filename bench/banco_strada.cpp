@@ -7,10 +7,10 @@
 // each step counts.
 // Printed: each step's time, the peak memory of each road, the ratio of the doubled month
 // to the single one, and the floor (every received log read once and written once through
-// the program's own durable rewrite) with the ratio of the road to it. Then the check run of
-// every station of the inserted month (its band's QSOs gathered, the locator doubts found
-// and each weighed with the checker's default answers), as plain code: its time per QSO and
-// its slowest station.
+// the program's own durable rewrite) with the ratio of the road to it. Then the checks of
+// every station of the inserted month as plain code, with the checker's default answers:
+// the check run (its band's QSOs gathered, the locator doubts found and each weighed), the
+// unique calls and the NOT-in-log search; the time per QSO and the slowest station.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,6 +29,8 @@
 #include "crosscheck/dubbi_locatore.h"
 #include "crosscheck/libreria_banda.h"
 #include "crosscheck/registro_errori.h"
+#include "crosscheck/ricerca_notinlog.h"
+#include "crosscheck/unici.h"
 #include "generatore.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -145,11 +147,14 @@ struct Misura {
     double strada = 0;
     double pavimento = 0;
     double picco = 0;
-    // The check run of every station.
-    double controllo = 0;
+    // The checks of every station.
+    double controllo = 0;  // all three
+    double dubbiTempo = 0, uniciTempo = 0, notInLogTempo = 0;
     double stazionePiuLenta = 0;
     int qsoControllati = 0;
     int dubbi = 0;
+    int unici = 0;
+    int notInLog = 0;
 };
 
 template <class F>
@@ -171,8 +176,8 @@ struct Mese {
     int log = 0;
 };
 
-// The check run of every station of the month inserted in `prog`, as the cross-check window
-// runs it when it moves to a station, with the default answer to each doubt.
+// The checks of every station of the month inserted in `prog`, as the cross-check window
+// runs them when it moves to a station, with the default answer to each question.
 void controllaOgniStazione(const QString& prog, const Mese& mese, Misura& m)
 {
     VariabiliPrg prg;
@@ -180,6 +185,7 @@ void controllaOgniStazione(const QString& prog, const Mese& mese, Misura& m)
     prg.percorsi.cartella_trofeo = unisci(prog, kCartellaTrofeo);
     controlla_partecipanti(prg);
     const QString& trofeo = prg.percorsi.cartella_trofeo;
+    const auto secondiDa = [](const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; };
     QElapsedTimer tutto;
     tutto.start();
     for (const QString& data : mese.date) {
@@ -188,22 +194,45 @@ void controllaOgniStazione(const QString& prog, const Mese& mese, Misura& m)
         if (leggiRighe(fileClassificaMensile(trofeo, categoria, mese.meseContest), classifica) != err::nessuno)
             fallisci(QStringLiteral("no ranking of ") + categoria);
         for (const QString& riga : classifica.mid(1)) {
-            QElapsedTimer una;
+            QElapsedTimer una, passo;
             una.start();
-            const QString call = leggiStazione(riga).call;
+            passo.start();
+            const StazioneDaControllare s = leggiStazione(riga);
             QsoBanda esaminati, altri;
-            if (!preparaLibreriaBanda(prog, trofeo, categoria, call, esaminati, altri).riuscito())
-                fallisci(QStringLiteral("check run: the band of ") + call);
+            if (!preparaLibreriaBanda(prog, trofeo, categoria, s.call, esaminati, altri).riuscito())
+                fallisci(QStringLiteral("check run: the band of ") + s.call);
             qsoConLocatoreErrato(esaminati);
-            const EsitoDubbi d = cercaDubbi(esaminati, altri, prg.liste.partecipanti, categoria, call,
+            const EsitoDubbi d = cercaDubbi(esaminati, altri, prg.liste.partecipanti, categoria, s.call,
                                             filePartecipanti(trofeo, categoria));
             for (const QString& voce : d.voci) valutaDubbio(voce, altri, prg.liste.partecipanti, categoria, 0);
+            m.dubbiTempo += secondiDa(passo);
+
+            passo.restart();
+            QsoBanda esaminatiUnici, altriUnici;
+            if (!preparaLibreriaUnici(prog, trofeo, categoria, s.call, esaminatiUnici, altriUnici).riuscito())
+                fallisci(QStringLiteral("unique calls: the band of ") + s.call);
+            const EsitoUnici u = cercaUnici(esaminatiUnici, altriUnici, {true, true, false}, prg.liste.partecipanti,
+                                            prg.liste.archivio_call, std::nullopt);
+            m.uniciTempo += secondiDa(passo);
+
+            passo.restart();
+            const LibreriaTotale totale = leggiLibreriaTotale(trofeo, categoria);
+            if (totale.errore != err::nessuno) fallisci(QStringLiteral("NOT in log: ") + totale.fileNonLetto);
+            DatiNotInLog n;
+            n.categoria = categoria;
+            n.call_esaminato = n.call_in_esame = s.call;
+            n.locatore_call_esaminato = s.locatore;
+            const EsitoNotInLog e = cercaNotInLog(esaminati.righe, altri.righe, totale.righe, prg.liste.partecipanti, n);
+            m.notInLogTempo += secondiDa(passo);
+
             m.qsoControllati += esaminati.numero();
             m.dubbi += int(d.voci.size());
-            m.stazionePiuLenta = std::max(m.stazionePiuLenta, double(una.nsecsElapsed()) / 1e9);
+            m.unici += int(u.voci.size());
+            m.notInLog += e.trovati;
+            m.stazionePiuLenta = std::max(m.stazionePiuLenta, secondiDa(una));
         }
     }
-    m.controllo = double(tutto.nsecsElapsed()) / 1e9;
+    m.controllo = secondiDa(tutto);
 }
 
 // One road on a fresh program folder in `cartella`: the floor first, then the three steps.
@@ -307,9 +336,14 @@ Misura misuraMese(const Parametri& p, const QString& cartella, int ripetizioni)
         meglio(migliore.strada, m.strada);
         meglio(migliore.pavimento, m.pavimento);
         meglio(migliore.controllo, m.controllo);
+        meglio(migliore.dubbiTempo, m.dubbiTempo);
+        meglio(migliore.uniciTempo, m.uniciTempo);
+        meglio(migliore.notInLogTempo, m.notInLogTempo);
         meglio(migliore.stazionePiuLenta, m.stazionePiuLenta);
         migliore.qsoControllati = m.qsoControllati;
         migliore.dubbi = m.dubbi;
+        migliore.unici = m.unici;
+        migliore.notInLog = m.notInLog;
         migliore.picco = std::max(migliore.picco, m.picco);
     }
     QDir(cartella).removeRecursively();
@@ -333,14 +367,19 @@ void stampa(const QString& nome, const Misura& m)
                .arg(m.strada / m.pavimento, 6, 'f', 1)
                .arg(m.picco, 6, 'f', 1)
         << Qt::endl;
-    out << QStringLiteral("%1 check run of every station: %2 QSOs, %3 doubts in %4 | %5 ms per QSO | slowest "
-                          "station %6 ms")
+    const auto perQso = [&](double s) { return QString::number(s * 1000 / std::max(1, m.qsoControllati), 'f', 4); };
+    out << QStringLiteral("%1 checks of every station (%2 QSOs) %3 | %4 ms per QSO | slowest station %5 ms | "
+                          "check run %6 (%7 doubts) | unique calls %8 (%9 entries) | NOT in log %10 (%11 findings)")
                .arg(QString(), -8)
                .arg(m.qsoControllati)
-               .arg(m.dubbi)
-               .arg(secondi(m.controllo))
-               .arg(m.controllo * 1000 / std::max(1, m.qsoControllati), 0, 'f', 4)
+               .arg(secondi(m.controllo), perQso(m.controllo))
                .arg(m.stazionePiuLenta * 1000, 0, 'f', 1)
+               .arg(secondi(m.dubbiTempo))
+               .arg(m.dubbi)
+               .arg(secondi(m.uniciTempo))
+               .arg(m.unici)
+               .arg(secondi(m.notInLogTempo))
+               .arg(m.notInLog)
         << Qt::endl;
 }
 
