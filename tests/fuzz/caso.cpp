@@ -20,6 +20,7 @@
 #include "preparation/ricalcolo.h"
 #include "ricerca_nomi.h"
 #include "shell/applicazione.h"
+#include "shell/mese.h"
 
 namespace velk::fuzz {
 
@@ -198,6 +199,9 @@ Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella)
     c.anno = QString::number(p.anno);
     c.uscita = Uscita(caso.intero(0, 2));
     c.pittura = caso.probabilita(0.1);
+    c.giri = caso.probabilita(0.2) ? 2 : 1;
+    // Now and then the user picks another month than the logs'.
+    if (caso.probabilita(0.05)) c.voceMese = nomiMesi()[size_t(caso.intero(0, 11))].voce;
 
     // Mostly every log at one step of the road, now and then spread over all three.
     const double r = caso.reale();
@@ -271,23 +275,25 @@ QStringList descrizione(const Caso& caso)
     return out;
 }
 
-EsitoCaso percorriStrada(const Caso& caso)
-{
-    qputenv("VELK_TODAY", caso.oggi.toLatin1());
-    qputenv("VELK_ANNUAL_ROOT", QFile::encodeName(caso.archivioAnnuale()));
-    qunsetenv("VELK_UPDATE_URL");
+namespace {
 
-    std::optional<SenzaPittura> senzaPittura;
-    if (!caso.pittura) senzaPittura.emplace();
-    EsitoCaso esito;
-    DialoghiSeminati ui(caso.seme ^ 0x5EEDu);
+// One start of the program on the case's folder, down the road as far as it goes.
+void giro(const Caso& caso, int numero, EsitoCaso& esito)
+{
+    DialoghiSeminati ui(caso.seme ^ (0x5EEDu + quint32(numero)));
     ui.onShown = [&](const DialogRecord& r) { esito.traccia << formatDialogRecord(r); };
+    esito.traccia << QStringLiteral("[giro] %1").arg(numero + 1);
+    const auto finito = [&] { return ui.ended(); };
+    const auto passo = [&](const QString& p) {
+        esito.passi << p;
+        esito.traccia << QStringLiteral("[passo] ") + p;
+    };
     {
         Applicazione app(ui, {caso.programma()});
-        const auto finito = [&] { return ui.ended(); };
         app.avvia();
         assesta();
 
+        // The month dialog and the options come at the first start only.
         if (!finito()) {
             scegli("VELK_00_Mese", "Combo_mese", caso.voceMese);
             scegli("VELK_00_Mese", "Combo_anno", caso.anno);
@@ -295,10 +301,6 @@ EsitoCaso percorriStrada(const Caso& caso)
         }
         if (!finito()) premi("VELK_00_Config", "Command2");
 
-        const auto passo = [&](const QString& p) {
-            esito.passi << p;
-            esito.traccia << QStringLiteral("[passo] ") + p;
-        };
         if (!finito() && voce("restore_1KM")) {
             passo(QStringLiteral("ricalcolo"));
             if (!finito()) premi("VELK_14_restore_1km", "rinomina");
@@ -319,6 +321,7 @@ EsitoCaso percorriStrada(const Caso& caso)
             // A press reads the inbox until a log is refused; a press that moves nothing may
             // have been a question answered "no", so the run is stuck only at the second.
             int fermi = 0;
+            esito.bloccato = false;
             for (int k = 0; k < int(prima.size()) + 4 && !finito(); ++k) {
                 if (!premi("VELK_01_input_log", "caricaedi")) break;
                 ++esito.letture;
@@ -338,7 +341,7 @@ EsitoCaso percorriStrada(const Caso& caso)
             }
         }
 
-        esito.terminato = finito();
+        esito.terminato = esito.terminato || finito();
         if (!finito() && caso.uscita != Uscita::nessuna) {
             passo(QStringLiteral("uscita"));
             if (caso.uscita == Uscita::pulsante) premi("VELK_01_input_log", "esci");
@@ -346,8 +349,23 @@ EsitoCaso percorriStrada(const Caso& caso)
         }
     }
     assesta();
-    esito.dialoghi = int(ui.shown().size());
-    esito.erroreCopione = ui.failure();
+    esito.dialoghi += int(ui.shown().size());
+    if (esito.erroreCopione.isEmpty()) esito.erroreCopione = ui.failure();
+}
+
+}  // namespace
+
+EsitoCaso percorriStrada(const Caso& caso)
+{
+    qputenv("VELK_TODAY", caso.oggi.toLatin1());
+    qputenv("VELK_ANNUAL_ROOT", QFile::encodeName(caso.archivioAnnuale()));
+    qunsetenv("VELK_UPDATE_URL");
+    std::optional<SenzaPittura> senzaPittura;
+    if (!caso.pittura) senzaPittura.emplace();
+
+    EsitoCaso esito;
+    for (int g = 0; g < caso.giri; ++g) giro(caso, g, esito);
+
     qunsetenv("VELK_TODAY");
     qunsetenv("VELK_ANNUAL_ROOT");
     return esito;

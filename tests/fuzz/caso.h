@@ -38,6 +38,7 @@ struct Caso {
     std::vector<LogDelCaso> log;
     Uscita uscita = Uscita::nessuna;
     bool pittura = false;  // the windows are painted (a case in ten), the logs' texts drawn too
+    int giri = 1;          // starts of the program: a user who comes back starts it again
 
     QString programma() const;
     QString archivioAnnuale() const;
@@ -54,7 +55,7 @@ struct EsitoCaso {
     bool terminato = false;  // the program ended by its own decision
     QStringList passi;       // "ricalcolo", "rinomina", "inserimento", "uscita" as taken
     int letture = 0;         // presses of "Leggi file .EDI"
-    bool bloccato = false;   // presses that left the inbox as it was
+    bool bloccato = false;   // presses that left the inbox as it was (at the last start)
     QString ultimoDialogo;   // the last message shown, when the run was stuck
     int dialoghi = 0;
     QString erroreCopione;   // a dialog the script could not answer
@@ -64,7 +65,7 @@ struct EsitoCaso {
 // What a case holds, one line a log: where it enters, its name, its mutations, its token.
 QStringList descrizione(const Caso& caso);
 
-// Runs the real program on the case's folder as a user would.
+// Runs the real program on the case's folder as a user would, once or, coming back, twice.
 EsitoCaso percorriStrada(const Caso& caso);
 
 // Where the tokens were found: a log counts where it went furthest.

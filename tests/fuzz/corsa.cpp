@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QThread>
+#include <csignal>
 #include <deque>
 #include <memory>
 
@@ -280,9 +282,17 @@ void eseguiLotto(const ImpostazioniCorsa& imp, quint64 primo, quint64 casi, QTex
     qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
         if (!testo.startsWith(QLatin1String("This plugin does not support"))) precedente(tipo, contesto, testo);
     });
+    // Faults made on purpose ("crash:N,appeso:N,sanitizer:N"), to show that the run notices them.
+    const QStringList guasti = qEnvironmentVariable("VELK_FUZZ_GUASTO_DI_PROVA").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const auto guasto = [&](const char* tipo, quint64 n) {
+        return guasti.contains(QStringLiteral("%1:%2").arg(QLatin1String(tipo)).arg(n));
+    };
     for (quint64 n = primo; n < primo + casi; ++n) {
         out << kPrefisso << "inizio " << n << '\n';
         out.flush();
+        if (guasto("crash", n)) std::raise(SIGKILL);
+        if (guasto("appeso", n)) QThread::sleep(3600);
+        if (guasto("sanitizer", n)) out << "runtime error: guasto di prova\n";
         const QString cartella = cartellaCaso(imp, n);
         QDir(cartella).removeRecursively();
         const Caso c = preparaCaso(n, imp.seme, cartella);

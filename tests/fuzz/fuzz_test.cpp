@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 
@@ -193,6 +194,35 @@ TEST(Ritrovamento, UnLogSparitoOSoloInUnaCopiaDiLavoroEPerso)
     r = cercaGettoni(c);
     EXPECT_EQ(r.persi, (QStringList{QString::fromLatin1(c.log[0].gettone), QString::fromLatin1(c.log[2].gettone)}));
     EXPECT_EQ(r.inRevisione, 1);
+}
+
+// The run's watch over its child processes: a case that crashes, one that hangs and one that
+// a sanitizer reports on are each pinned to their number, and the other cases still run.
+TEST(Sorveglianza, CrashBloccoESanitizerSonoRepertiDelLoroCasoELaCorsaProsegue)
+{
+    velk::test::CartellaTemporanea tmp;
+    qputenv("VELK_FUZZ_GUASTO_DI_PROVA", "crash:2,appeso:4,sanitizer:6");
+    ImpostazioniCorsa imp;
+    imp.casi = 8;
+    imp.lotto = 8;
+    imp.attesaSecondi = 3;
+    imp.cartella = tmp.path();
+    QString avanzamento;
+    QTextStream log(&avanzamento);
+    BilancioCorsa b = corri(imp, QCoreApplication::applicationFilePath(),
+                            {QStringLiteral("--gtest_filter=CorsaDiFuzz.*")}, log);
+    qunsetenv("VELK_FUZZ_GUASTO_DI_PROVA");
+
+    std::sort(b.reperti.begin(), b.reperti.end(), [](const Reperto& x, const Reperto& y) { return x.caso < y.caso; });
+    ASSERT_EQ(b.reperti.size(), 3u) << b.rapporto(imp).toStdString();
+    EXPECT_EQ(b.reperti[0].caso, 2u);
+    EXPECT_EQ(b.reperti[0].tipo, QStringLiteral("crash"));
+    EXPECT_EQ(b.reperti[1].caso, 4u);
+    EXPECT_EQ(b.reperti[1].tipo, QStringLiteral("appeso"));
+    EXPECT_EQ(b.reperti[2].caso, 6u);
+    EXPECT_EQ(b.reperti[2].tipo, QStringLiteral("sanitizer"));
+    EXPECT_TRUE(b.reperti[2].dettaglio.contains(QStringLiteral("runtime error: guasto di prova")));
+    EXPECT_EQ(b.casi, 6u);
 }
 
 // The run. Under ctest a short one; VELK_FUZZ_CASI and the other settings of corsa.h make it
