@@ -8,8 +8,8 @@
 //   VELK_FUZZ_CASI      number of cases (300)
 //   VELK_FUZZ_SEME      seed of the run (1)
 //   VELK_FUZZ_PRIMO     number of the first case (0)
-//   VELK_FUZZ_PROCESSI  child processes at a time (1)
-//   VELK_FUZZ_LOTTO     cases per child process (250)
+//   VELK_FUZZ_PROCESSI  child processes at a time (2)
+//   VELK_FUZZ_LOTTO     cases per child process (150)
 //   VELK_FUZZ_ATTESA    seconds a case may run before it counts as hung (120)
 //   VELK_FUZZ_CARTELLA  where the run's folder goes (the system's temporary folder); a case's
 //                       folder stays there when the case found something
@@ -32,8 +32,8 @@ struct ImpostazioniCorsa {
     quint32 seme = 1;
     quint64 primo = 0;
     quint64 casi = 300;
-    int processi = 1;
-    quint64 lotto = 250;
+    int processi = 2;
+    quint64 lotto = 150;
     int attesaSecondi = 120;
     QString cartella;
     QString rapporto;

@@ -120,11 +120,6 @@ QByteArray callACaso(int lunghezza, Casuale& caso)
     return c;
 }
 
-// The fields of a record and the text between them, split at ';'.
-QList<QByteArray> campi(const QByteArray& record)
-{
-    return record.split(';');
-}
 
 QByteArray byteInvertiti(QByteArray b, const QByteArray& gettone, Casuale& caso)
 {
@@ -212,7 +207,7 @@ QByteArray callLunghissimo(Righe righe, const QByteArray& gettone, Casuale& caso
         if (pcall >= 0) righe.r[size_t(pcall)] = "PCall=" + call;
         return unisci(righe);
     }
-    QList<QByteArray> c = campi(righe.r[size_t(i)]);
+    QList<QByteArray> c = righe.r[size_t(i)].split(';');
     if (c.size() > 2) c[2] = call;
     else c.append(call);
     righe.r[size_t(i)] = c.join(';');
@@ -258,7 +253,7 @@ QByteArray migliaiaDiRecord(Righe righe, Casuale& caso)
         QByteArray r = modelli[size_t(k) % modelli.size()];
         if (diversi) {
             // Another worked call on each copy, so that they are not all repeats.
-            QList<QByteArray> c = campi(r);
+            QList<QByteArray> c = r.split(';');
             if (c.size() > 2) c[2] += QByteArray::number(k, 36).toUpper();
             r = c.join(';');
         }
