@@ -220,7 +220,8 @@ Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella)
         const generatore::LogGenerato& l = m.log[size_t(i)];
         LogDelCaso d;
         d.ingresso = sparsi ? Ingresso(caso.intero(0, 2)) : tutti;
-        d.gettone = QStringLiteral("VELKFUZZ-%1-%2-%3").arg(numero).arg(c.seme, 8, 16, QLatin1Char('0')).arg(i).toLatin1();
+        d.gettone =
+            QStringLiteral("VELKFUZZ-%1-%2-%3").arg(numero).arg(c.seme, 8, 16, QLatin1Char('0')).arg(i).toLatin1();
 
         QStringList righe = generatore::righeLog(m, l);
         inserisciGettone(righe, d.gettone);
@@ -269,8 +270,8 @@ QStringList descrizione(const Caso& caso)
         const QString dove = l.ingresso == Ingresso::ricevuti      ? kCartellaDaRicalcolare
                              : l.ingresso == Ingresso::ricalcolati ? kCartellaRicalcolati
                                                                    : kCartellaDaInserire;
-        out << QStringLiteral("[log] %1/\"%2\" %3 mutazioni: %4").arg(dove, l.nome, QString::fromLatin1(l.gettone),
-                                                                    m.isEmpty() ? QStringLiteral("nessuna") : m.join(QLatin1Char(' ')));
+        const QString mutazioni = m.isEmpty() ? QStringLiteral("nessuna") : m.join(QLatin1Char(' '));
+        out << QStringLiteral("[log] %1/\"%2\" %3 mutazioni: %4").arg(dove, l.nome, QString::fromLatin1(l.gettone), mutazioni);
     }
     return out;
 }
@@ -332,8 +333,9 @@ void giro(const Caso& caso, int numero, EsitoCaso& esito)
                     esito.bloccato = true;
                     if (!ui.shown().empty()) {
                         const DialogRecord& d = ui.shown().back();
-                        esito.ultimoDialogo = d.kind == QLatin1String("msgbox") ? d.text.section(QLatin1Char('\r'), 0, 1)
-                                                                               : QStringLiteral("[%1] ").arg(d.kind) + d.title;
+                        esito.ultimoDialogo = d.kind == QLatin1String("msgbox")
+                                                  ? d.text.section(QLatin1Char('\r'), 0, 1)
+                                                  : QStringLiteral("[%1] ").arg(d.kind) + d.title;
                     }
                     break;
                 }
@@ -373,33 +375,45 @@ EsitoCaso percorriStrada(const Caso& caso)
 
 Ritrovamento cercaGettoni(const Caso& caso)
 {
-    // How far each log went: 3 inserted, 2 in review, 1 anywhere else, 0 nowhere.
-    std::vector<int> dove(caso.log.size(), 0);
+    // Where each log went furthest: 4 into its category, 3 into review, 2 on the road,
+    // 1 anywhere else, 0 nowhere.
+    std::vector<int> livelli(caso.log.size(), 0);
+    std::vector<QString> dove(caso.log.size());
     const QDir radice(caso.programma());
+    const auto uguale = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
     QDirIterator it(caso.programma(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString percorso = it.next();
-        const QStringList parti = radice.relativeFilePath(percorso).split(QLatin1Char('/'));
+        const QString relativo = radice.relativeFilePath(percorso);
+        const QStringList parti = relativo.split(QLatin1Char('/'));
         if (parti.size() == 2 && parti[0] == kCartellaDaInserire && nomeDaCopiaDiLavoro(parti[1])) continue;
         QFile f(percorso);
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QByteArray contenuto = f.readAll();
         int livello = 1;
-        if (parti.size() >= 3 && parti[0].compare(kCartellaTrofeo, Qt::CaseInsensitive) == 0) {
-            if (trovaCategoria(parti[1].toUpper())) livello = 3;
-            else if (parti[1].compare(kCartellaRicontrollare, Qt::CaseInsensitive) == 0 ||
-                     parti[1].compare(kCartellaLogErrati, Qt::CaseInsensitive) == 0)
-                livello = 2;
+        if (parti.size() == 3 && uguale(parti[0], kCartellaTrofeo)) {
+            if (trovaCategoria(parti[1].toUpper())) livello = 4;
+            else if (uguale(parti[1], kCartellaRicontrollare) || uguale(parti[1], kCartellaLogErrati) ||
+                     uguale(parti[1], kCartellaLogDoppi))
+                livello = 3;
+        } else if (parti.size() == 2 && (parti[0] == kCartellaDaRicalcolare || parti[0] == kCartellaRicalcolati ||
+                                         parti[0] == kCartellaDaInserire)) {
+            livello = 2;
         }
-        for (size_t i = 0; i < caso.log.size(); ++i)
-            if (dove[i] < livello && contenuto.contains(caso.log[i].gettone)) dove[i] = livello;
+        for (size_t i = 0; i < caso.log.size(); ++i) {
+            if (livelli[i] < livello && contenuto.contains(caso.log[i].gettone)) {
+                livelli[i] = livello;
+                dove[i] = relativo;
+            }
+        }
     }
     Ritrovamento r;
     for (size_t i = 0; i < caso.log.size(); ++i) {
-        switch (dove[i]) {
+        switch (livelli[i]) {
         case 0: r.persi << QString::fromLatin1(caso.log[i].gettone); break;
-        case 1: ++r.perStrada; break;
-        case 2: ++r.inRevisione; break;
+        case 1: r.fuoriPosto << dove[i]; break;
+        case 2: ++r.perStrada; break;
+        case 3: ++r.inRevisione; break;
         default: ++r.inseriti; break;
         }
     }

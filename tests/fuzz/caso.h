@@ -70,10 +70,11 @@ EsitoCaso percorriStrada(const Caso& caso);
 
 // Where the tokens were found: a log counts where it went furthest.
 struct Ritrovamento {
-    QStringList persi;  // tokens found nowhere under the program folder
-    int inseriti = 0;   // in a category folder
-    int inRevisione = 0;  // in "Log da ricontrollare" or "log errati"
-    int perStrada = 0;    // still in a work folder, or elsewhere
+    QStringList persi;       // tokens found nowhere under the program folder
+    int inseriti = 0;        // in a category folder
+    int inRevisione = 0;     // in "Log da ricontrollare", "log errati" or "File_log_doppi"
+    int perStrada = 0;       // still in one of the three folders of the road
+    QStringList fuoriPosto;  // found only somewhere else: where (relative to the program folder)
 };
 // Searches every file under the program folder (dot files too); the reader's work copies
 // ("*.ED2", "*.ED3" in the inbox), which it deletes at the next reading, keep no log.

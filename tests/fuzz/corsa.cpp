@@ -50,6 +50,7 @@ QJsonObject esitoInJson(const Caso& c, const EsitoCaso& e, const Ritrovamento& r
                        {"revisione", r.inRevisione},
                        {"strada", r.perStrada},
                        {"persi", QJsonArray::fromStringList(r.persi)},
+                       {"fuori_posto", QJsonArray::fromStringList(r.fuoriPosto)},
                        {"ostili", ostili},
                        {"mutazioni", mutazioni},
                        {"passi", QJsonArray::fromStringList(e.passi)},
@@ -169,6 +170,11 @@ private:
             static const QRegularExpression nomi(QStringLiteral("''.*''|\"[^\"]*\"|/\\S*|\\d+"));
             ++b_.motiviBlocco[o.value("ultimo").toString().replace(nomi, QStringLiteral("…")).simplified().left(90)];
         }
+        for (const QJsonValue p : o.value("fuori_posto").toArray()) {
+            ++b_.fuoriPosto;
+            if (b_.esempiFuoriPosto.size() < 20)
+                b_.esempiFuoriPosto << QStringLiteral("caso %1: %2").arg(numero).arg(p.toString());
+        }
         const QJsonArray persi = o.value("persi").toArray();
         if (!persi.isEmpty()) {
             QStringList p;
@@ -283,7 +289,8 @@ void eseguiLotto(const ImpostazioniCorsa& imp, quint64 primo, quint64 casi, QTex
         if (!testo.startsWith(QLatin1String("This plugin does not support"))) precedente(tipo, contesto, testo);
     });
     // Faults made on purpose ("crash:N,appeso:N,sanitizer:N"), to show that the run notices them.
-    const QStringList guasti = qEnvironmentVariable("VELK_FUZZ_GUASTO_DI_PROVA").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList guasti =
+        qEnvironmentVariable("VELK_FUZZ_GUASTO_DI_PROVA").split(QLatin1Char(','), Qt::SkipEmptyParts);
     const auto guasto = [&](const char* tipo, quint64 n) {
         return guasti.contains(QStringLiteral("%1:%2").arg(QLatin1String(tipo)).arg(n));
     };
@@ -330,7 +337,8 @@ QString BilancioCorsa::rapporto(const ImpostazioniCorsa& imp) const
     t << "  casi finiti: " << casi << " in " << QString::number(secondi, 'f', 1) << " s ("
       << QString::number(secondi > 0 ? double(casi) * 3600 / secondi : 0, 'f', 0) << " casi l'ora)\n";
     t << "  log: " << log << " (nomi ostili " << nomiOstili << "); inseriti " << inseriti << ", in revisione "
-      << inRevisione << ", rimasti per strada " << perStrada << "\n";
+      << inRevisione << ", rimasti per strada " << perStrada << ", fuori posto " << fuoriPosto << "\n";
+    for (const QString& e : esempiFuoriPosto) t << "    fuori posto, " << e << "\n";
     t << "  passi:";
     for (auto it = passi.begin(); it != passi.end(); ++it) t << ' ' << it.key() << ' ' << it.value();
     t << "; letture " << letture << ", dialoghi " << dialoghi << "\n";

@@ -55,6 +55,9 @@ struct BilancioCorsa {
     quint64 inseriti = 0;     // logs that ended in a category folder
     quint64 inRevisione = 0;  // in a review folder
     quint64 perStrada = 0;    // still on the road
+    quint64 fuoriPosto = 0;   // under the program folder, but neither on the road, nor in review, nor in
+                              // a category
+    QStringList esempiFuoriPosto;  // the first of them: case and path
     quint64 nomiOstili = 0;
     quint64 terminati = 0;    // cases the program ended by its own decision
     quint64 bloccati = 0;     // cases whose automatic run stopped making progress

@@ -159,41 +159,45 @@ TEST(Mutazioni, INomiOstiliSonoNomiDiFileCheIlProgrammaElenca)
 }
 
 // The search of the tokens is what the run's verdict rests on: a log is lost exactly when
-// its token is in no file under the program folder but a work copy of the reader.
-TEST(Ritrovamento, UnLogSparitoOSoloInUnaCopiaDiLavoroEPerso)
+// its token is in no file under the program folder but a work copy of the reader, and out of
+// place when it is only outside the road, the review folders and the categories.
+TEST(Ritrovamento, UnLogSparitoOSoloInUnaCopiaDiLavoroEPersoAltroveEFuoriPosto)
 {
     velk::test::CartellaTemporanea tmp;
-    // A case with at least three logs.
+    // A case with four logs.
     Caso c;
-    for (quint64 n = 0; c.log.size() < 3; ++n) {
+    for (quint64 n = 0; c.log.size() < 4; ++n) {
         QDir(tmp("caso")).removeRecursively();
         c = preparaCaso(n, 7, tmp("caso"));
     }
     Ritrovamento r = cercaGettoni(c);
     EXPECT_EQ(r.persi, QStringList());
-    EXPECT_EQ(r.perStrada, int(c.log.size()));
+    EXPECT_EQ(r.perStrada, 4);
 
     // Where the case put each log.
-    auto percorso = [&](const LogDelCaso& l) {
+    std::vector<QString> percorsi;
+    for (const LogDelCaso& l : c.log) {
         for (const QString& dir : {kCartellaDaRicalcolare, kCartellaRicalcolati, kCartellaDaInserire}) {
             const QString p = unisci(unisci(c.programma(), dir), l.nome);
-            if (QFile::exists(p)) return p;
+            if (QFile::exists(p)) percorsi.push_back(p);
         }
-        return QString();
-    };
-    const QString primo = percorso(c.log[0]), secondo = percorso(c.log[1]), terzo = percorso(c.log[2]);
-    ASSERT_FALSE(primo.isEmpty() || secondo.isEmpty() || terzo.isEmpty());
+    }
+    ASSERT_EQ(percorsi.size(), 4u);
 
-    // The first deleted, the second moved into review, the third kept only as a work copy.
-    ASSERT_TRUE(QFile::remove(primo));
-    const QString revisione = unisci(c.programma(), kCartellaTrofeo + QStringLiteral("/") + kCartellaLogErrati);
-    QDir().mkpath(revisione);
-    ASSERT_TRUE(QFile::rename(secondo, unisci(revisione, QStringLiteral(".x.edi"))));
-    ASSERT_TRUE(QFile::rename(terzo, unisci(c.programma(), kCartellaDaInserire + QStringLiteral("/2HB_X.ED2"))));
+    // The first deleted, the second moved into review, the third kept only as a work copy,
+    // the fourth put beside the contest folders.
+    const QString trofeo = unisci(c.programma(), kCartellaTrofeo);
+    ASSERT_TRUE(QFile::remove(percorsi[0]));
+    QDir().mkpath(unisci(trofeo, kCartellaLogErrati));
+    ASSERT_TRUE(QFile::rename(percorsi[1], unisci(trofeo, kCartellaLogErrati + QStringLiteral("/.x.edi"))));
+    ASSERT_TRUE(QFile::rename(percorsi[2], unisci(c.programma(), kCartellaDaInserire + QStringLiteral("/2HB_X.ED2"))));
+    ASSERT_TRUE(QFile::rename(percorsi[3], unisci(trofeo, QStringLiteral(" 2HB_X.edi-err_categ.edi"))));
 
     r = cercaGettoni(c);
     EXPECT_EQ(r.persi, (QStringList{QString::fromLatin1(c.log[0].gettone), QString::fromLatin1(c.log[2].gettone)}));
     EXPECT_EQ(r.inRevisione, 1);
+    EXPECT_EQ(r.perStrada, 0);
+    EXPECT_EQ(r.fuoriPosto, QStringList{kCartellaTrofeo + QStringLiteral("/ 2HB_X.edi-err_categ.edi")});
 }
 
 // The run's watch over its child processes: a case that crashes, one that hangs and one that
@@ -205,7 +209,7 @@ TEST(Sorveglianza, CrashBloccoESanitizerSonoRepertiDelLoroCasoELaCorsaProsegue)
     ImpostazioniCorsa imp;
     imp.casi = 8;
     imp.lotto = 8;
-    imp.attesaSecondi = 3;
+    imp.attesaSecondi = 5;
     imp.cartella = tmp.path();
     QString avanzamento;
     QTextStream log(&avanzamento);

@@ -385,12 +385,14 @@ QString nomeOstile(const QString& nome, Casuale& caso)
         break;
     }
     case 5: {
-        static const char16_t* const kForme[] = {u"%1_äöü.edi", u"Ωμέγα_%1.edi", u"%1_📻.edi", u"%1_€‚ƒ.edi", u"%1_łő.edi"};
+        static const char16_t* const kForme[] = {u"%1_äöü.edi", u"Ωμέγα_%1.edi", u"%1_📻.edi", u"%1_€‚ƒ.edi",
+                                                 u"%1_łő.edi"};
         n = QString::fromUtf16(kForme[caso.intero(0, int(std::size(kForme)) - 1)]).replace(QStringLiteral("%1"), base);
         break;
     }
     case 6: {
-        static const char* const kForme[] = {"%1", "%1.edi.edi", "%1.EDI", "%1.Edi", "%1.txt", "%1.ED2", "%1.ed3", "%1.cla", "%1."};
+        static const char* const kForme[] = {"%1",     "%1.edi.edi", "%1.EDI", "%1.Edi", "%1.txt",
+                                             "%1.ED2", "%1.ed3",     "%1.cla", "%1."};
         n = forma(kForme, base, caso);
         break;
     }
@@ -401,7 +403,8 @@ QString nomeOstile(const QString& nome, Casuale& caso)
     }
     default: {
         // Names the program itself gives its files.
-        static const char* const kForme[] = {"2HB_HB9AAA.edi", "00_%1 Call doppio1", "2HB_%1.edi - Cantone non valido.edi",
+        static const char* const kForme[] = {"2HB_HB9AAA.edi",  "00_%1 Call doppio1",
+                                             "2HB_%1.edi - Cantone non valido.edi",
                                              "Log non valido0", "mese.dat", "OrvanVELK.ini"};
         n = forma(kForme, base, caso);
         break;
