@@ -307,7 +307,7 @@ void eseguiLotto(const ImpostazioniCorsa& imp, quint64 primo, quint64 casi, QTex
         const Ritrovamento r = cercaGettoni(c);
         // A case that lost a log keeps its folder, and tells what it did, for whoever looks into it.
         const bool reperto = !r.persi.isEmpty() || !e.erroreCopione.isEmpty();
-        if (!reperto) QDir(cartella).removeRecursively();
+        if (!reperto && !imp.traccia) QDir(cartella).removeRecursively();
         if (reperto || imp.traccia)
             for (const QString& riga : descrizione(c) + e.traccia) out << riga << '\n';
         out << kPrefisso << "fine " << n << ' '

@@ -14,8 +14,8 @@
 //   VELK_FUZZ_CARTELLA  where the run's folder goes (the system's temporary folder); a case's
 //                       folder stays there when the case found something
 //   VELK_FUZZ_RAPPORTO  a file that receives the final account as well
-//   VELK_FUZZ_TRACCIA   set: every case prints its logs and its dialogs (a case with a finding
-//                       always does)
+//   VELK_FUZZ_TRACCIA   set: every case prints its logs and its dialogs and keeps its folder (a
+//                       case with a finding always does)
 
 #include <QMap>
 #include <QString>
