@@ -1,0 +1,423 @@
+#include "caso.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSet>
+#include <optional>
+
+#include "contest/categorie.h"
+#include "contest/nomi_file.h"
+#include "dialoghi_seminati.h"
+#include "generatore.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "preparation/ricalcolo.h"
+#include "ricerca_nomi.h"
+#include "shell/applicazione.h"
+#include "shell/mese.h"
+
+namespace velk::fuzz {
+
+namespace {
+
+using generatore::Casuale;
+
+// ---- the case's files -------------------------------------------------------------------------
+
+QString cartellaDi(const Caso& c, Ingresso i)
+{
+    switch (i) {
+    case Ingresso::ricevuti: return unisci(c.programma(), kCartellaDaRicalcolare);
+    case Ingresso::ricalcolati: return unisci(c.programma(), kCartellaRicalcolati);
+    case Ingresso::inbox: return unisci(c.programma(), kCartellaDaInserire);
+    }
+    return {};
+}
+
+// The token goes among the remarks, which every step copies as they are.
+void inserisciGettone(QStringList& righe, const QByteArray& gettone)
+{
+    qsizetype dove = righe.indexOf(QStringLiteral("[Remarks]"));
+    dove = dove >= 0 ? dove + 1 : std::max<qsizetype>(1, righe.size() - 1);
+    righe.insert(dove, QString::fromLatin1(gettone));
+}
+
+// The log as the recalculation writes it, for a log that enters after that step; as it was
+// when the recalculation refuses it.
+QStringList ricalcolato(const QString& nome, const QStringList& righe, quint32 seme)
+{
+    DialoghiSeminati ui(seme);
+    QString locatore;
+    QStringList uscita;
+    const LogDaRicalcolare log{nome, nome, righe};
+    const AmbienteRicalcolo amb{QStringLiteral("/nonexistent-velk-fuzz"), QStringLiteral("/nonexistent-velk-fuzz"), {}};
+    return ricalcolaUnLog(log, locatore, ui, amb, uscita) == EsitoLog::scritto ? uscita : righe;
+}
+
+QByteArray comeFile(const QStringList& righe)
+{
+    QByteArray b;
+    for (const QString& r : righe) b += codificaCp1252(r) + "\r\n";
+    return b;
+}
+
+std::vector<Mutazione> sceltaMutazioni(Casuale& caso)
+{
+    std::vector<Mutazione> tutte;
+    for (int k = 0; k < kNumeroMutazioni; ++k) tutte.push_back(Mutazione(k));
+    caso.mescola(tutte);
+    tutte.resize(size_t(caso.intero(1, 3)));
+    // Line ends change last, so that the others still find the lines.
+    std::stable_partition(tutte.begin(), tutte.end(),
+                          [](Mutazione m) { return m != Mutazione::soloCr && m != Mutazione::soloLf; });
+    return tutte;
+}
+
+// The reader deletes "*.ED2" and "*.ED3" in the inbox as its own work copies, and the exit
+// "*.ed3": a log given such a name there is not one the program could keep.
+bool nomeDaCopiaDiLavoro(const QString& nome)
+{
+    return nome.endsWith(QLatin1String(".ed2"), Qt::CaseInsensitive) ||
+           nome.endsWith(QLatin1String(".ed3"), Qt::CaseInsensitive);
+}
+
+// ---- driving the program --------------------------------------------------------------------
+
+void assesta()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <class T>
+T* controllo(const char* finestra, const char* nome)
+{
+    QWidget* w = trovaFinestra(QString::fromLatin1(finestra));
+    return w ? qobject_cast<T*>(trovaOggetto(w, QString::fromLatin1(nome))) : nullptr;
+}
+
+// A click on a button the user can reach; false when it is not there to be clicked.
+bool premi(const char* finestra, const char* nome)
+{
+    auto* b = controllo<QAbstractButton>(finestra, nome);
+    if (!b || !b->isEnabled() || b->isHidden()) return false;
+    b->click();
+    assesta();
+    return true;
+}
+
+bool voce(const char* nome)
+{
+    QAction* a = trovaAzioneOvunque(QString::fromLatin1(nome));
+    if (!a || !a->isEnabled()) return false;
+    a->trigger();
+    assesta();
+    return true;
+}
+
+void scegli(const char* finestra, const char* nome, const QString& testo)
+{
+    auto* c = controllo<QComboBox>(finestra, nome);
+    if (!c || !c->isEnabled()) return;
+    const int i = c->findText(testo);
+    if (i < 0) return;
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+    assesta();
+}
+
+// Painting is most of the time of a case: the windows of most cases are not painted, as
+// behind another window. Everything else of the windows happens as it would.
+class SenzaPittura : public QObject {
+public:
+    SenzaPittura() { QCoreApplication::instance()->installEventFilter(this); }
+    ~SenzaPittura() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        return e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest;
+    }
+};
+
+void spunta(const char* finestra, const char* nome)
+{
+    auto* c = controllo<QCheckBox>(finestra, nome);
+    if (c && c->isEnabled() && !c->isChecked()) c->click();
+    assesta();
+}
+
+}  // namespace
+
+QString Caso::programma() const
+{
+    return unisci(cartella, QStringLiteral("prog"));
+}
+
+QString Caso::archivioAnnuale() const
+{
+    return unisci(cartella, QStringLiteral("annuale"));
+}
+
+quint32 semeDelCaso(quint32 semeCorsa, quint64 numero)
+{
+    // splitmix64: neighbouring cases get unrelated seeds.
+    quint64 z = (quint64(semeCorsa) << 32 ^ numero) + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return quint32(z ^ (z >> 31));
+}
+
+Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella)
+{
+    Caso c;
+    c.numero = numero;
+    c.seme = semeDelCaso(semeCorsa, numero);
+    c.cartella = cartella;
+    Casuale caso(c.seme);
+
+    generatore::Parametri p;
+    p.seme = c.seme;
+    p.log = caso.intero(1, 4);
+    p.qsoPerLog = caso.intero(2, 12);
+    p.mese = caso.intero(1, 12);
+    p.anno = caso.intero(2021, 2025);
+    if (caso.probabilita(0.2)) p.logConGuastoIntestazione = 1;
+    if (p.log > p.logConGuastoIntestazione && caso.probabilita(0.2)) p.logConQsoRifiutato = 1;
+    const generatore::MeseGenerato m = generatore::generaMese(p);
+    c.oggi = QStringLiteral("15/%1/%2").arg(p.mese, 2, 10, QLatin1Char('0')).arg(p.anno);
+    c.voceMese = m.voceMese;
+    c.anno = QString::number(p.anno);
+    c.uscita = Uscita(caso.intero(0, 2));
+    c.pittura = caso.probabilita(0.1);
+    c.giri = caso.probabilita(0.2) ? 2 : 1;
+    // Now and then the user picks another month than the logs'.
+    if (caso.probabilita(0.05)) c.voceMese = nomiMesi()[size_t(caso.intero(0, 11))].voce;
+
+    // Mostly every log at one step of the road, now and then spread over all three.
+    const double r = caso.reale();
+    const Ingresso tutti = r < 0.55 ? Ingresso::ricevuti : r < 0.7 ? Ingresso::ricalcolati : Ingresso::inbox;
+    const bool sparsi = r >= 0.95;
+
+    QDir().mkpath(unisci(c.programma(), kCartellaTrofeo));
+    QDir().mkpath(c.archivioAnnuale());
+    for (Ingresso i : {Ingresso::ricevuti, Ingresso::ricalcolati, Ingresso::inbox}) QDir().mkpath(cartellaDi(c, i));
+    scriviRighe(unisci(c.programma(), QStringLiteral("OrvanVELK.ini")),
+                {"NO", "SI", "NO", "NO", "SI", "SI", "SI", "NO"});
+
+    QSet<QString> nomiUsati;  // folder and name, exactly
+    const int mutatoDiSicuro = caso.intero(0, int(m.log.size()) - 1);
+    for (int i = 0; i < int(m.log.size()); ++i) {
+        const generatore::LogGenerato& l = m.log[size_t(i)];
+        LogDelCaso d;
+        d.ingresso = sparsi ? Ingresso(caso.intero(0, 2)) : tutti;
+        d.gettone =
+            QStringLiteral("VELKFUZZ-%1-%2-%3").arg(numero).arg(c.seme, 8, 16, QLatin1Char('0')).arg(i).toLatin1();
+
+        QStringList righe = generatore::righeLog(m, l);
+        inserisciGettone(righe, d.gettone);
+        d.nome = d.ingresso == Ingresso::inbox ? l.nomeInbox(m.stazioneDi(l)) : l.nomeRicevuto;
+        if (d.ingresso != Ingresso::ricevuti) righe = ricalcolato(d.nome, righe, c.seme);
+        QByteArray byte = comeFile(righe);
+
+        if (i == mutatoDiSicuro || caso.probabilita(0.6)) d.mutazioni = sceltaMutazioni(caso);
+        for (Mutazione mu : d.mutazioni) byte = muta(byte, mu, d.gettone, caso);
+
+        if (caso.probabilita(0.15)) {
+            for (int t = 0; t < 5; ++t) {
+                const QString n = nomeOstile(d.nome, caso);
+                if (d.ingresso == Ingresso::inbox && nomeDaCopiaDiLavoro(n)) continue;
+                d.nome = n;
+                d.nomeOstile = true;
+                break;
+            }
+        }
+        // Now and then the name of the log before, in other letter case.
+        if (i > 0 && caso.probabilita(0.08) && c.log.back().ingresso == d.ingresso) {
+            const QString& prima = c.log.back().nome;
+            const QString altro = prima.toLower() != prima ? prima.toLower() : prima.toUpper();
+            if (altro != prima) {
+                d.nome = altro;
+                d.nomeOstile = true;
+            }
+        }
+        const QString dir = cartellaDi(c, d.ingresso);
+        while (nomiUsati.contains(dir + QLatin1Char('/') + d.nome)) d.nome += QStringLiteral("_2");
+        nomiUsati.insert(dir + QLatin1Char('/') + d.nome);
+
+        QFile f(unisci(dir, d.nome));
+        if (f.open(QIODevice::WriteOnly)) f.write(byte);
+        c.log.push_back(std::move(d));
+    }
+    return c;
+}
+
+QStringList descrizione(const Caso& caso)
+{
+    QStringList out;
+    for (const LogDelCaso& l : caso.log) {
+        QStringList m;
+        for (Mutazione mu : l.mutazioni) m << nomeMutazione(mu);
+        const QString dove = l.ingresso == Ingresso::ricevuti      ? kCartellaDaRicalcolare
+                             : l.ingresso == Ingresso::ricalcolati ? kCartellaRicalcolati
+                                                                   : kCartellaDaInserire;
+        const QString mutazioni = m.isEmpty() ? QStringLiteral("nessuna") : m.join(QLatin1Char(' '));
+        out << QStringLiteral("[log] %1/\"%2\" %3 mutazioni: %4").arg(dove, l.nome, QString::fromLatin1(l.gettone), mutazioni);
+    }
+    return out;
+}
+
+namespace {
+
+// One start of the program on the case's folder, down the road as far as it goes.
+void giro(const Caso& caso, int numero, EsitoCaso& esito)
+{
+    DialoghiSeminati ui(caso.seme ^ (0x5EEDu + quint32(numero)));
+    ui.onShown = [&](const DialogRecord& r) { esito.traccia << formatDialogRecord(r); };
+    esito.traccia << QStringLiteral("[giro] %1").arg(numero + 1);
+    const auto finito = [&] { return ui.ended(); };
+    const auto passo = [&](const QString& p) {
+        esito.passi << p;
+        esito.traccia << QStringLiteral("[passo] ") + p;
+    };
+    {
+        Applicazione app(ui, {caso.programma()});
+        app.avvia();
+        assesta();
+
+        // The month dialog and the options come at the first start only.
+        if (!finito()) {
+            scegli("VELK_00_Mese", "Combo_mese", caso.voceMese);
+            scegli("VELK_00_Mese", "Combo_anno", caso.anno);
+            premi("VELK_00_Mese", "OK_mese");
+        }
+        if (!finito()) premi("VELK_00_Config", "Command2");
+
+        if (!finito() && voce("restore_1KM")) {
+            passo(QStringLiteral("ricalcolo"));
+            if (!finito()) premi("VELK_14_restore_1km", "rinomina");
+            if (!finito()) premi("VELK_14_restore_1km", "torna_menu");
+        }
+        if (!finito() && voce("Rinomina_ita")) {
+            passo(QStringLiteral("rinomina"));
+            if (!finito()) premi("VELK_05_rinomin_ITA", "rinomina");
+            if (!finito()) premi("VELK_05_rinomin_ITA", "torna_menu");
+        }
+
+        const QString inbox = unisci(caso.programma(), kCartellaDaInserire);
+        QStringList prima = elencaFile(inbox);
+        if (!finito() && !prima.isEmpty()) {
+            passo(QStringLiteral("inserimento"));
+            spunta("VELK_01_input_log", "Check_AUT_entry");
+            spunta("VELK_01_input_log", "turbo");
+            // A press reads the inbox until a log is refused; a press that moves nothing may
+            // have been a question answered "no", so the run is stuck only at the second.
+            int fermi = 0;
+            esito.bloccato = false;
+            for (int k = 0; k < int(prima.size()) + 4 && !finito(); ++k) {
+                if (!premi("VELK_01_input_log", "caricaedi")) break;
+                ++esito.letture;
+                const QStringList dopo = elencaFile(inbox);
+                if (dopo.isEmpty()) break;
+                fermi = dopo == prima ? fermi + 1 : 0;
+                if (fermi == 2) {
+                    esito.bloccato = true;
+                    if (!ui.shown().empty()) {
+                        const DialogRecord& d = ui.shown().back();
+                        esito.ultimoDialogo = d.kind == QLatin1String("msgbox")
+                                                  ? d.text.section(QLatin1Char('\r'), 0, 1)
+                                                  : QStringLiteral("[%1] ").arg(d.kind) + d.title;
+                    }
+                    break;
+                }
+                prima = dopo;
+            }
+        }
+
+        esito.terminato = esito.terminato || finito();
+        if (!finito() && caso.uscita != Uscita::nessuna) {
+            passo(QStringLiteral("uscita"));
+            if (caso.uscita == Uscita::pulsante) premi("VELK_01_input_log", "esci");
+            else voce("Exit");
+        }
+    }
+    assesta();
+    esito.dialoghi += int(ui.shown().size());
+    if (esito.erroreCopione.isEmpty()) esito.erroreCopione = ui.failure();
+}
+
+}  // namespace
+
+EsitoCaso percorriStrada(const Caso& caso)
+{
+    qputenv("VELK_TODAY", caso.oggi.toLatin1());
+    qputenv("VELK_ANNUAL_ROOT", QFile::encodeName(caso.archivioAnnuale()));
+    qunsetenv("VELK_UPDATE_URL");
+    std::optional<SenzaPittura> senzaPittura;
+    if (!caso.pittura) senzaPittura.emplace();
+
+    EsitoCaso esito;
+    for (int g = 0; g < caso.giri; ++g) giro(caso, g, esito);
+
+    qunsetenv("VELK_TODAY");
+    qunsetenv("VELK_ANNUAL_ROOT");
+    return esito;
+}
+
+Ritrovamento cercaGettoni(const Caso& caso)
+{
+    // Where each log went furthest: 4 into its category, 3 into review, 2 on the road,
+    // 1 anywhere else, 0 nowhere.
+    std::vector<int> livelli(caso.log.size(), 0);
+    std::vector<QString> dove(caso.log.size());
+    const QDir radice(caso.programma());
+    const auto uguale = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+    QDirIterator it(caso.programma(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString percorso = it.next();
+        const QString relativo = radice.relativeFilePath(percorso);
+        const QStringList parti = relativo.split(QLatin1Char('/'));
+        if (parti.size() == 2 && parti[0] == kCartellaDaInserire && nomeDaCopiaDiLavoro(parti[1])) continue;
+        QFile f(percorso);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QByteArray contenuto = f.readAll();
+        int livello = 1;
+        if (parti.size() == 3 && uguale(parti[0], kCartellaTrofeo)) {
+            if (trovaCategoria(parti[1].toUpper())) livello = 4;
+            else if (uguale(parti[1], kCartellaRicontrollare) || uguale(parti[1], kCartellaLogErrati) ||
+                     uguale(parti[1], kCartellaLogDoppi))
+                livello = 3;
+        } else if (parti.size() == 2 && (parti[0] == kCartellaDaRicalcolare || parti[0] == kCartellaRicalcolati ||
+                                         parti[0] == kCartellaDaInserire)) {
+            livello = 2;
+        }
+        for (size_t i = 0; i < caso.log.size(); ++i) {
+            if (livelli[i] < livello && contenuto.contains(caso.log[i].gettone)) {
+                livelli[i] = livello;
+                dove[i] = relativo;
+            }
+        }
+    }
+    Ritrovamento r;
+    for (size_t i = 0; i < caso.log.size(); ++i) {
+        switch (livelli[i]) {
+        case 0: r.persi << QString::fromLatin1(caso.log[i].gettone); break;
+        case 1: r.fuoriPosto << dove[i]; break;
+        case 2: ++r.perStrada; break;
+        case 3: ++r.inRevisione; break;
+        default: ++r.inseriti; break;
+        }
+    }
+    return r;
+}
+
+}  // namespace velk::fuzz

@@ -1,0 +1,83 @@
+#pragma once
+// One case of the fuzz run: a small generated month whose logs carry a token each, most of
+// them mutated, dropped into the program folder where the road takes them in (received,
+// recalculated or waiting for the insertion); the real program driven offscreen through the
+// recalculation, the renaming and the automatic insertion with the dialogs answered from a
+// seed; and the search of every token under the program folder afterwards.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "mutazioni.h"
+
+namespace velk::fuzz {
+
+// Where a log enters the road.
+enum class Ingresso { ricevuti, ricalcolati, inbox };
+
+struct LogDelCaso {
+    QString nome;  // its file name
+    Ingresso ingresso = Ingresso::ricevuti;
+    QByteArray gettone;
+    std::vector<Mutazione> mutazioni;
+    bool nomeOstile = false;
+};
+
+// How the user leaves at the end: not at all, by the exit button (which asks), by the menu.
+enum class Uscita { nessuna, pulsante, menu };
+
+struct Caso {
+    quint64 numero = 0;
+    quint32 seme = 0;
+    QString cartella;  // the case's own folder, holding the program folder and the annual store
+    QString oggi;      // the program's date, "15/10/2021"
+    QString voceMese;  // the month dialog's entries
+    QString anno;
+    std::vector<LogDelCaso> log;
+    Uscita uscita = Uscita::nessuna;
+    bool pittura = false;  // the windows are painted (a case in ten), the logs' texts drawn too
+    int giri = 1;          // starts of the program: a user who comes back starts it again
+
+    QString programma() const;
+    QString archivioAnnuale() const;
+};
+
+// The seed of case `numero` in the run seeded `semeCorsa`.
+quint32 semeDelCaso(quint32 semeCorsa, quint64 numero);
+
+// Builds case `numero` of the run in `cartella` (made when missing): its program folder with
+// the options and the contest tree as after a first use, and its logs in their folders.
+Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella);
+
+struct EsitoCaso {
+    bool terminato = false;  // the program ended by its own decision
+    QStringList passi;       // "ricalcolo", "rinomina", "inserimento", "uscita" as taken
+    int letture = 0;         // presses of "Leggi file .EDI"
+    bool bloccato = false;   // presses that left the inbox as it was (at the last start)
+    QString ultimoDialogo;   // the last message shown, when the run was stuck
+    int dialoghi = 0;
+    QString erroreCopione;   // a dialog the script could not answer
+    QStringList traccia;     // the steps and the dialogs, as the scenario runner prints them
+};
+
+// What a case holds, one line a log: where it enters, its name, its mutations, its token.
+QStringList descrizione(const Caso& caso);
+
+// Runs the real program on the case's folder as a user would, once or, coming back, twice.
+EsitoCaso percorriStrada(const Caso& caso);
+
+// Where the tokens were found: a log counts where it went furthest.
+struct Ritrovamento {
+    QStringList persi;       // tokens found nowhere under the program folder
+    int inseriti = 0;        // in a category folder
+    int inRevisione = 0;     // in "Log da ricontrollare", "log errati" or "File_log_doppi"
+    int perStrada = 0;       // still in one of the three folders of the road
+    QStringList fuoriPosto;  // found only somewhere else: where (relative to the program folder)
+};
+// Searches every file under the program folder (dot files too); the reader's work copies
+// ("*.ED2", "*.ED3" in the inbox), which it deletes at the next reading, keep no log.
+Ritrovamento cercaGettoni(const Caso& caso);
+
+}  // namespace velk::fuzz

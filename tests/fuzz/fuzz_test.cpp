@@ -1,0 +1,261 @@
+// The fuzz driver: its mutations do what they say and never touch a log's token, its search
+// of the tokens tells a lost log from a kept one, and the run itself (a short one by default,
+// as long as VELK_FUZZ_CASI says otherwise) finds no crash, no sanitizer report, no hang and
+// no lost log.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <functional>
+#include <iostream>
+
+#include "caso.h"
+#include "contest/nomi_file.h"
+#include "corsa.h"
+#include "generatore.h"
+#include "mutazioni.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "testutil.h"
+
+namespace velk::fuzz {
+namespace {
+
+// A generated log with its token among the remarks, as a case writes it.
+QByteArray logConGettone(quint32 seme, const QByteArray& gettone)
+{
+    generatore::Parametri p;
+    p.seme = seme;
+    p.log = 2;
+    p.qsoPerLog = 6;
+    const generatore::MeseGenerato m = generatore::generaMese(p);
+    QByteArray b;
+    for (const QString& r : generatore::righeLog(m, m.log.front())) {
+        b += codificaCp1252(r) + "\r\n";
+        if (r == QLatin1String("[Remarks]")) b += rigaGettone(gettone);
+    }
+    return b;
+}
+
+QList<QByteArray> righe(const QByteArray& b)
+{
+    QByteArray t = b;
+    t.replace("\r\n", "\n").replace('\r', '\n');
+    return t.split('\n');
+}
+
+// The records: the lines between "[QSORecords" and "[END".
+QList<QByteArray> record(const QByteArray& b)
+{
+    QList<QByteArray> out;
+    bool dentro = false;
+    for (const QByteArray& r : righe(b)) {
+        if (r.startsWith("[END")) break;
+        if (dentro) out << r;
+        if (r.startsWith("[QSORecords")) dentro = true;
+    }
+    return out;
+}
+
+int conta(const QByteArray& b, const QByteArray& pezzo)
+{
+    return int(b.count(pezzo));
+}
+
+struct Atteso {
+    Mutazione m;
+    std::function<bool(const QByteArray& prima, const QByteArray& dopo)> regge;
+};
+
+TEST(Mutazioni, OgniMutazioneFaCioCheDiceELasciaIntattoIlGettone)
+{
+    const QByteArray gettone = "VELKFUZZ-0-prova-0";
+    const Atteso attesi[] = {
+        {Mutazione::byteInvertiti, [](auto& a, auto& d) { return d.size() == a.size(); }},
+        {Mutazione::troncato, [](auto& a, auto& d) { return d.size() < a.size(); }},
+        {Mutazione::rigaEnorme,
+         [](auto&, auto& d) {
+             for (const QByteArray& r : righe(d))
+                 if (r.size() >= 1024) return true;
+             return false;
+         }},
+        {Mutazione::senzaFine, [](auto&, auto& d) { return !d.contains("[END"); }},
+        {Mutazione::soloCr, [](auto&, auto& d) { return !d.contains('\n') && d.contains('\r'); }},
+        {Mutazione::soloLf, [](auto&, auto& d) { return !d.contains('\r') && d.contains('\n'); }},
+        {Mutazione::byteNonDefiniti,
+         [](auto& a, auto& d) {
+             for (const char c : {'\x81', '\x8D', '\x8F', '\x90', '\x9D', '\0'})
+                 if (conta(d, QByteArray(1, c)) > conta(a, QByteArray(1, c))) return true;
+             return false;
+         }},
+        {Mutazione::callLunghissimo,
+         [](auto&, auto& d) {
+             for (const QByteArray& r : righe(d))
+                 if (r.startsWith("PCall=") && r.size() > 6 + 12) return true;
+             for (const QByteArray& r : record(d))
+                 if (r.split(';').value(2).size() > 12) return true;
+             return false;
+         }},
+        {Mutazione::separatoriNeiCampi,
+         [](auto& a, auto& d) {
+             return conta(d, ";") > conta(a, ";") || conta(d, "/") > conta(a, "/") || conta(d, "\\") > conta(a, "\\") ||
+                    conta(d, "..") > conta(a, "..");
+         }},
+        {Mutazione::migliaiaDiRecord, [](auto&, auto& d) { return record(d).size() >= 1000; }},
+        {Mutazione::chiaviDoppie,
+         [](auto& a, auto& d) {
+             // One line more, whose key (or section) the log held already.
+             const auto chiavi = [](const QByteArray& b) {
+                 QMap<QByteArray, int> n;
+                 for (const QByteArray& r : righe(b)) {
+                     const QByteArray k = r.startsWith('[') ? r.left(4) : r.left(r.indexOf('=') + 1);
+                     if (k.size() >= 2) ++n[k];
+                 }
+                 return n;
+             };
+             const QMap<QByteArray, int> ka = chiavi(a), kd = chiavi(d);
+             if (righe(d).size() != righe(a).size() + 1) return false;
+             for (auto it = kd.begin(); it != kd.end(); ++it)
+                 if (it.value() >= 2 && it.value() > ka.value(it.key())) return true;
+             return false;
+         }},
+    };
+    ASSERT_EQ(int(std::size(attesi)), kNumeroMutazioni);
+    for (const Atteso& a : attesi) {
+        for (quint32 seme = 1; seme <= 30; ++seme) {
+            const QByteArray prima = logConGettone(seme, gettone);
+            generatore::Casuale caso(seme);
+            const QByteArray dopo = muta(prima, a.m, gettone, caso);
+            const std::string dove = nomeMutazione(a.m).toStdString() + " seme " + std::to_string(seme);
+            EXPECT_NE(dopo, prima) << dove;
+            EXPECT_TRUE(a.regge(prima, dopo)) << dove;
+            // The token whole, once, on a line of its own.
+            EXPECT_EQ(conta(dopo, gettone), 1) << dove;
+            EXPECT_TRUE(righe(dopo).contains(gettone)) << dove;
+        }
+    }
+}
+
+TEST(Mutazioni, INomiOstiliSonoNomiDiFileCheIlProgrammaElenca)
+{
+    velk::test::CartellaTemporanea tmp;
+    QSet<QString> visti;
+    for (quint32 seme = 1; seme <= 300; ++seme) {
+        generatore::Casuale caso(seme);
+        const QString nome = nomeOstile(QStringLiteral("hb9abc_144.edi"), caso);
+        visti.insert(nome);
+        ASSERT_FALSE(nome.contains(QLatin1Char('/')) || nome.contains(QChar(0))) << nome.toStdString();
+        ASSERT_LE(QFile::encodeName(nome).size(), 255) << nome.toStdString();
+        const QString dir = tmp(QString::number(seme));
+        QDir().mkpath(dir);
+        QFile f(unisci(dir, nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << nome.toStdString();
+        f.close();
+        EXPECT_EQ(elencaFile(dir), QStringList{nome});
+    }
+    // Many different names, not a few repeated.
+    EXPECT_GT(visti.size(), 40);
+}
+
+// The search of the tokens is what the run's verdict rests on: a log is lost exactly when
+// its token is in no file under the program folder but a work copy of the reader, and out of
+// place when it is only outside the road, the review folders and the categories.
+TEST(Ritrovamento, UnLogSparitoOSoloInUnaCopiaDiLavoroEPersoAltroveEFuoriPosto)
+{
+    velk::test::CartellaTemporanea tmp;
+    // A case with four logs.
+    Caso c;
+    for (quint64 n = 0; c.log.size() < 4; ++n) {
+        QDir(tmp("caso")).removeRecursively();
+        c = preparaCaso(n, 7, tmp("caso"));
+    }
+    Ritrovamento r = cercaGettoni(c);
+    EXPECT_EQ(r.persi, QStringList());
+    EXPECT_EQ(r.perStrada, 4);
+
+    // Where the case put each log.
+    std::vector<QString> percorsi;
+    for (const LogDelCaso& l : c.log) {
+        for (const QString& dir : {kCartellaDaRicalcolare, kCartellaRicalcolati, kCartellaDaInserire}) {
+            const QString p = unisci(unisci(c.programma(), dir), l.nome);
+            if (QFile::exists(p)) percorsi.push_back(p);
+        }
+    }
+    ASSERT_EQ(percorsi.size(), 4u);
+
+    // The first deleted, the second moved into review, the third kept only as a work copy,
+    // the fourth put beside the contest folders.
+    const QString trofeo = unisci(c.programma(), kCartellaTrofeo);
+    ASSERT_TRUE(QFile::remove(percorsi[0]));
+    QDir().mkpath(unisci(trofeo, kCartellaLogErrati));
+    ASSERT_TRUE(QFile::rename(percorsi[1], unisci(trofeo, kCartellaLogErrati + QStringLiteral("/.x.edi"))));
+    ASSERT_TRUE(QFile::rename(percorsi[2], unisci(c.programma(), kCartellaDaInserire + QStringLiteral("/2HB_X.ED2"))));
+    ASSERT_TRUE(QFile::rename(percorsi[3], unisci(trofeo, QStringLiteral(" 2HB_X.edi-err_categ.edi"))));
+
+    r = cercaGettoni(c);
+    EXPECT_EQ(r.persi, (QStringList{QString::fromLatin1(c.log[0].gettone), QString::fromLatin1(c.log[2].gettone)}));
+    EXPECT_EQ(r.inRevisione, 1);
+    EXPECT_EQ(r.perStrada, 0);
+    EXPECT_EQ(r.fuoriPosto, QStringList{kCartellaTrofeo + QStringLiteral("/ 2HB_X.edi-err_categ.edi")});
+}
+
+// The run's watch over its child processes: a case that crashes, one that hangs and one that
+// a sanitizer reports on are each pinned to their number, and the other cases still run.
+TEST(Sorveglianza, CrashBloccoESanitizerSonoRepertiDelLoroCasoELaCorsaProsegue)
+{
+    velk::test::CartellaTemporanea tmp;
+    qputenv("VELK_FUZZ_GUASTO_DI_PROVA", "crash:2,appeso:4,sanitizer:6");
+    ImpostazioniCorsa imp;
+    imp.casi = 8;
+    imp.lotto = 8;
+    imp.attesaSecondi = 5;
+    imp.cartella = tmp.path();
+    QString avanzamento;
+    QTextStream log(&avanzamento);
+    BilancioCorsa b = corri(imp, QCoreApplication::applicationFilePath(),
+                            {QStringLiteral("--gtest_filter=CorsaDiFuzz.*")}, log);
+    qunsetenv("VELK_FUZZ_GUASTO_DI_PROVA");
+
+    std::sort(b.reperti.begin(), b.reperti.end(), [](const Reperto& x, const Reperto& y) { return x.caso < y.caso; });
+    ASSERT_EQ(b.reperti.size(), 3u) << b.rapporto(imp).toStdString();
+    EXPECT_EQ(b.reperti[0].caso, 2u);
+    EXPECT_EQ(b.reperti[0].tipo, QStringLiteral("crash"));
+    EXPECT_EQ(b.reperti[1].caso, 4u);
+    EXPECT_EQ(b.reperti[1].tipo, QStringLiteral("appeso"));
+    EXPECT_EQ(b.reperti[2].caso, 6u);
+    EXPECT_EQ(b.reperti[2].tipo, QStringLiteral("sanitizer"));
+    EXPECT_TRUE(b.reperti[2].dettaglio.contains(QStringLiteral("runtime error: guasto di prova")));
+    EXPECT_EQ(b.casi, 6u);
+}
+
+// The run. Under ctest a short one; VELK_FUZZ_CASI and the other settings of corsa.h make it
+// long. A child process of the run finds its batch in VELK_FUZZ_FIGLIO.
+TEST(CorsaDiFuzz, NessunCrashNessunSanitizerNessunLogPerso)
+{
+    const ImpostazioniCorsa imp = ImpostazioniCorsa::daAmbiente();
+    const QString figlio = qEnvironmentVariable("VELK_FUZZ_FIGLIO");
+    if (!figlio.isEmpty()) {
+        QTextStream out(stdout);
+        eseguiLotto(imp, figlio.section(QLatin1Char(':'), 0, 0).toULongLong(),
+                    figlio.section(QLatin1Char(':'), 1, 1).toULongLong(), out);
+        return;
+    }
+    QTextStream log(stderr);
+    const BilancioCorsa b = corri(imp, QCoreApplication::applicationFilePath(),
+                                  {QStringLiteral("--gtest_filter=CorsaDiFuzz.*")}, log);
+    const QString rapporto = b.rapporto(imp);
+    std::cout << rapporto.toStdString() << std::flush;
+    if (!imp.rapporto.isEmpty()) scriviByte(imp.rapporto, rapporto.toUtf8());
+
+    EXPECT_TRUE(b.reperti.empty()) << b.reperti.size() << " reperti";
+    EXPECT_EQ(b.casi, imp.casi);
+    // The run goes down the whole road: logs go in, and logs are refused.
+    if (imp.casi >= 100) {
+        EXPECT_GT(b.inseriti, 0u);
+        EXPECT_GT(b.inRevisione, 0u);
+    }
+}
+
+}  // namespace
+}  // namespace velk::fuzz
