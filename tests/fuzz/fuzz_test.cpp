@@ -247,6 +247,9 @@ TEST(Sorveglianza, CrashBloccoESanitizerSonoRepertiDelLoroCasoELaCorsaProsegue)
     ASSERT_EQ(b.reperti.size(), 3u) << b.rapporto(imp).toStdString();
     EXPECT_EQ(b.reperti[0].caso, 2u);
     EXPECT_EQ(b.reperti[0].tipo, QStringLiteral("crash"));
+    // Where it was, and what the case held.
+    EXPECT_TRUE(b.reperti[0].dettaglio.contains(QStringLiteral("sulla strada del programma")));
+    EXPECT_TRUE(b.reperti[0].dettaglio.contains(QStringLiteral("[log] ")));
     EXPECT_EQ(b.reperti[1].caso, 4u);
     EXPECT_EQ(b.reperti[1].tipo, QStringLiteral("appeso"));
     EXPECT_EQ(b.reperti[2].caso, 6u);
