@@ -82,6 +82,7 @@ public:
     {
         QElapsedTimer tempo;
         tempo.start();
+        prossimoAvviso_ = passoAvviso();
         while (!lotti_.empty() || !figli_.empty()) {
             while (!lotti_.empty() && int(figli_.size()) < imp_.processi) {
                 avvia(lotti_.front());
@@ -100,7 +101,7 @@ public:
                             .arg(tempo.elapsed() / 1000)
                             .arg(b_.reperti.size());
                 log_.flush();
-                prossimoAvviso_ = b_.casi + std::max<quint64>(imp_.lotto, imp_.casi / 20);
+                prossimoAvviso_ = b_.casi + passoAvviso();
             }
         }
         b_.secondi = double(tempo.elapsed()) / 1000;
@@ -115,11 +116,15 @@ private:
         std::unique_ptr<QProcess> processo;
         Lotto lotto;
         qint64 corrente = -1;  // the case that started and has not ended
+        QString fase;          // where that case is
         QByteArray resto;      // an incomplete line
         QList<QByteArray> coda;  // the output of the current case, for the report
         QElapsedTimer silenzio;
         bool sanitizer = false;
     };
+
+    // Progress is told every twentieth of the run, at most once a batch.
+    quint64 passoAvviso() const { return std::max<quint64>(imp_.lotto, imp_.casi / 20); }
 
     void avvia(Lotto l)
     {
@@ -195,8 +200,19 @@ private:
     {
         if (riga.startsWith(kPrefisso + "inizio ")) {
             f.corrente = qint64(riga.mid(kPrefisso.size() + 7).trimmed().toULongLong());
+            f.fase = QStringLiteral("nella preparazione del caso");
             f.coda.clear();
             f.sanitizer = false;
+            return;
+        }
+        if (riga.startsWith(kPrefisso + "strada ")) {
+            f.fase = QStringLiteral("sulla strada del programma");
+            f.coda << riga;
+            return;
+        }
+        if (riga.startsWith(kPrefisso + "ricerca ")) {
+            f.fase = QStringLiteral("nella ricerca dei log");
+            f.coda << riga;
             return;
         }
         if (riga.startsWith(kPrefisso + "fine ")) {
@@ -230,9 +246,9 @@ private:
             if (p.bytesAvailable() > 0) return true;  // its last words first
             if (!f.resto.isEmpty()) leggiRiga(f, f.resto);
             const bool male = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
-            const QString come = p.exitStatus() != QProcess::NormalExit
-                                     ? QStringLiteral("terminato dal segnale (crash)")
-                                     : QStringLiteral("codice di uscita %1").arg(p.exitCode());
+            QString come = p.exitStatus() != QProcess::NormalExit ? QStringLiteral("terminato dal segnale (crash)")
+                                                                  : QStringLiteral("codice di uscita %1").arg(p.exitCode());
+            if (f.corrente >= 0) come += QStringLiteral(", ") + f.fase;
             if (f.corrente >= 0) {
                 reperto(quint64(f.corrente), f.sanitizer ? QStringLiteral("sanitizer") : QStringLiteral("crash"),
                         come + QLatin1Char('\n') + coda(f));
@@ -247,7 +263,7 @@ private:
             p.kill();
             p.waitForFinished(5000);
             reperto(quint64(f.corrente), QStringLiteral("appeso"),
-                    QStringLiteral("nessuna risposta in %1 s\n").arg(imp_.attesaSecondi) + coda(f));
+                    QStringLiteral("nessuna risposta in %1 s, %2\n").arg(imp_.attesaSecondi).arg(f.fase) + coda(f));
             if (quint64(f.corrente) + 1 < f.lotto.a) lotti_.push_front({quint64(f.corrente) + 1, f.lotto.a});
             return false;
         }
@@ -297,19 +313,25 @@ void eseguiLotto(const ImpostazioniCorsa& imp, quint64 primo, quint64 casi, QTex
     for (quint64 n = primo; n < primo + casi; ++n) {
         out << kPrefisso << "inizio " << n << '\n';
         out.flush();
-        if (guasto("crash", n)) std::raise(SIGKILL);
-        if (guasto("appeso", n)) QThread::sleep(3600);
-        if (guasto("sanitizer", n)) out << "runtime error: guasto di prova\n";
         const QString cartella = cartellaCaso(imp, n);
         QDir(cartella).removeRecursively();
         const Caso c = preparaCaso(n, imp.seme, cartella);
+        // What the case holds comes first: a crash on the road still tells it.
+        for (const QString& riga : descrizione(c)) out << riga << '\n';
+        out << kPrefisso << "strada " << n << '\n';
+        out.flush();
+        if (guasto("crash", n)) std::raise(SIGKILL);
+        if (guasto("appeso", n)) QThread::sleep(3600);
+        if (guasto("sanitizer", n)) out << "runtime error: guasto di prova\n";
         const EsitoCaso e = percorriStrada(c);
+        out << kPrefisso << "ricerca " << n << '\n';
+        out.flush();
         const Ritrovamento r = cercaGettoni(c);
         // A case that lost a log keeps its folder, and tells what it did, for whoever looks into it.
         const bool reperto = !r.persi.isEmpty() || !e.erroreCopione.isEmpty();
         if (!reperto && !imp.traccia) QDir(cartella).removeRecursively();
         if (reperto || imp.traccia)
-            for (const QString& riga : descrizione(c) + e.traccia) out << riga << '\n';
+            for (const QString& riga : e.traccia) out << riga << '\n';
         out << kPrefisso << "fine " << n << ' '
             << QString::fromUtf8(QJsonDocument(esitoInJson(c, e, r)).toJson(QJsonDocument::Compact)) << '\n';
         out.flush();

@@ -137,6 +137,32 @@ TEST(Mutazioni, OgniMutazioneFaCioCheDiceELasciaIntattoIlGettone)
     }
 }
 
+// Mutations meet logs that earlier ones have already damaged: no records line, the end line
+// in the header, nothing but the token.
+TEST(Mutazioni, ReggonoSuLogGiaGuasti)
+{
+    const QByteArray gettone = "VELKFUZZ-0-prova-0";
+    const QByteArray intero = logConGettone(5, gettone);
+    const qsizetype record = intero.indexOf("[QSORecords");
+    const QByteArray guasti[] = {
+        rigaGettone(gettone),
+        intero.left(record) + "[END; fine prima dei qso]\r\n",
+        "[REG1TEST;1]\r\n[END; QRB-Log]\r\nPCall=HB9AAA\r\n" + rigaGettone(gettone) + "[QSORecords;1]\r\n",
+        QByteArray(intero).replace("\r\n", "\r"),
+    };
+    for (const QByteArray& log : guasti) {
+        for (int m = 0; m < kNumeroMutazioni; ++m) {
+            for (quint32 seme = 1; seme <= 20; ++seme) {
+                generatore::Casuale caso(seme);
+                const QByteArray dopo = muta(log, Mutazione(m), gettone, caso);
+                const std::string dove = nomeMutazione(Mutazione(m)).toStdString() + " seme " + std::to_string(seme);
+                EXPECT_EQ(conta(dopo, gettone), 1) << dove;
+                EXPECT_TRUE(righe(dopo).contains(gettone)) << dove;
+            }
+        }
+    }
+}
+
 TEST(Mutazioni, INomiOstiliSonoNomiDiFileCheIlProgrammaElenca)
 {
     velk::test::CartellaTemporanea tmp;
@@ -221,6 +247,9 @@ TEST(Sorveglianza, CrashBloccoESanitizerSonoRepertiDelLoroCasoELaCorsaProsegue)
     ASSERT_EQ(b.reperti.size(), 3u) << b.rapporto(imp).toStdString();
     EXPECT_EQ(b.reperti[0].caso, 2u);
     EXPECT_EQ(b.reperti[0].tipo, QStringLiteral("crash"));
+    // Where it was, and what the case held.
+    EXPECT_TRUE(b.reperti[0].dettaglio.contains(QStringLiteral("sulla strada del programma")));
+    EXPECT_TRUE(b.reperti[0].dettaglio.contains(QStringLiteral("[log] ")));
     EXPECT_EQ(b.reperti[1].caso, 4u);
     EXPECT_EQ(b.reperti[1].tipo, QStringLiteral("appeso"));
     EXPECT_EQ(b.reperti[2].caso, 6u);

@@ -295,8 +295,9 @@ QByteArray chiaviDoppie(Righe righe, const QByteArray& gettone, Casuale& caso)
         break;
     }
     default: {
+        // The end line again, among the records (or before it, where it stands in the header).
         const int i = indiceRiga(righe, "[END");
-        if (i >= 0) righe.r.insert(righe.r.begin() + caso.intero(intestazione, i), righe.r[size_t(i)]);
+        if (i >= 0) righe.r.insert(righe.r.begin() + caso.intero(std::min(intestazione, i), i), righe.r[size_t(i)]);
         break;
     }
     }
