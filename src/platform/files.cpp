@@ -10,6 +10,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <cerrno>
 
 #include <dirent.h>
@@ -387,14 +389,15 @@ QStringList fileDellaCartella(const QString& folder)
 
 QStringList elencaFile(const QString& folder, const QString& pattern)
 {
-    // Sorted below, ignoring case.
-    QStringList out;
+    // Sorted ignoring case, each name folded once rather than at every comparison: the
+    // reading of a month lists its inbox for every log.
+    std::vector<std::pair<QString, QString>> voci;
     for (const QString& n : fileDellaCartella(risolvi(folder)))
-        if (corrispondeModello(n, pattern)) out << n;
-    std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+        if (corrispondeModello(n, pattern)) voci.emplace_back(n.toCaseFolded(), n);
+    std::sort(voci.begin(), voci.end());
+    QStringList out;
+    out.reserve(qsizetype(voci.size()));
+    for (auto& v : voci) out << std::move(v.second);
     return out;
 }
 
