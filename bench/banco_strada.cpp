@@ -10,9 +10,12 @@
 // the program's own durable rewrite) with the ratio of the road to it. Then the checks of
 // every station of the inserted month as plain code, with the checker's default answers:
 // the check run (its band's QSOs gathered, the locator doubts found and each weighed), the
-// unique calls and the NOT-in-log search; the time per QSO and the slowest station.
+// unique calls and the NOT-in-log search; the time per QSO and the slowest station. Then
+// the absent stations in the real program: the search, and the rebuilt log of the most
+// worked absent call (one click on the list).
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -155,6 +159,11 @@ struct Misura {
     int dubbi = 0;
     int unici = 0;
     int notInLog = 0;
+    // The absent stations: the search, one rebuilt log.
+    double assentiRicerca = 0;
+    double assentiLog = 0;
+    int assenti = 0;
+    int righeLogAssente = 0;
 };
 
 template <class F>
@@ -235,6 +244,26 @@ void controllaOgniStazione(const QString& prog, const Mese& mese, Misura& m)
     m.controllo = secondiDa(tutto);
 }
 
+// The absent stations of the month just inserted, in the program's window: the search, then
+// a click on the first call of its list, the most worked, whose log is rebuilt.
+void assentiDelMese(Misura& m)
+{
+    const QString finestra = QStringLiteral("VELK_10_assenti");
+    menu(QStringLiteral("assenti"));
+    m.assentiRicerca = cronometra([&] { clicca(finestra, QStringLiteral("Verifica_assenti")); });
+    auto* lista = controllo<QListView>(finestra, QStringLiteral("Lista"));
+    m.assenti = lista->model()->rowCount();
+    if (m.assenti == 0) fallisci(QStringLiteral("no absent station in the month"));
+    const QModelIndex prima = lista->model()->index(0, 0);
+    m.assentiLog = cronometra([&] {
+        lista->setCurrentIndex(prima);
+        emit lista->clicked(prima);
+        assesta();
+    });
+    m.righeLogAssente = controllo<QListView>(finestra, QStringLiteral("Log_assente"))->model()->rowCount();
+    clicca(finestra, QStringLiteral("usci"));
+}
+
 // One road on a fresh program folder in `cartella`: the floor first, then the three steps.
 Misura strada(const Mese& mese, const QString& cartella)
 {
@@ -302,6 +331,8 @@ Misura strada(const Mese& mese, const QString& cartella)
     }
     if (inseriti != mese.log) fallisci(QStringLiteral("%1 of %2 logs in the rankings").arg(inseriti).arg(mese.log));
     controllaOgniStazione(prog, mese, m);
+    assentiDelMese(m);
+    if (!ui.failure().isEmpty()) fallisci(QStringLiteral("dialog: ") + ui.failure());
     return m;
 }
 
@@ -340,6 +371,10 @@ Misura misuraMese(const Parametri& p, const QString& cartella, int ripetizioni)
         meglio(migliore.uniciTempo, m.uniciTempo);
         meglio(migliore.notInLogTempo, m.notInLogTempo);
         meglio(migliore.stazionePiuLenta, m.stazionePiuLenta);
+        meglio(migliore.assentiRicerca, m.assentiRicerca);
+        meglio(migliore.assentiLog, m.assentiLog);
+        migliore.assenti = m.assenti;
+        migliore.righeLogAssente = m.righeLogAssente;
         migliore.qsoControllati = m.qsoControllati;
         migliore.dubbi = m.dubbi;
         migliore.unici = m.unici;
@@ -380,6 +415,13 @@ void stampa(const QString& nome, const Misura& m)
                .arg(m.unici)
                .arg(secondi(m.notInLogTempo))
                .arg(m.notInLog)
+        << Qt::endl;
+    out << QStringLiteral("%1 absent stations: search %2 (%3 absent calls) | rebuilt log of the most worked %4 (%5 QSOs)")
+               .arg(QString(), -8)
+               .arg(secondi(m.assentiRicerca))
+               .arg(m.assenti)
+               .arg(secondi(m.assentiLog))
+               .arg(m.righeLogAssente)
         << Qt::endl;
 }
 

@@ -47,6 +47,7 @@
 #include "programma/opzioni.h"
 #include "shell/stato_mese.h"
 #include "shell/uscita.h"
+#include "statistics/finestra_assenti.h"
 
 namespace velk {
 
@@ -719,9 +720,8 @@ void FinestraPrincipale::Elimina_log_Click()
 
 void FinestraPrincipale::assenti_Click()
 {
-    QWidget* w = ctx_.finestre.carica(QStringLiteral("VELK_10_assenti"));
-    w->show();
     hide();
+    FinestraAssenti::apri(ctx_);
 }
 
 void FinestraPrincipale::statistiche_Click()
