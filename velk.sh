@@ -12,31 +12,26 @@ packages=(cmake g++ make pkg-config qt6-base-dev libxlsxwriter-dev libgtest-dev 
 # fail (no room, no network) without stopping the tests, which then say that they skipped it.
 optional=(libreoffice-calc-nogui)
 
-install_missing() {
+# Installs the packages named that are not installed yet.
+install_packages() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "velk: installing ${missing[*]}"
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    $sudo apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+install_missing() {
+    install_packages "${packages[@]}"
 }
 
 install_optional() {
-    local missing=()
-    for p in "${optional[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "velk: installing ${missing[*]} (optional)"
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    { $sudo apt-get update -qq &&
-      DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"; } ||
-        echo "velk: ${missing[*]} not installed; the tests that need it will say so"
+    install_packages "${optional[@]}" || echo "velk: ${optional[*]} not installed; the tests that need it say so"
 }
 
 build() {

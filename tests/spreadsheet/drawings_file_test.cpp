@@ -1,8 +1,8 @@
 // Drawings saved in the .xlsx (read back by openpyxl and from the drawing XML) and drawn in the
 // PDF (pages turned into pictures by pdftoppm and probed pixel by pixel).
 
-#include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -10,10 +10,13 @@
 
 #include "platform/spreadsheet/spreadsheet.h"
 #include "strumenti_esterni.h"
+#include "sample_workbook.h"
 #include "testutil.h"
 
 using namespace velk;
 using namespace velk::xl;
+using test::errorOf;
+using test::pngOf;
 
 namespace {
 
@@ -55,17 +58,6 @@ for n in sorted(z.namelist()):
     if n.startswith("xl/media/"):
         print(n)
 )PY";
-
-QByteArray pngOf(int w, int h, QColor c)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(c);
-    QByteArray out;
-    QBuffer b(&out);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "PNG");
-    return out;
-}
 
 // A page of the PDF as a picture of one pixel a point.
 QImage pageImage(const QString& pdf, int page, const QString& stem)
@@ -363,4 +355,35 @@ TEST_F(DisegniSalvati, UnDisegnoCheNonSiPuoSalvareFermaIlSalvataggioColSuoNome)
     book.saveAs(dir(QStringLiteral("vuoto")));
     EXPECT_TRUE(QFile::exists(dir(QStringLiteral("vuoto.xlsx"))));
     test::daConvertireConLibreOffice(dir(QStringLiteral("vuoto.xlsx")));
+}
+
+// A measure, run by hand: a statistics-like sheet of 200 rows with 50 drawings (crosses,
+// outlines of a hundred nodes, pictures) and one chart, saved and exported.
+TEST_F(DisegniSalvati, DISABLED_VelocitaCinquantaDisegniEUnGrafico)
+{
+    for (int r = 1; r <= 200; ++r)
+        for (int c = 1; c <= 18; ++c) sheet.cells(r, c).setValue(r * c);
+    chart();
+    const QByteArray png = pngOf(300, 200, QColor(0, 160, 0));
+    for (int i = 0; i < 50; ++i) {
+        const double x = 20 + (i % 10) * 60, y = 100 + (i / 10) * 300;
+        if (i % 3 == 0) {
+            sheet.shapes().addShape(msoShapeCross, x, y, 35.25, 32.25);
+        } else if (i % 3 == 1) {
+            FreeformBuilder b = sheet.shapes().buildFreeform(msoEditingAuto, x, y);
+            for (int k = 0; k < 100; ++k)
+                b.addNodes(msoSegmentCurve, msoEditingAuto, x + k, y + 50 + k % 7, x + k + 1, y + 60, x + k + 2, y + k % 30);
+            b.convertToShape().line().setWeight(1.25);
+        } else {
+            sheet.shapes().addPictureData(png, x, y, 50, 30);
+        }
+    }
+    QElapsedTimer t;
+    t.start();
+    book.saveAs(dir(QStringLiteral("velocita")));
+    const qint64 save = t.restart();
+    sheet.exportAsFixedFormat(xlTypePDF, dir(QStringLiteral("velocita.pdf")));
+    const qint64 pdf = t.elapsed();
+    std::printf("50 drawings and a chart on 200 x 18 cells: saved in %lld ms, exported in %lld ms\n",
+                static_cast<long long>(save), static_cast<long long>(pdf));
 }

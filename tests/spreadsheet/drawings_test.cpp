@@ -1,38 +1,18 @@
 // Drawings in the engine's object model, without files: shapes, outlines, pictures, charts,
 // their anchors under insertions and copies, and the move of cells.
 
-#include <QBuffer>
-#include <QImage>
 #include <gtest/gtest.h>
 
 #include "platform/spreadsheet/spreadsheet.h"
+#include "sample_workbook.h"
 #include "testutil.h"
 
 using namespace velk;
 using namespace velk::xl;
+using test::errorOf;
+using test::pngOf;
 
 namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const SpreadsheetError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-QByteArray pngOf(int w, int h, QColor c)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(c);
-    QByteArray out;
-    QBuffer b(&out);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "PNG");
-    return out;
-}
 
 struct DisegniDelFoglio : ::testing::Test {
     Application app = Application::create();
