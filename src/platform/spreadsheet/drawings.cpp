@@ -23,76 +23,103 @@ double columnWidthPoints(const SheetData& s, int c)
     return columnPixels(s.columnWidth(c), s.styles().fontAt(0)) * 0.75;
 }
 
+SheetGrid::SheetGrid(const SheetData& s)
+{
+    const int known = int(s.cols.size());
+    lefts_.reserve(size_t(known) + 1);
+    lefts_.push_back(0);
+    for (int c = 1; c <= known; ++c) lefts_.push_back(lefts_.back() + columnWidthPoints(s, c));
+    standardWidth_ = columnWidthPoints(s, known + 1);
+    standardHeight_ = fittedRowHeight(s.styles().fontAt(0));
+    const int last = s.rows.empty() ? 0 : s.rows.rbegin()->first;
+    tops_.reserve(size_t(last) + 1);
+    tops_.push_back(0);
+    int r = 1;
+    for (const auto& [row, data] : s.rows) {
+        for (; r < row; ++r) tops_.push_back(tops_.back() + standardHeight_);
+        tops_.push_back(tops_.back() + effectiveRowHeight(s, row));
+        ++r;
+    }
+}
+
+double SheetGrid::columnLeft(int c) const
+{
+    const int known = int(lefts_.size()) - 1;
+    if (c - 1 <= known) return lefts_[size_t(std::max(0, c - 1))];
+    return lefts_.back() + (c - 1 - known) * standardWidth_;
+}
+
+double SheetGrid::rowTop(int r) const
+{
+    const int known = int(tops_.size()) - 1;
+    if (r - 1 <= known) return tops_[size_t(std::max(0, r - 1))];
+    return tops_.back() + (r - 1 - known) * standardHeight_;
+}
+
+namespace {
+// The line (column or row) holding `v`, and `v`'s offset in it: from the edges worked out,
+// then from the standard size past them.
+std::pair<int, double> lineAt(const std::vector<double>& edges, double standard, int max, double v)
+{
+    v = std::max(0.0, v);
+    const auto it = std::upper_bound(edges.begin(), edges.end(), v);
+    if (it != edges.end()) {
+        const int line = int(it - edges.begin());
+        return {line, v - edges[size_t(line - 1)]};
+    }
+    const int known = int(edges.size()) - 1;
+    const double past = v - edges.back();
+    const int skip = standard > 0 ? int(std::min(past / standard, double(max))) : 0;
+    const int line = std::min(max, known + 1 + skip);
+    return {line, past - (line - known - 1) * standard};
+}
+}  // namespace
+
+std::pair<int, double> SheetGrid::columnAt(double x) const
+{
+    return lineAt(lefts_, standardWidth_, kMaxCols, x);
+}
+
+std::pair<int, double> SheetGrid::rowAt(double y) const
+{
+    return lineAt(tops_, standardHeight_, kMaxRows, y);
+}
+
+QRectF SheetGrid::rect(const Drawing& d) const
+{
+    return QRectF(columnLeft(d.col) + d.offsetX, rowTop(d.row) + d.offsetY, d.width, d.height);
+}
+
 double columnLeft(const SheetData& s, int c)
 {
-    // Columns without a width of their own share the standard one: only those that have one
-    // are visited.
-    const double standard = columnWidthPoints(s, int(s.cols.size()) + 1);
-    double x = 0;
-    const int known = std::min(c - 1, int(s.cols.size()));
-    for (int i = 1; i <= known; ++i) x += columnWidthPoints(s, i);
-    return x + std::max(0, c - 1 - known) * standard;
+    return SheetGrid(s).columnLeft(c);
 }
 
 double rowTop(const SheetData& s, int r)
 {
-    const double standard = fittedRowHeight(s.styles().fontAt(0));
-    double y = (r - 1) * standard;
-    for (auto it = s.rows.begin(); it != s.rows.end() && it->first < r; ++it)
-        y += effectiveRowHeight(s, it->first) - standard;
-    return y;
+    return SheetGrid(s).rowTop(r);
 }
 
 std::pair<int, double> columnAt(const SheetData& s, double x)
 {
-    x = std::max(0.0, x);
-    const int known = int(s.cols.size());
-    for (int c = 1; c <= known; ++c) {
-        const double w = columnWidthPoints(s, c);
-        if (x < w) return {c, x};
-        x -= w;
-    }
-    // Past the columns that have a width of their own the rest are alike.
-    const double standard = columnWidthPoints(s, known + 1);
-    const int skip = standard > 0 ? int(std::min(x / standard, double(kMaxCols))) : 0;
-    const int c = std::min(kMaxCols, known + 1 + skip);
-    return {c, x - (c - known - 1) * standard};
+    return SheetGrid(s).columnAt(x);
 }
 
 std::pair<int, double> rowAt(const SheetData& s, double y)
 {
-    y = std::max(0.0, y);
-    const double standard = fittedRowHeight(s.styles().fontAt(0));
-    int r = 1;
-    for (auto it = s.rows.begin(); it != s.rows.end(); ++it) {
-        const int gap = it->first - r;
-        if (gap > 0) {
-            if (y < gap * standard) {
-                const int k = int(y / standard);
-                return {r + k, y - k * standard};
-            }
-            y -= gap * standard;
-            r = it->first;
-        }
-        const double h = effectiveRowHeight(s, r);
-        if (y < h) return {r, y};
-        y -= h;
-        ++r;
-    }
-    const int k = int(std::min(y / standard, double(kMaxRows)));
-    const int row = std::min(kMaxRows, r + k);
-    return {row, y - (row - r) * standard};
+    return SheetGrid(s).rowAt(y);
 }
 
 QRectF drawingRect(const SheetData& s, const Drawing& d)
 {
-    return QRectF(columnLeft(s, d.col) + d.offsetX, rowTop(s, d.row) + d.offsetY, d.width, d.height);
+    return SheetGrid(s).rect(d);
 }
 
 void placeDrawing(const SheetData& s, Drawing& d, double x, double y)
 {
-    const auto [col, dx] = columnAt(s, x);
-    const auto [row, dy] = rowAt(s, y);
+    const SheetGrid grid(s);
+    const auto [col, dx] = grid.columnAt(x);
+    const auto [row, dy] = grid.rowAt(y);
     d.col = col;
     d.offsetX = dx;
     d.row = row;

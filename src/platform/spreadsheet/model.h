@@ -362,6 +362,21 @@ double fittedRowHeight(const FontSpec& f);
 double effectiveRowHeight(const SheetData& s, int r);
 
 // ---- positions in points, from the top-left corner of the sheet ------------------------------
+// Column lefts and row tops worked out once, for many look-ups: the file writer and the PDF
+// place every drawing of a sheet through one.
+class SheetGrid {
+public:
+    explicit SheetGrid(const SheetData& s);
+    double columnLeft(int c) const;
+    double rowTop(int r) const;
+    std::pair<int, double> columnAt(double x) const;
+    std::pair<int, double> rowAt(double y) const;
+    QRectF rect(const Drawing& d) const;
+
+private:
+    std::vector<double> lefts_, tops_;  // [i]: left of column i + 1, top of row i + 1
+    double standardWidth_ = 0, standardHeight_ = 0;
+};
 double columnWidthPoints(const SheetData& s, int c);
 double columnLeft(const SheetData& s, int c);  // left edge of column c
 double rowTop(const SheetData& s, int r);      // top edge of row r

@@ -603,10 +603,13 @@ QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas,
     const PageSetupData& ps = s.page;
     int lastRow = s.lastUsedRow(), lastCol = s.lastUsedCol();
     // Without a print area the drawings print too, wherever they lie.
-    for (const Drawing& d : s.drawings) {
-        const QRectF r = drawingRect(s, d);
-        lastRow = std::max(lastRow, rowAt(s, std::max(r.top(), r.bottom() - 0.01)).first);
-        lastCol = std::max(lastCol, columnAt(s, std::max(r.left(), r.right() - 0.01)).first);
+    if (!s.drawings.empty()) {
+        const SheetGrid grid(s);
+        for (const Drawing& d : s.drawings) {
+            const QRectF r = grid.rect(d);
+            lastRow = std::max(lastRow, grid.rowAt(std::max(r.top(), r.bottom() - 0.01)).first);
+            lastCol = std::max(lastCol, grid.columnAt(std::max(r.left(), r.right() - 0.01)).first);
+        }
     }
     std::vector<Rect> areas;
     if (!ignorePrintAreas && !ps.printArea.empty()) {

@@ -45,7 +45,7 @@ double widthForWriter(double chars, const FontSpec& standard)
 // first and last cells, and the offsets in them, come out where the drawing's corners lie.
 class WriterGeometry {
 public:
-    WriterGeometry(const SheetData& s, double standardHeight) : s_(s), standardHeight_(standardHeight) {}
+    WriterGeometry(const SheetData& s, double standardHeight) : s_(s), grid_(s), standardHeight_(standardHeight) {}
 
     double columnPixels(int c) const
     {
@@ -74,16 +74,16 @@ public:
     Placement place(const QRectF& r) const
     {
         Placement p;
-        const auto [c1, x1] = columnAt(s_, r.left());
-        const auto [c2, x2] = columnAt(s_, r.right());
-        const auto [r1, y1] = rowAt(s_, r.top());
-        const auto [r2, y2] = rowAt(s_, r.bottom());
+        const auto [c1, x1] = grid_.columnAt(r.left());
+        const auto [c2, x2] = grid_.columnAt(r.right());
+        const auto [r1, y1] = grid_.rowAt(r.top());
+        const auto [r2, y2] = grid_.rowAt(r.bottom());
         p.col = c1 - 1;
         p.row = r1 - 1;
         p.x = int32_t(std::clamp(std::lround(x1 * 4 / 3), 0L, std::max(0L, long(columnPixels(c1)) - 1)));
         p.y = int32_t(std::clamp(std::lround(y1 * 4 / 3), 0L, std::max(0L, long(rowPixels(r1)) - 1)));
         double w = std::min(x2 * 4 / 3, std::max(0.0, columnPixels(c2) - 0.01)) - p.x;
-        for (int c = c1; c < c2; ++c) w += columnPixels(c);
+        for (int c = c1; c < c2; ++c) w += columnPixels(c);  // a drawing spans a few columns
         double h = std::min(y2 * 4 / 3, std::max(0.0, rowPixels(r2) - 0.01)) - p.y;
         for (int rr = r1; rr < r2; ++rr) h += rowPixels(rr);
         p.width = w;
@@ -91,8 +91,11 @@ public:
         return p;
     }
 
+    const SheetGrid& grid() const { return grid_; }
+
 private:
     const SheetData& s_;
+    SheetGrid grid_;
     double standardHeight_;
 };
 
@@ -416,7 +419,7 @@ QString Writer::picture(lxw_worksheet* ws, const SheetData& s, const Drawing& d,
         dpm = r.dotsPerMeter;
     }
     if (bytes.isEmpty() || pixels.isEmpty() || dpm <= 0) return drawingError(s, d, QStringLiteral("it cannot be drawn"));
-    QRectF r = drawingRect(s, d).adjusted(-m, -m, m, m);
+    QRectF r = g.grid().rect(d).adjusted(-m, -m, m, m);
     r.setLeft(std::max(0.0, r.left()));
     r.setTop(std::max(0.0, r.top()));
     const WriterGeometry::Placement p = g.place(r);
@@ -484,7 +487,7 @@ QString Writer::chart(lxw_worksheet* ws, const SheetData& s, const Drawing& d, c
     } else {
         chart_title_off(ch);
     }
-    const WriterGeometry::Placement p = g.place(drawingRect(s, d));
+    const WriterGeometry::Placement p = g.place(g.grid().rect(d));
     names_.push_back(d.name.toUtf8());
     lxw_chart_options o{};
     o.x_offset = p.x;
