@@ -103,6 +103,15 @@ TEST(FinestraAssenti, RicercaEOrdine)
     EXPECT_EQ(voci(w.Lista), decrescente);
     w.inverti_ordine_lista->click();
     EXPECT_EQ(voci(w.Lista), decrescente);
+
+    // "Stampa Log" with no log rebuilt yet prints nothing and stays disabled until the next
+    // search.
+    const QStringList stampe = elencaFile(qEnvironmentVariable("VELK_PRINT_PDF"));
+    w.stampa_log_assente->click();
+    EXPECT_FALSE(w.stampa_log_assente->isEnabled());
+    EXPECT_EQ(elencaFile(qEnvironmentVariable("VELK_PRINT_PDF")), stampe);
+    w.Verifica_assenti->click();
+    EXPECT_TRUE(w.stampa_log_assente->isEnabled());
 }
 
 // No library at all: the message, and the print buttons stay disabled.
