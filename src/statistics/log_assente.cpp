@@ -74,10 +74,19 @@ constexpr int kPassoAvanzamento = 4096;
 constexpr int kPassoFine = 450;
 
 // The worked call of a QSO-sum line as the trace compares it: field 3 with nine blanks
-// appended, cut to 12, without its trailing blanks.
+// appended, cut to 12, without its trailing blanks. Read in place: the trace runs over every
+// QSO of the month at each click.
 bool stessoCall(const QString& riga, const QString& call)
 {
-    return RTrim(Left(campoGrezzo(riga, 3) + QString(9, QLatin1Char(' ')), 12)) == call;
+    const QStringView r(riga);
+    qsizetype inizio = r.indexOf(QLatin1Char(';'));
+    if (inizio >= 0) inizio = r.indexOf(QLatin1Char(';'), inizio + 1);
+    if (inizio < 0) return call.isEmpty();
+    ++inizio;
+    const qsizetype fine = r.indexOf(QLatin1Char(';'), inizio);
+    QStringView campo = r.mid(inizio, fine < 0 ? -1 : fine - inizio).left(12);
+    while (!campo.isEmpty() && campo.back() == QLatin1Char(' ')) campo.chop(1);
+    return campo == call;
 }
 
 Traccia traccia(const QStringList& righe, const QString& etichetta, const QString& call, QStringList& log,
