@@ -4,6 +4,7 @@
 #include "preparation/finestra_ricalcolo.h"
 #include "preparation/finestra_rinomina.h"
 #include "programma/registro_finestre.h"
+#include "scoring/finestra_annuale.h"
 #include "scoring/finestra_bonus.h"
 #include "scoring/finestra_overall.h"
 #include "scoring/finestra_sezioni_testo.h"
@@ -32,6 +33,8 @@ void registraFinestre(RegistroFinestre& r)
     r.registra<FinestraBonus>(QStringLiteral("VELK_08_Moltiplicatori"));
     // Monthly section ranking.
     r.registra<FinestraSezioniTesto>(QStringLiteral("VELK_10_sezioni_testo"));
+    // Annual rankings.
+    r.registra<FinestraAnnuale>(QStringLiteral("VELK_07_ann_singoli"));
     // Workbooks.
     r.registra<FinestraClassificaBanda>(QStringLiteral("VELK_15_class_banda"));
 }
