@@ -1,7 +1,5 @@
 #include "scoring/classifica_annuale.h"
 
-#include <QHash>
-
 #include "contest/categorie.h"
 #include "contest/mesi.h"
 #include "contest/nomi_file.h"
@@ -144,40 +142,43 @@ std::vector<VoceMensile> vociCopia(TipoCopia tipo, const QStringList& righe)
     return voci;
 }
 
+FusioneAnnuale::FusioneAnnuale(const CorsaAnnuale& c) : corsa_(c), formato_(formato(c)) {}
+
+void FusioneAnnuale::aggiungiMese(const std::vector<VoceMensile>* voci)
+{
+    const int m = ++mese_;
+    const qsizetype primaNuova = righe_.size();
+    if (voci) {
+        const QString vuote(kColonna * (m - 1), QLatin1Char(' '));
+        for (const VoceMensile& v : *voci) {
+            // January's entries are not compared with one another.
+            const auto trovata = m > 1 ? indice_.constFind(v.chiave) : indice_.constEnd();
+            if (trovata == indice_.constEnd()) {
+                righe_ << v.chiave + vuote + colonnaPunti(v.punti);
+                continue;
+            }
+            for (qsizetype j : *trovata) righe_[j] += colonnaPunti(v.punti);
+        }
+    }
+    if (m > 1) {
+        // Every line ends with month m's column: blank where the month gave no score, the
+        // first score where it gave two.
+        const int corta = colonnaMese(formato_, m);
+        const int riempimento = m == 2 ? corsa_.riempimentoFebbraio : kColonna;
+        const int lunghezza = lunghezzaDopoMese(formato_, m);
+        for (QString& r : righe_) {
+            if (r.size() < corta) r += QString(riempimento, QLatin1Char(' '));
+            if (r.size() > lunghezza) r.truncate(lunghezza);
+        }
+    }
+    for (qsizetype j = primaNuova; j < righe_.size(); ++j) indice_[righe_[j].left(formato_.chiave)].append(j);
+}
+
 QStringList unisciMesi(const CorsaAnnuale& c, const MesiAnnuali& mesi)
 {
-    const Formato& f = formato(c);
-    QStringList righe;
-    // The lines of each key among those present before the month being merged: a key new in
-    // a month is found from the next month on.
-    QHash<QString, QList<qsizetype>> indice;
-    for (int m = 1; m <= kMesi; ++m) {
-        const qsizetype primaNuova = righe.size();
-        if (const auto& voci = mesi[size_t(m - 1)]) {
-            const QString vuote(kColonna * (m - 1), QLatin1Char(' '));
-            for (const VoceMensile& v : *voci) {
-                const auto trovata = m > 1 ? indice.constFind(v.chiave) : indice.constEnd();
-                if (trovata == indice.constEnd()) {
-                    righe << v.chiave + vuote + colonnaPunti(v.punti);
-                    continue;
-                }
-                for (qsizetype j : *trovata) righe[j] += colonnaPunti(v.punti);
-            }
-        }
-        if (m > 1) {
-            // Every line ends with month m's column: blank where the month gave no score,
-            // the first score where it gave two.
-            const int corta = colonnaMese(f, m);
-            const int riempimento = m == 2 ? c.riempimentoFebbraio : kColonna;
-            const int lunghezza = lunghezzaDopoMese(f, m);
-            for (QString& r : righe) {
-                if (r.size() < corta) r += QString(riempimento, QLatin1Char(' '));
-                if (r.size() > lunghezza) r.truncate(lunghezza);
-            }
-        }
-        for (qsizetype j = primaNuova; j < righe.size(); ++j) indice[righe[j].left(f.chiave)].append(j);
-    }
-    return righe;
+    FusioneAnnuale f(c);
+    for (const auto& m : mesi) f.aggiungiMese(m ? &*m : nullptr);
+    return f.righe();
 }
 
 QStringList calcolaTotali(const QStringList& righe, const Formato& f)

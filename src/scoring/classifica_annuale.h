@@ -9,6 +9,8 @@
 // `CorsaAnnuale`. The year is merged in memory and the annual file written once, through a
 // temporary file: a run that fails leaves the file of the run before.
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -64,11 +66,29 @@ std::vector<VoceMensile> vociCopia(TipoCopia tipo, const QStringList& righe);
 // The twelve months of a run: a month's entries, or nothing when its copy was missing.
 using MesiAnnuali = std::array<std::optional<std::vector<VoceMensile>>, annuale::kMesi>;
 
-// The merge by key, month after month, into lines of the key and twelve columns: the lines
-// in the order their keys first appear; a line whose key a month lists gets that month's
-// score (each line with that key, when January listed it twice), a key a month lists
-// twice gets the first of its scores, and a key new in a month gets a line of its own for
-// each time that month lists it.
+// The merge by key, month after month, into lines of the key and one column per month:
+// the lines in the order their keys first appear; a line whose key a month lists gets that
+// month's score (each line with that key, when January listed it twice), a key a month
+// lists twice gets the first of its scores, and a key new in a month gets a line of its own
+// for each time that month lists it.
+class FusioneAnnuale {
+public:
+    explicit FusioneAnnuale(const CorsaAnnuale& c);
+    // The next month (1 = January, in order): its entries, or nullptr when its copy was
+    // missing. Every line is then the key and `mese` columns long.
+    void aggiungiMese(const std::vector<VoceMensile>* voci);
+    const QStringList& righe() const { return righe_; }
+
+private:
+    CorsaAnnuale corsa_;
+    const annuale::Formato& formato_;
+    int mese_ = 0;
+    QStringList righe_;
+    // The lines of each key among those present before the month being merged: a key new in
+    // a month is found from the next month on.
+    QHash<QString, QList<qsizetype>> indice_;
+};
+// The twelve months merged.
 QStringList unisciMesi(const CorsaAnnuale& c, const MesiAnnuali& mesi);
 // The months, points and total fields of every merged line.
 QStringList calcolaTotali(const QStringList& righe, const annuale::Formato& f);

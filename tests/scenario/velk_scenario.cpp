@@ -13,7 +13,7 @@
 //   expect TEXT                 some dialog shown so far contained TEXT ("\r": a line break)
 //   expectnot TEXT              no dialog shown so far contained TEXT
 //   ended | running             the program has ended / still runs
-//   print WINDOW | print WINDOW.CONTROL
+//   print WINDOW | print WINDOW.CONTROL   (back=#rrggbb: the back colour the program gave it)
 //   shot WINDOW[.CONTROL] [FILE]  save a PNG picture of it (FILE relative to the program folder)
 //   fits WINDOW [WxH] [-CONTROL...]  every shown caption, button and box of the window (but
 //                               the controls named) shows its whole text at the window's present
@@ -32,6 +32,7 @@
 //   mkdir PATH                  create a folder
 //   protect PATH                make a file read-only
 //   exists PATH | missing PATH | contains PATH TEXT
+//   same PATH PATH              the two files hold the same bytes
 //   readonly PATH | writable PATH
 #include <QApplication>
 #include <QTextStream>

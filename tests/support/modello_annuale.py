@@ -1,0 +1,235 @@
+#!/usr/bin/env python3
+"""The annual rankings computed a second time, apart from the program, for its tests.
+
+    modello_annuale.py anni STORE YEAR OUT [--non-ordinati]
+        every annual ranking file that the annual window's chains leave, built from the
+        month copies in the annual store folder STORE, written under OUT as the program
+        writes them under its contest folder (OUT/2HB/2HB Classifica Annuale.txt, ...,
+        OUT/Sezioni_DUNO/Sezioni DUNO Annuale.txt); sorted, unless --non-ordinati.
+
+    modello_annuale.py check-workbook XLSX FOGLIO FILE [FOGLIO FILE ...] [--sezioni]
+        every data cell of the named sheets of the workbook against the sorted annual file
+        each was made from; prints what differs and exits with 1 when anything does.
+
+The merge follows the steps as the ranking's rules tell them, month by month on the
+whole file: each month's entries compared with every line present before the month, new
+keys appended, then every line padded or cut to the month's length. It shares nothing
+with the program's own code.
+"""
+
+import os
+import re
+import sys
+
+MESI = ["gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto",
+        "settembre", "ottobre", "novembre", "dicembre"]
+
+
+def leggi(cartella, nome):
+    """The lines of the file `nome` of `cartella`, found whatever its letter case; None when missing."""
+    try:
+        voci = os.listdir(cartella)
+    except FileNotFoundError:
+        return None
+    for v in voci:
+        if v.lower() == nome.lower():
+            with open(os.path.join(cartella, v), "rb") as f:
+                testo = f.read().decode("cp1252")
+            righe = re.split(r"\r\n|\r|\n", testo)
+            if righe and righe[-1] == "":
+                righe.pop()
+            return righe
+    return None
+
+
+def scrivi(percorso, righe):
+    os.makedirs(os.path.dirname(percorso), exist_ok=True)
+    with open(percorso, "wb") as f:
+        f.write("".join(r + "\r\n" for r in righe).encode("cp1252"))
+
+
+def val(testo):
+    """The number at the start of a text, blanks skipped wherever they stand."""
+    t = testo.replace(" ", "").replace("\t", "")
+    m = re.match(r"[+-]?(\d+\.?\d*|\.\d+)", t)
+    return float(m.group(0)) if m else 0.0
+
+
+def chiave_call(campo):
+    k = campo[:12]
+    if "/" in k:
+        k = (k[:k.index("/")] + " " * 13)[:12]
+    return k.ljust(12)
+
+
+def voci(tipo, righe):
+    if righe is None:
+        return None
+    if tipo == "classifica":
+        righe = righe[1:]
+    out = []
+    for r in righe:
+        if tipo == "sezioni":
+            out.append((r[:20].ljust(20), r[32:38].ljust(6)))
+        elif tipo == "overall":
+            out.append((chiave_call(r), r[76:82].ljust(6)))
+        else:
+            out.append((chiave_call(r), r[126:132].ljust(6)))
+    return out
+
+
+def unisci(mesi, larghezza, riempimento_febbraio):
+    annuale = []
+    if mesi[0] is not None:
+        annuale = [k + p + "  " for k, p in mesi[0]]
+    for m in range(2, 13):
+        righe = list(annuale)
+        chiavi = [r[:larghezza] for r in righe]
+        presenti = len(righe)
+        for k, p in mesi[m - 1] or []:
+            trovato = False
+            for j in range(presenti):
+                if chiavi[j] == k:
+                    righe[j] += p + "  "
+                    trovato = True
+            if not trovato:
+                righe.append(k + " " * (8 * (m - 1)) + p + "  ")
+        riempimento = riempimento_febbraio if m == 2 else 8
+        for j, r in enumerate(righe):
+            if len(r) < larghezza + 1 + 8 * (m - 1):
+                r += " " * riempimento
+            if len(r) > larghezza + 8 * m:
+                r = r[:larghezza + 8 * m]
+            righe[j] = r
+        annuale = righe
+    return annuale
+
+
+def numero(x):
+    return str(int(x)) if x == int(x) else repr(x)
+
+
+def totali(righe, larghezza, lettura, soglia):
+    out = []
+    for r in righe:
+        valori = [val(r[larghezza + 8 * k: larghezza + 8 * k + lettura]) for k in range(12)]
+        mesi = sum(1 for v in valori if v > soglia)
+        somma = numero(sum(valori))
+        if len(r) <= larghezza + 97:
+            r = (r + " " * 110)[:larghezza + 96]
+        spazi = 9 - len(somma) if len(somma) <= 7 else 1
+        out.append(r + (" " + str(mesi)).ljust(6) + somma + " " * spazi + somma)
+    return out
+
+
+def ordina(righe, colonna, larghezza):
+    chiavi = [val(r[colonna - 1: colonna - 1 + larghezza]) for r in righe]
+    indice = list(range(len(righe)))
+    for i in range(len(righe) - 1):
+        for j in range(i + 1, len(righe)):
+            if chiavi[indice[i]] < chiavi[indice[j]]:
+                indice[i], indice[j] = indice[j], indice[i]
+    out = []
+    for n, i in enumerate(indice, 1):
+        rango = str(n)
+        out.append(rango + " " * max(1, 4 - len(rango)) + righe[i])
+    return out
+
+
+def corse(anno):
+    """Every ranking a chain makes: its output path, its copies, how they are read."""
+    for codice, banda in [("1HB", "50M"), ("2HB", "144"), ("3HB", "432"), ("4HB", "1K3"),
+                          ("1EC", "50M"), ("2EC", "144"), ("3EC", "432"), ("4EC", "1K3")]:
+        yield (f"{codice}/{codice} Classifica Annuale.txt",
+               [f"{codice} Classifica Mensile {banda} {m} {anno} x annuale.txt" for m in MESI],
+               "classifica", 15 if codice.endswith("EC") else 8)
+    for codice in ["2HB", "2EC", "3HB", "3EC"]:
+        for classe in ["HI-Power", "LO-Power"]:
+            yield (f"{codice}/{codice} {classe} Classifica Annuale.txt",
+                   [f"{codice} {classe} {m} {anno}.cla" for m in MESI], "potenza", 8)
+    for codice, banda in [("5HB", "23H"), ("5EC", "23E")]:
+        yield (f"{codice}/{codice} Classifica Annuale.txt",
+               [f"{codice} Classifica mensile {banda} {m} {anno} x annuale.txt" for m in MESI], "overall", 8)
+    yield ("Sezioni_DUNO/Sezioni DUNO Annuale.txt",
+           [f"Classifica DUNO {m} {anno} x annuale.txt" for m in MESI], "sezioni", 8)
+
+
+def anni(store, anno, out, ordinati):
+    for percorso, copie, tipo, febbraio in corse(anno):
+        mesi = [voci(tipo, leggi(store, c)) for c in copie]
+        if tipo == "sezioni":
+            righe = totali(unisci(mesi, 20, febbraio), 20, 7, 1)
+            if ordinati:
+                righe = ordina(righe, 132, 8)
+        else:
+            righe = totali(unisci(mesi, 12, febbraio), 12, 6, 0)
+            if ordinati:
+                righe = ordina(righe, 124, 7)
+        scrivi(os.path.join(out, percorso), righe)
+
+
+def testo_cella(v):
+    if v is None:
+        return ""
+    if isinstance(v, float) and v == int(v):
+        return str(int(v))
+    return str(v)
+
+
+def atteso(testo):
+    """A cut field as the sheet shows it: a number when it reads as one, else the text."""
+    t = testo.strip()
+    if re.fullmatch(r"[+-]?\d+(\.\d+)?", t):
+        return testo_cella(float(t))
+    return testo if t else ""
+
+
+def check_workbook(percorso, coppie, sezioni):
+    import openpyxl
+    libro = openpyxl.load_workbook(percorso)
+    errori = []
+    for nome, file in coppie:
+        foglio = libro[nome]
+        with open(file, "rb") as f:
+            righe = [r for r in re.split(r"\r\n|\r|\n", f.read().decode("cp1252"))]
+        if righe and righe[-1] == "":
+            righe.pop()
+        # Rows from 5: each line once, in file order; the page heads of longer sheets (six
+        # rows every 41) are passed over.
+        r = 5
+        for n, riga in enumerate(righe, 1):
+            while r > 41 and (r - 40) % 41 in (0, 1, 2, 3, 4, 5):
+                r += 1
+            if sezioni:
+                campi = [n, riga[4:24].strip()] + [riga[24 + 8 * k: 31 + 8 * k].strip() for k in range(12)] + \
+                        [" ", riga[120:123].strip(), " ", riga[135:143].strip()]
+            else:
+                campi = [n, riga[4:16]] + [riga[16 + 8 * k: 22 + 8 * k] for k in range(12)] + \
+                        [" ", riga[112:115], " ", riga[118:125]]
+            for c, valore in enumerate(campi, 1):
+                attesa = testo_cella(float(valore)) if isinstance(valore, int) else atteso(valore)
+                if c in (15, 17):
+                    attesa = " "
+                trovata = testo_cella(foglio.cell(row=r, column=c).value)
+                if trovata != attesa:
+                    errori.append(f"{nome}!R{r}C{c}: {trovata!r} in place of {attesa!r}")
+            r += 1
+    for e in errori[:50]:
+        print(e)
+    return 1 if errori else 0
+
+
+def main(argv):
+    if len(argv) >= 4 and argv[0] == "anni":
+        anni(argv[1], argv[2], argv[3], "--non-ordinati" not in argv)
+        return 0
+    if len(argv) >= 4 and argv[0] == "check-workbook":
+        sezioni = "--sezioni" in argv
+        resto = [a for a in argv[2:] if a != "--sezioni"]
+        return check_workbook(argv[1], list(zip(resto[0::2], resto[1::2])), sezioni)
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
