@@ -675,7 +675,8 @@ void FinestraAnnuale::eseguiCorsa(const Corsa& c)
 {
     const VariabiliPrg& prg = ctx_.prg;
     mese_mancante.fill(0);
-    azzera_colori_mesi();
+    // The section ranking only paints: boxes that an earlier run painted stay red.
+    if (c.corsa.copia != TipoCopia::Sezioni) azzera_colori_mesi();
     percorso_annuale = fileAnnuale(c.corsa, prg.percorsi.cartella_trofeo);
     const EsitoAnnuale e = classificaAnnuale(c.corsa, prg.percorsi.cartella_trofeo, prg.mese.anno_contest);
     if (!e.completata) {

@@ -397,6 +397,33 @@ TEST_F(FinestraAnnualeTest, RipristinoDiOgniModo)
     spento("Esp_excelSEZ");
 }
 
+TEST_F(FinestraAnnualeTest, SezioniConUnFoglioDiCalcoloVecchio)
+{
+    // Below version 14 the section ranking is still built and sorted; its export is hidden,
+    // so the sort puts the window back.
+    p.ctx.prg.versione.numero_versione_excel = 13;
+    QDir().mkpath(trofeo("Sezioni_DUNO"));
+    apri(Modo::Sezioni);
+    w->Opt_SEZ->click();
+    EXPECT_EQ(p.ui.texts(), QStringList{QStringLiteral(" Spiacente ma è necessario versione excel dal 2010 in poi,\r"
+                                                       " per esportare la classiifca in excel")});
+    EXPECT_TRUE(w->Esp_excelSEZ->isHidden());
+    EXPECT_FALSE(w->Check_SZ->isChecked());
+    EXPECT_TRUE(w->Frame_inizio->isHidden());
+    EXPECT_EQ(sfondo(w->Opt_SEZ), kFaccia);
+    acceso("Esegui_sez_A", kCiano);
+    w->Esegui_sez_A->click();
+    acceso("ordina_A", kCiano);
+    EXPECT_TRUE(esisteFile(trofeo("Sezioni_DUNO/Sezioni DUNO Annuale.txt")));
+    w->ordina_A->click();
+    spento("ordina_A");
+    spento("Esegui_sez_A");
+    spento("Esp_excelSEZ");
+    EXPECT_FALSE(w->Opt_SEZ->isChecked());
+    EXPECT_FALSE(w->cat_annuale->isHidden());
+    EXPECT_TRUE(lista().isEmpty());
+}
+
 TEST_F(FinestraAnnualeTest, Uscita)
 {
     apri(Modo::Bande);
