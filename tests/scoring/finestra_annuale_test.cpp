@@ -403,6 +403,7 @@ TEST_F(FinestraAnnualeTest, SezioniConUnFoglioDiCalcoloVecchio)
     // so the sort puts the window back.
     p.ctx.prg.versione.numero_versione_excel = 13;
     QDir().mkpath(trofeo("Sezioni_DUNO"));
+    QDir().mkpath(p.dir("annual/VELK 2024 anno"));
     apri(Modo::Sezioni);
     w->Opt_SEZ->click();
     EXPECT_EQ(p.ui.texts(), QStringList{QStringLiteral(" Spiacente ma è necessario versione excel dal 2010 in poi,\r"
