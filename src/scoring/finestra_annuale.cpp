@@ -18,7 +18,7 @@
 #include "platform/impostazioni.h"
 #include "platform/rete.h"
 #include "platform/sistema.h"
-#include "platform/stampanti.h"
+#include "platform/stampa.h"
 #include "programma/contesto.h"
 #include "programma/costruzione.h"
 #include "programma/menu_flusso.h"

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 #include "platform/sistema.h"
-#include "platform/stampanti.h"
+#include "platform/stampa.h"
 #include "programma/contesto.h"
 #include "programma/costruzione.h"
 #include "programma/menu_flusso.h"
@@ -322,8 +322,8 @@ void FinestraClassificaBanda::cerca_excel_processo()
 
 void FinestraClassificaBanda::lista_stampanti()
 {
-    stampante_predefinita = stampantePredefinita();
     List1->addItems(elencoStampanti());
+    stampante_predefinita = stampantePredefinita();
     default_prn->setText(stampante_predefinita);
     stampante_disponibile = default_prn->text().isEmpty() ? 0 : 1;
 }
