@@ -177,11 +177,12 @@ def testo_cella(v):
 
 
 def atteso(testo):
-    """A cut field as the sheet shows it: a number when it reads as one, else the text."""
+    """A cut field as the sheet holds it: a number when it reads as one, else the text as it
+    stands, blanks included (an empty text leaves the cell empty)."""
     t = testo.strip()
     if re.fullmatch(r"[+-]?\d+(\.\d+)?", t):
         return testo_cella(float(t))
-    return testo if t else ""
+    return testo
 
 
 def check_workbook(percorso, coppie, sezioni):
@@ -198,7 +199,7 @@ def check_workbook(percorso, coppie, sezioni):
         # rows every 41) are passed over.
         r = 5
         for n, riga in enumerate(righe, 1):
-            while r > 41 and (r - 40) % 41 in (0, 1, 2, 3, 4, 5):
+            while r >= 40 and (r - 40) % 41 in (0, 1, 2, 3, 4, 5):
                 r += 1
             if sezioni:
                 campi = [n, riga[4:24].strip()] + [riga[24 + 8 * k: 31 + 8 * k].strip() for k in range(12)] + \
@@ -215,11 +216,85 @@ def check_workbook(percorso, coppie, sezioni):
                     errori.append(f"{nome}!R{r}C{c}: {trovata!r} in place of {attesa!r}")
             r += 1
     for e in errori[:50]:
-        print(e)
+        print(e, file=sys.stderr)
     return 1 if errori else 0
 
 
+def fatti(percorso, richiesta):
+    """What another program reads of an annual workbook: one fact a line."""
+    import json
+    import zipfile
+    from xml.etree import ElementTree as ET
+    import openpyxl
+    from openpyxl.utils import get_column_letter
+    celle = json.loads(richiesta)
+    libro = openpyxl.load_workbook(percorso)
+    z = zipfile.ZipFile(percorso)
+    ns = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main",
+          "r": "http://schemas.openxmlformats.org/officeDocument/2006/relationships"}
+    stringhe = ET.fromstring(z.read("xl/sharedStrings.xml")).findall("m:si", ns) if "xl/sharedStrings.xml" in z.namelist() else []
+    rels = {r.get("Id"): r.get("Target") for r in ET.fromstring(z.read("xl/_rels/workbook.xml.rels"))}
+    xml = {}
+    for sh in ET.fromstring(z.read("xl/workbook.xml")).find("m:sheets", ns):
+        xml[sh.get("name")] = ET.fromstring(z.read("xl/" + rels[sh.get("{%s}id" % ns["r"])].lstrip("/").replace("xl/", "")))
+    print("sheets", ",".join(libro.sheetnames))
+    print("active", libro.active.title)
+
+    def colore(c):
+        if c is None:
+            return "-"
+        return c.rgb if c.type == "rgb" else "%s:%s" % (c.type, c.value)
+
+    for ws in libro.worksheets:
+        if ws.title not in celle:
+            continue
+        print("[%s]" % ws.title)
+        for ref in celle[ws.title]:
+            c = ws[ref]
+            f, b = c.font, c.border
+            lati = ",".join((s.style or "-") for s in (b.left, b.right, b.top, b.bottom))
+            riempimento = c.fill.fgColor.rgb if c.fill.fill_type == "solid" else "-"
+            print("%s %s %r | %s %g%s%s %s | fill %s | border %s | align %s,%s | %s" % (
+                ref, type(c.value).__name__, c.value, f.name, f.sz, " b" if f.b else "", " i" if f.i else "",
+                colore(f.color), riempimento, lati, c.alignment.horizontal or "-", c.alignment.vertical or "-",
+                c.number_format))
+            x = xml[ws.title].find(".//m:c[@r='%s']" % ref, ns)
+            if x is not None and x.get("t") == "s":
+                parti = []
+                for r in stringhe[int(x.find("m:v", ns).text)].findall("m:r", ns):
+                    p = r.find("m:rPr", ns)
+                    stile = ("b" if p.find("m:b", ns) is not None else "") + ("i" if p.find("m:i", ns) is not None else "")
+                    col = p.find("m:color", ns)
+                    parti.append("%r %s %s %s %s" % (r.find("m:t", ns).text, p.find("m:rFont", ns).get("val"),
+                                 p.find("m:sz", ns).get("val"), stile or "-",
+                                 col.get("rgb") if col is not None and col.get("rgb") else
+                                 ("theme:" + col.get("theme") if col is not None else "-")))
+                if parti:
+                    print("runs", ref, " / ".join(parti))
+        print("merges", " ".join(sorted(str(m) for m in ws.merged_cells.ranges)))
+
+        def larghezza(i):
+            for d in ws.column_dimensions.values():
+                if d.min and d.max and d.min <= i <= d.max and d.width:
+                    return "%g" % round(d.width - 0.85546875, 2)
+            return "-"
+        print("widths", " ".join("%s=%s" % (get_column_letter(i), larghezza(i)) for i in range(1, 28)))
+        print("heights", " ".join("%d=%s" % (r, ws.row_dimensions[r].height) for r in (1, 2, 3, 4, 5, 450, 451)))
+        print("breaks", [b.id + 1 for b in ws.row_breaks.brk])
+        m = ws.page_margins
+        print("margins %.4f %.4f %.4f %.4f %.4f %.4f" % (m.left, m.right, m.top, m.bottom, m.header, m.footer))
+        print("page", ws.page_setup.orientation, "centred", ws.print_options.horizontalCentered,
+              ws.print_options.verticalCentered, "gridlines", ws.sheet_view.showGridLines)
+        print("footer [%s] [%s] [%s]" % (ws.oddFooter.left.text, ws.oddFooter.center.text, ws.oddFooter.right.text))
+        print("headings", [r for r in range(1, ws.max_row + 1) if ws.cell(r, 1).value == "n°"])
+        print("pictures", sorted("%s%d" % (get_column_letter(i.anchor._from.col + 1), i.anchor._from.row + 1)
+                                 for i in ws._images))
+    return 0
+
+
 def main(argv):
+    if len(argv) == 3 and argv[0] == "fatti":
+        return fatti(argv[1], argv[2])
     if len(argv) >= 4 and argv[0] == "anni":
         anni(argv[1], argv[2], argv[3], "--non-ordinati" not in argv)
         return 0
