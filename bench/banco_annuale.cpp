@@ -8,7 +8,10 @@
 
 #include "anno_generato.h"
 #include "platform/paths.h"
+#include "platform/dialogs.h"
+#include "programma/stato.h"
 #include "scoring/classifica_annuale.h"
+#include "workbooks/classifica_annuale_xls.h"
 
 namespace velk::banco {
 
@@ -55,6 +58,16 @@ QString preparaAnno(const QString& cartella, int stazioni, int sezioni)
     return trofeo;
 }
 
+// What a build shows, not shown.
+class Silenzioso : public AvanzamentoAnnuale {
+public:
+    void stato(const QString&) override {}
+    void sfondoStato(const QColor&) override {}
+    void massimo(int) override {}
+    void barra(int) override {}
+    void tempo(const QString&) override {}
+};
+
 void corsa(const CorsaAnnuale& c, const QString& trofeo)
 {
     const EsitoAnnuale e = classificaAnnuale(c, trofeo, QStringLiteral("2024"));
@@ -100,6 +113,37 @@ void misuraAnnuale(const QString& cartella, int stazioni, int sezioni, int ripet
         ordinaClassificaAnnuale(fileAnnuale(s, trofeo), annuale::kSezioni);
     });
     uscita << QStringLiteral("  the sections: merge, totals, write and sort %1 s").arg(sezioniTempo, 0, 'f', 3) << Qt::endl;
+
+    // The workbooks of the sorted files: 144 MHz with its combined sheet and two PDF copies,
+    // and the sections.
+    VariabiliPrg prg;
+    prg.percorsi.cartella_programma = unisci(cartella, QStringLiteral("anno"));
+    prg.percorsi.cartella_trofeo = trofeo;
+    prg.mese.mese_contest = QStringLiteral("DICEMBRE 2024");
+    prg.mese.anno_contest = QStringLiteral("2024");
+    prg.mese.mese_inglese = QStringLiteral("December 2024");
+    prg.versione.versione_puntata = QStringLiteral("1.0.0");
+    prg.versione.numero_versione_excel = 16;
+    ScriptedDialogs ui;
+    Silenzioso silenzioso;
+    const auto cartellaDi = [&](EsportazioneAnnuale cosa, bool pdf) {
+        return migliore(ripetizioni, [&] {
+            RichiestaEsportazioneAnnuale r;
+            r.cosa = cosa;
+            r.pdf = pdf;
+            if (!esportaClassificaAnnuale(prg, ui, r, silenzioso))
+                uscita << "velk-bench: the annual workbook failed: " << ui.texts().join(QLatin1Char('|')) << Qt::endl;
+        });
+    };
+    uscita << QStringLiteral("  the 144 MHz workbook (6 sheets and the combined one): %1 s without PDF (target 2 s), %2 s "
+                             "with its two PDF copies (target 3 s)")
+                  .arg(cartellaDi(EsportazioneAnnuale::Banda144, false), 0, 'f', 3)
+                  .arg(cartellaDi(EsportazioneAnnuale::Banda144, true), 0, 'f', 3)
+           << Qt::endl;
+    uscita << QStringLiteral("  the sections' workbook: %1 s, the whole section ranking with it %2 s (target 1 s)")
+                  .arg(cartellaDi(EsportazioneAnnuale::Sezioni, false), 0, 'f', 3)
+                  .arg(sezioniTempo + cartellaDi(EsportazioneAnnuale::Sezioni, false), 0, 'f', 3)
+           << Qt::endl;
 }
 
 }  // namespace velk::banco

@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "programma/costruzione.h"
+#include "programma/menu_flusso.h"
 #include "ricerca_nomi.h"
 #include "scoring/finestra_annuale.h"
 
@@ -423,6 +424,60 @@ TEST_F(FinestraAnnualeTest, SezioniConUnFoglioDiCalcoloVecchio)
     EXPECT_FALSE(w->Opt_SEZ->isChecked());
     EXPECT_FALSE(w->cat_annuale->isHidden());
     EXPECT_TRUE(lista().isEmpty());
+}
+
+TEST_F(FinestraAnnualeTest, Esportazioni)
+{
+    std::vector<RichiestaEsportazioneAnnuale> richieste;
+    bool riuscita = true;
+    const auto esporta = [&](const RichiestaEsportazioneAnnuale& r, AvanzamentoAnnuale& a) {
+        richieste.push_back(r);
+        a.stato(QStringLiteral(" in corso"));
+        a.barra(3);
+        a.tempo(QStringLiteral("tempo"));
+        return riuscita;
+    };
+    // The band's PDF box travels with the request; the month boxes are cleared first and the
+    // window is put back after.
+    apri(Modo::Bande);
+    w->impostaEsportazione(esporta);
+    w->Check2->setChecked(false);
+    impostaSfondo(w->mesi[0], kRosso);
+    w->Esp_excel2HB->setEnabled(true);
+    w->Esp_excel2HB->click();
+    ASSERT_EQ(richieste.size(), 1u);
+    EXPECT_EQ(richieste[0].cosa, EsportazioneAnnuale::Banda144);
+    EXPECT_FALSE(richieste[0].pdf);
+    EXPECT_EQ(richieste[0].valoreImpaginazione, 35);
+    EXPECT_TRUE(richieste[0].stampanteDisponibile);
+    EXPECT_EQ(sfondo(w->mesi[0]), kBianco);
+    spento("Esp_excel2HB");
+    EXPECT_EQ(w->Bar1->value(), 0);
+    EXPECT_TRUE(w->LBL_tempo->text().isEmpty());
+    EXPECT_EQ(w->LBL_stato->text(), QStringLiteral(" in corso"));
+
+    // The microwaves' export gives the main window back its bonus, workbook and annual steps.
+    for (Voce v : {Voce::Moltiplicatori, Voce::CLA_mese_excel, Voce::cla_singoli_anno}) p.menu->abilita(v, false);
+    apri(Modo::Microonde);
+    w->impostaEsportazione(esporta);
+    w->Esp_excel5HB->setEnabled(true);
+    w->Esp_excel5HB->click();
+    EXPECT_EQ(richieste.back().cosa, EsportazioneAnnuale::Microonde);
+    for (Voce v : {Voce::Moltiplicatori, Voce::CLA_mese_excel, Voce::cla_singoli_anno}) EXPECT_TRUE(p.menu->abilitata(v));
+
+    // The sections' export ticks its menu item when it comes to its normal end.
+    apri(Modo::Sezioni);
+    w->impostaEsportazione(esporta);
+    riuscita = false;
+    w->Esp_excelSEZ->setEnabled(true);
+    w->Esp_excelSEZ->click();
+    EXPECT_TRUE(richieste.back().pdf);
+    EXPECT_FALSE(p.menu->spuntata(Voce::Cla_sezioni_anno));
+    riuscita = true;
+    w->Esp_excelSEZ->setEnabled(true);
+    w->Esp_excelSEZ->click();
+    EXPECT_TRUE(p.menu->spuntata(Voce::Cla_sezioni_anno));
+    spento("Esp_excelSEZ");
 }
 
 TEST_F(FinestraAnnualeTest, Uscita)
