@@ -52,6 +52,8 @@ void riempi(const Range& r, long colore)
 // ---- the tables of the annual sheets -------------------------------------------------------------
 
 constexpr long kRossoCampo = rgb(249, 71, 57);
+// The name the spreadsheet gives the first cross of a sheet.
+const QString kCroce = QStringLiteral("Cross 1");
 constexpr long kGialloBandiera = rgb(255, 255, 153);
 constexpr long kPesca = rgb(252, 213, 180);
 constexpr long kGrigio = rgb(217, 217, 217);
@@ -170,9 +172,29 @@ void titolo_foglio_annuale(Application& app, const QString& anno)
 
     app.range(QStringLiteral("A1:B1")).select();
     riempi(app.selection(), kRossoCampo);
+    // The white cross of the left field, the first drawing of the sheet.
+    Shape croce = app.activeSheet().shapes().addShape(msoShapeCross, 25.5, 10.5, 35.25, 32.25);
+    croce.select();
+    FillFormat fondo = app.selectedShapes().fill();
+    fondo.setVisible(msoTrue);
+    fondo.foreColor().setObjectThemeColor(msoThemeColorBackground1);
+    fondo.foreColor().setTintAndShade(0);
+    fondo.foreColor().setBrightness(0);
+    fondo.setTransparency(0);
+    fondo.solid();
+    app.activeSheet().shapes().range({kCroce}).select();
+    app.selectedShapes().incrementLeft(15.5);
+
     app.range(QStringLiteral("P1")).select();
     app.range(QStringLiteral("P1:R1")).select();
     riempi(app.selection(), kRossoCampo);
+    // Its copy over the right field.
+    app.activeSheet().shapes().range({kCroce}).select();
+    app.selectedShapes().copy();
+    app.range(QStringLiteral("Q1")).select();
+    app.activeSheet().paste();
+    app.selectedShapes().incrementLeft(5.25);
+    app.selectedShapes().incrementTop(9.75);
 
     app.range(QStringLiteral("C1:O1")).select();
     app.selection().setMergeCells(true);

@@ -235,8 +235,10 @@ def fatti(percorso, richiesta):
     stringhe = ET.fromstring(z.read("xl/sharedStrings.xml")).findall("m:si", ns) if "xl/sharedStrings.xml" in z.namelist() else []
     rels = {r.get("Id"): r.get("Target") for r in ET.fromstring(z.read("xl/_rels/workbook.xml.rels"))}
     xml = {}
+    rels_foglio = {}
     for sh in ET.fromstring(z.read("xl/workbook.xml")).find("m:sheets", ns):
-        xml[sh.get("name")] = ET.fromstring(z.read("xl/" + rels[sh.get("{%s}id" % ns["r"])].lstrip("/").replace("xl/", "")))
+        rels_foglio[sh.get("name")] = rels[sh.get("{%s}id" % ns["r"])]
+        xml[sh.get("name")] = ET.fromstring(z.read("xl/" + rels_foglio[sh.get("name")].lstrip("/").replace("xl/", "")))
     print("sheets", ",".join(libro.sheetnames))
     print("active", libro.active.title)
 
@@ -287,8 +289,23 @@ def fatti(percorso, richiesta):
               ws.print_options.verticalCentered, "gridlines", ws.sheet_view.showGridLines)
         print("footer [%s] [%s] [%s]" % (ws.oddFooter.left.text, ws.oddFooter.center.text, ws.oddFooter.right.text))
         print("headings", [r for r in range(1, ws.max_row + 1) if ws.cell(r, 1).value == "n°"])
-        print("pictures", sorted("%s%d" % (get_column_letter(i.anchor._from.col + 1), i.anchor._from.row + 1)
-                                 for i in ws._images))
+        # The drawings as pictures anchored to their cells: the shape's name and the cell of
+        # its top-left corner.
+        disegni = []
+        foglio = "xl/" + rels_foglio[ws.title].lstrip("/").replace("xl/", "")
+        rels_nome = foglio.replace("worksheets/", "worksheets/_rels/") + ".rels"
+        if rels_nome in z.namelist():
+            for r in ET.fromstring(z.read(rels_nome)):
+                if r.get("Type", "").endswith("/drawing"):
+                    d = ET.fromstring(z.read("xl/" + r.get("Target").replace("../", "")))
+                    xdr = "{http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing}"
+                    for a in d:
+                        f = a.find(xdr + "from")
+                        nome = a.find(".//" + xdr + "cNvPr")
+                        disegni.append("%s@%s%d" % (nome.get("descr") or nome.get("name"),
+                                                    get_column_letter(int(f.find(xdr + "col").text) + 1),
+                                                    int(f.find(xdr + "row").text) + 1))
+        print("pictures", " ".join(disegni))
     return 0
 
 

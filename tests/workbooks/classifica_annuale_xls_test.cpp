@@ -3,6 +3,7 @@
 // heads and the combined sheets; their PDF copies read with the poppler tools.
 
 #include <QDir>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -276,7 +277,10 @@ TEST_F(CartellaAnnuale, FormatiDelFoglio)
         "margins 0.0000 0.0000 0.5906 0.1969 0.3150 0.3150",
         "page landscape centred True None gridlines False",
         "footer [VELK 2024 - 1.2.3] [ Updated a : March 2024] [pag. &P di &N]",
-        "headings [4, 45]"};
+        "headings [4, 45]",
+        // The crosses over the red fields, pictures anchored to their cells, and their copies
+        // with the heads of page 2.
+        "pictures Cross 1@B1 Cross 2@Q1 Cross 3@B42 Cross 4@Q42"};
     for (const QString& a : attese) {
         const QString chiave = a.section(QLatin1Char(' '), 0, a.startsWith(QLatin1String("runs")) ? 1 : 0) + QLatin1Char(' ');
         EXPECT_EQ(fatto(f, h, chiave), a);
@@ -361,9 +365,53 @@ TEST_F(CartellaAnnuale, BlocchiDelFoglioCombinato)
     }
 }
 
+// The red fields of a page picture, each with the share of white inside it: its cross.
+struct Campo {
+    QRect riquadro;
+    double bianco;
+};
+std::vector<Campo> campiRossi(const QImage& pagina)
+{
+    const auto rosso = [&](int x, int y) {
+        const QColor c = pagina.pixelColor(x, y);
+        // The fields' red (249, 71, 57), not the banner's red letters.
+        return c.red() > 230 && c.green() > 50 && c.green() < 95 && c.blue() > 35 && c.blue() < 80;
+    };
+    std::vector<Campo> campi;
+    std::vector<char> visto(size_t(pagina.width() * pagina.height()), 0);
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = 0; x < pagina.width(); ++x) {
+            if (visto[size_t(y * pagina.width() + x)] || !rosso(x, y)) continue;
+            // The field and what it encloses: its bounding box.
+            QRect r(x, y, 1, 1);
+            std::vector<QPoint> pila{{x, y}};
+            visto[size_t(y * pagina.width() + x)] = 1;
+            while (!pila.empty()) {
+                const QPoint q = pila.back();
+                pila.pop_back();
+                r = r.united(QRect(q, QSize(1, 1)));
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = q + d;
+                    if (n.x() < 0 || n.y() < 0 || n.x() >= pagina.width() || n.y() >= pagina.height()) continue;
+                    char& v = visto[size_t(n.y() * pagina.width() + n.x())];
+                    if (v || !rosso(n.x(), n.y())) continue;
+                    v = 1;
+                    pila.push_back(n);
+                }
+            }
+            if (r.width() <= 20 || r.height() <= 10) continue;
+            int bianchi = 0;
+            for (int yy = r.top(); yy <= r.bottom(); ++yy)
+                for (int xx = r.left(); xx <= r.right(); ++xx) bianchi += pagina.pixelColor(xx, yy).lightness() > 240;
+            campi.push_back({r, double(bianchi) / (r.width() * r.height())});
+        }
+    return campi;
+}
+
 TEST_F(CartellaAnnuale, CopiePdf)
 {
-    if (!programmaPresente(QStringLiteral("pdfinfo"))) GTEST_SKIP() << "poppler-utils missing";
+    if (!programmaPresente(QStringLiteral("pdfinfo")) || !programmaPresente(QStringLiteral("pdftoppm")))
+        GTEST_SKIP() << "poppler-utils missing";
     classifica(QStringLiteral("2HB"), {}, 40);
     classifica(QStringLiteral("2EC"), {}, 10);
     ASSERT_TRUE(esporta(EsportazioneAnnuale::Banda144, true));
@@ -374,6 +422,21 @@ TEST_F(CartellaAnnuale, CopiePdf)
         // holds at the rows' heights: the printer cuts), the foreign category under its break.
         const QString info = esegui(QStringLiteral("pdfinfo"), {pdf});
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b")))) << info.toStdString();
+    }
+    // Every page holds a title block: its two red fields, each with the white of its cross.
+    const QString immagini = p(QStringLiteral("pagine"));
+    QDir().mkpath(immagini);
+    esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                                        trofeo(QStringLiteral("2HB/") + nome), unisci(immagini, QStringLiteral("p"))});
+    const QStringList pagine = elencaFile(immagini, QStringLiteral("*.png"));
+    ASSERT_EQ(pagine.size(), 3);
+    for (const QString& f : pagine) {
+        const std::vector<Campo> campi = campiRossi(QImage(unisci(immagini, f)));
+        QString dove;
+        for (const Campo& c : campi)
+            dove += QStringLiteral(" %1,%2 %3x%4").arg(c.riquadro.x()).arg(c.riquadro.y()).arg(c.riquadro.width()).arg(c.riquadro.height());
+        ASSERT_EQ(campi.size(), 2u) << f.toStdString() << dove.toStdString();
+        for (const Campo& c : campi) EXPECT_GT(c.bianco, 0.05) << f.toStdString();
     }
     // Unticked: no copy.
     ASSERT_EQ(cancellaFile(p(nome)), 0);
