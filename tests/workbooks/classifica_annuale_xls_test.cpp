@@ -318,6 +318,7 @@ TEST_F(CartellaAnnuale, BlocchiDelFoglioCombinato)
         std::map<QString, int> stazioni;  // a sheet not named: its file is missing
         QString titoli;  // the rows of the blocks' headings on the combined sheet
         QString interruzioni;
+        QString disegni = {};  // the crosses the blocks carried; not looked at when empty
     };
     const Caso casi[] = {
         {"the home low power from its row 2 (high power of 19 rows, N 19), with a break (N 20); the foreign low power "
@@ -344,7 +345,8 @@ TEST_F(CartellaAnnuale, BlocchiDelFoglioCombinato)
          {{"HB", 1}, {"HBH", 1}, {"HBL", 1}, {"EC", 1}, {"ECL", 1}},
          "headings [4, 12, 19, 27, 34]", "breaks [9, 24]"},
         {"50 MHz: the home and then the foreign category under a break", EsportazioneAnnuale::Banda50, "1",
-         {{"HB", 2}, {"EC", 3}}, "headings [4, 13]", "breaks [10]"},
+         {{"HB", 2}, {"EC", 3}}, "headings [4, 13]", "breaks [10]",
+         "pictures Cross 1@B1 Cross 2@Q1 Cross 3@B10 Cross 4@Q10"},
     };
     for (const Caso& c : casi) {
         const QString b = QLatin1String(c.banda);
@@ -362,6 +364,7 @@ TEST_F(CartellaAnnuale, BlocchiDelFoglioCombinato)
         const QStringList f = fatti(cartella(b + QStringLiteral("HB")), QStringLiteral("{\"%1\": []}").arg(tutto));
         EXPECT_EQ(fatto(f, tutto, QStringLiteral("headings ")), c.titoli) << c.nome;
         EXPECT_EQ(fatto(f, tutto, QStringLiteral("breaks ")), c.interruzioni) << c.nome;
+        if (!c.disegni.isEmpty()) EXPECT_EQ(fatto(f, tutto, QStringLiteral("pictures ")), c.disegni) << c.nome;
     }
 }
 
@@ -460,6 +463,124 @@ TEST_F(CartellaAnnuale, UnGuastoSalvaIlLavoroFatto)
     const QStringList salvati = elencaFile(p.path(), QStringLiteral("Non_salvato_*.xlsx"));
     ASSERT_EQ(salvati.size(), 1);
     EXPECT_TRUE(m.contains(salvati[0]));
+}
+
+}  // namespace
+}  // namespace velk
+
+namespace velk {
+namespace {
+
+class CartellaSezioni : public CartellaAnnuale {
+protected:
+    bool esportaSezioni(bool pdf) { return esporta(EsportazioneAnnuale::Sezioni, pdf); }
+    QString cartellaSezioni() const
+    {
+        return trofeo(QStringLiteral("Sezioni_DUNO/Sezioni DUNO annuale a marzo 2024.xlsx"));
+    }
+    // A sorted section ranking of `n` sections, each with points in January and March.
+    void sezioni(int n)
+    {
+        QStringList righe;
+        for (int i = 1; i <= n; ++i) {
+            QString r = QStringLiteral("Sezione %1").arg(i).leftJustified(20);
+            for (int k = 1; k <= annuale::kMesi; ++k)
+                r += k == 1 ? annuale::colonnaPunti(QString::number(1000 - i)) : k == 3 ? annuale::colonnaPunti(QStringLiteral("5"))
+                                                                                     : annuale::colonnaVuota();
+            righe << annuale::prefissoPosizione(i) + annuale::rigaConTotali(r, annuale::kSezioni);
+        }
+        ASSERT_EQ(scriviRighe(annuale::fileSezioniAnnuale(trofeo()), righe), 0);
+    }
+};
+
+TEST_F(CartellaSezioni, FoglioDelleSezioni)
+{
+    if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
+    ASSERT_EQ(copiaFile(dati(QStringLiteral("annuale/Sezioni DUNO Annuale ordinata.txt")),
+                        annuale::fileSezioniAnnuale(trofeo())),
+              0);
+    ASSERT_TRUE(esportaSezioni(false));
+    EXPECT_EQ(p.ui.texts().last(), QStringLiteral(" Procedura terminata correttamente\r File salvato in  :") +
+                                       trofeo(QStringLiteral("Sezioni_DUNO")) +
+                                       QStringLiteral("\r Nome del file    : Sezioni DUNO annuale a marzo 2024.xlsx"));
+    const QString s = QStringLiteral("Sezioni - DUNO");
+    const QStringList f = fatti(cartellaSezioni(), QStringLiteral(R"({"Sezioni - DUNO": ["A2", "A3", "B4", "C4", "P4",
+        "A5", "B5", "C5", "D5", "E5", "P5", "R5", "B9", "D9", "P9", "R9", "A38"]})"));
+    const QStringList attese = {
+        "sheets Sezioni - DUNO",
+        "A2 str 'Annual Ranking of DUNO Sections' | Rockwell 18 FF00B050 | fill - | border thin,thin,thin,thin | align "
+        "center,center | General",
+        "A3 str ' ' | Comic Sans MS 18 b FF0000FF | fill FFFFFF99 | border thin,thin,thin,thin | align center,center | General",
+        "B4 str 'Sezione' | Arial 8 theme:1 | fill FFFCD5B4 | border thin,thin,thin,thin | align center,center | General",
+        "C4 str 'January ' | Arial 8 theme:1 | fill FFFCD5B4 | border thin,thin,thin,thin | align center,center | General",
+        "P4 str 'Months ' | Arial 8 theme:1 | fill FFFCD5B4 | border -,-,thin,thin | align center,center | General",
+        "A5 int 1 | Arial 8 theme:1 | fill - | border thin,thin,thin,hair | align center,- | General",
+        "B5 str 'Ticino' | Arial 8 theme:1 | fill - | border thin,thin,thin,hair | align left,- | General",
+        // January's copy was missing: an empty cell.
+        "C5 NoneType None | Arial 8 theme:1 | fill - | border thin,thin,thin,hair | align right,- | #,##0",
+        "D5 int 1500 | Arial 8 theme:1 | fill - | border thin,thin,thin,hair | align right,- | #,##0",
+        "E5 int 700 | Arial 8 theme:1 | fill - | border thin,thin,thin,hair | align right,- | #,##0",
+        "P5 int 2 | Arial 8 theme:1 | fill - | border -,-,thin,hair | align center,- | #,##0",
+        "R5 int 2200 | Arial 8 theme:1 | fill FFFCD5B4 | border thin,thin,thin,hair | align right,- | #,##0",
+        "B9 str 'Zurigo' | Arial 8 theme:1 | fill - | border thin,thin,hair,thin | align left,- | General",
+        "D9 int 1 | Arial 8 theme:1 | fill - | border thin,thin,hair,thin | align right,- | #,##0",
+        "P9 int 1 | Arial 8 theme:1 | fill - | border -,-,hair,thin | align center,- | #,##0",
+        "R9 int 3 | Arial 8 theme:1 | fill FFFCD5B4 | border thin,thin,hair,thin | align right,- | #,##0",
+        "A38 str 'DUNO sections and amateur radio clubs' | Arial 8 theme:1 | fill - | border -,-,-,thin | align "
+        "center,center | General",
+        "merges A2:R2 A38:R38 A3:R3 C1:O1",
+        "widths A=4 B=22 C=9 D=9 E=9 F=9 G=9 H=9 I=9 J=9 K=9 L=9 M=9 N=9 O=3 P=7 Q=3 R=12 S=6 T=6 U=6 V=6 W=6 X=6 Y=6 Z=6 AA=-",
+        "heights 1=50.0 2=30.0 3=10.0 4=None 5=13.0 450=None 451=None",
+        "breaks []",
+        "footer [VELK 2024 - 1.2.3] [ Updated a : March 2024] [pag. &P di &N]",
+        "pictures Cross 1@B1 Cross 2@Q1"};
+    for (const QString& a : attese) {
+        const QString chiave = a.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ');
+        EXPECT_EQ(a.startsWith(QLatin1String("sheets")) ? f.value(0) : fatto(f, s, chiave), a);
+    }
+    QString errore;
+    esegui(python,
+           {modello(), QStringLiteral("check-workbook"), cartellaSezioni(), s, annuale::fileSezioniAnnuale(trofeo()),
+            QStringLiteral("--sezioni")},
+           &errore);
+    EXPECT_TRUE(errore.isEmpty()) << errore.toStdString();
+    EXPECT_FALSE(esisteFile(p(QStringLiteral("Sezioni DUNO annuale a marzo 2024.pdf"))));
+}
+
+TEST_F(CartellaSezioni, MoltiSezioniENotaSottoLaTabella)
+{
+    if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
+    // 40 sections: the footnote two rows under the last, pushed down with it by the head of
+    // page 2; the PDF copies with the box ticked.
+    sezioni(40);
+    ASSERT_TRUE(esportaSezioni(true));
+    const QString s = QStringLiteral("Sezioni - DUNO");
+    const QStringList f = fatti(cartellaSezioni(), QStringLiteral(R"({"Sezioni - DUNO": ["A38", "A46", "A50", "A52"]})"));
+    EXPECT_EQ(fatto(f, s, QStringLiteral("A38 ")).left(10), QStringLiteral("A38 int 34"));
+    EXPECT_EQ(fatto(f, s, QStringLiteral("A52 ")),
+              QStringLiteral("A52 str 'DUNO sections and amateur radio clubs' | Arial 8 theme:1 | fill - | border -,-,-,thin | "
+                             "align center,center | General"));
+    EXPECT_EQ(fatto(f, s, QStringLiteral("headings ")), QStringLiteral("headings [4, 45]"));
+    EXPECT_EQ(fatto(f, s, QStringLiteral("breaks ")), QStringLiteral("breaks [42]"));
+    QString errore;
+    esegui(python,
+           {modello(), QStringLiteral("check-workbook"), cartellaSezioni(), s, annuale::fileSezioniAnnuale(trofeo()),
+            QStringLiteral("--sezioni")},
+           &errore);
+    EXPECT_TRUE(errore.isEmpty()) << errore.toStdString();
+    EXPECT_TRUE(esisteFile(trofeo(QStringLiteral("Sezioni_DUNO/Sezioni DUNO annuale a marzo 2024.pdf"))));
+    EXPECT_TRUE(esisteFile(p(QStringLiteral("Sezioni DUNO annuale a marzo 2024.pdf"))));
+}
+
+TEST_F(CartellaSezioni, SenzaClassificaUnFoglioVuoto)
+{
+    if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
+    ASSERT_TRUE(esportaSezioni(false));
+    EXPECT_TRUE(p.ui.texts().last().startsWith(QStringLiteral(" Procedura terminata correttamente")));
+    const QStringList f = fatti(cartellaSezioni(), QStringLiteral(R"({"Sezioni - DUNO": ["A2", "A4"]})"));
+    EXPECT_EQ(f.value(0), QStringLiteral("sheets Sezioni - DUNO"));
+    EXPECT_TRUE(fatto(f, QStringLiteral("Sezioni - DUNO"), QStringLiteral("A2 ")).startsWith(QStringLiteral("A2 NoneType None")));
+    EXPECT_EQ(fatto(f, QStringLiteral("Sezioni - DUNO"), QStringLiteral("pictures ")), QStringLiteral("pictures "));
 }
 
 }  // namespace
