@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,6 +212,8 @@ FinestraAnnuale::~FinestraAnnuale() = default;
 void FinestraAnnuale::costruisci()
 {
     setFixedSize(15540 / 15, 8610 / 15);
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        move(schermo->availableGeometry().center() - rect().center());
     // The design's MS Sans Serif of 8 points: Arial's metrics at the same height.
     QFont piccolo(QStringLiteral("Arial"));
     piccolo.setPointSizeF(7.5);

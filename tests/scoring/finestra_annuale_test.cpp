@@ -300,6 +300,43 @@ TEST_F(FinestraAnnualeTest, CorsaEOrdinamento)
     EXPECT_EQ(file, lista());
 }
 
+// Every run command: its sort armed in the band's colour with the focus, itself off.
+TEST_F(FinestraAnnualeTest, FineDiOgniCorsa)
+{
+    struct Corsa {
+        const char* comando;
+        const char* ordina;
+        QColor colore;
+    };
+    const Corsa corse[] = {
+        {"Esegui_1HB", "ordina1HB", kVerdeChiaro},     {"annuale1EC", "Ordina1ec", kVerdeChiaro},
+        {"Esegui_2HB", "ordina2HB", kGialloChiaro},    {"Annuale2EC", "Ordina2ec", kGialloChiaro},
+        {"Annuale2HBLP", "ordina2HBL", kGialloChiaro}, {"Annuale2HBHP", "Ordina2HBH", kGialloChiaro},
+        {"Annuale2ECLP", "Ordina2ECL", kGialloChiaro}, {"Annuale2ECHP", "Ordina2ECH", kGialloChiaro},
+        {"Esegui_3HB", "ordina3HB", kArancioChiaro},   {"Annuale3EC", "Ordina3ec", kArancioChiaro},
+        {"Annuale3HBLP", "ordina3HBL", kArancioChiaro}, {"Annuale3HBHP", "Ordina3HBH", kArancioChiaro},
+        {"Annuale3ECLP", "Ordina3ECL", kArancioChiaro}, {"Annuale3ECHP", "Ordina3ECH", kArancioChiaro},
+        {"Esegui_4HB", "ordina4HB", kRossoChiaro},     {"Annuale4EC", "Ordina4ec", kRossoChiaro},
+        {"Esegui_5HB", "ordina5HB", kMagenta},         {"Annuale5EC", "Ordina5ec", kMagenta},
+    };
+    // A store without copies: every run completes with an empty ranking.
+    QDir().mkpath(p.dir("annual/VELK 2024 anno"));
+    for (const Corsa& r : corse) {
+        const bool microonde = QByteArray(r.comando).contains('5');
+        if (!w || (microonde != (p.ctx.prg.mese.annuale_5HB == 1))) apri(microonde ? Modo::Microonde : Modo::Bande);
+        c<QPushButton>(r.comando)->setEnabled(true);
+        c<QPushButton>(r.comando)->click();
+        acceso(r.ordina, r.colore);
+        spento(r.comando);
+        EXPECT_TRUE(lista().isEmpty()) << r.comando;
+        // Every month is missing; those up to March are red.
+        EXPECT_EQ(w->mese_mancante, (std::array<int, 12>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1})) << r.comando;
+        EXPECT_EQ(sfondo(w->mesi[2]), kRosso) << r.comando;
+        EXPECT_EQ(sfondo(w->mesi[3]), kBianco) << r.comando;
+    }
+    EXPECT_TRUE(p.ui.texts().isEmpty());
+}
+
 TEST_F(FinestraAnnualeTest, CorsaFallitaAspetta)
 {
     QDir().mkpath(p.dir("annual/VELK 2024 anno/2HB Classifica Mensile 144 febbraio 2024 x annuale.txt"));

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -158,6 +157,7 @@ TEST_F(CartellaAnnuale, FogliDiOgniCaso)
         classifica(c, QStringLiteral(" LO-Power"), 1);
     }
     ASSERT_TRUE(esporta(EsportazioneAnnuale::Banda144));
+    daConvertireConLibreOffice(cartella(QStringLiteral("2HB")));
     QStringList f = fatti(cartella(QStringLiteral("2HB")), QStringLiteral("{}"));
     EXPECT_EQ(f.value(0), QStringLiteral("sheets 2EC-Annuale,2HB-Annuale,2HBL-Annuale,2HBH-Annuale,2ECH-Annuale,"
                                          "2ECL-Annuale,2HB-TUTTO"));
@@ -231,6 +231,7 @@ TEST_F(CartellaAnnuale, FormatiDelFoglio)
     classifica(QStringLiteral("2HB"), {}, 36);
     classifica(QStringLiteral("2EC"), {}, 71);
     ASSERT_TRUE(esporta(EsportazioneAnnuale::Banda144));
+    daConvertireConLibreOffice(cartella(QStringLiteral("2HB")));
     const QStringList f = fatti(cartella(QStringLiteral("2HB")),
                                 QStringLiteral(R"({"2HB-Annuale": ["A1", "C1", "P1", "A2", "A3", "A4", "O4", "P4", "Q4",
                                                     "R4", "A5", "B5", "C5", "O5", "P5", "R5", "A42", "C42", "A45", "A46"],
@@ -423,8 +424,7 @@ TEST_F(CartellaAnnuale, CopiePdf)
         ASSERT_TRUE(esisteFile(pdf)) << pdf.toStdString();
         // The home category's 40 rows on two pages (41 rows are more than a landscape page
         // holds at the rows' heights: the printer cuts), the foreign category under its break.
-        const QString info = esegui(QStringLiteral("pdfinfo"), {pdf});
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b")))) << info.toStdString();
+        EXPECT_EQ(paginePdf(pdf), 3);
     }
     // Every page holds a title block: its two red fields, each with the white of its cross.
     const QString immagini = p(QStringLiteral("pagine"));
@@ -500,6 +500,7 @@ TEST_F(CartellaSezioni, FoglioDelleSezioni)
                         annuale::fileSezioniAnnuale(trofeo())),
               0);
     ASSERT_TRUE(esportaSezioni(false));
+    daConvertireConLibreOffice(cartellaSezioni());
     EXPECT_EQ(p.ui.texts().last(), QStringLiteral(" Procedura terminata correttamente\r File salvato in  :") +
                                        trofeo(QStringLiteral("Sezioni_DUNO")) +
                                        QStringLiteral("\r Nome del file    : Sezioni DUNO annuale a marzo 2024.xlsx"));
