@@ -1,7 +1,6 @@
 #include "workbooks/classifica_annuale_xls.h"
 
 #include <QHash>
-#include <QTime>
 #include <optional>
 
 #include "contest/nomi_file.h"
@@ -176,11 +175,6 @@ bool riempito(Tipo t)
     return t == Tipo::A || t == Tipo::B || t == Tipo::C || t == Tipo::D || t == Tipo::E || t == Tipo::F;
 }
 
-double secondiDallaMezzanotte()
-{
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-}
-
 // A file the build could not read, with the platform's error number.
 struct ErroreFile {
     int numero;
@@ -265,28 +259,10 @@ void Costruzione::avvio()
     av_.barra(0);
     av_.stato(QStringLiteral(" inizio conversione ...... "));
     av_.sfondoStato(QColor(0, 192, 192));
-    // The spreadsheet lives in this program: never a running instance to attach to, and
-    // one of its own for each build, which the build quits at its end.
-    app_ = Application::create();
-    passo(25);
-    cartella_ = app_.workbooks().add();
-    passo(26);
-    app_.setStandardFontSize(8);
-    passo(27);
-    app_.setSheetsInNewWorkbook(3);
-    passo(28);
-    app_.setStandardFont(QStringLiteral("Arial"));
-    app_.activeWindow().setDisplayGridlines(false);
-    for (int n = 1; n <= 3; ++n) {
-        passo(29 + n);
-        const QString nome = cartella_.sheets().item(n).name();
-        if (nome == QStringLiteral("Sheet") + QString::number(n)) nomePredefinito_[n] = nome;
-    }
-    passo(35);
-    for (int n = 1; n <= 3; ++n) {
-        const QString nome = cartella_.sheets().item(n).name();
-        if (nome == QStringLiteral("Foglio") + QString::number(n)) nomePredefinito_[n] = nome;
-    }
+    NuovaCartellaAnnuale n = nuovaCartellaAnnuale([this](int p) { passo(p); });
+    app_ = n.app;
+    cartella_ = n.cartella;
+    nomePredefinito_ = n.nomi;
     passo(50);
     foglio_ = foglio(nomePredefinito_.value(1));
     for (int n = 1; n <= 3; ++n) {
@@ -299,10 +275,7 @@ Worksheet Costruzione::aggiungiFoglio(int numero, const QString& nome)
 {
     Sheets fogli = cartella_.sheets();
     fogli.add(fogli.item(fogli.count()));
-    const QString ultimo = fogli.item(fogli.count()).name();
-    if (ultimo == QStringLiteral("Sheet") + QString::number(numero) ||
-        ultimo == QStringLiteral("Foglio") + QString::number(numero))
-        nomePredefinito_[numero] = ultimo;
+    nomeDelFoglioAggiunto(cartella_, numero, nomePredefinito_[numero]);
     Worksheet f = foglio(nomePredefinito_.value(numero));
     f.setName(nome);
     return f;

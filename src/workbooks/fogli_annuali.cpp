@@ -112,6 +112,40 @@ void caratteri(const Range& cella, const std::vector<Carattere>& tratti)
 
 }  // namespace
 
+// ---- the workbook ------------------------------------------------------------------------------------
+
+NuovaCartellaAnnuale nuovaCartellaAnnuale(const std::function<void(int)>& passo)
+{
+    NuovaCartellaAnnuale n;
+    n.app = Application::create();
+    passo(25);
+    n.cartella = n.app.workbooks().add();
+    passo(26);
+    n.app.setStandardFontSize(8);
+    passo(27);
+    n.app.setSheetsInNewWorkbook(3);
+    passo(28);
+    n.app.setStandardFont(QStringLiteral("Arial"));
+    n.app.activeWindow().setDisplayGridlines(false);
+    // An English spreadsheet names its sheets "Sheet1" ..., an Italian one "Foglio1" ...
+    for (const char* radice : {"Sheet", "Foglio"}) {
+        for (int k = 1; k <= 3; ++k) {
+            passo(radice[0] == 'S' ? 29 + k : 35);
+            const QString nome = n.cartella.sheets().item(k).name();
+            if (nome == t(radice) + QString::number(k)) n.nomi[k] = nome;
+        }
+    }
+    return n;
+}
+
+void nomeDelFoglioAggiunto(Workbook cartella, int numero, QString& nome)
+{
+    Sheets fogli = cartella.sheets();
+    const QString ultimo = fogli.item(fogli.count()).name();
+    for (const char* radice : {"Sheet", "Foglio"})
+        if (ultimo == t(radice) + QString::number(numero)) nome = ultimo;
+}
+
 // ---- the data grid ---------------------------------------------------------------------------------
 
 QVariantList scomponi_riga_annuale(const QString& linea, int riga)

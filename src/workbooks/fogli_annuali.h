@@ -10,8 +10,10 @@
 // which the builders make the active sheet first. A failure of the spreadsheet is a
 // SpreadsheetError that goes to the caller.
 
+#include <QHash>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <vector>
 
 #include "platform/spreadsheet/spreadsheet.h"
@@ -22,6 +24,20 @@ constexpr int kColonneAnnuali = 18;           // A to R
 constexpr int kPrimaRigaAnnuale = 5;          // the first ranking row, under the title block
 constexpr int kRighePaginaAnnuale = 35;       // ranking rows on a printed page
 constexpr int kPassoPaginaAnnuale = 41;       // rows of a printed page: 4 headings, 35, 2 closing
+
+// The new workbook of an annual build, in a spreadsheet of its own (there is never a running
+// instance to attach to): standard font Arial 8, three sheets in a new workbook, no
+// gridlines; and the default names of its three sheets by number ("Sheet1" or "Foglio1" ...).
+// `passo` is told the step of each part, for the build's failure message.
+struct NuovaCartellaAnnuale {
+    xl::Application app;
+    xl::Workbook cartella;
+    QHash<int, QString> nomi;
+};
+NuovaCartellaAnnuale nuovaCartellaAnnuale(const std::function<void(int)>& passo);
+// The default name of the sheet just added after the last one, when it is that of sheet
+// `numero`; else `nome` as it was.
+void nomeDelFoglioAggiunto(xl::Workbook cartella, int numero, QString& nome);
 
 // scomponi_riga_annuale: the 18 cells of sheet row `riga` from a sorted line of a station
 // ranking: the rank from the row (row 5 is 1), the call, the twelve months, " ", the months

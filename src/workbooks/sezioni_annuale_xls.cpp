@@ -1,6 +1,5 @@
 #include "workbooks/sezioni_annuale_xls.h"
 
-#include <QTime>
 
 #include "contest/nomi_file.h"
 #include "contest/riga_annuale.h"
@@ -38,11 +37,6 @@ const LayoutColonne kColonneSezioni{
     {{"1:1", 50}, {"2:2", 25}, {"3:3", 25}, {"4:4", 15}},
     nullptr};
 constexpr int kUltimaRigaAltezze = 150;
-
-double secondiDallaMezzanotte()
-{
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-}
 
 void formatta_colonne_sezioni_annuale(Application& app, Worksheet foglio, int ultimaRiga)
 {
@@ -145,26 +139,10 @@ bool Esportazione::esegui()
         av_.stato(QStringLiteral(" inizio conversione ...... "));
         av_.sfondoStato(QColor(0, 192, 192));
         passo(20);
-        app_ = Application::create();
-        passo(25);
-        cartella_ = app_.workbooks().add();
-        passo(26);
-        app_.setStandardFontSize(8);
-        passo(27);
-        app_.setSheetsInNewWorkbook(3);
-        passo(28);
-        app_.setStandardFont(QStringLiteral("Arial"));
-        app_.activeWindow().setDisplayGridlines(false);
-        for (int k = 1; k <= 3; ++k) {
-            passo(29 + k);
-            const QString nome = cartella_.sheets().item(k).name();
-            if (nome == QStringLiteral("Sheet") + QString::number(k)) nomi_[k] = nome;
-        }
-        passo(35);
-        for (int k = 1; k <= 3; ++k) {
-            const QString nome = cartella_.sheets().item(k).name();
-            if (nome == QStringLiteral("Foglio") + QString::number(k)) nomi_[k] = nome;
-        }
+        NuovaCartellaAnnuale n = nuovaCartellaAnnuale([this](int p) { passo(p); });
+        app_ = n.app;
+        cartella_ = n.cartella;
+        for (int k = 1; k <= 3; ++k) nomi_[k] = n.nomi.value(k);
         passo(50);
         foglio_ = cartella_.sheets().item(nomi_[1]);
         passo(60);

@@ -365,7 +365,9 @@ TEST_F(CartellaAnnuale, BlocchiDelFoglioCombinato)
         const QStringList f = fatti(cartella(b + QStringLiteral("HB")), QStringLiteral("{\"%1\": []}").arg(tutto));
         EXPECT_EQ(fatto(f, tutto, QStringLiteral("headings ")), c.titoli) << c.nome;
         EXPECT_EQ(fatto(f, tutto, QStringLiteral("breaks ")), c.interruzioni) << c.nome;
-        if (!c.disegni.isEmpty()) EXPECT_EQ(fatto(f, tutto, QStringLiteral("pictures ")), c.disegni) << c.nome;
+        if (!c.disegni.isEmpty()) {
+            EXPECT_EQ(fatto(f, tutto, QStringLiteral("pictures ")), c.disegni) << c.nome;
+        }
     }
 }
 
@@ -478,6 +480,16 @@ protected:
     {
         return trofeo(QStringLiteral("Sezioni_DUNO/Sezioni DUNO annuale a marzo 2024.xlsx"));
     }
+    // Every data cell of the section sheet against the sorted section ranking, by the model.
+    void celleComeIlModello()
+    {
+        QString errore;
+        esegui(python,
+               {modello(), QStringLiteral("check-workbook"), cartellaSezioni(), QStringLiteral("Sezioni - DUNO"),
+                annuale::fileSezioniAnnuale(trofeo()), QStringLiteral("--sezioni")},
+               &errore);
+        EXPECT_TRUE(errore.isEmpty()) << errore.toStdString();
+    }
     // A sorted section ranking of `n` sections, each with points in January and March.
     void sezioni(int n)
     {
@@ -539,12 +551,7 @@ TEST_F(CartellaSezioni, FoglioDelleSezioni)
         const QString chiave = a.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ');
         EXPECT_EQ(a.startsWith(QLatin1String("sheets")) ? f.value(0) : fatto(f, s, chiave), a);
     }
-    QString errore;
-    esegui(python,
-           {modello(), QStringLiteral("check-workbook"), cartellaSezioni(), s, annuale::fileSezioniAnnuale(trofeo()),
-            QStringLiteral("--sezioni")},
-           &errore);
-    EXPECT_TRUE(errore.isEmpty()) << errore.toStdString();
+    celleComeIlModello();
     EXPECT_FALSE(esisteFile(p(QStringLiteral("Sezioni DUNO annuale a marzo 2024.pdf"))));
 }
 
@@ -563,12 +570,7 @@ TEST_F(CartellaSezioni, MoltiSezioniENotaSottoLaTabella)
                              "align center,center | General"));
     EXPECT_EQ(fatto(f, s, QStringLiteral("headings ")), QStringLiteral("headings [4, 45]"));
     EXPECT_EQ(fatto(f, s, QStringLiteral("breaks ")), QStringLiteral("breaks [42]"));
-    QString errore;
-    esegui(python,
-           {modello(), QStringLiteral("check-workbook"), cartellaSezioni(), s, annuale::fileSezioniAnnuale(trofeo()),
-            QStringLiteral("--sezioni")},
-           &errore);
-    EXPECT_TRUE(errore.isEmpty()) << errore.toStdString();
+    celleComeIlModello();
     EXPECT_TRUE(esisteFile(trofeo(QStringLiteral("Sezioni_DUNO/Sezioni DUNO annuale a marzo 2024.pdf"))));
     EXPECT_TRUE(esisteFile(p(QStringLiteral("Sezioni DUNO annuale a marzo 2024.pdf"))));
 }
