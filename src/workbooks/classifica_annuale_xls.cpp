@@ -490,32 +490,8 @@ bool Costruzione::salvataggio()
 void Costruzione::fallimento(int numero, const QString& file)
 {
     const QString riga = QString::number(passo_);
-    QString messaggio;
-    if (numero == errors::spreadsheetFailure) {
-        messaggio = QStringList{QStringLiteral(" FILE NON SALVATO. "), QStringLiteral(" Possibili cause : "),
-                                QStringLiteral(" 1) il file è aperto da un alto programma."),
-                                QStringLiteral(" 2) c'è un' altra istanza di excel aperta. Controlla nel "),
-                                QStringLiteral("    'task manager', chiudi eventuali istanze aperte. Esci e ripeti."),
-                                QStringLiteral(" 3) controlla che sia installata una stampante.")}
-                        .join(CR);
-    } else if (numero == err::permesso_negato) {
-        messaggio = QStringLiteral("Accesso negato al file. (forse è aperto da altro prog.)");
-    } else if (numero == errors::applicationGone) {
-        messaggio = m_.istanzeAperte
-                        ? QStringLiteral(" probabilmente ci sono delle istanze aperte di excel") + CR +
-                              QStringLiteral(" controlla sul task manager e chiudile. 462 ") + QStringLiteral("riga ") + riga
-                        : QStringLiteral(" probabilmente excel è stato chiuso e non è ") + CR +
-                              QStringLiteral(" possibile prelevare informazioni.  err 462 ") + QStringLiteral("riga ") + riga;
-    } else if (numero == errors::subscriptOutOfRange) {
-        messaggio = QStringLiteral(" Il programma fa riferimento a un foglio che non esiste.") + CR +
-                    QStringLiteral(" ( nome foglio errato) errore numero 9  riga ") + riga;
-    } else if (numero == errors::objectNotSet) {
-        messaggio = QStringLiteral(" Probabilmente ci sono delle istanze aperte di excel") + CR +
-                    QStringLiteral(" oppure il programma fa riferimento a un foglio che non esiste.") + CR +
-                    QStringLiteral(" errore numero 91  riga ") + riga;
-    } else {
-        messaggio = messaggioErroreImprevisto(numero, passo_, t(m_.luogo), prg_.versione.versione_puntata);
-    }
+    QString messaggio =
+        messaggioGuastoAnnuale(numero, passo_, m_.istanzeAperte, t(m_.luogo), prg_.versione.versione_puntata);
     if (!file.isEmpty()) messaggio += CR + QStringLiteral(" File : ") + file;
 
     // What was built is kept under a name of its own, in the program folder.

@@ -2,6 +2,8 @@
 
 #include "contest/riga_annuale.h"
 #include "contest/vb.h"
+#include "platform/errors.h"
+#include "platform/files.h"
 #include "workbooks/layout_foglio.h"
 
 namespace velk {
@@ -144,6 +146,38 @@ void nomeDelFoglioAggiunto(Workbook cartella, int numero, QString& nome)
     const QString ultimo = fogli.item(fogli.count()).name();
     for (const char* radice : {"Sheet", "Foglio"})
         if (ultimo == t(radice) + QString::number(numero)) nome = ultimo;
+}
+
+QString messaggioGuastoAnnuale(int numero, int passo, bool istanzeAperte, const QString& luogo, const QString& versione)
+{
+    const QChar cr = QLatin1Char('\r');
+    const QString riga = QString::number(passo);
+    switch (numero) {
+    case errors::spreadsheetFailure:
+        return QStringList{QStringLiteral(" FILE NON SALVATO. "), QStringLiteral(" Possibili cause : "),
+                           QStringLiteral(" 1) il file è aperto da un alto programma."),
+                           QStringLiteral(" 2) c'è un' altra istanza di excel aperta. Controlla nel "),
+                           QStringLiteral("    'task manager', chiudi eventuali istanze aperte. Esci e ripeti."),
+                           QStringLiteral(" 3) controlla che sia installata una stampante.")}
+            .join(cr);
+    case err::permesso_negato:
+        return QStringLiteral("Accesso negato al file. (forse è aperto da altro prog.)");
+    case errors::applicationGone:
+        return istanzeAperte ? QStringLiteral(" probabilmente ci sono delle istanze aperte di excel") + cr +
+                                   QStringLiteral(" controlla sul task manager e chiudile. 462 ") + QStringLiteral("riga ") + riga
+                             : QStringLiteral(" probabilmente excel è stato chiuso e non è ") + cr +
+                                   QStringLiteral(" possibile prelevare informazioni.  err 462 ") + QStringLiteral("riga ") +
+                                   riga;
+    case errors::subscriptOutOfRange:
+        return QStringLiteral(" Il programma fa riferimento a un foglio che non esiste.") + cr +
+               QStringLiteral(" ( nome foglio errato) errore numero 9  riga ") + riga;
+    case errors::objectNotSet:
+        return QStringLiteral(" Probabilmente ci sono delle istanze aperte di excel") + cr +
+               QStringLiteral(" oppure il programma fa riferimento a un foglio che non esiste.") + cr +
+               QStringLiteral(" errore numero 91  riga ") + riga;
+    default:
+        return messaggioErroreImprevisto(numero, passo, luogo, versione);
+    }
 }
 
 // ---- the data grid ---------------------------------------------------------------------------------

@@ -39,6 +39,13 @@ NuovaCartellaAnnuale nuovaCartellaAnnuale(const std::function<void(int)>& passo)
 // `numero`; else `nome` as it was.
 void nomeDelFoglioAggiunto(xl::Workbook cartella, int numero, QString& nome);
 
+// The message of a failure of an annual build, by the spreadsheet's or the file's error
+// number: a save refused (1004), a file held by another program (70), the spreadsheet gone
+// (462: `istanzeAperte` names the instances left open), a sheet not found (9), an object not
+// set (91), anything else with the build's place text; `passo` is the build's step.
+QString messaggioGuastoAnnuale(int numero, int passo, bool istanzeAperte, const QString& luogo,
+                               const QString& versione);
+
 // scomponi_riga_annuale: the 18 cells of sheet row `riga` from a sorted line of a station
 // ranking: the rank from the row (row 5 is 1), the call, the twelve months, " ", the months
 // count, " ", the points; the texts as they stand in the line, blanks included (shorter or

@@ -252,7 +252,8 @@ void Esportazione::foglio()
 
 void Esportazione::fallimento(int numero)
 {
-    const QString riga = QString::number(passo_);
+    const QString luogo = QStringLiteral(" 101 excel sez  Contatta l' autore del software_");
+    QString messaggio = messaggioGuastoAnnuale(numero, passo_, true, luogo, prg_.versione.versione_puntata);
     if (numero == errors::spreadsheetFailure) {
         // What was built is kept under a name of its own, in the section folder.
         QString ora = oraTesto();
@@ -266,35 +267,9 @@ void Esportazione::fallimento(int numero)
         } catch (const SpreadsheetError&) {
             salvato.clear();
         }
-        if (!app_.isNothing()) app_.quit();
-        app_ = Application();
-        ui_.msgBox(QStringList{QStringLiteral(" FILE NON SALVATO. "), QStringLiteral(" Possibili cause : "),
-                               QStringLiteral(" 1) il file è aperto da un alto programma."),
-                               QStringLiteral(" 2) c'è un' altra istanza di excel aperta. Controlla nel "),
-                               QStringLiteral("    'task manager', chiudi eventuali istanze aperte. Esci e ripeti."),
-                               QStringLiteral(" 3) controlla che sia installata una stampante.")}
-                       .join(CR) +
-                   (salvato.isEmpty() ? CR + QStringLiteral(" Nessun file è stato salvato.")
-                                      : CR + QStringLiteral(" Il lavoro fatto è salvato in : ") + sezioni_ + CR +
-                                            QStringLiteral(" Nome file : ") + salvato));
-        return;
-    }
-    QString messaggio;
-    if (numero == err::permesso_negato) {
-        messaggio = QStringLiteral("Accesso negato al file. (forse è aperto da altro prog.)");
-    } else if (numero == errors::applicationGone) {
-        messaggio = QStringLiteral(" probabilmente ci sono delle istanze aperte di excel") + CR +
-                    QStringLiteral(" controlla sul task manager e chiudile. 462 ") + QStringLiteral("riga ") + riga;
-    } else if (numero == errors::subscriptOutOfRange) {
-        messaggio = QStringLiteral(" Il programma fa riferimento a un foglio che non esiste.") + CR +
-                    QStringLiteral(" ( nome foglio errato) errore numero 9  riga ") + riga;
-    } else if (numero == errors::objectNotSet) {
-        messaggio = QStringLiteral(" Probabilmente ci sono delle istanze aperte di excel") + CR +
-                    QStringLiteral(" oppure il programma fa riferimento a un foglio che non esiste.") + CR +
-                    QStringLiteral(" errore numero 91  riga ") + riga;
-    } else {
-        messaggio = messaggioErroreImprevisto(numero, passo_, QStringLiteral(" 101 excel sez  Contatta l' autore del software_"),
-                                              prg_.versione.versione_puntata);
+        messaggio += salvato.isEmpty() ? CR + QStringLiteral(" Nessun file è stato salvato.")
+                                       : CR + QStringLiteral(" Il lavoro fatto è salvato in : ") + sezioni_ + CR +
+                                             QStringLiteral(" Nome file : ") + salvato;
     }
     // The export's own spreadsheet goes with it: nothing of it would outlive the message.
     if (!app_.isNothing()) app_.quit();
