@@ -485,15 +485,21 @@ void FinestraAnnuale::collega()
         {Esp_excelSEZ, EsportazioneAnnuale::Sezioni, Check_SZ},
     };
 
+    // An export lets the window paint while it works: no command starts meanwhile.
+    const auto libero = [this](auto gestore) {
+        return [this, gestore] {
+            if (!inCorso_) gestore();
+        };
+    };
     for (const Categoria& c : categorie_)
-        connect(c.opzione, &QRadioButton::clicked, this, [this, &c] { scegliCategoria(c); });
-    for (const Corsa& c : corse_) connect(c.comando, &QPushButton::clicked, this, [this, &c] { eseguiCorsa(c); });
+        connect(c.opzione, &QRadioButton::clicked, this, libero([this, &c] { scegliCategoria(c); }));
+    for (const Corsa& c : corse_) connect(c.comando, &QPushButton::clicked, this, libero([this, &c] { eseguiCorsa(c); }));
     for (const Ordinamento& o : ordinamenti_)
-        connect(o.comando, &QPushButton::clicked, this, [this, &o] { ordina(o); });
+        connect(o.comando, &QPushButton::clicked, this, libero([this, &o] { ordina(o); }));
     for (const Esportazione& e : esportazioni_)
-        connect(e.comando, &QPushButton::clicked, this, [this, &e] { esporta(e); });
-    connect(Opt_SEZ, &QRadioButton::clicked, this, &FinestraAnnuale::Opt_SEZ_Click);
-    connect(esco, &QPushButton::clicked, this, &FinestraAnnuale::esco_Click);
+        connect(e.comando, &QPushButton::clicked, this, libero([this, &e] { esporta(e); }));
+    connect(Opt_SEZ, &QRadioButton::clicked, this, libero([this] { Opt_SEZ_Click(); }));
+    connect(esco, &QPushButton::clicked, this, libero([this] { esco_Click(); }));
 }
 
 void FinestraAnnuale::Form_Load()
@@ -582,7 +588,7 @@ void FinestraAnnuale::esco_Click()
 void FinestraAnnuale::closeEvent(QCloseEvent* e)
 {
     e->ignore();
-    esco_Click();
+    if (!inCorso_) esco_Click();
 }
 
 bool FinestraAnnuale::IsExcelRunning() const
@@ -734,7 +740,9 @@ void FinestraAnnuale::esporta(const Esportazione& e)
         r.valoreImpaginazione = valore_impaginazione;
         r.stampanteDisponibile = stampante_disponibile != 0;
         Avanzamento avanzamento(*this);
+        inCorso_ = true;
         terminata = esporta_(r, avanzamento);
+        inCorso_ = false;
     }
     if (sezioni && terminata && ctx_.menu) ctx_.menu->spunta(Voce::Cla_sezioni_anno, true);
     resetta_pulsanti_annuale();

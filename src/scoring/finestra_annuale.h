@@ -169,6 +169,7 @@ private:
     QStringListModel* righe_ = nullptr;
     EsportaAnnuale esporta_;
 
+    bool inCorso_ = false;  // an export is being built
     int excel_in_esecuzione = 0;
     int valore_impaginazione = 35;
     int stampante_disponibile = 0;

@@ -517,6 +517,26 @@ TEST_F(FinestraAnnualeTest, Esportazioni)
     spento("Esp_excelSEZ");
 }
 
+TEST_F(FinestraAnnualeTest, NienteParteMentreSiEsporta)
+{
+    // The export lets the window's events through: a click meanwhile starts nothing.
+    apri(Modo::Bande);
+    w->impostaEsportazione([&](const RichiestaEsportazioneAnnuale&, AvanzamentoAnnuale&) {
+        w->esco->click();
+        w->Opt_1HB->click();
+        w->close();
+        EXPECT_FALSE(w->Esegui_1HB->isEnabled());
+        EXPECT_TRUE(p.principale.isHidden());
+        return true;
+    });
+    p.principale.hide();
+    w->show();
+    w->Esp_excel1HB->setEnabled(true);
+    w->Esp_excel1HB->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(p.ui.texts().isEmpty());
+}
+
 TEST_F(FinestraAnnualeTest, Uscita)
 {
     apri(Modo::Bande);
