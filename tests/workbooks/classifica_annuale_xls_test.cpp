@@ -449,6 +449,22 @@ TEST_F(CartellaAnnuale, CopiePdf)
     EXPECT_FALSE(esisteFile(p(nome)));
 }
 
+TEST_F(CartellaAnnuale, PdfNonScrivibile)
+{
+    // A folder stands where the band folder's PDF copy goes: named, and the rest goes on.
+    classifica(QStringLiteral("4HB"), {}, 3);
+    const QString pdf = trofeo(QStringLiteral("4HB/4HB Classifica Annuale a marzo 2024.pdf"));
+    QDir().mkpath(pdf);
+    ASSERT_TRUE(esporta(EsportazioneAnnuale::Banda1k3, true));
+    ASSERT_EQ(p.ui.texts().size(), 2);
+    EXPECT_TRUE(p.ui.texts()[0].startsWith(QStringLiteral(" Non è stato possibile scrivere la copia PDF della classifica "
+                                                          "annuale:\r ") + pdf))
+        << p.ui.texts()[0].toStdString();
+    EXPECT_TRUE(p.ui.texts()[1].startsWith(QStringLiteral(" Procedura terminata correttamente")));
+    EXPECT_TRUE(esisteFile(cartella(QStringLiteral("4HB"))));
+    EXPECT_TRUE(esisteFile(p(QStringLiteral("4HB Classifica Annuale a marzo 2024.pdf"))));
+}
+
 TEST_F(CartellaAnnuale, UnGuastoSalvaIlLavoroFatto)
 {
     // A category folder that is a file: the 144 MHz ranking cannot be read.
