@@ -1,6 +1,7 @@
 // The statistics sheets through the month's workbook run, read back by another program
 // (python3-openpyxl and the file's XML), and the PDF of a band with its statistics.
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -436,4 +437,26 @@ TEST(GraficoDeiLog, UnPassoCheFallisceSalvaLaCartellaEDiceLaLinea)
     // The chart added stays as far as it got.
     EXPECT_EQ(cartella.activeSheet().chartObjects().count(), 1);
     daConvertireConLibreOffice(b.p(salvati[0]));
+}
+
+// A measure, run by hand: the month's workbook of a large month (300 stations on 144 MHz,
+// 150 on the other home bands) without and with the four statistics sheets, PDFs included.
+TEST(VelocitaStatistiche, DISABLED_QuattroFogliDiStatistica)
+{
+    double tempi[2] = {0, 0};
+    for (int conStatistiche = 0; conStatistiche < 2; ++conStatistiche) {
+        BancoClassifica b;
+        for (const auto& [codice, quante] : {std::pair{"2HB", 300}, std::pair{"1HB", 150}, std::pair{"3HB", 150},
+                                             std::pair{"4HB", 150}})
+            scriviClassifica(b.trofeo(), QString::fromLatin1(codice), kMeseProva, stazioni(QString::fromLatin1(codice), quante));
+        scriviStatistiche(b.trofeo());
+        b.opzioni.statistiche = conStatistiche == 1;
+        b.opzioni.grafico = true;
+        QElapsedTimer t;
+        t.start();
+        ASSERT_TRUE(b.esegui().terminata);
+        tempi[conStatistiche] = t.elapsed() / 1000.0;
+    }
+    std::printf("workbook run: %.2f s without statistics, %.2f s with the four statistics sheets (+%.2f s)\n",
+                tempi[0], tempi[1], tempi[1] - tempi[0]);
 }
