@@ -421,7 +421,6 @@ TEST(GraficoDeiLog, UnPassoCheFallisceSalvaLaCartellaEDiceLaLinea)
     OpzioniClassificaMensile opzioni;
     AmbienteStatistica a{app, cartella, b.p.ui, b.avanzamento, opzioni, b.trofeo(), b.p.path(),
                          QStringLiteral("MARZO 2024"), QStringLiteral("March 2024"), QStringLiteral("1.2.3")};
-    setenv("VELK_TODAY", "01/04/2024", 1);
     // The data of a sheet that is not there: the chart stops at its source data.
     Macro_grafico1(a, QStringLiteral("'3HB-STAT'!$B$5:$J$8"));
     ASSERT_EQ(b.p.ui.texts().size(), 1);
