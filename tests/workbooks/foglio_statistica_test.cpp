@@ -2,7 +2,9 @@
 // (python3-openpyxl and the file's XML), and the PDF of a band with its statistics.
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -458,4 +460,21 @@ TEST(VelocitaStatistiche, DISABLED_QuattroFogliDiStatistica)
     }
     std::printf("workbook run: %.2f s without statistics, %.2f s with the four statistics sheets (+%.2f s)\n",
                 tempi[0], tempi[1], tempi[1] - tempi[0]);
+}
+
+TEST(FileDiStatistica, QuelliDelloScenarioSonoQuelliDelloScrittore)
+{
+    // The scenario of the statistics sheets copies these files; they must stay what the
+    // fixture writes. VELK_SCRIVI_DATI=1 writes them anew.
+    const QString dati = QFileInfo(datiScenario()).absolutePath() + QStringLiteral("/../statistiche/Trofeo_VELK");
+    for (const char* codice : {"1HB", "2HB", "3HB", "4HB"}) {
+        const QString file = fileStatisticaBanda(dati, QString::fromLatin1(codice));
+        if (qEnvironmentVariableIsSet("VELK_SCRIVI_DATI")) {
+            QDir().mkpath(QFileInfo(file).absolutePath());
+            ASSERT_EQ(scriviRighe(file, righeStatistica(QString::fromLatin1(codice))), 0);
+        }
+        QStringList righe;
+        ASSERT_EQ(leggiRighe(file, righe), 0) << file.toStdString();
+        EXPECT_EQ(righe, righeStatistica(QString::fromLatin1(codice))) << codice;
+    }
 }
