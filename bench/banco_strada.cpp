@@ -1,4 +1,5 @@
 // velk-bench [--log N] [--qso M] [--seme S] [--ripeti R] [--cartella DIR] [--solo-singolo]
+//            [--stazioni N] [--sezioni N] [--solo-annuale]
 //
 // The time of the road of a month: a generated month (300 logs of 150 QSOs unless told
 // otherwise) goes from the received logs to the inserted rankings in the real program,
@@ -11,6 +12,8 @@
 // every station of the inserted month as plain code, with the checker's default answers:
 // the check run (its band's QSOs gathered, the locator doubts found and each weighed), the
 // unique calls and the NOT-in-log search; the time per QSO and the slowest station.
+// Last the annual rankings of a generated year (banco_annuale.cpp): N stations per category
+// and month (400 unless told otherwise), N sections (1000).
 
 #include <QAbstractButton>
 #include <QAction>
@@ -35,6 +38,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "banco_annuale.h"
 #include "ricerca_nomi.h"
 #include "shell/applicazione.h"
 #include "shell/stato_mese.h"
@@ -391,6 +395,9 @@ int principale(const QStringList& args)
     p.variazioneQso = 0;
     QString cartella;
     bool soloSingolo = false;
+    bool soloAnnuale = false;
+    int stazioniAnno = 400;
+    int sezioniAnno = 1000;
     int ripetizioni = 3;
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -401,8 +408,12 @@ int principale(const QStringList& args)
         else if (a == QLatin1String("--cartella")) cartella = valore, ++i;
         else if (a == QLatin1String("--ripeti")) ripetizioni = valore.toInt(), ++i;
         else if (a == QLatin1String("--solo-singolo")) soloSingolo = true;
+        else if (a == QLatin1String("--stazioni")) stazioniAnno = valore.toInt(), ++i;
+        else if (a == QLatin1String("--sezioni")) sezioniAnno = valore.toInt(), ++i;
+        else if (a == QLatin1String("--solo-annuale")) soloAnnuale = true;
         else {
             out << "usage: velk-bench [--log N] [--qso M] [--seme S] [--ripeti R] [--cartella DIR] [--solo-singolo]"
+                   " [--stazioni N] [--sezioni N] [--solo-annuale]"
                 << Qt::endl;
             return 2;
         }
@@ -417,12 +428,19 @@ int principale(const QStringList& args)
     QDir().mkpath(unisci(tmp.path(), QStringLiteral("annual")));
     qunsetenv("VELK_UPDATE_URL");
 
+    if (soloAnnuale) {
+        misuraAnnuale(tmp.path(), stazioniAnno, sezioniAnno, ripetizioni);
+        return 0;
+    }
     out << "VELK road benchmark: seed " << p.seme << ", " << p.log << " logs of " << p.qsoPerLog << " QSOs"
         << (soloSingolo ? "" : ", then the month doubled") << "; best of " << ripetizioni << " roads each; folders under "
         << tmp.path() << Qt::endl;
     const Misura singolo = misuraMese(p, unisci(tmp.path(), QStringLiteral("singolo")), ripetizioni);
     stampa(QStringLiteral("single"), singolo);
-    if (soloSingolo) return 0;
+    if (soloSingolo) {
+        misuraAnnuale(tmp.path(), stazioniAnno, sezioniAnno, ripetizioni);
+        return 0;
+    }
     Parametri d = p;
     d.log = 2 * p.log;
     const Misura doppio = misuraMese(d, unisci(tmp.path(), QStringLiteral("doppio")), ripetizioni);
@@ -438,6 +456,7 @@ int principale(const QStringList& args)
                .arg(singolo.strada / singolo.pavimento, 0, 'f', 1)
                .arg(doppio.strada / doppio.pavimento, 0, 'f', 1)
         << Qt::endl;
+    misuraAnnuale(tmp.path(), stazioniAnno, sezioniAnno, ripetizioni);
     return 0;
 }
 
