@@ -33,7 +33,10 @@
 //   protect PATH                make a file read-only
 //   exists PATH | missing PATH | contains PATH TEXT
 //   readonly PATH | writable PATH
+// Print jobs become numbered PDF files (stampa_0001.pdf ...) in the folder "Stampe" of
+// PROGRAM_FOLDER, unless VELK_PRINT_PDF names another.
 #include <QApplication>
+#include <QDir>
 #include <QTextStream>
 
 #include "scenario_runner.h"
@@ -48,6 +51,9 @@ int main(int argc, char* argv[])
         out << "usage: velk-scenario PROGRAM_FOLDER SCENARIO_FILE\n";
         return 2;
     }
+    // A scenario prints into the folder "Stampe" of its program folder, never on paper.
+    if (!qEnvironmentVariableIsSet("VELK_PRINT_PDF"))
+        qputenv("VELK_PRINT_PDF", QDir(args[1]).absoluteFilePath(QStringLiteral("Stampe")).toUtf8());
     velk::ScenarioRunner runner(args[1], args[2], out);
     return runner.run();
 }
