@@ -11,6 +11,7 @@
 #include "shell/finestra_config.h"
 #include "shell/finestra_info.h"
 #include "shell/finestra_mese.h"
+#include "statistics/finestra_statistica.h"
 #include "workbooks/finestra_classifica_banda.h"
 
 namespace velk {
@@ -34,6 +35,8 @@ void registraFinestre(RegistroFinestre& r)
     r.registra<FinestraSezioniTesto>(QStringLiteral("VELK_10_sezioni_testo"));
     // Workbooks.
     r.registra<FinestraClassificaBanda>(QStringLiteral("VELK_15_class_banda"));
+    // Statistics.
+    r.registra<FinestraStatistica>(QStringLiteral("VELK_09_statistica"));
 }
 
 }  // namespace velk

@@ -40,6 +40,7 @@ EsitoOnAir elencaOnAir(const QString& cartellaTrofeo, const ElencoOnAir& elenco)
         esito.errore = e;
         return esito;
     }
+    esito.libreriaLetta = true;
     esito.righe = libreria.size();
     QStringList locatori;
     locatori.reserve(libreria.size());

@@ -22,6 +22,7 @@ const ElencoOnAir* trovaElencoOnAir(const QString& codice, TipoOnAir tipo);
 
 struct EsitoOnAir {
     bool libreriaMancante = false;
+    bool libreriaLetta = false;
     // The library could not be read, or the list file written: the listing ends without a
     // word, the list as it was.
     int errore = 0;
