@@ -10,7 +10,9 @@
 // the program's own durable rewrite) with the ratio of the road to it. Then the checks of
 // every station of the inserted month as plain code, with the checker's default answers:
 // the check run (its band's QSOs gathered, the locator doubts found and each weighed), the
-// unique calls and the NOT-in-log search; the time per QSO and the slowest station.
+// unique calls and the NOT-in-log search; the time per QSO and the slowest station. Last the
+// statistics window on the inserted month: the band statistics ("Calcola"), the QSO statistics
+// of 144 MHz ("QSO") and its hourly graph.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -144,6 +146,9 @@ struct Misura {
     double ricalcolo = 0;
     double rinomina = 0;
     double inserimento = 0;
+    double statistica = 0;
+    double qsoCategoria = 0;
+    double grafico = 0;
     double strada = 0;
     double pavimento = 0;
     double picco = 0;
@@ -301,6 +306,21 @@ Misura strada(const Mese& mese, const QString& cartella)
         inseriti += std::max(0, int(righe.size()) - 1);
     }
     if (inseriti != mese.log) fallisci(QStringLiteral("%1 of %2 logs in the rankings").arg(inseriti).arg(mese.log));
+
+    const QString stat = QStringLiteral("VELK_09_statistica");
+    menu(QStringLiteral("statistiche"));
+    perf("enable");
+    m.statistica = cronometra([&] { clicca(stat, QStringLiteral("calcola_qso")); });
+    perf("disable");
+    if (!ui.failure().isEmpty() || !controllo<QAbstractButton>(stat, QStringLiteral("mappa"))->isVisible())
+        fallisci(QStringLiteral("the band statistics did not complete ") + ui.failure());
+    scegli(stat, QStringLiteral("banda_qso"), QStringLiteral("2HB"));
+    m.qsoCategoria = cronometra([&] { clicca(stat, QStringLiteral("trova")); });
+    ui.queue(QString());
+    menu(QStringLiteral("Grafici"));
+    controllo<QAbstractButton>(stat, QStringLiteral("Option144"))->click();
+    m.grafico = cronometra([&] { clicca(stat, QStringLiteral("elabora")); });
+    if (!ui.failure().isEmpty()) fallisci(QStringLiteral("dialog: ") + ui.failure());
     controllaOgniStazione(prog, mese, m);
     return m;
 }
@@ -333,6 +353,9 @@ Misura misuraMese(const Parametri& p, const QString& cartella, int ripetizioni)
         meglio(migliore.ricalcolo, m.ricalcolo);
         meglio(migliore.rinomina, m.rinomina);
         meglio(migliore.inserimento, m.inserimento);
+        meglio(migliore.statistica, m.statistica);
+        meglio(migliore.qsoCategoria, m.qsoCategoria);
+        meglio(migliore.grafico, m.grafico);
         meglio(migliore.strada, m.strada);
         meglio(migliore.pavimento, m.pavimento);
         meglio(migliore.controllo, m.controllo);
@@ -366,6 +389,10 @@ void stampa(const QString& nome, const Misura& m)
                     secondi(m.pavimento))
                .arg(m.strada / m.pavimento, 6, 'f', 1)
                .arg(m.picco, 6, 'f', 1)
+        << Qt::endl;
+    out << QStringLiteral("%1 statistics: band statistics %2 | QSO statistics of 2HB %3 | hourly graph of 144 MHz %4")
+               .arg(QString(), -8)
+               .arg(secondi(m.statistica), secondi(m.qsoCategoria), secondi(m.grafico))
         << Qt::endl;
     const auto perQso = [&](double s) { return QString::number(s * 1000 / std::max(1, m.qsoControllati), 'f', 4); };
     out << QStringLiteral("%1 checks of every station (%2 QSOs) %3 | %4 ms per QSO | slowest station %5 ms | "
@@ -433,6 +460,9 @@ int principale(const QStringList& args)
                .arg(doppio.rinomina / singolo.rinomina, 0, 'f', 2)
                .arg(doppio.inserimento / singolo.inserimento, 0, 'f', 2)
                .arg(doppio.strada / singolo.strada, 0, 'f', 2)
+        << Qt::endl;
+    out << QStringLiteral("doubled/single: band statistics %1 (target 2.2 at most)")
+               .arg(doppio.statistica / singolo.statistica, 0, 'f', 2)
         << Qt::endl;
     out << QStringLiteral("road/floor: single %1, doubled %2 (target 5 at most)")
                .arg(singolo.strada / singolo.pavimento, 0, 'f', 1)

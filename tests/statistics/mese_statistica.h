@@ -16,18 +16,25 @@ namespace velk::test {
 
 inline const QString kMeseStatistica = QStringLiteral("GENNAIO 2026");
 
+// The fixture month's files copied into the contest folder `trofeo`, whose category folders
+// exist.
+inline void copiaMeseStatistica(const QString& trofeo)
+{
+    QDirIterator it(dati(QStringLiteral("statistica/mese")), QDir::Files, QDirIterator::Subdirectories);
+    const QString radice = dati(QStringLiteral("statistica/mese/"));
+    while (it.hasNext()) {
+        const QString da = it.next();
+        EXPECT_EQ(copiaFile(da, unisci(trofeo, da.mid(radice.size()))), 0) << da.toStdString();
+    }
+}
+
 class MeseStatistica {
 public:
     MeseStatistica()
     {
         QDir().mkpath(trofeo);
         for (const Categoria& c : elencoCategorie()) QDir().mkpath(unisci(trofeo, c.codice));
-        QDirIterator it(dati(QStringLiteral("statistica/mese")), QDir::Files, QDirIterator::Subdirectories);
-        const QString radice = dati(QStringLiteral("statistica/mese/"));
-        while (it.hasNext()) {
-            const QString da = it.next();
-            EXPECT_EQ(copiaFile(da, unisci(trofeo, da.mid(radice.size()))), 0) << da.toStdString();
-        }
+        copiaMeseStatistica(trofeo);
     }
 
     // The lines of a file of the contest folder (`rel` below it).
