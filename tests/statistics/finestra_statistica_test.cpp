@@ -285,6 +285,16 @@ TEST_F(FinestraStatisticaTest, CatturaSalvaStampa)
         EXPECT_GT(pagina.width(), pagina.height());
     }
     qunsetenv("VELK_PRINT_PDF");
+    // No picture: the save and the print say so.
+    w->Picture1->impostaImmagine(QImage());
+    const size_t prima = p.ui.shown().size();
+    p.ui.queue(p.dir("vuota.bmp"));
+    w->Salva_statistica2_Click();
+    EXPECT_EQ(p.ui.shown().size(), prima + 2);
+    EXPECT_FALSE(esisteFile(p.dir("vuota.bmp")));
+    p.ui.queue("yes");
+    w->Stampa_form_statistica2_Click();
+    EXPECT_EQ(p.ui.shown().size(), prima + 4);
     // A save cancelled writes nothing; the client-area capture keeps the sizing.
     p.ui.queue("cancel");
     w->Salva_statistica2_Click();

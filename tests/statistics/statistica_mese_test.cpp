@@ -56,6 +56,14 @@ TEST_F(StatisticaMese, FileDelMeseComeAttesi)
     for (const QString& c : {QStringLiteral("3HB"), QStringLiteral("10H"), QStringLiteral("24H")})
         EXPECT_FALSE(esisteFile(fileNodoppi(m.trofeo, c))) << c.toStdString();
     EXPECT_EQ(e.etichette, (QStringList{"XA  144 ", "XC  1K3 ", "XD  23H ", "XE  57H ", "XH  50M "}));
+    // The totals line of the all-countries listing: its items at the print zones.
+    const QString totali = m.righe("2HB/TUTTI I COUNTRY velk.est").value(9);
+    EXPECT_EQ(totali.mid(12, 3), " 4 ");
+    EXPECT_EQ(totali.mid(28, 12), "TOT ESTERO  ");
+    EXPECT_EQ(totali.mid(42, 3), " 5 ");
+    EXPECT_EQ(totali.mid(56, 11), "PORTATILI  ");
+    EXPECT_EQ(totali.mid(70, 3), " 2 ");
+    EXPECT_EQ(totali.size(), 85);
 }
 
 TEST_F(StatisticaMese, FigureDellaFinestra)
