@@ -14,7 +14,9 @@
 //   expect TEXT                 some dialog shown so far contained TEXT ("\r": a line break)
 //   expectnot TEXT              no dialog shown so far contained TEXT
 //   ended | running             the program has ended / still runs
-//   print WINDOW | print WINDOW.CONTROL
+//   print WINDOW | print WINDOW.CONTROL  (a map canvas lists what is drawn on it, in order:
+//                               "circle X Y R aspect=A outline=0xBBGGRR fill=0xBBGGRR|none
+//                               width=W", "line X1 Y1 X2 Y2 colour=0xBBGGRR width=W")
 //   shot WINDOW[.CONTROL] [FILE]  save a PNG picture of it (FILE relative to the program folder)
 //   fits WINDOW [WxH] [-CONTROL...]  every shown caption, button and box of the window (but
 //                               the controls named) shows its whole text at the window's present
