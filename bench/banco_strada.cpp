@@ -12,7 +12,8 @@
 // the check run (its band's QSOs gathered, the locator doubts found and each weighed), the
 // unique calls and the NOT-in-log search; the time per QSO and the slowest station. Last the
 // statistics window on the inserted month: the band statistics ("Calcola"), the QSO statistics
-// of 144 MHz ("QSO") and its hourly graph.
+// of 144 MHz ("QSO") and its hourly graph; its map pane on Map 7 with every pass of 144 MHz
+// ("Show") and the QSOs of the first entrant drawn.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +23,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -149,6 +152,8 @@ struct Misura {
     double statistica = 0;
     double qsoCategoria = 0;
     double grafico = 0;
+    double mappa = 0;
+    double partecipante = 0;
     double strada = 0;
     double pavimento = 0;
     double picco = 0;
@@ -321,6 +326,22 @@ Misura strada(const Mese& mese, const QString& cartella)
     controllo<QAbstractButton>(stat, QStringLiteral("Option144"))->click();
     m.grafico = cronometra([&] { clicca(stat, QStringLiteral("elabora")); });
     if (!ui.failure().isEmpty()) fallisci(QStringLiteral("dialog: ") + ui.failure());
+    clicca(stat, QStringLiteral("mappa"));
+    controllo<QAbstractButton>(stat, QStringLiteral("Option7"))->click();
+    for (const char* c : {"Check_tutti", "Check_part", "check_squares", "check_Field"}) spunta(stat, QString::fromLatin1(c));
+    m.mappa = cronometra([&] { clicca(stat, QStringLiteral("illustra")); });
+    auto* partecipanti = controllo<QListWidget>(stat, QStringLiteral("Lista_partecipanti"));
+    if (partecipanti->count() == 0) fallisci(QStringLiteral("no entrant listed by the map pane"));
+    partecipanti->setCurrentRow(0);
+    m.partecipante = cronometra([&] {
+        emit partecipanti->itemClicked(partecipanti->item(0));
+        assesta();
+    });
+    // Every pass ran to its end and the entrant was drawn: no message on the way.
+    const QString quadrati = controllo<QLabel>(stat, QStringLiteral("squares_collegati"))->text();
+    if (!ui.failure().isEmpty() || ui.anyContains(QStringLiteral("Manca il file")) ||
+        ui.anyContains(QStringLiteral("non è nel file")) || quadrati == QLatin1String("Squares collegati = 0"))
+        fallisci(QStringLiteral("the map pane: ") + quadrati + QLatin1Char(' ') + ui.failure());
     controllaOgniStazione(prog, mese, m);
     return m;
 }
@@ -356,6 +377,8 @@ Misura misuraMese(const Parametri& p, const QString& cartella, int ripetizioni)
         meglio(migliore.statistica, m.statistica);
         meglio(migliore.qsoCategoria, m.qsoCategoria);
         meglio(migliore.grafico, m.grafico);
+        meglio(migliore.mappa, m.mappa);
+        meglio(migliore.partecipante, m.partecipante);
         meglio(migliore.strada, m.strada);
         meglio(migliore.pavimento, m.pavimento);
         meglio(migliore.controllo, m.controllo);
@@ -390,9 +413,11 @@ void stampa(const QString& nome, const Misura& m)
                .arg(m.strada / m.pavimento, 6, 'f', 1)
                .arg(m.picco, 6, 'f', 1)
         << Qt::endl;
-    out << QStringLiteral("%1 statistics: band statistics %2 | QSO statistics of 2HB %3 | hourly graph of 144 MHz %4")
+    out << QStringLiteral("%1 statistics: band statistics %2 | QSO statistics of 2HB %3 | hourly graph of 144 MHz %4 | "
+                          "map 7 of 144 MHz, every pass %5 | an entrant's QSOs %6")
                .arg(QString(), -8)
-               .arg(secondi(m.statistica), secondi(m.qsoCategoria), secondi(m.grafico))
+               .arg(secondi(m.statistica), secondi(m.qsoCategoria), secondi(m.grafico), secondi(m.mappa),
+                    secondi(m.partecipante))
         << Qt::endl;
     const auto perQso = [&](double s) { return QString::number(s * 1000 / std::max(1, m.qsoControllati), 'f', 4); };
     out << QStringLiteral("%1 checks of every station (%2 QSOs) %3 | %4 ms per QSO | slowest station %5 ms | "

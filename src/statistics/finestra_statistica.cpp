@@ -26,7 +26,8 @@
 #include "programma/costruzione.h"
 #include "programma/etichetta_cliccabile.h"
 #include "statistics/paesi_prefissi.h"
-#include "statistics/tela_statistica.h"
+#include "maps/tela_mappa.h"
+#include "statistics/mappa_statistica.h"
 
 namespace velk {
 
@@ -424,7 +425,7 @@ void FinestraStatistica::costruisciGrafica(QWidget* centro)
     Frame_grafica->setGeometry(0, 0, px(15255), px(8295));
     Frame_grafica->setAutoFillBackground(true);
 
-    Picture1 = new TelaStatistica(Frame_grafica);
+    Picture1 = new TelaMappa(Frame_grafica);
     nomina(Picture1, QStringLiteral("Picture1"));
     Picture1->setGeometry(px(30), px(120), px(12375), px(7935));
     const struct {
@@ -503,6 +504,7 @@ void FinestraStatistica::costruisciGrafica(QWidget* centro)
     linee = crea<QPushButton>(destra, QStringLiteral("linee"), QStringLiteral("Field"));
     resetta = crea<QPushButton>(destra, QStringLiteral("resetta"), QStringLiteral("reset"));
     squares_old = crea<QPushButton>(destra, QStringLiteral("squares_old"), QStringLiteral("squares"));
+    impostaSfondo(squares_old, QColor(192, 255, 192));
     no_label = crea<QPushButton>(destra, QStringLiteral("no_label"), QStringLiteral("NO label"));
     res_pos_label = crea<QPushButton>(destra, QStringLiteral("res_pos_label"), QStringLiteral("Reset pos"));
     scrivi_label = crea<QPushButton>(destra, QStringLiteral("scrivi_label"), QStringLiteral("scrivi label"));
@@ -512,11 +514,11 @@ void FinestraStatistica::costruisciGrafica(QWidget* centro)
     v->addLayout(pulsanti);
     HScroll2 = crea<QScrollBar>(destra, QStringLiteral("HScroll2"));
     HScroll2->setOrientation(Qt::Horizontal);
-    HScroll2->setRange(0, px(12375));
+    HScroll2->setRange(0, 800);
     HScroll2->setValue(200);
     VScroll1 = crea<QScrollBar>(Frame_grafica, QStringLiteral("VScroll1"));
     VScroll1->setOrientation(Qt::Vertical);
-    VScroll1->setRange(0, px(7935));
+    VScroll1->setRange(0, 500);
     VScroll1->setValue(448);
     VScroll1->setGeometry(px(12375) + px(30) - 14, px(120), 14, px(7935));
     VScroll1->raise();
@@ -610,7 +612,25 @@ void FinestraStatistica::collega()
     connect(stampa_statistica, &QPushButton::clicked, this, &FinestraStatistica::stampa_statistica_Click);
     connect(Stampa_form_statistica2, &QPushButton::clicked, this, &FinestraStatistica::Stampa_form_statistica2_Click);
     connect(Lista_sqr_fld_loc, &QListWidget::itemClicked, this, &FinestraStatistica::Lista_sqr_fld_loc_Click);
-    connect(Lista_sqr_fld_loc, &QListWidget::clicked, this, &FinestraStatistica::Lista_sqr_fld_loc_Click);
+    // The map pane.
+    for (int k = 0; k < 7; ++k)
+        connect(opzioniMappa[k], &QRadioButton::clicked, this, [this, k] { Option_Click(k + 1); });
+    connect(linee, &QPushButton::clicked, this, &FinestraStatistica::linee_Click);
+    connect(linee2, &QAction::triggered, this, &FinestraStatistica::linee2_Click);
+    connect(no_label, &QPushButton::clicked, this, &FinestraStatistica::no_label_Click);
+    connect(nome_call, &EtichettaCliccabile::clicked, this, &FinestraStatistica::nome_call_Click);
+    connect(squares_collegati, &EtichettaCliccabile::clicked, this, &FinestraStatistica::squares_collegati_Click);
+    connect(resetta, &QPushButton::clicked, this, &FinestraStatistica::resetta_Click);
+    connect(Reset, &QAction::triggered, this, &FinestraStatistica::Reset_Click);
+    connect(esegui, &QPushButton::clicked, this, &FinestraStatistica::esegui_Click);
+    connect(esegui2, &QAction::triggered, this, &FinestraStatistica::esegui2_Click);
+    connect(illustra, &QPushButton::clicked, this, &FinestraStatistica::illustra_Click);
+    connect(squares_old, &QPushButton::clicked, this, &FinestraStatistica::squares_old_Click);
+    connect(Lista_partecipanti, &QListWidget::itemClicked, this, &FinestraStatistica::Lista_partecipanti_Click);
+    connect(HScroll2, &QScrollBar::valueChanged, this, &FinestraStatistica::HScroll2_Change);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &FinestraStatistica::VScroll1_Change);
+    connect(res_pos_label, &QPushButton::clicked, this, &FinestraStatistica::res_pos_label_Click);
+    connect(scrivi_label, &QPushButton::clicked, this, &FinestraStatistica::scrivi_label_Click);
     for (auto it = righe.cbegin(); it != righe.cend(); ++it) {
         const QString codice = it.key();
         const RigaBanda& rb = it.value();
@@ -655,7 +675,7 @@ void FinestraStatistica::Form_Load()
     Grid_estero->setColumnWidth(0, 70);
     const int larghezze[] = {0, 650, 650, 650, 650, 700, 700, 700, 750, 700};
     for (int c = 1; c <= 9; ++c) Grid_estero->setColumnWidth(c, px(larghezze[c]));
-    const QStringList campi = {"KP", "JP", "IP", "IO", "JO", "KO", "IN", "JN", "KN", "IM", "JM", "KM", "Totali"};
+    const QStringList& campi = campiGriglia();
     for (int r = 0; r < campi.size(); ++r) {
         Grid_field->item(r, 0)->setText(campi[r]);
         Grid_field->item(r, 0)->setTextAlignment(Qt::AlignCenter);
@@ -663,7 +683,8 @@ void FinestraStatistica::Form_Load()
     }
     Grid_field->setColumnWidth(0, px(600));
     Grid_field->setColumnWidth(1, px(600));
-    Picture1->impostaImmagine(immagineStatistica(0));
+    // The picture of the option selected, Map 4, so that what is drawn lands on its own map.
+    Picture1->impostaImmagine(immagineCartina(cartinaMappa(mappaScelta())));
     nome_call_visibile = 0;
 }
 
@@ -732,7 +753,8 @@ void FinestraStatistica::mappa_Click()
     ModoTesto->setEnabled(false);
     Picture1->impostaAutoSize(false);
     Picture1->Cls();
-    Picture1->impostaImmagine(immagineStatistica(kMappaSvizzera));
+    // The selected map's picture: a drawing uses the selected map's places.
+    Picture1->impostaImmagine(immagineCartina(cartinaMappa(mappaScelta())));
     Picture1->impostaAutoSize(false);
 }
 

@@ -31,7 +31,7 @@ namespace velk {
 struct Contesto;
 struct VariabiliPrg;
 class EtichettaCliccabile;
-class TelaStatistica;
+class TelaMappa;
 
 class FinestraStatistica : public QMainWindow {
     Q_OBJECT
@@ -71,6 +71,26 @@ public:
     void Salva_statistica2_Click();
     void stampa_statistica_Click();
     void Stampa_form_statistica2_Click();
+    // The map pane.
+    void Option_Click(int mappa);  // Option1 ... Option7
+    void linee_Click();
+    void linee2_Click();
+    void no_label_Click();
+    void nome_call_Click();
+    void squares_collegati_Click();
+    void resetta_Click();
+    void Reset_Click();
+    void esegui_Click();
+    void esegui2_Click();
+    void illustra_Click();
+    void squares_old_Click();
+    void Lista_partecipanti_Click();
+    void HScroll2_Change();
+    void VScroll1_Change();
+    void res_pos_label_Click();
+    void scrivi_label_Click();
+    // The selected map option, 1 to 7.
+    int mappaScelta() const;
 
     // ---- text view ----
     QWidget* Frame_testo = nullptr;
@@ -146,7 +166,7 @@ public:
 
     // ---- graphic view (the map pane) ----
     QWidget* Frame_grafica = nullptr;
-    TelaStatistica* Picture1 = nullptr;
+    TelaMappa* Picture1 = nullptr;
     EtichettaCliccabile* squares_collegati = nullptr;
     EtichettaCliccabile* nome_call = nullptr;
     std::vector<QLabel*> etichetteCampi;  // Label_IO, Label_JO, Label_KO, Label_IN ... Label_KM
@@ -194,6 +214,8 @@ public:
 
     // The call label of the map pane is shown.
     int nome_call_visibile = 0;
+    // The call label is switched on by "NO label"/"SI label".
+    int etichetta_call_attiva = 0;
 
 protected:
     // Closing by the title bar leaves like "esci".
@@ -215,6 +237,9 @@ private:
     void azzeraRiga(const QString& codice);
     void apriMappaDx(const QString& nome, const QString& didascalia, const QString& messaggio);
     void salvaImmagine();
+    void nascondiEtichetteCampi();
+    void mostraEtichetteCampi();
+    void mostraConteggi(const std::array<long long, 13>& righe);
     void stampaImmagine();
 
     Contesto& ctx_;

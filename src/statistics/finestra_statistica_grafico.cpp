@@ -15,7 +15,7 @@
 #include "programma/costruzione.h"
 #include "statistics/finestra_statistica.h"
 #include "statistics/grafico_orario.h"
-#include "statistics/tela_statistica.h"
+#include "maps/tela_mappa.h"
 
 namespace velk {
 

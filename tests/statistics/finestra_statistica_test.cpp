@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -24,7 +26,7 @@
 #include "programma/costruzione.h"
 #include "programma/etichetta_cliccabile.h"
 #include "statistics/finestra_statistica.h"
-#include "statistics/tela_statistica.h"
+#include "maps/tela_mappa.h"
 #include "strumenti_esterni.h"
 
 namespace velk {
@@ -76,7 +78,7 @@ TEST_F(FinestraStatisticaTest, StatoAlCaricamento)
     EXPECT_FALSE(w->modografica->isEnabled());
     EXPECT_FALSE(w->Modalita_grafica->isEnabled());
     EXPECT_TRUE(w->opzioniMappa[3]->isChecked());
-    EXPECT_EQ(w->Picture1->immagine().size(), QSize(820, 514));
+    EXPECT_EQ(w->Picture1->immagine().size(), QSize(820, 611));
     EXPECT_TRUE(w->righe["2HB"].dx->text().isEmpty());
     // A DX label before the statistics: nothing happens.
     clicca(w->righe["2HB"].dx);
@@ -328,6 +330,97 @@ TEST_F(FinestraStatisticaTest, VisteEUscita)
     EXPECT_EQ(p.ctx.prg.mese.statistica_fatta, 1);
     EXPECT_TRUE(p.principale.isVisible());
     EXPECT_EQ(p.ctx.finestre.caricata("VELK_09_statistica"), nullptr);
+}
+
+// The map pane: the map's picture, the call label's switch, places and text, the band map
+// into the grid and the entrants list, a participant's drawing, the earlier squares command.
+TEST_F(FinestraStatisticaTest, RiquadroMappe)
+{
+    w->calcola_qso_Click();
+    w->opzioniMappa[6]->setChecked(true);
+    w->mappa_Click();
+    // The picture of the map selected.
+    EXPECT_EQ(w->Picture1->immagine().size(), QSize(762, 495));
+    w->opzioniMappa[0]->click();
+    EXPECT_EQ(w->Picture1->immagine().size(), QSize(820, 514));
+    w->Nome_FLD->setChecked(true);
+    w->linee_Click();
+    EXPECT_EQ(w->Picture1->disegno().elementi().size(), 10u);
+    EXPECT_TRUE(w->etichetteCampi[0]->isVisible());
+    w->opzioniMappa[1]->click();
+    EXPECT_TRUE(w->etichetteCampi[0]->isVisible());
+    w->opzioniMappa[4]->click();
+    EXPECT_TRUE(w->etichetteCampi[0]->isHidden());
+
+    // The call label: switched on and off, parked low and high, moved by the bars.
+    EXPECT_TRUE(w->nome_call->isHidden());
+    w->no_label_Click();
+    EXPECT_TRUE(w->nome_call->isVisible());
+    EXPECT_EQ(w->etichetta_call_attiva, 1);
+    EXPECT_EQ(w->no_label->text(), "NO label");
+    EXPECT_EQ(w->nome_call->pos(), QPoint(199, 448));
+    clicca(w->nome_call);
+    EXPECT_EQ(w->nome_call->y(), 30);
+    EXPECT_EQ(w->VScroll1->value(), 30);
+    clicca(w->nome_call);
+    EXPECT_EQ(w->nome_call->y(), 448);
+    w->VScroll1->setValue(300);
+    clicca(w->nome_call);
+    EXPECT_EQ(w->nome_call->y(), 300);
+    w->HScroll2->setValue(800);
+    EXPECT_EQ(w->nome_call->x(), 800);
+    w->res_pos_label_Click();
+    EXPECT_EQ(w->nome_call->pos(), QPoint(200, 448));
+    EXPECT_EQ(w->HScroll2->value(), 200);
+    p.ui.queue("cancel");
+    w->scrivi_label_Click();
+    EXPECT_EQ(p.ctx.prg.mese.scrivi_etichette, 0);
+    p.ui.queue("*");
+    w->scrivi_label_Click();
+    EXPECT_EQ(p.ctx.prg.mese.scrivi_etichette, 0);
+    EXPECT_TRUE(p.ui.shown().back().proposed.startsWith("VeLK  GENNAIO 2026"));
+    p.ui.queue("Il mio testo");
+    w->scrivi_label_Click();
+    EXPECT_EQ(w->nome_call->text(), "Il mio testo");
+    EXPECT_EQ(p.ctx.prg.mese.scrivi_etichette, 1);
+    w->res_pos_label_Click();
+
+    // The band map on Map 7 with the squares: counts, caption, the annual store.
+    w->opzioniMappa[6]->click();
+    w->Check_part->setChecked(true);
+    w->check_squares->setChecked(true);
+    w->illustra_Click();
+    EXPECT_EQ(w->squares_collegati->text(), "Squares collegati = 6");
+    EXPECT_EQ(cella(w->Grid_field, 7, 1), "4");
+    EXPECT_EQ(cella(w->Grid_field, 12, 1), "6");
+    EXPECT_EQ(w->titolo->text(), "Square in");
+    EXPECT_EQ(w->squares_old->text(), "9");
+    EXPECT_TRUE(esisteFile(p.ctx.prg.percorsi.cartella_trofeo + "/XA  144  Squares_anno_2026.ann"));
+    ASSERT_EQ(w->Lista_partecipanti->count(), 4);
+    // A participant: his station, QSOs and the leader line to the label.
+    w->Lista_partecipanti->setCurrentRow(0);
+    w->Lista_partecipanti_Click();
+    EXPECT_EQ(w->nome_call->text(), " HB3BBB ");
+    EXPECT_TRUE(w->nome_call->isVisible());
+    EXPECT_EQ(w->Picture1->disegno().elementi().size(), 7u);
+    // The earlier squares command: the button turns green.
+    w->squares_old_Click();
+    EXPECT_EQ(sfondo(w->squares_old), colori::kVerde);
+    EXPECT_TRUE(w->squares_collegati->text().startsWith("squares collegati = "));
+    // A band the maps do not know: a message, nothing drawn.
+    w->frequenza->setEditText("145");
+    const size_t disegnati = w->Picture1->disegno().elementi().size();
+    w->esegui_Click();
+    EXPECT_TRUE(p.ui.anyContains(" La banda '145' non è tra quelle delle mappe"));
+    EXPECT_EQ(w->Picture1->disegno().elementi().size(), disegnati);
+    // Reset: Map 4 with its picture, the drawing gone, the squares label shown.
+    w->resetta_Click();
+    EXPECT_TRUE(w->opzioniMappa[3]->isChecked());
+    EXPECT_EQ(w->Picture1->immagine().size(), QSize(820, 611));
+    EXPECT_TRUE(w->Picture1->disegno().elementi().empty());
+    EXPECT_TRUE(w->squares_collegati->isVisible());
+    clicca(w->squares_collegati);
+    EXPECT_TRUE(w->squares_collegati->isHidden());
 }
 
 }  // namespace
