@@ -34,11 +34,6 @@ const Membro* membro(const QString& codice)
     return it == m.cend() ? nullptr : &*it;
 }
 
-bool mancante(int e)
-{
-    return e == err::file_non_trovato || e == err::percorso_non_trovato;
-}
-
 }  // namespace
 
 EsitoDxBanda cercaDxBanda(const QString& cartellaTrofeo, const QString& meseContest, const QString& codice)
@@ -64,7 +59,7 @@ EsitoDxBanda cercaDxBanda(const QString& cartellaTrofeo, const QString& meseCont
     for (const Libreria& l : librerie) {
         QStringList righe;
         const int e = leggiRighe(fileLibreria(cartellaTrofeo, l.codice), righe);
-        if (mancante(e)) continue;
+        if (err::mancante(e)) continue;
         if (e != err::nessuno) return fallisci(e, l.passo);
         for (const QString& r : righe) {
             const long long qrb = qrbRigaLibreria(r);
@@ -79,7 +74,7 @@ EsitoDxBanda cercaDxBanda(const QString& cartellaTrofeo, const QString& meseCont
     }
     QStringList classifica;
     const int e = leggiRighe(fileClassificaMensile(cartellaTrofeo, codice, meseContest), classifica);
-    if (!mancante(e)) {
+    if (!err::mancante(e)) {
         if (e != err::nessuno) return fallisci(e, banda50 ? 210 : 206);
         // The last line of the owner's call gives his locator, as it stands.
         for (const QString& r : classifica)

@@ -32,7 +32,7 @@ EsitoOnAir elencaOnAir(const QString& cartellaTrofeo, const ElencoOnAir& elenco)
     EsitoOnAir esito;
     QStringList libreria;
     const int e = leggiRighe(fileLibreria(cartellaTrofeo, elenco.codice), libreria);
-    if (e == err::file_non_trovato || e == err::percorso_non_trovato) {
+    if (err::mancante(e)) {
         esito.libreriaMancante = true;
         return esito;
     }

@@ -31,11 +31,6 @@ const DatiBanda& dati(BandaGrafico b)
     return d[int(b)];
 }
 
-bool mancante(int e)
-{
-    return e == err::file_non_trovato || e == err::percorso_non_trovato;
-}
-
 }  // namespace
 
 int fasciaOraria(int t)
@@ -93,14 +88,14 @@ EsitoGrafico contaGraficoOrario(const QString& trofeo, BandaGrafico banda)
             g.messaggio = QStringLiteral(" non ci sono partecipanti in questa categoria\r oppure il file è corrotto");
             return g;
         }
-    } else if (!mancante(e)) {
+    } else if (!err::mancante(e)) {
         g.errore = e;
         g.passo = d.passoPartecipanti;
         return g;
     }
     for (const auto& [categoria, passo] : d.somme) {
         const int e2 = leggiRighe(fileSommaQso(trofeo, categoria), righe);
-        if (mancante(e2)) continue;
+        if (err::mancante(e2)) continue;
         if (e2 != err::nessuno) {
             g.errore = e2;
             g.passo = passo;

@@ -29,11 +29,6 @@ constexpr quint32 kNero = 0;
 // The active window's title bar.
 constexpr quint32 kBarraTitolo = 0x80000002;
 
-bool mancante(int e)
-{
-    return e == err::file_non_trovato || e == err::percorso_non_trovato;
-}
-
 // A failure that ends a command, with the message the user sees.
 struct Fine {
     QString messaggio;
@@ -49,7 +44,7 @@ QStringList leggiNecessario(const QString& percorso, const QString& chiScrive, i
 {
     QStringList righe;
     const int e = leggiRighe(percorso, righe);
-    if (mancante(e)) throw Fine{QStringLiteral(" Manca il file ") + percorso + CR + chiScrive};
+    if (err::mancante(e)) throw Fine{QStringLiteral(" Manca il file ") + percorso + CR + chiScrive};
     if (e != err::nessuno) throw Fine{imprevisto(e, passo)};
     return righe;
 }
@@ -372,7 +367,7 @@ private:
         const QString prima = fileSquaresAnnoPrima(trofeo_, b_.etichetta, mese_);
         QStringList righe;
         const int e = leggiRighe(anno, righe);
-        if (mancante(e)) return {};
+        if (err::mancante(e)) return {};
         if (e != err::nessuno) throw Fine{imprevisto(e, 3000)};
         if (!esisteFile(prima))
             if (const int ec = copiaFile(anno, prima)) throw Fine{imprevisto(ec, 2900)};
@@ -388,7 +383,7 @@ private:
         if (!righe) {
             righe.emplace();
             const int e = leggiRighe(anno, *righe);
-            if (mancante(e)) return;
+            if (err::mancante(e)) return;
             if (e != err::nessuno) throw Fine{imprevisto(e, 3100)};
         }
         ordinaTesti(*righe);
@@ -455,7 +450,7 @@ EsitoSquaresPrecedenti disegnaSquaresPrecedenti(const QString& trofeo, const QSt
                                       : Membro{7, 1, QStringLiteral("squares collegati  = "), kBlu, 4};
         QStringList meseRighe;
         const int em = leggiRighe(fileSqr(trofeo, b->codice), meseRighe);
-        if (mancante(em)) {
+        if (err::mancante(em)) {
             e.messaggio = QStringLiteral(" Manca il file ") + fileSqr(trofeo, b->codice) + CR + daStatistica();
             return e;
         }
@@ -471,7 +466,7 @@ EsitoSquaresPrecedenti disegnaSquaresPrecedenti(const QString& trofeo, const QSt
         // The squares worked before the month, over the month's; no copy yet is an empty year.
         QStringList anno;
         const int ea = leggiRighe(fileSquaresAnnoPrima(trofeo, b->etichetta, mese), anno);
-        if (ea != err::nessuno && !mancante(ea)) {
+        if (ea != err::nessuno && !err::mancante(ea)) {
             e.messaggio = imprevisto(ea, 0);
             return e;
         }
@@ -547,7 +542,7 @@ EsitoPartecipante disegnaPartecipante(const QString& trofeo, const QString& voce
     for (auto [file, righe] : {std::pair{&filePart, &partecipanti}, std::pair{&fileLib, &libreria}}) {
         const int er = leggiRighe(*file, *righe);
         if (er != err::nessuno) {
-            e.messaggio = mancante(er) ? QStringLiteral(" Manca il file ") + *file + CR + dallInserimento(categoria)
+            e.messaggio = err::mancante(er) ? QStringLiteral(" Manca il file ") + *file + CR + dallInserimento(categoria)
                                        : messaggioOperazioneFile(QStringLiteral("leggere il file"), *file, er);
             return e;
         }

@@ -174,7 +174,7 @@ bool Corsa::leggi(const QString& percorso, QStringList& righe, int passo)
 {
     righe.clear();
     const int e = leggiRighe(percorso, righe);
-    if (e == err::file_non_trovato || e == err::percorso_non_trovato) return false;
+    if (err::mancante(e)) return false;
     if (e != err::nessuno) fallisci(e, passo);
     return true;
 }

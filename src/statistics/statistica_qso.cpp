@@ -15,11 +15,6 @@ namespace {
 
 const QString kTutti = QStringLiteral("tutti");
 
-bool mancante(int e)
-{
-    return e == err::file_non_trovato || e == err::percorso_non_trovato;
-}
-
 // A label, a number item, blanks up to column 39, a second label and its number item.
 QString rigaDueColonne(const QString& a, long long na, const QString& b, long long nb)
 {
@@ -43,7 +38,7 @@ EsitoStatisticaQso statisticaQsoCategoria(const QString& trofeo, const QString& 
     // what it has done.
     QStringList partecipanti;
     if (const int e = leggiRighe(filePartecipanti(trofeo, cat), partecipanti)) {
-        if (mancante(e)) {
+        if (err::mancante(e)) {
             esito.messaggio = cat == QLatin1String("47H") ? QStringLiteral(" Banda non Visualizzata")
                                                           : QStringLiteral(" nessun log in questa frequenza");
             esito.svuotaCaselle = true;
@@ -54,7 +49,7 @@ EsitoStatisticaQso statisticaQsoCategoria(const QString& trofeo, const QString& 
     long long casa = 0, estero = 0;
     QStringList libreria;
     const int eLibreria = leggiRighe(fileLibreriaTotale(trofeo, cat), libreria);
-    if (eLibreria != err::nessuno && !mancante(eLibreria)) return esito;
+    if (eLibreria != err::nessuno && !err::mancante(eLibreria)) return esito;
     if (eLibreria == err::nessuno) {
         std::array<long long, 10> casaArea{}, esteroArea{};
         for (const QString& r : libreria) {
