@@ -1,4 +1,5 @@
 // velk-bench [--log N] [--qso M] [--seme S] [--ripeti R] [--cartella DIR] [--solo-singolo]
+//            [--stazioni N] [--sezioni N] [--solo-annuale]
 //
 // The time of the road of a month: a generated month (300 logs of 150 QSOs unless told
 // otherwise) goes from the received logs to the inserted rankings in the real program,
@@ -10,10 +11,12 @@
 // the program's own durable rewrite) with the ratio of the road to it. Then the checks of
 // every station of the inserted month as plain code, with the checker's default answers:
 // the check run (its band's QSOs gathered, the locator doubts found and each weighed), the
-// unique calls and the NOT-in-log search; the time per QSO and the slowest station. Last the
+// unique calls and the NOT-in-log search; the time per QSO and the slowest station. Then the
 // statistics window on the inserted month: the band statistics ("Calcola"), the QSO statistics
 // of 144 MHz ("QSO") and its hourly graph; its map pane on Map 7 with every pass of 144 MHz
 // ("Show") and the QSOs of the first entrant drawn.
+// Last the annual rankings of a generated year (banco_annuale.cpp): N stations per category
+// and month (400 unless told otherwise), N sections (1000).
 
 #include <QAbstractButton>
 #include <QAction>
@@ -40,6 +43,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "banco_annuale.h"
 #include "ricerca_nomi.h"
 #include "shell/applicazione.h"
 #include "shell/stato_mese.h"
@@ -443,6 +447,9 @@ int principale(const QStringList& args)
     p.variazioneQso = 0;
     QString cartella;
     bool soloSingolo = false;
+    bool soloAnnuale = false;
+    int stazioniAnno = 400;
+    int sezioniAnno = 1000;
     int ripetizioni = 3;
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -453,8 +460,12 @@ int principale(const QStringList& args)
         else if (a == QLatin1String("--cartella")) cartella = valore, ++i;
         else if (a == QLatin1String("--ripeti")) ripetizioni = valore.toInt(), ++i;
         else if (a == QLatin1String("--solo-singolo")) soloSingolo = true;
+        else if (a == QLatin1String("--stazioni")) stazioniAnno = valore.toInt(), ++i;
+        else if (a == QLatin1String("--sezioni")) sezioniAnno = valore.toInt(), ++i;
+        else if (a == QLatin1String("--solo-annuale")) soloAnnuale = true;
         else {
             out << "usage: velk-bench [--log N] [--qso M] [--seme S] [--ripeti R] [--cartella DIR] [--solo-singolo]"
+                   " [--stazioni N] [--sezioni N] [--solo-annuale]"
                 << Qt::endl;
             return 2;
         }
@@ -469,12 +480,19 @@ int principale(const QStringList& args)
     QDir().mkpath(unisci(tmp.path(), QStringLiteral("annual")));
     qunsetenv("VELK_UPDATE_URL");
 
+    if (soloAnnuale) {
+        misuraAnnuale(tmp.path(), stazioniAnno, sezioniAnno, ripetizioni);
+        return 0;
+    }
     out << "VELK road benchmark: seed " << p.seme << ", " << p.log << " logs of " << p.qsoPerLog << " QSOs"
         << (soloSingolo ? "" : ", then the month doubled") << "; best of " << ripetizioni << " roads each; folders under "
         << tmp.path() << Qt::endl;
     const Misura singolo = misuraMese(p, unisci(tmp.path(), QStringLiteral("singolo")), ripetizioni);
     stampa(QStringLiteral("single"), singolo);
-    if (soloSingolo) return 0;
+    if (soloSingolo) {
+        misuraAnnuale(tmp.path(), stazioniAnno, sezioniAnno, ripetizioni);
+        return 0;
+    }
     Parametri d = p;
     d.log = 2 * p.log;
     const Misura doppio = misuraMese(d, unisci(tmp.path(), QStringLiteral("doppio")), ripetizioni);
@@ -493,6 +511,7 @@ int principale(const QStringList& args)
                .arg(singolo.strada / singolo.pavimento, 0, 'f', 1)
                .arg(doppio.strada / doppio.pavimento, 0, 'f', 1)
         << Qt::endl;
+    misuraAnnuale(tmp.path(), stazioniAnno, sezioniAnno, ripetizioni);
     return 0;
 }
 

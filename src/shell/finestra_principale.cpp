@@ -38,6 +38,7 @@
 #include "shell/finestra_info.h"
 #include "crosscheck/finestra_verifica.h"
 #include "preparation/finestra_ricalcolo.h"
+#include "scoring/finestra_annuale.h"
 #include "programma/costruzione.h"
 #include "programma/menu_flusso.h"
 #include "shell/finestre.h"
@@ -686,7 +687,7 @@ void FinestraPrincipale::cla_singoli_anno_Click()
     prg_.mese.annuale_5HB = 0;
     prg_.mese.annuale_singoli = 1;
     prg_.mese.annuale_sezioni = 0;
-    apriFinestra(QStringLiteral("VELK_07_ann_singoli"));
+    if (auto* w = qobject_cast<FinestraAnnuale*>(apriFinestra(QStringLiteral("VELK_07_ann_singoli")))) w->spuntaPdf();
     menu_->spunta(Voce::cla_singoli_anno, true);
     hide();
 }
@@ -748,7 +749,9 @@ void FinestraPrincipale::Cla_sezioni_anno_Click()
 {
     prg_.mese.annuale_sezioni = 1;
     prg_.mese.annuale_singoli = 0;
-    mostraFinestra(ctx_.finestre.carica(QStringLiteral("VELK_07_ann_singoli")));
+    QWidget* w = ctx_.finestre.carica(QStringLiteral("VELK_07_ann_singoli"));
+    if (auto* annuale = qobject_cast<FinestraAnnuale*>(w)) annuale->nascondiCategorie();
+    mostraFinestra(w);
     menu_->spunta(Voce::Cla_sezioni_anno, true);
     hide();
 }
