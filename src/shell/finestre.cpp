@@ -14,6 +14,7 @@
 #include "shell/finestra_info.h"
 #include "shell/finestra_mese.h"
 #include "statistics/finestra_assenti.h"
+#include "statistics/finestra_statistica.h"
 #include "workbooks/classifica_annuale_xls.h"
 #include "workbooks/finestra_classifica_banda.h"
 
@@ -48,6 +49,8 @@ void registraFinestre(RegistroFinestre& r)
     r.registra<FinestraClassificaBanda>(QStringLiteral("VELK_15_class_banda"));
     // Absent stations.
     r.registra<FinestraAssenti>(FinestraAssenti::kNome);
+    // Statistics.
+    r.registra<FinestraStatistica>(QStringLiteral("VELK_09_statistica"));
 }
 
 }  // namespace velk
