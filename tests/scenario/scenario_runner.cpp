@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -115,6 +116,35 @@ QStringList testiTagliati(QWidget* finestra)
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             testo = g->title();
             serve = fm.horizontalAdvance(testo) + 16;
+        } else if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) {
+            // A multi-line box shows its whole text when nothing is left to scroll to.
+            auto* a = static_cast<QAbstractScrollArea*>(w);
+            testo = qobject_cast<QPlainTextEdit*>(w) ? static_cast<QPlainTextEdit*>(w)->toPlainText()
+                                                     : static_cast<QTextEdit*>(w)->toPlainText();
+            if (testo.isEmpty() || (a->verticalScrollBar()->maximum() == 0 && a->horizontalScrollBar()->maximum() == 0))
+                continue;
+            out << w->objectName() + QLatin1Char(' ') + quoted(testo) +
+                       QStringLiteral(" needs %1 more lines, %2 more pixels")
+                           .arg(a->verticalScrollBar()->maximum())
+                           .arg(a->horizontalScrollBar()->maximum());
+            continue;
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+            // A list shows an entry whole when it is no wider than the box, or when the box
+            // scrolls far enough to bring its end into view.
+            const int vista = v->viewport()->width();
+            const QScrollBar* hsb = v->horizontalScrollBar();
+            const int raggiunge =
+                v->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? vista : vista + hsb->maximum();
+            const QAbstractItemModel* m = v->model();
+            for (int i = 0; i < m->rowCount(); ++i) {
+                const QModelIndex indice = m->index(i, 0);
+                const int riga = v->sizeHintForIndex(indice).width();
+                if (riga <= raggiunge) continue;
+                out << w->objectName() + QStringLiteral(" [%1] ").arg(i) + quoted(indice.data().toString()) +
+                           QStringLiteral(" needs %1, has %2").arg(riga).arg(raggiunge);
+                break;
+            }
+            continue;
         } else {
             continue;
         }
