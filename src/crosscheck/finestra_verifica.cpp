@@ -77,6 +77,12 @@ FinestraVerifica::FinestraVerifica(Contesto& ctx) : QMainWindow(nullptr, Qt::Win
     nomina(this, QStringLiteral("VELK_02_Locator"));
     costruisci();
     costruisciMenu();
+    // The lists of the check hold fixed-pitch lines of known widths: each is made wide enough
+    // for its longest line (the ranking lists scroll instead).
+    const std::pair<QListWidget*, int> larghezze[] = {
+        {Call_unici, 80}, {Lista_simili, 52}, {lista_call_unici, 36}, {List2_unici, 36},
+        {Lista_dubbi, 40}, {Lista_locatori, 40}};
+    for (const auto& [lista, caratteri] : larghezze) larghezzaPer(lista, QString(caratteri + 3, QLatin1Char('0')));
     resize(1400, 820);
     Form_Load();
 }
@@ -296,12 +302,13 @@ void FinestraVerifica::costruisci()
         num_unici = g(casella("num_unici"));
         Label18 = g(etichetta("Label18", QStringLiteral("Errori")));
         Label22 = g(etichetta("Label22", QStringLiteral("UNICI / ERRATI")), 2);
-        Label_unici = g(etichetta("Label_unici"));
-        Label_simili = g(etichetta("Label_simili"));
-        Call_unici = g(lista("Call_unici"), 2);
-        Lista_simili = g(lista("Lista_simili"), 2);
-        lista_call_unici = g(lista("lista_call_unici"));
-        List2_unici = g(lista("List2_unici"));
+        Label_unici = g(etichetta("Label_unici"), 2);
+        // The lists of the review each take a row of their own, so that their lines show whole.
+        Call_unici = g(lista("Call_unici"), 4);
+        Label_simili = g(etichetta("Label_simili"), 4);
+        Lista_simili = g(lista("Lista_simili"), 4);
+        lista_call_unici = g(lista("lista_call_unici"), 2);
+        List2_unici = g(lista("List2_unici"), 2);
         Label_info_not = g(etichetta("Label_info_not"), 2);
         lista_notlog = g(lista("lista_notlog"), 4);
         Avviso = g(etichetta("Avviso", QStringLiteral(" Presenze")));

@@ -129,19 +129,17 @@ QStringList testiTagliati(QWidget* finestra)
                            .arg(a->horizontalScrollBar()->maximum());
             continue;
         } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
-            // A list shows an entry whole when it is no wider than the box, or when the box
-            // scrolls far enough to bring its end into view.
+            // A list shows an entry whole when the entry is no wider than the box: one that
+            // must be scrolled sideways to be read is cut (a list of wide lines that is meant
+            // to scroll is left out by name).
             const int vista = v->viewport()->width();
-            const QScrollBar* hsb = v->horizontalScrollBar();
-            const int raggiunge =
-                v->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? vista : vista + hsb->maximum();
             const QAbstractItemModel* m = v->model();
             for (int i = 0; i < m->rowCount(); ++i) {
                 const QModelIndex indice = m->index(i, 0);
                 const int riga = v->sizeHintForIndex(indice).width();
-                if (riga <= raggiunge) continue;
+                if (riga <= vista) continue;
                 out << w->objectName() + QStringLiteral(" [%1] ").arg(i) + quoted(indice.data().toString()) +
-                           QStringLiteral(" needs %1, has %2").arg(riga).arg(raggiunge);
+                           QStringLiteral(" needs %1, has %2").arg(riga).arg(vista);
                 break;
             }
             continue;

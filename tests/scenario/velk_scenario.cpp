@@ -19,7 +19,7 @@
 //                               the controls named) shows its whole text at the window's present
 //                               size, which is WxH when given (the window did not grow for them);
 //                               a multi-line box needs no scrolling, a list entry is no wider
-//                               than its list or can be scrolled into view
+//                               than its list
 //   notshown WINDOW             the window is not loaded or not visible
 //   check WINDOW[.CONTROL] PIECES  what print shows holds every blank-separated piece
 //                               (enabled=0 checked=1 visible=0; "a piece in quotes" keeps
