@@ -516,7 +516,7 @@ void FinestraVerifica::costruisciMenu()
     Check6 = voce(unique, "Check6", "Opz2 - NON visualizzare i call unici se hanno inviato il log. ");
     Check7 = voce(unique, "Check7", "Opz3 - NON Visualizzare i call con più di 2 presenze.");
     Check8 = voce(unique, "Check8", "Opz4 - NON Visualizzare i call con più di 3 presenze.");
-    Check9 = voce(unique, "Check9", "Opz5 - NON visualizzare nel NOT in LOG gli errori degli altri log.");
+    Check9 = voce(unique, "Check9", "Opz5 - NON visualizzare errori altrui in \"not in log\"");
     NOT_ERROR = voce(unique, "NOT_ERROR", "Opz15 - Attivare in automatico 'Non è errore' su check locatori");
     for (QAction* a : {no_control_time, NOT_IN_LOG, vis_mess, assegna_errore_qso, Check5, Check6, Check7, Check8,
                        Check9, NOT_ERROR})
@@ -565,11 +565,22 @@ void FinestraVerifica::didascalia(const QString& percorso)
 void FinestraVerifica::Form_Load()
 {
     titolo();
+    const Opzioni& o = prg_.opzioni;
     const SpunteFiltri s = applicaCopieOpzioni(prg_.opzioni);
+    // The items of options 1 to 4 show what the options file says, as the filters do: each
+    // click inverts the mark, so a mark that disagreed with its option would invert it wrong.
+    const auto daTesto = [](const QString& testo) -> std::optional<bool> {
+        if (testo == QLatin1String("SI")) return true;
+        if (testo == QLatin1String("NO")) return false;
+        return std::nullopt;
+    };
     const std::pair<QAction*, std::optional<bool>> spunte[] = {
+        {no_control_time, daTesto(o.ini_controllo_orario)}, {NOT_IN_LOG, daTesto(o.ini_not_in_log)},
+        {vis_mess, daTesto(o.ini_visualizza_messaggi)},     {assegna_errore_qso, daTesto(o.ini_assegna_errore_qso)},
         {Check5, s.Check5}, {Check6, s.Check6}, {Check7, s.Check7}, {Check8, s.Check8}};
     for (const auto& [voce, spunta] : spunte)
         if (spunta) voce->setChecked(*spunta);
+    Label_control_time->setVisible(o.controllo_orario_attivo == 1);
     Frame1->show();
     La_info->hide();
     LeggiclassificA();

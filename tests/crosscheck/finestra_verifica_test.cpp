@@ -252,5 +252,47 @@ TEST(FinestraVerifica, RitornoAlMenuScriveLeOpzioni)
     EXPECT_TRUE(logPronti.first().first().toBool());
 }
 
+// The option items take their marks from the options file as the window opens, and the
+// first click on each turns its option the other way.
+TEST(FinestraVerifica, LeVociDelleOpzioniSeguonoIlFile)
+{
+    for (const char* valore : {"SI", "NO"}) {
+        SCOPED_TRACE(valore);
+        const bool si = QLatin1String(valore) == QLatin1String("SI");
+        Banco b;
+        b.dir.scrivi(kNomeFileOpzioni, QStringList(8, QLatin1String(valore)));
+        ASSERT_EQ(leggiOpzioni(b.path(), b.ctx.prg), 0);
+        FinestraVerifica w(b.ctx);
+        for (QAction* a : {w.no_control_time, w.NOT_IN_LOG, w.vis_mess, w.assegna_errore_qso, w.Check5, w.Check6})
+            EXPECT_EQ(a->isChecked(), si) << a->objectName().toStdString();
+        // Option 8 decides between the filters of more than 2 and more than 3 presences.
+        EXPECT_EQ(w.Check8->isChecked(), si);
+        EXPECT_EQ(w.Check7->isChecked(), !si);
+        EXPECT_EQ(w.Label_control_time->isHidden(), !si);
+
+        const Opzioni& o = b.ctx.prg.opzioni;
+        for (QAction* a : {w.no_control_time, w.NOT_IN_LOG, w.vis_mess, w.assegna_errore_qso}) a->trigger();
+        for (QAction* a : {w.no_control_time, w.NOT_IN_LOG, w.vis_mess, w.assegna_errore_qso})
+            EXPECT_EQ(a->isChecked(), !si) << a->objectName().toStdString();
+        EXPECT_EQ(o.controllo_orario_attivo, si ? 0 : 1);
+        EXPECT_EQ(o.not_in_log_attivo, si ? 0 : 1);
+        EXPECT_EQ(o.visualizza_messaggi, si ? 0 : 1);
+        EXPECT_EQ(o.assegna_errore_qso, si ? 0 : 1);
+        EXPECT_EQ(w.Label_control_time->isHidden(), si);
+        EXPECT_EQ(QStringList({o.ini_controllo_orario, o.ini_not_in_log, o.ini_visualizza_messaggi,
+                               o.ini_assegna_errore_qso}),
+                  QStringList(4, si ? QStringLiteral("NO") : QStringLiteral("SI")));
+    }
+}
+
+// The captions of the unique-call menu.
+TEST(FinestraVerifica, VociDelMenuUnici)
+{
+    Banco b;
+    FinestraVerifica w(b.ctx);
+    EXPECT_EQ(w.Check9->text(), QStringLiteral("Opz5 - NON visualizzare errori altrui in \"not in log\""));
+    EXPECT_EQ(w.NOT_ERROR->text(), QStringLiteral("Opz15 - Attivare in automatico 'Non è errore' su check locatori"));
+}
+
 }  // namespace
 }  // namespace velk
