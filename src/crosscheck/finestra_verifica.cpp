@@ -254,6 +254,8 @@ void FinestraVerifica::costruisci()
         Label_control_time = g(etichetta("Label_control_time", QStringLiteral("Controllo orario ATTIVO")), 2);
         Lista_err_orario = g(crea<QListWidget>(f, QStringLiteral("Lista_err_orario")), 4);
         conf_err_time = g(pulsante("conf_err_time", QStringLiteral("conf.  error Time a :")));
+        conf_err_RST = g(pulsante("conf_err_RST", QStringLiteral("conf. error RST a:")));
+        conf_err_RST->setEnabled(false);
         convalida_qso_time = g(pulsante("convalida_qso_time", QStringLiteral("convalida il qso")));
         check_6_ore = g(pulsante("check_6_ore", QStringLiteral("Check Time")));
         Bar1 = g(crea<QProgressBar>(f, QStringLiteral("Bar1")));
@@ -424,8 +426,7 @@ void FinestraVerifica::costruisci()
     Controlla_estero =
         crea<QPushButton>(centro, QStringLiteral("Controlla_estero"), QStringLiteral("Controlla nel DBase estero"));
     // Commands the window has and never shows.
-    for (const char* nome : {"riordina", "conf_err_RST", "Controlla_DB_estero",
-                             "Cerca_Velk_13", "stampa_cla"})
+    for (const char* nome : {"riordina", "Cerca_Velk_13", "stampa_cla"})
         crea<QPushButton>(centro, QLatin1String(nome))->hide();
     Text3 = crea<QPushButton>(centro, QStringLiteral("Text3"));
     Text3->hide();

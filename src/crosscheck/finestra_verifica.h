@@ -389,6 +389,9 @@ public:
     QPushButton* errore_call = nullptr;
     QPushButton* vis_err = nullptr;
     QPushButton* conf_err_time = nullptr;
+    // Its twin once the report check has run: the candidate becomes an error of the number
+    // received.
+    QPushButton* conf_err_RST = nullptr;
     QPushButton* convalida_qso_time = nullptr;
     QPushButton* check_6_ore = nullptr;
     QPushButton* vis_log = nullptr;

@@ -291,5 +291,39 @@ TEST(FinestraVerificaTempo, ControlloRapportoConQualcosaDiAperto)
     EXPECT_EQ(b.dir.leggi(kErrori), b.intestazione);
 }
 
+// After the report check a candidate is confirmed by the report twin, shown beside the time
+// confirmation: the error of the number received goes on the list and off the score.
+TEST(FinestraVerificaTempo, ConfermaDiUnErroreDiRapporto)
+{
+    Banco b;
+    FinestraVerifica w(b.ctx);
+    b.controllo(w);
+    EXPECT_FALSE(w.conf_err_RST->isHidden());
+    EXPECT_FALSE(w.conf_err_RST->isEnabled());
+    EXPECT_EQ(w.conf_err_RST->text(), QStringLiteral(" Conf. errore RST a : HB9A"));
+    w.control_time_Click();
+    EXPECT_FALSE(w.conf_err_RST->isEnabled());
+    w.cek_rst_Click();
+    ASSERT_EQ(b.ctx.prg.verifica.rst_eseguito, 1);
+
+    w.Lista_err_orario->setCurrentRow(0);
+    EXPECT_FALSE(w.conf_err_time->isEnabled());
+    ASSERT_TRUE(w.conf_err_RST->isEnabled());
+    w.conf_err_RST->click();
+    EXPECT_EQ(b.dir.leggi(kErrori),
+              b.intestazione + QStringList{" 1     HB9B        001    errore num ric.   900         915        -120"});
+    EXPECT_EQ(w.QRB_ufficiale_finale->text(), QStringLiteral("380"));
+    EXPECT_EQ(Mid(w.evidenzia->text(), 92, 31), QStringLiteral(" 1    120     380      10.0%  H"));
+    EXPECT_EQ(w.n_errori_time->text(), QStringLiteral("1"));
+    // The next candidate is on display for the same twin.
+    EXPECT_EQ(w.Lista_err_orario->currentRow(), 0);
+    EXPECT_TRUE(w.conf_err_RST->isEnabled());
+    w.conf_err_RST->click();
+    EXPECT_EQ(b.dir.leggi(kErrori).size(), b.intestazione.size() + 2);
+    EXPECT_EQ(b.dir.leggi(kErrori).last(), QStringLiteral(" 2     DL1A        002    errore num ric.   920         940        -230"));
+    EXPECT_EQ(w.Lista_err_orario->count(), 0);
+    EXPECT_FALSE(w.conf_err_RST->isEnabled());
+}
+
 }  // namespace
 }  // namespace velk
