@@ -340,6 +340,7 @@ void FinestraVerifica::costruisci()
         vedi_log2 = g(pulsante("vedi_log2", QStringLiteral("visualizza log")));
         nasondi = g(pulsante("nasondi", QStringLiteral("SALTA")));
         vis_err2 = g(pulsante("vis_err2", QStringLiteral("Vis.Errori")));
+        Controlla_DB_estero = g(pulsante("Controlla_DB_estero", QStringLiteral("Controlla un call nel DB estero")), 2);
         cerca_su_tutto = g(pulsante("cerca_su_tutto", QStringLiteral("Cerca Dappertutto")));
         ric_in_quel_locatore = g(pulsante("ric_in_quel_locatore", QStringLiteral("Cerca in")));
         log_callda_cercare = g(pulsante("log_callda_cercare", QStringLiteral("cerca su log di")));

@@ -484,6 +484,8 @@ public:
     QPushButton* cek_rst = nullptr;
     QPushButton* Avanzato = nullptr;
     QPushButton* Controlla_estero = nullptr;
+    // The manual search of a typed call in the library of earlier months.
+    QPushButton* Controlla_DB_estero = nullptr;
     QPushButton* Text3 = nullptr;
 
     // ---- category-ranking frame --------------------------------------------------------------------
