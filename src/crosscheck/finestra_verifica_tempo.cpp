@@ -313,8 +313,8 @@ void FinestraVerifica::Lista_err_orario_Click()
     }
     const int n = int(Val(voce->numero_ricevuto));
     if (n >= 1 && n <= propri) {
-        // Selecting it shows the partner's view of that line.
-        List_log_call_esame->setCurrentRow(n - 1);
+        // Selecting it runs the list's own handler, as a click does.
+        selezionaLogEsame(n - 1);
         Label17->setText(QStringLiteral(" log del corrispondente :") + socio);
     }
 

@@ -325,5 +325,24 @@ TEST(FinestraVerificaTempo, ConfermaDiUnErroreDiRapporto)
     EXPECT_FALSE(w.conf_err_RST->isEnabled());
 }
 
+// The QSO selected in the station's log by the choice of a candidate runs the list's own
+// handler, as a click does: nothing of an earlier search stays on the window.
+TEST(FinestraVerificaTempo, LaSceltaDelCandidatoSelezionaIlQsoComeUnClic)
+{
+    Banco b;
+    FinestraVerifica w(b.ctx);
+    b.controllo(w);
+    w.control_time_Click();
+    w.Label_simile->setText(QStringLiteral("HB9X  (1)"));
+    w.Label_info_errati->show();
+    w.controllo.qso_assente_nel_log = 1;
+    w.Lista_err_orario->setCurrentRow(0);
+    EXPECT_EQ(w.List_log_call_esame->currentRow(), 0);
+    EXPECT_TRUE(w.Label_simile->text().isEmpty());
+    EXPECT_TRUE(w.Label_info_errati->isHidden());
+    EXPECT_EQ(w.controllo.qso_assente_nel_log, 0);
+    EXPECT_EQ(w.Label17->text(), QStringLiteral(" log del corrispondente :HB9B"));
+}
+
 }  // namespace
 }  // namespace velk
