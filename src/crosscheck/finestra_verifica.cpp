@@ -197,6 +197,8 @@ void FinestraVerifica::costruisci()
         auto* l = new QVBoxLayout(Frame_Class_banda_espansa);
         Text1 = crea<QLineEdit>(Frame_Class_banda_espansa, QStringLiteral("Text1"), QStringLiteral("Categoria"));
         visualizza_classifica = crea<QListWidget>(Frame_Class_banda_espansa, QStringLiteral("visualizza_classifica"));
+        // The ranking's fixed columns line up only in the fixed-pitch font of the check list.
+        visualizza_classifica->setFont(listacall_banda->font());
         esci_da_cla = crea<QPushButton>(Frame_Class_banda_espansa, QStringLiteral("esci_da_cla"), QStringLiteral("exit"));
         auto* stampa = new QGroupBox(QStringLiteral("Orientamento stampa"), Frame_Class_banda_espansa);
         auto* so = new QHBoxLayout(stampa);
@@ -607,8 +609,7 @@ void FinestraVerifica::torna_menu_Click()
         // The options stay as they are for this run; the file keeps what it held.
         ctx_.ui.msgBox(QStringLiteral(" Non è stato possibile scrivere il file delle opzioni ") + kNomeFileOpzioni);
     if (prg_.opzioni.ini_opz3 == QLatin1String("NO")) Check8->setChecked(true);
-    modello_->svuota();
-    classificaIntegra_ = false;
+    svuotaClassifica();
     Frame_Classifica_gene_banda->setTitle(QStringLiteral("Classifica generale di banda"));
     hide();
     setEnabled(false);
@@ -637,9 +638,21 @@ void FinestraVerifica::uscita2_Click()
     Frame_Controllo_locatori->show();
     Frame_Classifica_gene_banda->show();
     Frame_Class_banda_espansa->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{elenco, torna_menu, Solo_Classifica, unici, ordina}) w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{elenco, torna_menu, Solo_Classifica}) w->show();
+    // What the view saved as it opened.
+    aggiorna_punt_class->setVisible(aggiorna_visibile_salvato);
+    unici->setEnabled(unici_abilitato_salvato);
+    unici->show();
+    ordina->show();
     Vis_archivio->setEnabled(true);
     File->setEnabled(true);
+    if (prg_.liste.archivio_caricato == 1) archivio->hide();
+    // The check view gets back the call box that the view took away, and after a deletion
+    // the ranking must be read again, as the view's own exit does: a stale list saved later
+    // would bring the deleted station back.
+    sigla_call->show();
+    vai_a_un_call->show();
+    rileggiDopoCancellazione();
     Picture_semaf->show();
     uscita2->setVisible(false);
 }

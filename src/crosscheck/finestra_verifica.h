@@ -547,6 +547,11 @@ private:
     void didascalia(const QString& percorso);
     void titolo();
     void primoDaControllare(bool prossimoPremuto);
+    // The ranking list and its count emptied: nothing of it may be checked or saved again.
+    void svuotaClassifica();
+    // Leaving the ranking-only view after a deletion: the check list is stale, the ranking is
+    // loaded again.
+    void rileggiDopoCancellazione();
 
     Contesto& ctx_;
     VariabiliPrg& prg_;

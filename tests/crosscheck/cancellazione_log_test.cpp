@@ -3,6 +3,8 @@
 // again.
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
@@ -128,6 +130,45 @@ TEST(CancellazioneLog, RigaDelVecchioFormatoNonLaPrima)
     t.ctx.principale = nullptr;
     EXPECT_EQ(t.istantanea(), prima);
     EXPECT_FALSE(esisteFile(t.inbox(QStringLiteral("2HB_HB9AAA.edi"))));
+}
+
+// A deletion from the ranking-only view, left by its "&Esci": the check list and its count are
+// emptied and the ranking is asked for again, so that no list that still holds the deleted
+// station can be saved over the ranking.
+TEST(CancellazioneLog, UscitaDopoUnaCancellazione)
+{
+    InserimentoDiProva t;
+    for (const QString& n : {QStringLiteral("2HB_HB9AAA.edi"), QStringLiteral("2HB_HB9CCC.edi")}) {
+        t.daFixture(n);
+        ASSERT_EQ(t.leggiEInserisci(n).fine, FineInserimento::Inserito);
+    }
+    QMainWindow principale;
+    MenuFlusso menu(principale.menuBar());
+    t.ctx.menu = &menu;
+    t.ctx.principale = &principale;
+    {
+        FinestraVerifica w(t.ctx);
+        w.Option[3]->click();
+        ASSERT_EQ(w.n_cla->text(), QStringLiteral("2"));
+        w.Solo_Classifica->click();
+        w.Cancella_log->trigger();
+        for (int i = 0; i < 3; ++i) t.ui.queue(QStringLiteral("yes"));
+        w.visualizza_classifica_Click(1);
+        ASSERT_EQ(t.ctx.prg.verifica.log_cancellato, 1);
+        EXPECT_EQ(w.visualizza_classifica->count(), 2);
+
+        t.ui.clear();
+        w.uscita2->trigger();
+        EXPECT_EQ(t.ui.texts(),
+                  QStringList{QStringLiteral(" è necessario rileggere la classifica aggiornata dopo una cancellazione")});
+        EXPECT_TRUE(w.vociClassifica().isEmpty());
+        EXPECT_TRUE(w.n_cla->text().isEmpty());
+        EXPECT_FALSE(w.Frame1->isHidden());
+        EXPECT_EQ(t.ctx.prg.verifica.log_cancellato, 0);
+        EXPECT_EQ(t.ctx.prg.verifica.cancellazione_richiesta, 0);
+    }
+    t.ctx.menu = nullptr;
+    t.ctx.principale = nullptr;
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ struct Banco : ProgrammaConMenu {
     {
         meseAssegnato();
         ctx.prg.mese.titolo_contest = QStringLiteral("VeLK");
-        const RigaClassifica r = rigaInserimento("HB9A", "JN47DM", "ZH", "Yagi", "100", "10", "1000", "DL1A", "300",
+        const RigaClassifica r = rigaInserimento("HB9A", "JN47DM", "ZH", "Yagi", " 100", "10", "1000", "DL1A", "300",
                                                  " 500", "H");
         dir.scrivi(kClassifica, {intestazioneCla(), scriviRigaClassifica(r)});
         intestazione = intestazioneErrori({"VeLK", "OTTOBRE 2024", "HB9A", "JN47DM", " 1000  ", " 144 Mhz", "2HB", {}});
