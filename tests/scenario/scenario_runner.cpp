@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "platform/dialogs.h"
 #include "platform/liste_file.h"
@@ -48,6 +49,8 @@ QString flags(const QWidget* w)
 
 QString describe(QObject* o)
 {
+    if (auto* t = qobject_cast<QTimer*>(o))
+        return QStringLiteral("active=%1 interval=%2").arg(t->isActive() ? 1 : 0).arg(t->interval());
     if (auto* a = qobject_cast<QAction*>(o)) {
         QString s = QStringLiteral("text=") + quoted(a->text());
         if (a->isCheckable()) s += QStringLiteral(" checked=%1").arg(a->isChecked() ? 1 : 0);
@@ -150,6 +153,14 @@ QStringList testiTagliati(QWidget* finestra)
         out << w->objectName() + QLatin1Char(' ') + quoted(testo) + QStringLiteral(" needs %1, has %2").arg(serve).arg(ha);
     }
     return out;
+}
+
+// A path with blanks may stand in double quotes.
+QString senzaVirgolette(const QString& percorso)
+{
+    if (percorso.size() >= 2 && percorso.startsWith(QLatin1Char('"')) && percorso.endsWith(QLatin1Char('"')))
+        return percorso.mid(1, percorso.size() - 2);
+    return percorso;
 }
 
 // Blank-separated pieces; a piece in double quotes keeps its blanks.
@@ -366,7 +377,8 @@ bool ScenarioRunner::execute(const QString& line, int)
         return true;
     }
     if (cmd == QLatin1String("protect")) {
-        if (impostaSolaLettura(programPath(rest), true) != 0) return fail(QStringLiteral("cannot protect ") + rest);
+        if (impostaSolaLettura(programPath(senzaVirgolette(rest)), true) != 0)
+            return fail(QStringLiteral("cannot protect ") + rest);
         return true;
     }
 
@@ -380,10 +392,15 @@ bool ScenarioRunner::execute(const QString& line, int)
     if (!check && dialogs_->ended()) return fail(QStringLiteral("the program has ended"));
 
     if (cmd == QLatin1String("exists") || cmd == QLatin1String("missing") || cmd == QLatin1String("readonly") ||
-        cmd == QLatin1String("writable")) {
-        // A path with blanks may stand in double quotes.
-        if (rest.size() >= 2 && rest.startsWith(QLatin1Char('"')) && rest.endsWith(QLatin1Char('"')))
-            rest = rest.mid(1, rest.size() - 2);
+        cmd == QLatin1String("writable"))
+        rest = senzaVirgolette(rest);
+    if (cmd == QLatin1String("wait")) {
+        // The program's timers run meanwhile, as they would while the user looks.
+        bool numero = false;
+        const int ms = rest.trimmed().toInt(&numero);
+        if (!numero || ms < 0) return fail(QStringLiteral("wait MS"));
+        QTest::qWait(ms);
+        return true;
     }
     if (cmd == QLatin1String("expect") || cmd == QLatin1String("expectnot")) {
         // "\r" in the text stands for the line break inside a message.

@@ -13,7 +13,8 @@
 //   expect TEXT                 some dialog shown so far contained TEXT ("\r": a line break)
 //   expectnot TEXT              no dialog shown so far contained TEXT
 //   ended | running             the program has ended / still runs
-//   print WINDOW | print WINDOW.CONTROL
+//   wait MS                     let MS milliseconds pass with the program's timers running
+//   print WINDOW | print WINDOW.CONTROL  (a timer: whether it is active, and its interval)
 //   shot WINDOW[.CONTROL] [FILE]  save a PNG picture of it (FILE relative to the program folder)
 //   fits WINDOW [WxH] [-CONTROL...]  every shown caption, button and box of the window (but
 //                               the controls named) shows its whole text at the window's present
