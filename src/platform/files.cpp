@@ -223,7 +223,9 @@ bool scriviTutto(int fd, const QByteArray& bytes)
 
 int scriviAtomico(const QString& path, const QByteArray& bytes)
 {
-    const QString p = risolvi(path);
+    QString p = risolvi(path);
+    // A link is written through, not replaced: the new text goes where the link leads.
+    for (int livello = 0; livello < 16 && QFileInfo(p).isSymLink(); ++livello) p = QFileInfo(p).symLinkTarget();
     if (solaLetturaRisolto(p)) return err::permesso_negato;
     const QFileInfo fi(p);
     if (fi.isDir()) return err::accesso_percorso;

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
@@ -60,8 +61,9 @@ TEST(Files, RewriteLeftoversAreKnownByName)
     for (const auto& [nome, temporaneo] : nomi) EXPECT_EQ(temporaneoDiRiscrittura(QLatin1String(nome)), temporaneo) << nome;
 
     CartellaTemporanea tmp;
-    for (const auto& [nome, temporaneo] : nomi) tmp.scrivi(QStringLiteral("a/b/") + QLatin1String(nome), {"x"});
-    tmp.scrivi("c.cla.velk~Z9z9Z9", {"x"});
+    for (const auto& [nome, temporaneo] : nomi)
+        tmp.scriviNomeEsatto(QStringLiteral("a/b/") + QLatin1String(nome), {"x"});
+    tmp.scriviNomeEsatto("c.cla.velk~Z9z9Z9", {"x"});
     const QStringList cancellati = cancellaTemporaneiDiRiscrittura(tmp.path());
     EXPECT_EQ(cancellati.size(), 4);
     QStringList restano = QDir(tmp("a/b")).entryList(QDir::Files | QDir::Hidden);
@@ -72,6 +74,21 @@ TEST(Files, RewriteLeftoversAreKnownByName)
     attesi.sort();
     EXPECT_EQ(restano, attesi);
     EXPECT_FALSE(QFile::exists(tmp("c.cla.velk~Z9z9Z9")));
+}
+
+// A link is written through: the file it leads to gets the new text, the link stays.
+TEST(Files, RewriteThroughALink)
+{
+    CartellaTemporanea tmp;
+    tmp.scrivi("vero/f.txt", {"a"});
+    ASSERT_TRUE(QFile::link(tmp("vero/f.txt"), tmp("link.txt")));
+    ASSERT_EQ(scriviRighe(tmp("link.txt"), {"b"}), 0);
+    EXPECT_TRUE(QFileInfo(tmp("link.txt")).isSymLink());
+    EXPECT_EQ(tmp.leggi("vero/f.txt"), QStringList{"b"});
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::System), QStringList{"link.txt"});
+    // A link to a folder that does not exist cannot be written.
+    ASSERT_TRUE(QFile::link(tmp("manca/g.txt"), tmp("rotto.txt")));
+    EXPECT_EQ(scriviRighe(tmp("rotto.txt"), {"c"}), err::percorso_non_trovato);
 }
 
 TEST(Files, RewriteKeepsThePermissionsOfTheFile)

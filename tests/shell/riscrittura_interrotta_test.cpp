@@ -1,13 +1,12 @@
 // A run killed in the middle of a rewrite: the file it was rewriting is whole (as before or
 // as after), and the temporary file it left is gone once the program starts again or ends.
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
-#include <csignal>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -20,6 +19,8 @@ namespace {
 using RiscritturaInterrotta = velk::test::ProvaProgramma;
 
 const char* const kClassifica = "Trofeo_VELK/2HB/2HB Classifica Mensile 144 marzo 2024.cla";
+// Names the file that the child process of the test rewrites.
+const char* const kVariabileFiglio = "VELK_RISCRITTURA_FIGLIO";
 
 // The ranking in two versions large enough that a rewrite takes a while.
 QByteArray versione(char c)
@@ -35,23 +36,26 @@ QStringList temporanei(const QString& cartella)
     return out;
 }
 
-// A child process rewrites the ranking over and over until it is killed; true once a kill
-// fell between the opening of a temporary file and its rename.
+// A child process (this test program again) rewrites the ranking over and over; it is killed
+// as soon as a temporary file of its rewrite stands beside the ranking. True once a kill left
+// one behind.
 bool uccidiDuranteUnaRiscrittura(const QString& classifica, const QString& cartella)
 {
-    for (int tentativo = 0; tentativo < 40; ++tentativo) {
-        const pid_t figlio = ::fork();
-        if (figlio < 0) return false;
-        if (figlio == 0) {
-            // The child never outlives the test.
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            const QByteArray a = versione('a'), b = versione('b');
-            for (int i = 0;; ++i) scriviByte(classifica, i % 2 ? a : b);
-        }
-        QThread::msleep(30 + 7 * tentativo);
-        ::kill(figlio, SIGKILL);
-        int stato = 0;
-        ::waitpid(figlio, &stato, 0);
+    for (int tentativo = 0; tentativo < 10; ++tentativo) {
+        QProcess figlio;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kVariabileFiglio), classifica);
+        figlio.setProcessEnvironment(env);
+        figlio.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        figlio.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=RiscritturaInterrotta.LaPartenza*")});
+        if (!figlio.waitForStarted()) return false;
+        QElapsedTimer attesa;
+        attesa.start();
+        while (temporanei(cartella).isEmpty() && attesa.elapsed() < 5000 && figlio.state() == QProcess::Running)
+            QThread::usleep(500);
+        figlio.kill();
+        figlio.waitForFinished();
         if (!temporanei(cartella).isEmpty()) return true;
     }
     return false;
@@ -61,6 +65,12 @@ bool uccidiDuranteUnaRiscrittura(const QString& classifica, const QString& carte
 
 TEST_F(RiscritturaInterrotta, LaPartenzaTogliIlFileTemporaneoELasciaQuelliDellUtente)
 {
+    // The child: it rewrites the file it is given until it is killed.
+    const QString daRiscrivere = qEnvironmentVariable(kVariabileFiglio);
+    if (!daRiscrivere.isEmpty()) {
+        const QByteArray a = versione('a'), b = versione('b');
+        for (int i = 0;; ++i) scriviByte(daRiscrivere, i % 2 ? a : b);
+    }
     giaUsato();
     meseDaControllare(QStringLiteral("MARZO 2024"));
     const QString cartella = prog(QStringLiteral("Trofeo_VELK/2HB"));
