@@ -2,24 +2,38 @@
 # Set-up, build and run of VELK on Debian 12.
 #   ./velk.sh run [program-folder]   install what is missing, build, start the program
 #   ./velk.sh test                   install what is missing, build, run the whole test suite
+#   ./velk.sh cartine                redraw the map pictures src/maps/cartine/*.png from the
+#                                    Natural Earth outlines of the npm package world-atlas
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 
 packages=(cmake g++ make pkg-config qt6-base-dev libxlsxwriter-dev libgtest-dev libgmock-dev
           fonts-liberation2 fonts-dejavu-core poppler-utils python3-openpyxl)
+# Only for the tests: LibreOffice opening every workbook the suite writes. Its install may
+# fail (no room, no network) without stopping the tests, which then say that they skipped it.
+optional=(libreoffice-calc-nogui)
 
-install_missing() {
+# Installs the packages named that are not installed yet.
+install_packages() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "velk: installing ${missing[*]}"
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    $sudo apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+install_missing() {
+    install_packages "${packages[@]}"
+}
+
+install_optional() {
+    install_packages "${optional[@]}" || echo "velk: ${optional[*]} not installed; the tests that need it say so"
 }
 
 build() {
@@ -27,7 +41,7 @@ build() {
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-    cmake --build build -j"$(nproc)"
+    cmake --build build -j"$(nproc)" "$@"
 }
 
 cmd="${1:-}"
@@ -40,13 +54,25 @@ case "$cmd" in
         ;;
     test)
         install_missing
+        install_optional
         build
         export QT_QPA_PLATFORM=offscreen
         cd build
         ctest --output-on-failure -j"$(nproc)"
         ;;
+    cartine)
+        # Only here is npm needed (Debian's, unless one is there already): the build and the
+        # tests use the committed pictures.
+        command -v npm >/dev/null || packages+=(npm)
+        install_missing
+        build --target velk-cartine
+        dati="build/cartine-dati"
+        mkdir -p "$dati"
+        (cd "$dati" && rm -rf package && npm pack --silent world-atlas@2.0.2 >/dev/null && tar xzf world-atlas-2.0.2.tgz)
+        QT_QPA_PLATFORM=offscreen ./build/tools/velk-cartine "$dati/package/countries-10m.json" src/maps/cartine
+        ;;
     *)
-        echo "usage: $0 run [program-folder] | test" >&2
+        echo "usage: $0 run [program-folder] | test | cartine" >&2
         exit 2
         ;;
 esac

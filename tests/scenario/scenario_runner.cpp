@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "maps/tela_mappa.h"
 #include "platform/dialogs.h"
 #include "platform/liste_file.h"
 #include "platform/files.h"
@@ -44,7 +46,11 @@ QString quoted(QString s)
 
 QString flags(const QWidget* w)
 {
-    return QStringLiteral(" enabled=%1 visible=%2").arg(w->isEnabled() ? 1 : 0).arg(w->isHidden() ? 0 : 1);
+    QString s = QStringLiteral(" enabled=%1 visible=%2").arg(w->isEnabled() ? 1 : 0).arg(w->isHidden() ? 0 : 1);
+    // The back colour the program gave the control, where it gave one.
+    const QColor fondo = w->property("velkSfondo").value<QColor>();
+    if (fondo.isValid()) s += QStringLiteral(" back=") + fondo.name();
+    return s;
 }
 
 QString describe(QObject* o)
@@ -59,7 +65,12 @@ QString describe(QObject* o)
     auto* w = qobject_cast<QWidget*>(o);
     if (!w) return QStringLiteral("(not a control)");
     QString s;
-    if (auto* l = qobject_cast<QLabel*>(w)) s = QStringLiteral("text=") + quoted(l->text());
+    if (auto* t = qobject_cast<TelaMappa*>(w)) {
+        // A map canvas: what is drawn on it, in drawing order.
+        const auto& elementi = t->disegno().elementi();
+        s = QStringLiteral("items=%1").arg(elementi.size());
+        for (const ElementoDisegno& e : elementi) s += QStringLiteral("\n  ") + e.descrizione();
+    } else if (auto* l = qobject_cast<QLabel*>(w)) s = QStringLiteral("text=") + quoted(l->text());
     else if (auto* e = qobject_cast<QLineEdit*>(w)) s = QStringLiteral("text=") + quoted(e->text());
     else if (auto* t = qobject_cast<QTextEdit*>(w)) s = QStringLiteral("text=") + quoted(t->toPlainText());
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) s = QStringLiteral("text=") + quoted(p->toPlainText());
@@ -386,6 +397,7 @@ bool ScenarioRunner::execute(const QString& line, int)
     // After the end of the program only the checks of what it left make sense.
     const bool check = cmd == QLatin1String("expect") || cmd == QLatin1String("exists") ||
                        cmd == QLatin1String("missing") || cmd == QLatin1String("contains") ||
+                       cmd == QLatin1String("same") ||
                        cmd == QLatin1String("expectnot") || cmd == QLatin1String("readonly") ||
                        cmd == QLatin1String("writable") || cmd == QLatin1String("ended") ||
                        cmd == QLatin1String("running");
@@ -442,6 +454,16 @@ bool ScenarioRunner::execute(const QString& line, int)
         if (leggiRighe(path, lines) != 0) return fail(QStringLiteral("cannot read ") + path);
         if (!lines.join(QStringLiteral("\n")).contains(text))
             return fail(path + QStringLiteral(" does not contain ") + quoted(text));
+        return true;
+    }
+    if (cmd == QLatin1String("same")) {
+        // The two files hold the same bytes.
+        const QStringList parts = pieces(rest);
+        if (parts.size() != 2) return fail(QStringLiteral("same PATH PATH"));
+        QByteArray a, b;
+        if (leggiByte(programPath(parts[0]), a) != 0) return fail(QStringLiteral("cannot read ") + parts[0]);
+        if (leggiByte(programPath(parts[1]), b) != 0) return fail(QStringLiteral("cannot read ") + parts[1]);
+        if (a != b) return fail(parts[0] + QStringLiteral(" differs from ") + parts[1]);
         return true;
     }
     if (cmd == QLatin1String("menu")) {
