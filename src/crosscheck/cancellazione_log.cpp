@@ -60,7 +60,8 @@ EsitoCancellazione eliminaLog(const DatiCancellazione& d, Dialogs& ui)
         return EsitoCancellazione::Rifiutata;
     }
 
-    // A QSO sum written in the old layout cannot be cleaned line by line.
+    // A QSO sum written in the old layout cannot be cleaned line by line: any line of the
+    // station in it, not only its first, refuses the deletion.
     const QString somma = fileSommaQso(trofeo, codice);
     QStringList righe;
     int e = leggiRighe(somma, righe);
@@ -81,7 +82,6 @@ EsitoCancellazione eliminaLog(const DatiCancellazione& d, Dialogs& ui)
                       Icon::Critical);
             return EsitoCancellazione::Rifiutata;
         }
-        break;
     }
 
     // The log the station sent goes back to the inbox.

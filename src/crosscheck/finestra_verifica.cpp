@@ -77,6 +77,12 @@ FinestraVerifica::FinestraVerifica(Contesto& ctx) : QMainWindow(nullptr, Qt::Win
     nomina(this, QStringLiteral("VELK_02_Locator"));
     costruisci();
     costruisciMenu();
+    // The lists of the check hold fixed-pitch lines of known widths: each is made wide enough
+    // for its longest line (the ranking lists scroll instead).
+    const std::pair<QListWidget*, int> larghezze[] = {
+        {Call_unici, 80}, {Lista_simili, 52}, {lista_call_unici, 36}, {List2_unici, 36},
+        {Lista_dubbi, 40}, {Lista_locatori, 40}};
+    for (const auto& [lista, caratteri] : larghezze) larghezzaPer(lista, QString(caratteri + 3, QLatin1Char('0')));
     resize(1400, 820);
     Form_Load();
 }
@@ -191,6 +197,8 @@ void FinestraVerifica::costruisci()
         auto* l = new QVBoxLayout(Frame_Class_banda_espansa);
         Text1 = crea<QLineEdit>(Frame_Class_banda_espansa, QStringLiteral("Text1"), QStringLiteral("Categoria"));
         visualizza_classifica = crea<QListWidget>(Frame_Class_banda_espansa, QStringLiteral("visualizza_classifica"));
+        // The ranking's fixed columns line up only in the fixed-pitch font of the check list.
+        visualizza_classifica->setFont(listacall_banda->font());
         esci_da_cla = crea<QPushButton>(Frame_Class_banda_espansa, QStringLiteral("esci_da_cla"), QStringLiteral("exit"));
         auto* stampa = new QGroupBox(QStringLiteral("Orientamento stampa"), Frame_Class_banda_espansa);
         auto* so = new QHBoxLayout(stampa);
@@ -248,6 +256,8 @@ void FinestraVerifica::costruisci()
         Label_control_time = g(etichetta("Label_control_time", QStringLiteral("Controllo orario ATTIVO")), 2);
         Lista_err_orario = g(crea<QListWidget>(f, QStringLiteral("Lista_err_orario")), 4);
         conf_err_time = g(pulsante("conf_err_time", QStringLiteral("conf.  error Time a :")));
+        conf_err_RST = g(pulsante("conf_err_RST", QStringLiteral("conf. error RST a:")));
+        conf_err_RST->setEnabled(false);
         convalida_qso_time = g(pulsante("convalida_qso_time", QStringLiteral("convalida il qso")));
         check_6_ore = g(pulsante("check_6_ore", QStringLiteral("Check Time")));
         Bar1 = g(crea<QProgressBar>(f, QStringLiteral("Bar1")));
@@ -296,12 +306,13 @@ void FinestraVerifica::costruisci()
         num_unici = g(casella("num_unici"));
         Label18 = g(etichetta("Label18", QStringLiteral("Errori")));
         Label22 = g(etichetta("Label22", QStringLiteral("UNICI / ERRATI")), 2);
-        Label_unici = g(etichetta("Label_unici"));
-        Label_simili = g(etichetta("Label_simili"));
-        Call_unici = g(lista("Call_unici"), 2);
-        Lista_simili = g(lista("Lista_simili"), 2);
-        lista_call_unici = g(lista("lista_call_unici"));
-        List2_unici = g(lista("List2_unici"));
+        Label_unici = g(etichetta("Label_unici"), 2);
+        // The lists of the review each take a row of their own, so that their lines show whole.
+        Call_unici = g(lista("Call_unici"), 4);
+        Label_simili = g(etichetta("Label_simili"), 4);
+        Lista_simili = g(lista("Lista_simili"), 4);
+        lista_call_unici = g(lista("lista_call_unici"), 2);
+        List2_unici = g(lista("List2_unici"), 2);
         Label_info_not = g(etichetta("Label_info_not"), 2);
         lista_notlog = g(lista("lista_notlog"), 4);
         Avviso = g(etichetta("Avviso", QStringLiteral(" Presenze")));
@@ -331,6 +342,7 @@ void FinestraVerifica::costruisci()
         vedi_log2 = g(pulsante("vedi_log2", QStringLiteral("visualizza log")));
         nasondi = g(pulsante("nasondi", QStringLiteral("SALTA")));
         vis_err2 = g(pulsante("vis_err2", QStringLiteral("Vis.Errori")));
+        Controlla_DB_estero = g(pulsante("Controlla_DB_estero", QStringLiteral("Controlla un call nel DB estero")), 2);
         cerca_su_tutto = g(pulsante("cerca_su_tutto", QStringLiteral("Cerca Dappertutto")));
         ric_in_quel_locatore = g(pulsante("ric_in_quel_locatore", QStringLiteral("Cerca in")));
         log_callda_cercare = g(pulsante("log_callda_cercare", QStringLiteral("cerca su log di")));
@@ -417,8 +429,7 @@ void FinestraVerifica::costruisci()
     Controlla_estero =
         crea<QPushButton>(centro, QStringLiteral("Controlla_estero"), QStringLiteral("Controlla nel DBase estero"));
     // Commands the window has and never shows.
-    for (const char* nome : {"riordina", "conf_err_RST", "Controlla_DB_estero",
-                             "Cerca_Velk_13", "stampa_cla"})
+    for (const char* nome : {"riordina", "Cerca_Velk_13", "stampa_cla"})
         crea<QPushButton>(centro, QLatin1String(nome))->hide();
     Text3 = crea<QPushButton>(centro, QStringLiteral("Text3"));
     Text3->hide();
@@ -509,7 +520,7 @@ void FinestraVerifica::costruisciMenu()
     Check6 = voce(unique, "Check6", "Opz2 - NON visualizzare i call unici se hanno inviato il log. ");
     Check7 = voce(unique, "Check7", "Opz3 - NON Visualizzare i call con più di 2 presenze.");
     Check8 = voce(unique, "Check8", "Opz4 - NON Visualizzare i call con più di 3 presenze.");
-    Check9 = voce(unique, "Check9", "Opz5 - NON visualizzare nel NOT in LOG gli errori degli altri log.");
+    Check9 = voce(unique, "Check9", "Opz5 - NON visualizzare errori altrui in \"not in log\"");
     NOT_ERROR = voce(unique, "NOT_ERROR", "Opz15 - Attivare in automatico 'Non è errore' su check locatori");
     for (QAction* a : {no_control_time, NOT_IN_LOG, vis_mess, assegna_errore_qso, Check5, Check6, Check7, Check8,
                        Check9, NOT_ERROR})
@@ -558,11 +569,22 @@ void FinestraVerifica::didascalia(const QString& percorso)
 void FinestraVerifica::Form_Load()
 {
     titolo();
+    const Opzioni& o = prg_.opzioni;
     const SpunteFiltri s = applicaCopieOpzioni(prg_.opzioni);
+    // The items of options 1 to 4 show what the options file says, as the filters do: each
+    // click inverts the mark, so a mark that disagreed with its option would invert it wrong.
+    const auto daTesto = [](const QString& testo) -> std::optional<bool> {
+        if (testo == QLatin1String("SI")) return true;
+        if (testo == QLatin1String("NO")) return false;
+        return std::nullopt;
+    };
     const std::pair<QAction*, std::optional<bool>> spunte[] = {
+        {no_control_time, daTesto(o.ini_controllo_orario)}, {NOT_IN_LOG, daTesto(o.ini_not_in_log)},
+        {vis_mess, daTesto(o.ini_visualizza_messaggi)},     {assegna_errore_qso, daTesto(o.ini_assegna_errore_qso)},
         {Check5, s.Check5}, {Check6, s.Check6}, {Check7, s.Check7}, {Check8, s.Check8}};
     for (const auto& [voce, spunta] : spunte)
         if (spunta) voce->setChecked(*spunta);
+    Label_control_time->setVisible(o.controllo_orario_attivo == 1);
     Frame1->show();
     La_info->hide();
     LeggiclassificA();
@@ -587,8 +609,7 @@ void FinestraVerifica::torna_menu_Click()
         // The options stay as they are for this run; the file keeps what it held.
         ctx_.ui.msgBox(QStringLiteral(" Non è stato possibile scrivere il file delle opzioni ") + kNomeFileOpzioni);
     if (prg_.opzioni.ini_opz3 == QLatin1String("NO")) Check8->setChecked(true);
-    modello_->svuota();
-    classificaIntegra_ = false;
+    svuotaClassifica();
     Frame_Classifica_gene_banda->setTitle(QStringLiteral("Classifica generale di banda"));
     hide();
     setEnabled(false);
@@ -617,9 +638,21 @@ void FinestraVerifica::uscita2_Click()
     Frame_Controllo_locatori->show();
     Frame_Classifica_gene_banda->show();
     Frame_Class_banda_espansa->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{elenco, torna_menu, Solo_Classifica, unici, ordina}) w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{elenco, torna_menu, Solo_Classifica}) w->show();
+    // What the view saved as it opened.
+    aggiorna_punt_class->setVisible(aggiorna_visibile_salvato);
+    unici->setEnabled(unici_abilitato_salvato);
+    unici->show();
+    ordina->show();
     Vis_archivio->setEnabled(true);
     File->setEnabled(true);
+    if (prg_.liste.archivio_caricato == 1) archivio->hide();
+    // The check view gets back the call box that the view took away, and after a deletion
+    // the ranking must be read again, as the view's own exit does: a stale list saved later
+    // would bring the deleted station back.
+    sigla_call->show();
+    vai_a_un_call->show();
+    rileggiDopoCancellazione();
     Picture_semaf->show();
     uscita2->setVisible(false);
 }

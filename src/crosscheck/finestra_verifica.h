@@ -389,6 +389,9 @@ public:
     QPushButton* errore_call = nullptr;
     QPushButton* vis_err = nullptr;
     QPushButton* conf_err_time = nullptr;
+    // Its twin once the report check has run: the candidate becomes an error of the number
+    // received.
+    QPushButton* conf_err_RST = nullptr;
     QPushButton* convalida_qso_time = nullptr;
     QPushButton* check_6_ore = nullptr;
     QPushButton* vis_log = nullptr;
@@ -481,6 +484,8 @@ public:
     QPushButton* cek_rst = nullptr;
     QPushButton* Avanzato = nullptr;
     QPushButton* Controlla_estero = nullptr;
+    // The manual search of a typed call in the library of earlier months.
+    QPushButton* Controlla_DB_estero = nullptr;
     QPushButton* Text3 = nullptr;
 
     // ---- category-ranking frame --------------------------------------------------------------------
@@ -542,6 +547,11 @@ private:
     void didascalia(const QString& percorso);
     void titolo();
     void primoDaControllare(bool prossimoPremuto);
+    // The ranking list and its count emptied: nothing of it may be checked or saved again.
+    void svuotaClassifica();
+    // Leaving the ranking-only view after a deletion: the check list is stale, the ranking is
+    // loaded again.
+    void rileggiDopoCancellazione();
 
     Contesto& ctx_;
     VariabiliPrg& prg_;

@@ -48,6 +48,7 @@ void FinestraVerifica::collegaArchivi()
     connect(chiudi_archivio, &QAction::triggered, this, [this] { chiudi_archivio_Click(2); });
     connect(espandi_archivio, &QAction::triggered, this, &FinestraVerifica::espandi_archivio_Click);
     connect(Controlla_estero, &QPushButton::clicked, this, &FinestraVerifica::Controlla_estero_Click);
+    connect(Controlla_DB_estero, &QPushButton::clicked, this, &FinestraVerifica::Controlla_DB_estero_Click);
     connect(database, &QPushButton::clicked, this, &FinestraVerifica::database_Click);
     connect(Avanzato, &QPushButton::clicked, this, &FinestraVerifica::Avanzato_Click);
     connect(cerca_su_tutto, &QPushButton::clicked, this, &FinestraVerifica::cerca_su_tutto_Click);

@@ -185,6 +185,7 @@ void FinestraVerifica::listacall_banda_Click(int indice)
     QSO_ok->setEnabled(true);
     aggiorna_punt_class->setEnabled(false);
     impostaSfondo(aggiorna_punt_class, colori::kDiSistema);
+    conf_err_RST->setEnabled(false);
     impostaSfondo(elenco, colori::kDiSistema);
     impostaSfondo(unici, colori::kDiSistema);
     unici->setEnabled(false);
@@ -263,6 +264,7 @@ void FinestraVerifica::listacall_banda_Click(int indice)
     loca_in_esame->setText(c.locatore_call_esaminato);
     punti_qrb_stazione = s.punti_qrb;
     conf_err_time->setText(QStringLiteral(" conf. errore Time a : ") + v.call_esaminato);
+    conf_err_RST->setText(QStringLiteral(" Conf. errore RST a : ") + v.call_esaminato);
     c.qso_stazione = s.qso;
     if (c.riga_selezionata.size() >= 65) c.riga_selezionata[64] = c.errore_confermato == 1 ? QLatin1Char('*') : QLatin1Char(' ');
     c.errore_confermato = 0;

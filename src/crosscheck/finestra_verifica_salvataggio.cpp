@@ -185,6 +185,17 @@ void FinestraVerifica::Visualizza_pulsante_aggiorna_Click()
 
 void FinestraVerifica::Solo_Classifica_Click()
 {
+    // The ranking as it stands in its file. A file gone or unreadable since the load is said
+    // so before anything changes, so that the check view stays whole.
+    QStringList righe;
+    const QString percorso = bandaesame->text();
+    if (modello_->rowCount() > 0) {
+        const int e = leggiRighe(percorso, righe);
+        if (e != err::nessuno) {
+            ctx_.ui.msgBox(QStringLiteral(" La classifica non si può leggere : ") + percorso);
+            return;
+        }
+    }
     prossimo->hide();
     impostaSfondo(prossimo, colori::kDiSistema);
     sigla_call->hide();
@@ -199,15 +210,6 @@ void FinestraVerifica::Solo_Classifica_Click()
     if (QWidget* archivio = ctx_.finestre.caricata(QStringLiteral("VELK_19_lista_Unici"))) archivio->hide();
     if (modello_->rowCount() == 0) {
         ctx_.ui.msgBox(QStringLiteral(" è necessario caricare una classifica"));
-        return;
-    }
-    // The ranking as it stands in its file; a file gone since the load is said so and the
-    // check view stays.
-    QStringList righe;
-    const QString percorso = bandaesame->text();
-    const int e = leggiRighe(percorso, righe);
-    if (e != err::nessuno) {
-        ctx_.ui.msgBox(QStringLiteral(" La classifica non si può leggere : ") + percorso);
         return;
     }
     load_cla_banda->setEnabled(false);
@@ -244,7 +246,6 @@ void FinestraVerifica::Visualizza_solo_classifica_Click()
 
 void FinestraVerifica::esci_da_cla_Click()
 {
-    StatoVerifica& v = prg_.verifica;
     if (contieneFile(unisci(prg_.percorsi.cartella_programma, kCartellaDaInserire), QStringLiteral("*.*"))) {
         ctx_.menu->abilita(Voce::Inserire_log, true);
         ctx_.menu->spunta(Voce::Inserire_log, false);
@@ -267,15 +268,26 @@ void FinestraVerifica::esci_da_cla_Click()
     File->setEnabled(true);
     sigla_call->show();
     vai_a_un_call->show();
-    if (v.log_cancellato == 1) {
-        modello_->svuota();
-        classificaIntegra_ = false;
-        ctx_.ui.msgBox(QStringLiteral(" è necessario rileggere la classifica aggiornata dopo una cancellazione"));
-        elenco_Click();
-        v.log_cancellato = 0;
-        v.cancellazione_richiesta = 0;
-    }
+    rileggiDopoCancellazione();
     uscita2->setVisible(false);
+}
+
+void FinestraVerifica::rileggiDopoCancellazione()
+{
+    StatoVerifica& v = prg_.verifica;
+    if (v.log_cancellato != 1) return;
+    svuotaClassifica();
+    ctx_.ui.msgBox(QStringLiteral(" è necessario rileggere la classifica aggiornata dopo una cancellazione"));
+    elenco_Click();
+    v.log_cancellato = 0;
+    v.cancellazione_richiesta = 0;
+}
+
+void FinestraVerifica::svuotaClassifica()
+{
+    modello_->svuota();
+    classificaIntegra_ = false;
+    n_cla->clear();
 }
 
 void FinestraVerifica::elimina_L_Click()

@@ -70,6 +70,7 @@ void FinestraVerifica::collegaTempo()
     connect(check_6_ore, &QPushButton::clicked, this, &FinestraVerifica::check_6_ore_Click);
     connect(convalida_qso_time, &QPushButton::clicked, this, &FinestraVerifica::convalida_qso_time_Click);
     connect(conf_err_time, &QPushButton::clicked, this, &FinestraVerifica::conf_err_time_Click);
+    connect(conf_err_RST, &QPushButton::clicked, this, &FinestraVerifica::conf_err_RST_Click);
     connect(check_N_ric, &QPushButton::clicked, this, &FinestraVerifica::check_N_ric_Click);
     connect(cek_rst, &QPushButton::clicked, this, &FinestraVerifica::cek_rst_Click);
     connect(no_control_time, &QAction::triggered, this, [this] {
@@ -138,6 +139,7 @@ void FinestraVerifica::control_time_Click()
         Lista_err_orario->clear();
     }
     for (QWidget* w : std::initializer_list<QWidget*>{convalida_qso_time, vis_log, conf_err_time}) w->setEnabled(true);
+    conf_err_RST->setEnabled(false);
     messaggio->clear();
     Frame_Controllo_locatori->show();
     Frame_unici->hide();
@@ -180,7 +182,8 @@ void FinestraVerifica::control_time_Click()
     if (voci == 0)
         messaggio->setText(esito.record_corrispondenti == 0 ? QStringLiteral("nessun qso trovato in altri log")
                                                             : QStringLiteral(" gli orari rientrano nella regola 10 m."));
-    for (QWidget* w : std::initializer_list<QWidget*>{vis_log, conf_err_time, convalida_qso_time}) w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{vis_log, conf_err_time, convalida_qso_time, conf_err_RST})
+        w->setEnabled(false);
     c.tempi_registrati = 0;
     if (voci == 0) calcola_tempo_attivita(true, somme.righe_categoria);
 }
@@ -268,6 +271,7 @@ void FinestraVerifica::Lista_err_orario_Click()
     Label_info1->hide();
     vis_log->setEnabled(true);
     conf_err_time->setEnabled(v.rst_eseguito == 0);
+    conf_err_RST->setEnabled(v.rst_eseguito == 1);
     convalida_qso_time->setEnabled(true);
     {
         const QSignalBlocker b(List_log_call_esame);
@@ -309,8 +313,8 @@ void FinestraVerifica::Lista_err_orario_Click()
     }
     const int n = int(Val(voce->numero_ricevuto));
     if (n >= 1 && n <= propri) {
-        // Selecting it shows the partner's view of that line.
-        List_log_call_esame->setCurrentRow(n - 1);
+        // Selecting it runs the list's own handler, as a click does.
+        selezionaLogEsame(n - 1);
         Label17->setText(QStringLiteral(" log del corrispondente :") + socio);
     }
 
@@ -373,7 +377,7 @@ void FinestraVerifica::convalida_qso_time_Click()
     if (Lista_err_orario->count() > 0) {
         selezionaVoceOrario(0);
     } else {
-        for (QWidget* w : std::initializer_list<QWidget*>{conf_err_time, vis_log, convalida_qso_time})
+        for (QWidget* w : std::initializer_list<QWidget*>{conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
             w->setEnabled(false);
         check_6_ore_Click();
     }
@@ -469,7 +473,7 @@ void FinestraVerifica::conferma_errore_orario(bool rapporto)
         selezionaVoceOrario(0);
     } else {
         impostaSfondo(kmerr, colori::kDiSistema);
-        for (QWidget* w : std::initializer_list<QWidget*>{conf_err_time, vis_log, convalida_qso_time})
+        for (QWidget* w : std::initializer_list<QWidget*>{conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
             w->setEnabled(false);
         if (!rapporto) check_6_ore_Click();
     }
@@ -503,7 +507,7 @@ void FinestraVerifica::cek_rst_Click()
     // The contest exchanges no serial numbers: there is nothing to compare.
     messaggio->setText(QStringLiteral(" Non si trasmettono i progressivi nello VELK. Procedura saltata"));
     if (Lista_err_orario->currentRow() < 0)
-        for (QWidget* w : std::initializer_list<QWidget*>{vis_log, conf_err_time, convalida_qso_time})
+        for (QWidget* w : std::initializer_list<QWidget*>{vis_log, conf_err_time, convalida_qso_time, conf_err_RST})
             w->setEnabled(false);
     const bool niente = c.indice_rst == 0 && c.indice_rst_conferma == 0;
     if (Call_unici->count() > 0 && niente) {

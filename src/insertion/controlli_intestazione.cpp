@@ -117,7 +117,9 @@ double potenzaDa(const QString& valore24)
 
 QString colonnaPotenzaDa(double potenza)
 {
-    return colonna(QString::number(potenza, 'g', 15), 5);
+    // The ranking line keeps the sign place before the number, as every reader of the line
+    // expects: the sheets take the watts from its second column on.
+    return colonnaNumero(potenza, 5);
 }
 
 QsoDichiarati qsoDichiaratiDa(const QString& valore28)

@@ -44,7 +44,8 @@ bool sezioneDaCercare(const QString& call_stazione);
 // ---- power and declared values -------------------------------------------------------------------
 // Declared power in W: commas read as points, the leading number, 1000 at most.
 double potenzaDa(const QString& valore24);
-// The power as its shortest decimal text, padded and cut to five characters.
+// The power as the ranking line holds it: its number with the sign place (a blank for 0 W or
+// more), padded and cut to five characters (" 100 ", " 1000").
 QString colonnaPotenzaDa(double potenza);
 
 struct QsoDichiarati {

@@ -6,7 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QDirIterator>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <algorithm>
@@ -15,7 +16,9 @@
 #include <cerrno>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velk {
 
@@ -191,20 +194,68 @@ int erroreApertura(const QString& path, bool forWriting)
     return err::permesso_negato;
 }
 
+// The temporary file of a rewrite: the target's name, ".velk~" and six letters or digits.
+const QLatin1String kMarcaTemporaneo(".velk~");
+constexpr qsizetype kCaratteriTemporaneo = 6;
+
+QString nomeTemporaneo(const QString& target)
+{
+    static const char kCaratteri[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString nome = target + kMarcaTemporaneo;
+    for (qsizetype i = 0; i < kCaratteriTemporaneo; ++i)
+        nome += QLatin1Char(kCaratteri[QRandomGenerator::global()->bounded(int(sizeof kCaratteri) - 1)]);
+    return nome;
+}
+
+bool scriviTutto(int fd, const QByteArray& bytes)
+{
+    const char* d = bytes.constData();
+    qsizetype resto = bytes.size();
+    while (resto > 0) {
+        const ssize_t n = ::write(fd, d, size_t(resto));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        d += n;
+        resto -= n;
+    }
+    return true;
+}
+
 int scriviAtomico(const QString& path, const QByteArray& bytes)
 {
-    const QString p = risolvi(path);
+    QString p = risolvi(path);
+    // A link is written through, not replaced: the new text goes where the link leads.
+    for (int livello = 0; livello < 16 && QFileInfo(p).isSymLink(); ++livello) p = QFileInfo(p).symLinkTarget();
     if (solaLetturaRisolto(p)) return err::permesso_negato;
-    if (QFileInfo(p).isDir()) return err::accesso_percorso;
-    QSaveFile f(p);
-    // Write in place only where a rename is impossible; never delete before writing.
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly)) return erroreApertura(p, true);
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
+    const QFileInfo fi(p);
+    if (fi.isDir()) return err::accesso_percorso;
+    if (!QFileInfo(fi.absolutePath()).isDir()) return err::percorso_non_trovato;
+    const QByteArray destinazione = QFile::encodeName(p);
+    struct stat vecchio {};
+    const bool sostituisce = ::stat(destinazione.constData(), &vecchio) == 0;
+
+    // The new text goes to a file of its own beside the target and takes the target's place
+    // by a rename only once it is whole on disk: the old file stays intact until then. A
+    // process killed in between leaves the temporary file under a name that start-up and
+    // the exit clean-up recognise (temporaneoDiRiscrittura).
+    QByteArray temporaneo;
+    int fd = -1;
+    for (int tentativo = 0; tentativo < 100 && fd < 0; ++tentativo) {
+        temporaneo = QFile::encodeName(nomeTemporaneo(p));
+        fd = ::open(temporaneo.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return erroreApertura(p, true);
+    bool ok = scriviTutto(fd, bytes);
+    // A rewritten file keeps the permissions it had; a new one gets the usual ones.
+    if (ok && sostituisce) ::fchmod(fd, vecchio.st_mode & 07777);
+    ok = ok && ::fdatasync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporaneo.constData(), destinazione.constData()) == 0;
+    if (!ok) {
+        ::unlink(temporaneo.constData());
         return err::permesso_negato;
     }
-    if (!f.commit()) return err::permesso_negato;
     return err::nessuno;
 }
 
@@ -443,6 +494,29 @@ int scriviFileDiLavoro(const QString& path, const QStringList& lines)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return erroreApertura(p, true);
     const QByteArray bytes = comeTesto(lines);
     return f.write(bytes) == bytes.size() ? err::nessuno : err::permesso_negato;
+}
+
+bool temporaneoDiRiscrittura(const QString& nome)
+{
+    const qsizetype marca = nome.size() - kCaratteriTemporaneo - kMarcaTemporaneo.size();
+    if (marca < 1 || QStringView(nome).mid(marca, kMarcaTemporaneo.size()) != kMarcaTemporaneo) return false;
+    for (qsizetype i = nome.size() - kCaratteriTemporaneo; i < nome.size(); ++i) {
+        const char16_t c = nome[i].unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))) return false;
+    }
+    return true;
+}
+
+QStringList cancellaTemporaneiDiRiscrittura(const QString& cartella)
+{
+    QStringList cancellati;
+    // Links are not followed: a link to a folder elsewhere is not the program's tree.
+    QDirIterator it(risolvi(cartella), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString percorso = it.next();
+        if (temporaneoDiRiscrittura(it.fileName()) && QFile::remove(percorso)) cancellati << percorso;
+    }
+    return cancellati;
 }
 
 }  // namespace velk

@@ -56,7 +56,8 @@ bool stessaCartella(const QString& a, const QString& b);
 int leggiRighe(const QString& path, QStringList& lines);
 // Writes `lines`, each followed by CR LF, through a temporary file in the same folder that
 // then replaces the target by a rename; the old file stays intact until the new one is
-// complete. Returns 0 or an error number.
+// complete. The temporary file is named after the target, ".velk~" and six letters or digits
+// ("2HB Classifica Mensile 144 marzo 2024.cla.velk~Q3xk9A"). Returns 0 or an error number.
 int scriviRighe(const QString& path, const QStringList& lines);
 // Appends `lines`, each followed by CR LF, creating the file when missing.
 int aggiungiRighe(const QString& path, const QStringList& lines);
@@ -102,6 +103,13 @@ int cancellaFileDaModello(const QString& folder, const QString& pattern,
                           QStringList* failed = nullptr);
 // Whether the wildcard `pattern` ('*' and '?') matches `name`, ignoring case.
 bool corrispondeModello(const QString& name, const QString& pattern);
+
+// Whether `nome` (a file name without folder) is the temporary file of a rewrite, which a
+// process ended before its rename leaves beside the target.
+bool temporaneoDiRiscrittura(const QString& nome);
+// Deletes the temporary files of rewrites in `cartella` and every folder below it (links to
+// folders are not followed); no other file is touched. Returns the paths deleted.
+QStringList cancellaTemporaneiDiRiscrittura(const QString& cartella);
 
 // Read-only attribute: a read-only file refuses writes (error 70) through these functions.
 bool solaLettura(const QString& path);

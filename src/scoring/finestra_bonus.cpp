@@ -36,6 +36,7 @@ namespace velk {
 namespace {
 
 const QString kNomeFinestra = QStringLiteral("VELK_08_Moltiplicatori");
+const QString kCorniceClassifica = QStringLiteral("Classifica generale con bonus");
 const QString kBanner = QStringLiteral("R I V U R  VELK ");
 const QChar CR = QLatin1Char('\r');
 const QString kMigliaia = QStringLiteral("#,###");
@@ -264,7 +265,7 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
 
     // The ranking.
     Frame_Classifica_gene_banda = crea<QGroupBox>(centro, QStringLiteral("Frame_Classifica_gene_banda"),
-                                                  QStringLiteral("Classifica generale con bonus"));
+                                                  kCorniceClassifica);
     QFont fc = Frame_Classifica_gene_banda->font();
     fc.setBold(true);
     fc.setPointSize(12);
@@ -377,7 +378,13 @@ void FinestraBonus::Option_Click(int indice)
 {
     const auto& tabella = opzioniBonus();
     if (indice < 0 || indice >= int(tabella.size())) return;
+    // The frame, the count and the state of the ranking in the list go with it, so that a
+    // ranking that cannot be loaded leaves nothing of an earlier band over an empty list.
     riempiLista({});
+    Frame_Classifica_gene_banda->setTitle(kCorniceClassifica);
+    Text1->setText(QStringLiteral("0"));
+    controllo_non_terminato = 0;
+    bonus_non_calcolati = 0;
     nome_classifica_bonus = nomeClassificaBonus(tabella[indice].prefisso, prg_.mese.mese_contest);
     categoria = categoriaClassifica(nome_classifica_bonus);
     file_classifica_caricata =

@@ -50,7 +50,7 @@ bool annoAmmesso(const QString& anno)
     if (anno.size() != 4) return false;
     for (const QChar c : anno)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    return anno >= QLatin1String("2020");
+    return anno.toInt() >= kPrimoAnno;
 }
 
 QString messaggioFormatoData(const QString& data)

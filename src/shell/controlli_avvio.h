@@ -26,6 +26,9 @@ QString captionPrincipale(const VariabiliPrg& prg);
 QString rifiutoSistemaOperativo(const QString& nomeProdotto);
 
 // ---- date ------------------------------------------------------------------------------------
+// The first year of the rules the program checks: the date test and the month dialog's
+// list of years start from it.
+constexpr int kPrimoAnno = 2020;
 // Whether the year text (the last four characters of the date) is four digits, 2020 or later.
 bool annoAmmesso(const QString& anno);
 // The message for a date whose year is refused; `data` is today's date as text.

@@ -46,8 +46,11 @@ FinestraMese::FinestraMese(Contesto& ctx) : ctx_(ctx), prg_(ctx.prg)
     nomina(Combo_anno, QStringLiteral("Combo_anno"));
     Combo_anno->setEditable(true);
     Combo_anno->setInsertPolicy(QComboBox::NoInsert);
-    Combo_anno->addItems({"2020", "2021", "2022", "2023", "2024", "2025"});
-    Combo_anno->setCurrentIndex(Combo_anno->findText(QStringLiteral("2021")));
+    // The years the date test admits, from 2020 to today's; today's is proposed. A later year
+    // may still be typed.
+    const int annoCorrente = std::max(kPrimoAnno, Right(dataTesto(), 4).toInt());
+    for (int anno = kPrimoAnno; anno <= annoCorrente; ++anno) Combo_anno->addItem(QString::number(anno));
+    Combo_anno->setCurrentIndex(Combo_anno->count() - 1);
     OK_mese = new QPushButton(QStringLiteral("OK"), Mese_qem);
     nomina(OK_mese, QStringLiteral("OK_mese"));
     g->addWidget(Combo_mese, 0, 0);

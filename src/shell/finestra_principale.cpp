@@ -316,6 +316,9 @@ void FinestraPrincipale::Form_Load()
     }
     impostaPercorsi(prg_, cartellaProgramma_);
     QDir::setCurrent(prg_.percorsi.cartella_programma);
+    // A run killed in the middle of a rewrite left its temporary file beside the file, which
+    // is whole as it was before.
+    cancellaRiscrittureInterrotte(prg_.percorsi.cartella_programma);
 
     // 8: tables and start values; the steps that need the month's files wait for them.
     carica_tabella_sezioni(prg_.liste);
@@ -520,6 +523,7 @@ void FinestraPrincipale::esci_Click()
         ctx_.ui.msgBox(messaggioTxtSolaLettura());
     else if (e.errore != 0)
         ctx_.ui.msgBox(messaggioErroreUscita(e.errore, e.passo, prg_.versione.versione_puntata));
+    cancellaRiscrittureInterrotte(prg_.percorsi.cartella_programma);
     ctx_.ui.endProgram();
 }
 
@@ -534,6 +538,7 @@ void FinestraPrincipale::closeEvent(QCloseEvent* e)
 void FinestraPrincipale::exit_Click()
 {
     eseguiCancellazioni(cancellazioniExit(prg_));
+    cancellaRiscrittureInterrotte(prg_.percorsi.cartella_programma);
     ctx_.ui.endProgram();
 }
 

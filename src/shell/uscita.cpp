@@ -1,4 +1,7 @@
 #include "shell/uscita.h"
+
+#include <QDir>
+
 #include "contest/nomi_file.h"
 
 #include "programma/stato.h"
@@ -75,6 +78,14 @@ ErroreCancellazione eseguiCancellazioni(const std::vector<Cancellazione>& lista)
         }
     }
     return esito;
+}
+
+void cancellaRiscrittureInterrotte(const QString& cartellaProgramma)
+{
+    cancellaTemporaneiDiRiscrittura(cartellaProgramma);
+    const QString radice = radiceArchivioAnnuale();
+    for (const QString& n : QDir(radice).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (corrispondeModello(n, QStringLiteral("VELK * anno"))) cancellaTemporaneiDiRiscrittura(unisci(radice, n));
 }
 
 QString messaggioTxtSolaLettura()

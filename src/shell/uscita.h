@@ -32,6 +32,11 @@ struct ErroreCancellazione {
 // other files of that same pattern are still deleted).
 ErroreCancellazione eseguiCancellazioni(const std::vector<Cancellazione>& lista);
 
+// The temporary files that rewrites ended before their rename left in the program folder's
+// tree and in the annual stores ("VELK <year> anno"); nothing else is touched. Start-up and
+// both ways out run it.
+void cancellaRiscrittureInterrotte(const QString& cartellaProgramma);
+
 inline const QString kDomandaUscita = QStringLiteral(" VUOI USCIRE DAL PROGRAMMA ? ");
 inline const QString kTitoloUscita = QStringLiteral(" FINE PROGRAMMA");
 QString messaggioTxtSolaLettura();

@@ -58,6 +58,12 @@ QString testoText2()
 const QColor kIndicatoreRosso{255, 0, 0};
 const QColor kIndicatoreVerde{0, 255, 0};
 
+// The height of a multi-line box that shows `righe` lines of its font without scrolling.
+int altezzaRighe(const QPlainTextEdit* t, int righe)
+{
+    return t->fontMetrics().lineSpacing() * righe + 2 * t->frameWidth() + 2 * int(t->document()->documentMargin()) + 2;
+}
+
 // Selecting an option from code runs its handler, as a click does, also when it was
 // selected already.
 void seleziona(QRadioButton* b, void (FinestraClassificaBanda::*gestore)(), FinestraClassificaBanda* w)
@@ -115,11 +121,9 @@ FinestraClassificaBanda::FinestraClassificaBanda(Contesto& ctx) : ctx_(ctx)
     }
     Frame3->hide();
 
-    avviso_PDF = crea<QLineEdit>(Frame1, QStringLiteral("avviso_PDF"),
-                                 QStringLiteral("Il file PDF è stato creato e posto nella directory principale, "
-                                                "dove c'è il programma ORVAN QEM"));
-    avviso_PDF->setReadOnly(true);
-    avviso_PDF->setCursorPosition(0);
+    avviso_PDF = crea<QPlainTextEdit>(Frame1, QStringLiteral("avviso_PDF"));
+    avviso_PDF->setPlainText(QStringLiteral("Il file PDF è stato creato e posto nella directory principale, "
+                                            "dove c'è il programma ORVAN QEM"));
     avviso_PDF->setReadOnly(true);
     avviso_PDF->hide();
 
@@ -167,6 +171,11 @@ FinestraClassificaBanda::FinestraClassificaBanda(Contesto& ctx) : ctx_(ctx)
     Text2 = crea<QPlainTextEdit>(Frame1, QStringLiteral("Text2"));
     Text2->setPlainText(testoText2());
     for (QPlainTextEdit* t : {Text3, Text1, Text2}) t->setReadOnly(true);
+    // The short texts take the room of their lines, the help text the rest: at the window's
+    // size every text shows whole.
+    for (const auto& [t, righe] : {std::pair{Text1, 3}, std::pair{Text3, 3}, std::pair{avviso_PDF, 2}})
+        t->setFixedHeight(altezzaRighe(t, righe));
+    Text2->setMinimumHeight(altezzaRighe(Text2, 15));
 
     Bar1 = crea<QProgressBar>(Frame1, QStringLiteral("Bar1"));
     Bar1->setMaximum(54);
@@ -284,6 +293,7 @@ FinestraClassificaBanda::FinestraClassificaBanda(Contesto& ctx) : ctx_(ctx)
             if (selezionata) (this->*gestore)();
         });
     }
+    resize(720, sizeHint().height());
     Form_Load();
 }
 

@@ -65,7 +65,7 @@ public:
     QCheckBox* Check8 = nullptr;
     QCheckBox* Check7 = nullptr;
     QCheckBox* Check6 = nullptr;
-    QLineEdit* avviso_PDF = nullptr;
+    QPlainTextEdit* avviso_PDF = nullptr;
     QGroupBox* Frame2 = nullptr;
     QPushButton* reset_pagina = nullptr;
     QLineEdit* div_pag = nullptr;

@@ -2,12 +2,22 @@
 // category, the others stay in place, its log goes back to the inbox and can be inserted
 // again.
 
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "contest/lista_errori.h"
 #include "contest/nomi_file.h"
 #include "crosscheck/cancellazione_log.h"
+#include "crosscheck/finestra_verifica.h"
 #include "lettura_di_prova.h"
+#include "programma/menu_flusso.h"
 
 namespace velk {
 namespace {
@@ -70,6 +80,95 @@ TEST(CancellazioneLog, CategoriaSconosciutaNonTocca)
     EXPECT_EQ(t.ui.shown().back().text, QStringLiteral(" la classifica non esiste oppure è corrotta"));
     EXPECT_EQ(callNelNomeLog(QStringLiteral("HB9AAA/P")), QStringLiteral("HB9AAA"));
     EXPECT_EQ(callNelNomeLog(QStringLiteral("F/HB9AAA")), QStringLiteral("F"));
+}
+
+// A station whose QSO sum holds one line of the old layout, not its first, cannot be deleted
+// from the ranking-only view: every file of the category stays as it was.
+TEST(CancellazioneLog, RigaDelVecchioFormatoNonLaPrima)
+{
+    InserimentoDiProva t;
+    for (const QString& n : {QStringLiteral("2HB_HB9AAA.edi"), QStringLiteral("2HB_HB9CCC.edi")}) {
+        t.daFixture(n);
+        ASSERT_EQ(t.leggiEInserisci(n).fine, FineInserimento::Inserito);
+    }
+    const QString somma = fileSommaQso(t.ctx.prg.percorsi.cartella_trofeo, QStringLiteral("2HB"));
+    QStringList righe;
+    ASSERT_EQ(leggiRighe(somma, righe), 0);
+    QList<qsizetype> diAaa;
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        if (righe[i].endsWith(QStringLiteral("HB9AAA      "))) diAaa << i;
+    ASSERT_GE(diAaa.size(), 2);
+    // The category field, 21 characters before the end, as the old layout wrote it.
+    QString& seconda = righe[diAaa[1]];
+    seconda.replace(seconda.size() - 21, 3, QStringLiteral("2;H"));
+    ASSERT_EQ(scriviRighe(somma, righe), 0);
+    const QMap<QString, QByteArray> prima = t.istantanea();
+
+    QMainWindow principale;
+    MenuFlusso menu(principale.menuBar());
+    t.ctx.menu = &menu;
+    t.ctx.principale = &principale;
+    {
+        FinestraVerifica w(t.ctx);
+        w.Option[3]->click();
+        w.Solo_Classifica->click();
+        w.Cancella_log->trigger();
+        ASSERT_GE(w.visualizza_classifica->count(), 3);
+        const int riga = w.visualizza_classifica->item(1)->text().startsWith(QStringLiteral("HB9AAA")) ? 1 : 2;
+        ASSERT_TRUE(w.visualizza_classifica->item(riga)->text().startsWith(QStringLiteral("HB9AAA")));
+        t.ui.clear();
+        for (int i = 0; i < 3; ++i) t.ui.queue(QStringLiteral("yes"));
+        w.show();
+        QListWidget* l = w.visualizza_classifica;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(riga)).center());
+        ASSERT_FALSE(t.ui.shown().empty());
+        EXPECT_EQ(t.ui.shown().back().text, QStringLiteral("La cancellazione del log è negata perchè questi file sono "
+                                                           "incompatibili con questa versione"));
+        EXPECT_EQ(t.ctx.prg.verifica.log_cancellato, 0);
+    }
+    t.ctx.menu = nullptr;
+    t.ctx.principale = nullptr;
+    EXPECT_EQ(t.istantanea(), prima);
+    EXPECT_FALSE(esisteFile(t.inbox(QStringLiteral("2HB_HB9AAA.edi"))));
+}
+
+// A deletion from the ranking-only view, left by its "&Esci": the check list and its count are
+// emptied and the ranking is asked for again, so that no list that still holds the deleted
+// station can be saved over the ranking.
+TEST(CancellazioneLog, UscitaDopoUnaCancellazione)
+{
+    InserimentoDiProva t;
+    for (const QString& n : {QStringLiteral("2HB_HB9AAA.edi"), QStringLiteral("2HB_HB9CCC.edi")}) {
+        t.daFixture(n);
+        ASSERT_EQ(t.leggiEInserisci(n).fine, FineInserimento::Inserito);
+    }
+    QMainWindow principale;
+    MenuFlusso menu(principale.menuBar());
+    t.ctx.menu = &menu;
+    t.ctx.principale = &principale;
+    {
+        FinestraVerifica w(t.ctx);
+        w.Option[3]->click();
+        ASSERT_EQ(w.n_cla->text(), QStringLiteral("2"));
+        w.Solo_Classifica->click();
+        w.Cancella_log->trigger();
+        for (int i = 0; i < 3; ++i) t.ui.queue(QStringLiteral("yes"));
+        w.visualizza_classifica_Click(1);
+        ASSERT_EQ(t.ctx.prg.verifica.log_cancellato, 1);
+        EXPECT_EQ(w.visualizza_classifica->count(), 2);
+
+        t.ui.clear();
+        w.uscita2->trigger();
+        EXPECT_EQ(t.ui.texts(),
+                  QStringList{QStringLiteral(" è necessario rileggere la classifica aggiornata dopo una cancellazione")});
+        EXPECT_TRUE(w.vociClassifica().isEmpty());
+        EXPECT_TRUE(w.n_cla->text().isEmpty());
+        EXPECT_FALSE(w.Frame1->isHidden());
+        EXPECT_EQ(t.ctx.prg.verifica.log_cancellato, 0);
+        EXPECT_EQ(t.ctx.prg.verifica.cancellazione_richiesta, 0);
+    }
+    t.ctx.menu = nullptr;
+    t.ctx.principale = nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The cross-check window's archive commands, searches of a call and web look-ups.
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -190,6 +191,25 @@ TEST(FinestraArchivi, CallNelDbEsteroScritto)
     EXPECT_EQ(w.Indica_unico->text(), " QQ1");
     EXPECT_EQ(sfondo(w.casella_rossa), colori::kVerde);
     EXPECT_TRUE(w.bar_est->isHidden());
+}
+
+// The button of the unique-call frame asks for a call and lists what the library of earlier
+// months holds of it.
+TEST(FinestraArchivi, PulsanteDellaRicercaNelDbEstero)
+{
+    Banco b;
+    FinestraVerifica& w = b.finestra();
+    EXPECT_EQ(w.Controlla_DB_estero->parentWidget(), static_cast<QWidget*>(w.Frame_unici));
+    EXPECT_FALSE(w.Controlla_DB_estero->isHidden());
+    EXPECT_EQ(w.Controlla_DB_estero->text(), "Controlla un call nel DB estero");
+    b.biblioteca({biblioteca("OE1XYZ", "JN88AB"), biblioteca("DL1ABC", "JO31AA"), biblioteca("OE1XYZ/P", "JN78CC")});
+    b.ui.queue("oe1xyz");
+    w.Controlla_DB_estero->click();
+    EXPECT_EQ(b.ui.shown().back().title, "Ricerca call");
+    EXPECT_EQ(b.ui.shown().back().text, " Scrivi il CALL da cercare o LOCATOR ");
+    EXPECT_EQ(righe(w.Lista_simili), (QStringList{biblioteca("OE1XYZ", "JN88AB").left(36) + " Log esteri",
+                                                  biblioteca("OE1XYZ/P", "JN78CC").left(36) + " Log esteri",
+                                                  QString(43, '-')}));
 }
 
 TEST(FinestraArchivi, RevisioneDiUnCallUnico)

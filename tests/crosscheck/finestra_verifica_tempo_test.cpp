@@ -53,7 +53,7 @@ struct Banco : ProgrammaConMenu {
     {
         meseAssegnato();
         ctx.prg.mese.titolo_contest = QStringLiteral("VeLK");
-        const RigaClassifica r = rigaInserimento("HB9A", "JN47DM", "ZH", "Yagi", "100", "10", "1000", "DL1A", "300",
+        const RigaClassifica r = rigaInserimento("HB9A", "JN47DM", "ZH", "Yagi", " 100", "10", "1000", "DL1A", "300",
                                                  " 500", "H");
         dir.scrivi(kClassifica, {intestazioneCla(), scriviRigaClassifica(r)});
         intestazione = intestazioneErrori({"VeLK", "OTTOBRE 2024", "HB9A", "JN47DM", " 1000  ", " 144 Mhz", "2HB", {}});
@@ -289,6 +289,59 @@ TEST(FinestraVerificaTempo, ControlloRapportoConQualcosaDiAperto)
     w.cek_rst_Click();
     EXPECT_FALSE(w.aggiorna_punt_class->isEnabled());
     EXPECT_EQ(b.dir.leggi(kErrori), b.intestazione);
+}
+
+// After the report check a candidate is confirmed by the report twin, shown beside the time
+// confirmation: the error of the number received goes on the list and off the score.
+TEST(FinestraVerificaTempo, ConfermaDiUnErroreDiRapporto)
+{
+    Banco b;
+    FinestraVerifica w(b.ctx);
+    b.controllo(w);
+    EXPECT_FALSE(w.conf_err_RST->isHidden());
+    EXPECT_FALSE(w.conf_err_RST->isEnabled());
+    EXPECT_EQ(w.conf_err_RST->text(), QStringLiteral(" Conf. errore RST a : HB9A"));
+    w.control_time_Click();
+    EXPECT_FALSE(w.conf_err_RST->isEnabled());
+    w.cek_rst_Click();
+    ASSERT_EQ(b.ctx.prg.verifica.rst_eseguito, 1);
+
+    w.Lista_err_orario->setCurrentRow(0);
+    EXPECT_FALSE(w.conf_err_time->isEnabled());
+    ASSERT_TRUE(w.conf_err_RST->isEnabled());
+    w.conf_err_RST->click();
+    EXPECT_EQ(b.dir.leggi(kErrori),
+              b.intestazione + QStringList{" 1     HB9B        001    errore num ric.   900         915        -120"});
+    EXPECT_EQ(w.QRB_ufficiale_finale->text(), QStringLiteral("380"));
+    EXPECT_EQ(Mid(w.evidenzia->text(), 92, 31), QStringLiteral(" 1    120     380      10.0%  H"));
+    EXPECT_EQ(w.n_errori_time->text(), QStringLiteral("1"));
+    // The next candidate is on display for the same twin.
+    EXPECT_EQ(w.Lista_err_orario->currentRow(), 0);
+    EXPECT_TRUE(w.conf_err_RST->isEnabled());
+    w.conf_err_RST->click();
+    EXPECT_EQ(b.dir.leggi(kErrori).size(), b.intestazione.size() + 2);
+    EXPECT_EQ(b.dir.leggi(kErrori).last(), QStringLiteral(" 2     DL1A        002    errore num ric.   920         940        -230"));
+    EXPECT_EQ(w.Lista_err_orario->count(), 0);
+    EXPECT_FALSE(w.conf_err_RST->isEnabled());
+}
+
+// The QSO selected in the station's log by the choice of a candidate runs the list's own
+// handler, as a click does: nothing of an earlier search stays on the window.
+TEST(FinestraVerificaTempo, LaSceltaDelCandidatoSelezionaIlQsoComeUnClic)
+{
+    Banco b;
+    FinestraVerifica w(b.ctx);
+    b.controllo(w);
+    w.control_time_Click();
+    w.Label_simile->setText(QStringLiteral("HB9X  (1)"));
+    w.Label_info_errati->show();
+    w.controllo.qso_assente_nel_log = 1;
+    w.Lista_err_orario->setCurrentRow(0);
+    EXPECT_EQ(w.List_log_call_esame->currentRow(), 0);
+    EXPECT_TRUE(w.Label_simile->text().isEmpty());
+    EXPECT_TRUE(w.Label_info_errati->isHidden());
+    EXPECT_EQ(w.controllo.qso_assente_nel_log, 0);
+    EXPECT_EQ(w.Label17->text(), QStringLiteral(" log del corrispondente :HB9B"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "contest/riga_classifica.h"
 #include "crosscheck/finestra_verifica.h"
 #include "programma/costruzione.h"
+#include "platform/files.h"
 #include "programma/opzioni.h"
 
 namespace velk {
@@ -165,7 +167,7 @@ QString rigaCla(const char* call, const char* punti, const char* errori = "", co
                 const char* finale = nullptr)
 {
     RigaClassifica r = rigaInserimento(QLatin1String(call), QStringLiteral("JN47AA"), QStringLiteral("ZH   "),
-                                       QStringLiteral("Yagi"), QStringLiteral("100"), QStringLiteral("10"),
+                                       QStringLiteral("Yagi"), QStringLiteral(" 100"), QStringLiteral("10"),
                                        QStringLiteral("1000"), QStringLiteral("DL1A"), QStringLiteral("300"),
                                        QStringLiteral(" ") + QLatin1String(punti), QStringLiteral("H"));
     r.errori = QLatin1String(errori);
@@ -250,6 +252,108 @@ TEST(FinestraVerifica, RitornoAlMenuScriveLeOpzioni)
     EXPECT_EQ(b.ctx.prg.mese.ritorno_da_verifica, 1);
     ASSERT_EQ(logPronti.count(), 1);
     EXPECT_TRUE(logPronti.first().first().toBool());
+}
+
+// The option items take their marks from the options file as the window opens, and the
+// first click on each turns its option the other way.
+TEST(FinestraVerifica, LeVociDelleOpzioniSeguonoIlFile)
+{
+    for (const char* valore : {"SI", "NO"}) {
+        SCOPED_TRACE(valore);
+        const bool si = QLatin1String(valore) == QLatin1String("SI");
+        Banco b;
+        b.dir.scrivi(kNomeFileOpzioni, QStringList(8, QLatin1String(valore)));
+        ASSERT_EQ(leggiOpzioni(b.path(), b.ctx.prg), 0);
+        FinestraVerifica w(b.ctx);
+        for (QAction* a : {w.no_control_time, w.NOT_IN_LOG, w.vis_mess, w.assegna_errore_qso, w.Check5, w.Check6})
+            EXPECT_EQ(a->isChecked(), si) << a->objectName().toStdString();
+        // Option 8 decides between the filters of more than 2 and more than 3 presences.
+        EXPECT_EQ(w.Check8->isChecked(), si);
+        EXPECT_EQ(w.Check7->isChecked(), !si);
+        EXPECT_EQ(w.Label_control_time->isHidden(), !si);
+
+        const Opzioni& o = b.ctx.prg.opzioni;
+        for (QAction* a : {w.no_control_time, w.NOT_IN_LOG, w.vis_mess, w.assegna_errore_qso}) a->trigger();
+        for (QAction* a : {w.no_control_time, w.NOT_IN_LOG, w.vis_mess, w.assegna_errore_qso})
+            EXPECT_EQ(a->isChecked(), !si) << a->objectName().toStdString();
+        EXPECT_EQ(o.controllo_orario_attivo, si ? 0 : 1);
+        EXPECT_EQ(o.not_in_log_attivo, si ? 0 : 1);
+        EXPECT_EQ(o.visualizza_messaggi, si ? 0 : 1);
+        EXPECT_EQ(o.assegna_errore_qso, si ? 0 : 1);
+        EXPECT_EQ(w.Label_control_time->isHidden(), si);
+        EXPECT_EQ(QStringList({o.ini_controllo_orario, o.ini_not_in_log, o.ini_visualizza_messaggi,
+                               o.ini_assegna_errore_qso}),
+                  QStringList(4, si ? QStringLiteral("NO") : QStringLiteral("SI")));
+    }
+}
+
+// The captions of the unique-call menu.
+TEST(FinestraVerifica, VociDelMenuUnici)
+{
+    Banco b;
+    FinestraVerifica w(b.ctx);
+    EXPECT_EQ(w.Check9->text(), QStringLiteral("Opz5 - NON visualizzare errori altrui in \"not in log\""));
+    EXPECT_EQ(w.NOT_ERROR->text(), QStringLiteral("Opz15 - Attivare in automatico 'Non è errore' su check locatori"));
+}
+
+// "&Esci" of the ranking-only view gives the check view back as the view found it: the
+// update button and the unique-call button as they were, no archive button once the archive
+// is in memory, the call box.
+TEST(FinestraVerifica, EsciDallaVistaSoloClassifica)
+{
+    for (const bool prima : {false, true}) {
+        SCOPED_TRACE(prima);
+        Banco b;
+        b.classifica("2HB", "144", {rigaCla("HB9A", "500"), rigaCla("HB9B", "700")});
+        FinestraVerifica w(b.ctx);
+        w.Option[3]->click();
+        w.aggiorna_punt_class->setVisible(prima);
+        w.unici->setEnabled(prima);
+        b.ctx.prg.liste.archivio_caricato = 1;
+        w.archivio->show();
+        w.Solo_Classifica->click();
+        ASSERT_FALSE(w.Frame_Class_banda_espansa->isHidden());
+        EXPECT_FALSE(w.File->isEnabled());
+        EXPECT_TRUE(w.uscita2->isVisible());
+        // The ranking's columns stand under each other.
+        EXPECT_TRUE(QFontInfo(w.visualizza_classifica->font()).fixedPitch());
+        EXPECT_EQ(w.visualizza_classifica->font(), w.listacall_banda->font());
+
+        w.uscita2->trigger();
+        EXPECT_TRUE(w.Frame_Class_banda_espansa->isHidden());
+        EXPECT_FALSE(w.Frame_Classifica_gene_banda->isHidden());
+        EXPECT_EQ(w.aggiorna_punt_class->isHidden(), !prima);
+        EXPECT_EQ(w.unici->isEnabled(), prima);
+        EXPECT_FALSE(w.unici->isHidden());
+        EXPECT_FALSE(w.ordina->isHidden());
+        EXPECT_TRUE(w.archivio->isHidden());
+        EXPECT_FALSE(w.sigla_call->isHidden());
+        EXPECT_FALSE(w.vai_a_un_call->isHidden());
+        EXPECT_TRUE(w.File->isEnabled());
+        EXPECT_TRUE(w.Vis_archivio->isEnabled());
+        EXPECT_FALSE(w.uscita2->isVisible());
+    }
+}
+
+// A ranking that went missing since its load: the view says so and the check view stays
+// whole, nothing of it switched.
+TEST(FinestraVerifica, VistaSoloClassificaSenzaIlFile)
+{
+    Banco b;
+    b.classifica("2HB", "144", {rigaCla("HB9A", "500")});
+    FinestraVerifica w(b.ctx);
+    w.Option[3]->click();
+    ASSERT_EQ(cancellaFile(b("Trofeo_VELK/2HB/2HB Classifica Mensile 144 marzo 2024.cla")), 0);
+    b.ui.clear();
+    w.Solo_Classifica->click();
+    ASSERT_EQ(b.ui.texts().size(), 1);
+    EXPECT_TRUE(b.ui.texts().first().startsWith(QStringLiteral(" La classifica non si può leggere : ")));
+    EXPECT_TRUE(w.Frame_Class_banda_espansa->isHidden());
+    EXPECT_FALSE(w.Frame_Classifica_gene_banda->isHidden());
+    for (QWidget* c : std::initializer_list<QWidget*>{w.sigla_call, w.vai_a_un_call, w.elenco, w.Solo_Classifica})
+        EXPECT_FALSE(c->isHidden()) << c->objectName().toStdString();
+    for (QAction* a : {w.File, w.Vis_archivio, w.load_cla_banda}) EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    for (QAction* a : {w.uscita2, w.Cancella_log}) EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <optional>
 
 #include "contest/locatore.h"
 #include "contest/nomi_file.h"
@@ -17,8 +18,11 @@
 #include "generatore.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "programma/contesto.h"
 #include "scenario_runner.h"
+#include "strumenti_esterni.h"
 #include "testutil.h"
+#include "workbooks/classifica_mensile.h"
 
 namespace velk::generatore {
 namespace {
@@ -123,8 +127,9 @@ protected:
         }
         const QString cantone = s.casa ? s.cantone + QStringLiteral("   ") : QStringLiteral("--   ");
         const int watt = l.potenza.toInt();
+        // The watts with their sign place before them.
         return scriviRigaClassifica(rigaInserimento(
-            s.call, s.locatore, cantone, l.antenna, l.potenza, QString::number(validi),
+            s.call, s.locatore, cantone, l.antenna, QLatin1Char(' ') + l.potenza, QString::number(validi),
             QString::number(l.punteggioDichiarato), l.callOdx, QString::number(l.kmOdx), colonnaNumero(double(punti), 10),
             watt > 50 ? QStringLiteral("H") : QStringLiteral("L")));
     }
@@ -147,6 +152,51 @@ protected:
         }
     }
 
+    // The month's band workbook made from the rankings the road left, and read back by another
+    // program: per station call, the text of its "PWR" cell on the sheet of its category.
+    // None when no python with openpyxl is at hand.
+    std::optional<QMap<QString, QString>> potenzeDelFoglio(const MeseGenerato& m)
+    {
+        velk::test::DialoghiDiProva ui;
+        Contesto ctx(ui);
+        VariabiliPrg& prg = ctx.prg;
+        prg.percorsi.cartella_programma = prog();
+        prg.percorsi.cartella_trofeo = prog(kCartellaTrofeo);
+        prg.mese.mese_contest = m.meseContest;
+        prg.mese.anno_contest = QString::number(m.parametri.anno);
+        prg.mese.mese_inglese = QStringLiteral("October ") + prg.mese.anno_contest;
+        prg.versione.numero_versione_excel = 16;
+        prg.versione.mso_presente = 1;
+        OpzioniClassificaMensile opzioni;
+        opzioni.pdf50 = opzioni.pdf144 = opzioni.pdf432 = opzioni.pdf1k3 = opzioni.pdf5hb = false;
+        struct Silenzio : AvanzamentoClassifica {
+            void stato(const QString&) override {}
+            void barra(int) override {}
+            void tempo(const QString&) override {}
+            void avvisoPdf() override {}
+        } silenzio;
+        const EsitoClassificaMensile esito = creaClassificaMensile(prg, ui, opzioni, silenzio);
+        EXPECT_TRUE(esito.terminata) << esito.nomeFile.toStdString();
+        const QString python = velk::test::pythonConOpenpyxl();
+        if (python.isEmpty()) return std::nullopt;
+        const QStringList righe = velk::test::rileggiConPython(python, QStringLiteral(R"PY(
+import sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+for ws in wb.worksheets:
+    for r in range(5, ws.max_row + 1):
+        call, pwr = ws.cell(r, 2).value, ws.cell(r, 9).value
+        if isinstance(call, str) and call.strip():
+            print("%s|%s|%r" % (ws.title, call.strip(), pwr))
+)PY"),
+                                                               unisci(prog(), esito.nomeFile));
+        QMap<QString, QString> out;
+        for (const QString& r : righe) {
+            const QStringList pezzi = r.split(QLatin1Char('|'));
+            if (pezzi.size() == 3 && pezzi[0].endsWith(QLatin1String("-144"))) out[pezzi[1]] = pezzi[2];
+        }
+        return out;
+    }
+
     velk::test::CartellaTemporanea tmp;
     QString uscita;
 };
@@ -158,7 +208,17 @@ TEST_F(MeseSullaStrada, OgniLogEntraConLaSuaRigaDiClassifica)
     p.seme = 16;
     p.log = 30;
     p.qsoPerLog = 30;
-    const MeseGenerato m = generaMese(p);
+    MeseGenerato m = generaMese(p);
+    // Three 144 MHz stations declare the powers whose column is the widest, the narrowest and
+    // a common one.
+    const char* const watt[] = {"100", "25", "1000"};
+    std::vector<QString> callPotenze;
+    for (LogGenerato& l : m.log) {
+        if (l.categoria != QLatin1String("2HB") || callPotenze.size() == std::size(watt)) continue;
+        l.potenza = QLatin1String(watt[callPotenze.size()]);
+        callPotenze.push_back(m.stazioneDi(l).call);
+    }
+    ASSERT_EQ(callPotenze.size(), std::size(watt));
     // Among them a portable station ("/P", renamed without it) and a section's club station.
     int portatili = 0, club = 0;
     for (const LogGenerato& l : m.log) {
@@ -172,6 +232,22 @@ TEST_F(MeseSullaStrada, OgniLogEntraConLaSuaRigaDiClassifica)
     percorri(m);
     controllaDestinazioni(m);
     controllaClassifiche(m);
+
+    // Columns 47-51 of the stored lines, and the watts on the band's sheet.
+    QStringList righe;
+    ASSERT_EQ(leggiRighe(fileClassificaMensile(prog(kCartellaTrofeo), QStringLiteral("2HB"), m.meseContest), righe), 0);
+    QMap<QString, QString> colonne;
+    for (const QString& r : righe.mid(1)) colonne[RTrim(Left(r, 12))] = Mid(r, 47, 5);
+    const char* const colonneAttese[] = {" 100 ", " 25  ", " 1000"};
+    const char* const celleAttese[] = {"100", "25", "1000"};
+    const std::optional<QMap<QString, QString>> celle = potenzeDelFoglio(m);
+    for (size_t i = 0; i < callPotenze.size(); ++i) {
+        const QString call = callPotenze[i];
+        EXPECT_EQ(colonne.value(call), QLatin1String(colonneAttese[i])) << call.toStdString();
+        if (celle) {
+            EXPECT_EQ(celle->value(call), QLatin1String(celleAttese[i])) << call.toStdString();
+        }
+    }
 }
 
 // Logs that break a rule of the reader end in their review folder under the reason the

@@ -75,8 +75,9 @@ TEST(Valori, PotenzaEQsoDichiarati)
     EXPECT_DOUBLE_EQ(potenzaDa(QStringLiteral("1500")), 1000);
     EXPECT_DOUBLE_EQ(potenzaDa(QString()), 0);
     EXPECT_DOUBLE_EQ(potenzaDa(QStringLiteral("tanta")), 0);
-    EXPECT_EQ(colonnaPotenzaDa(100.5), QStringLiteral("100.5"));
-    EXPECT_EQ(colonnaPotenzaDa(25), QStringLiteral("25   "));
+    const std::pair<double, const char*> colonne[] = {
+        {100, " 100 "}, {25, " 25  "}, {1000, " 1000"}, {0, " 0   "}, {100.5, " 100."}, {0.5, " .5  "}};
+    for (const auto& [watt, attesa] : colonne) EXPECT_EQ(colonnaPotenzaDa(watt), QLatin1String(attesa)) << watt;
 
     const QsoDichiarati senza = qsoDichiaratiDa(QStringLiteral("12"));
     EXPECT_EQ(senza.valore, QStringLiteral("12;1"));

@@ -74,7 +74,7 @@ TEST(LetturaLog, IntestazioneAccettataRiempieIlPannello)
     EXPECT_EQ(prg.log.club_dichiarato, QStringLiteral("HB9ZH"));
     EXPECT_EQ(prg.log.data_contest, QStringLiteral("241001"));
     EXPECT_EQ(prg.log.marca_potenza, QStringLiteral("H"));
-    EXPECT_EQ(prg.log.colonna_potenza, QStringLiteral("100  "));
+    EXPECT_EQ(prg.log.colonna_potenza, QStringLiteral(" 100 "));
     EXPECT_EQ(prg.log.colonna_qso_dichiarati, QStringLiteral("3    "));
     EXPECT_EQ(prg.log.colonna_punteggio_dichiarato, QStringLiteral("450     "));
     EXPECT_EQ(prg.log.colonna_antenna, QStringLiteral("9 el yagi           "));

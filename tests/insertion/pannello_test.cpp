@@ -58,7 +58,7 @@ TEST(CorsaAutomatica, InserisceFinoAlPrimoLogRifiutato)
     ASSERT_EQ(leggiRighe(cla(b), classifica), 0);
     ASSERT_EQ(classifica.size(), 3);
     // Three QSOs of 192 km each from JN47AB to JN36AA.
-    EXPECT_EQ(classifica[1], QStringLiteral("HB9AAA       JN47AB  ZH   9 el yagi           100   3    450     DL1XYZ     "
+    EXPECT_EQ(classifica[1], QStringLiteral("HB9AAA       JN47AB  ZH   9 el yagi            100  3    450     DL1XYZ     "
                                             "120   576                    576       0.0%  H"));
     EXPECT_EQ(classifica[1].size(), 122);
     EXPECT_TRUE(classifica[2].startsWith(QStringLiteral("HB9CCC")));

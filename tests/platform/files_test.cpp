@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
@@ -38,6 +39,67 @@ TEST(Files, WriteReadAppendWithCrLf)
     // A rewrite leaves no temporary file behind.
     ASSERT_EQ(scriviRighe(p, {"nuovo"}), 0);
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"f.txt"});
+}
+
+// The temporary file of a rewrite is recognised by its name alone, and only it: files a user
+// may keep beside the rankings stay.
+TEST(Files, RewriteLeftoversAreKnownByName)
+{
+    const std::pair<const char*, bool> nomi[] = {
+        {"2HB Classifica Mensile 144 marzo 2024.cla.velk~Q3xk9A", true},
+        {"OrvanVELK.ini.velk~000000", true},
+        {"x.velk~abcdef", true},
+        {".velk~abcdef", false},     // no name before the mark
+        {"x.velk~abcde", false},     // five characters
+        {"x.velk~abcdefg", false},   // seven
+        {"x.velk~abc-ef", false},
+        {"x.VELK~abcdef", false},
+        {"x.cla.Q3xk9A", false},     // what another writer leaves
+        {"x.cla.velk", false},
+        {"note.txt", false},
+    };
+    for (const auto& [nome, temporaneo] : nomi) EXPECT_EQ(temporaneoDiRiscrittura(QLatin1String(nome)), temporaneo) << nome;
+
+    CartellaTemporanea tmp;
+    for (const auto& [nome, temporaneo] : nomi)
+        tmp.scriviNomeEsatto(QStringLiteral("a/b/") + QLatin1String(nome), {"x"});
+    tmp.scriviNomeEsatto("c.cla.velk~Z9z9Z9", {"x"});
+    const QStringList cancellati = cancellaTemporaneiDiRiscrittura(tmp.path());
+    EXPECT_EQ(cancellati.size(), 4);
+    QStringList restano = QDir(tmp("a/b")).entryList(QDir::Files | QDir::Hidden);
+    QStringList attesi;
+    for (const auto& [nome, temporaneo] : nomi)
+        if (!temporaneo) attesi << QLatin1String(nome);
+    restano.sort();
+    attesi.sort();
+    EXPECT_EQ(restano, attesi);
+    EXPECT_FALSE(QFile::exists(tmp("c.cla.velk~Z9z9Z9")));
+}
+
+// A link is written through: the file it leads to gets the new text, the link stays.
+TEST(Files, RewriteThroughALink)
+{
+    CartellaTemporanea tmp;
+    tmp.scrivi("vero/f.txt", {"a"});
+    ASSERT_TRUE(QFile::link(tmp("vero/f.txt"), tmp("link.txt")));
+    ASSERT_EQ(scriviRighe(tmp("link.txt"), {"b"}), 0);
+    EXPECT_TRUE(QFileInfo(tmp("link.txt")).isSymLink());
+    EXPECT_EQ(tmp.leggi("vero/f.txt"), QStringList{"b"});
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::System), QStringList{"link.txt"});
+    // A link to a folder that does not exist cannot be written.
+    ASSERT_TRUE(QFile::link(tmp("manca/g.txt"), tmp("rotto.txt")));
+    EXPECT_EQ(scriviRighe(tmp("rotto.txt"), {"c"}), err::percorso_non_trovato);
+}
+
+TEST(Files, RewriteKeepsThePermissionsOfTheFile)
+{
+    CartellaTemporanea tmp;
+    tmp.scrivi("f.txt", {"a"});
+    const QFileDevice::Permissions p = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(tmp("f.txt"), p));
+    ASSERT_EQ(scriviRighe(tmp("f.txt"), {"b"}), 0);
+    EXPECT_EQ(QFile::permissions(tmp("f.txt")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), p);
+    EXPECT_EQ(tmp.leggi("f.txt"), QStringList{"b"});
 }
 
 TEST(Files, ErrorNumbers)

@@ -20,9 +20,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "maps/tela_mappa.h"
 #include "platform/dialogs.h"
@@ -54,6 +56,8 @@ QString flags(const QWidget* w)
 
 QString describe(QObject* o)
 {
+    if (auto* t = qobject_cast<QTimer*>(o))
+        return QStringLiteral("active=%1 interval=%2").arg(t->isActive() ? 1 : 0).arg(t->interval());
     if (auto* a = qobject_cast<QAction*>(o)) {
         QString s = QStringLiteral("text=") + quoted(a->text());
         if (a->isCheckable()) s += QStringLiteral(" checked=%1").arg(a->isChecked() ? 1 : 0);
@@ -135,6 +139,33 @@ QStringList testiTagliati(QWidget* finestra)
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             testo = g->title();
             serve = fm.horizontalAdvance(testo) + 16;
+        } else if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) {
+            // A multi-line box shows its whole text when nothing is left to scroll to.
+            auto* a = static_cast<QAbstractScrollArea*>(w);
+            testo = qobject_cast<QPlainTextEdit*>(w) ? static_cast<QPlainTextEdit*>(w)->toPlainText()
+                                                     : static_cast<QTextEdit*>(w)->toPlainText();
+            if (testo.isEmpty() || (a->verticalScrollBar()->maximum() == 0 && a->horizontalScrollBar()->maximum() == 0))
+                continue;
+            out << w->objectName() + QLatin1Char(' ') + quoted(testo) +
+                       QStringLiteral(" needs %1 more lines, %2 more pixels")
+                           .arg(a->verticalScrollBar()->maximum())
+                           .arg(a->horizontalScrollBar()->maximum());
+            continue;
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+            // A list shows an entry whole when the entry is no wider than the box: one that
+            // must be scrolled sideways to be read is cut (a list of wide lines that is meant
+            // to scroll is left out by name).
+            const int vista = v->viewport()->width();
+            const QAbstractItemModel* m = v->model();
+            for (int i = 0; i < m->rowCount(); ++i) {
+                const QModelIndex indice = m->index(i, 0);
+                const int riga = v->sizeHintForIndex(indice).width();
+                if (riga <= vista) continue;
+                out << w->objectName() + QStringLiteral(" [%1] ").arg(i) + quoted(indice.data().toString()) +
+                           QStringLiteral(" needs %1, has %2").arg(riga).arg(vista);
+                break;
+            }
+            continue;
         } else {
             continue;
         }
@@ -142,6 +173,14 @@ QStringList testiTagliati(QWidget* finestra)
         out << w->objectName() + QLatin1Char(' ') + quoted(testo) + QStringLiteral(" needs %1, has %2").arg(serve).arg(ha);
     }
     return out;
+}
+
+// A path with blanks may stand in double quotes.
+QString senzaVirgolette(const QString& percorso)
+{
+    if (percorso.size() >= 2 && percorso.startsWith(QLatin1Char('"')) && percorso.endsWith(QLatin1Char('"')))
+        return percorso.mid(1, percorso.size() - 2);
+    return percorso;
 }
 
 // Blank-separated pieces; a piece in double quotes keeps its blanks.
@@ -358,7 +397,8 @@ bool ScenarioRunner::execute(const QString& line, int)
         return true;
     }
     if (cmd == QLatin1String("protect")) {
-        if (impostaSolaLettura(programPath(rest), true) != 0) return fail(QStringLiteral("cannot protect ") + rest);
+        if (impostaSolaLettura(programPath(senzaVirgolette(rest)), true) != 0)
+            return fail(QStringLiteral("cannot protect ") + rest);
         return true;
     }
 
@@ -373,10 +413,15 @@ bool ScenarioRunner::execute(const QString& line, int)
     if (!check && dialogs_->ended()) return fail(QStringLiteral("the program has ended"));
 
     if (cmd == QLatin1String("exists") || cmd == QLatin1String("missing") || cmd == QLatin1String("readonly") ||
-        cmd == QLatin1String("writable")) {
-        // A path with blanks may stand in double quotes.
-        if (rest.size() >= 2 && rest.startsWith(QLatin1Char('"')) && rest.endsWith(QLatin1Char('"')))
-            rest = rest.mid(1, rest.size() - 2);
+        cmd == QLatin1String("writable"))
+        rest = senzaVirgolette(rest);
+    if (cmd == QLatin1String("wait")) {
+        // The program's timers run meanwhile, as they would while the user looks.
+        bool numero = false;
+        const int ms = rest.trimmed().toInt(&numero);
+        if (!numero || ms < 0) return fail(QStringLiteral("wait MS"));
+        QTest::qWait(ms);
+        return true;
     }
     if (cmd == QLatin1String("expect") || cmd == QLatin1String("expectnot")) {
         // "\r" in the text stands for the line break inside a message.

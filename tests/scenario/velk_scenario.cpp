@@ -14,14 +14,18 @@
 //   expect TEXT                 some dialog shown so far contained TEXT ("\r": a line break)
 //   expectnot TEXT              no dialog shown so far contained TEXT
 //   ended | running             the program has ended / still runs
-//   print WINDOW | print WINDOW.CONTROL  (a map canvas lists what is drawn on it, in order:
+//   wait MS                     let MS milliseconds pass with the program's timers running
+//   print WINDOW | print WINDOW.CONTROL  (a timer: whether it is active, and its interval; a
+//                               map canvas lists what is drawn on it, in order:
 //                               "circle X Y R aspect=A outline=0xBBGGRR fill=0xBBGGRR|none
 //                               width=W", "line X1 Y1 X2 Y2 colour=0xBBGGRR width=W"; back=#rrggbb:
 //                               the back colour the program gave a control)
 //   shot WINDOW[.CONTROL] [FILE]  save a PNG picture of it (FILE relative to the program folder)
 //   fits WINDOW [WxH] [-CONTROL...]  every shown caption, button and box of the window (but
 //                               the controls named) shows its whole text at the window's present
-//                               size, which is WxH when given (the window did not grow for them)
+//                               size, which is WxH when given (the window did not grow for them);
+//                               a multi-line box needs no scrolling, a list entry is no wider
+//                               than its list
 //   notshown WINDOW             the window is not loaded or not visible
 //   check WINDOW[.CONTROL] PIECES  what print shows holds every blank-separated piece
 //                               (enabled=0 checked=1 visible=0; "a piece in quotes" keeps

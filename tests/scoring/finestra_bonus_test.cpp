@@ -315,6 +315,28 @@ TEST(FinestraBonus, ClassificheRifiutate)
     EXPECT_EQ(w.bonus_non_calcolati, 1);
 }
 
+// A ranking that cannot be loaded after one that was: the list, its frame and its count are
+// emptied together, and nothing names the earlier band.
+TEST(FinestraBonus, ClassificaMancanteDopoUnaCaricata)
+{
+    MeseDelBonus m;
+    FinestraBonus w(m.ctx);
+    opzione(w, "Option2")->click();
+    ASSERT_EQ(w.listacall->count(), 4);
+    ASSERT_EQ(w.Text1->text(), QStringLiteral("3"));
+    ASSERT_EQ(w.Frame_Classifica_gene_banda->title(), QStringLiteral("Classifica generale con bonus  2HB - 144 MHz"));
+    for (const char* o : {"Option8", "Option3"}) {
+        SCOPED_TRACE(o);
+        opzione(w, "Option2")->click();
+        opzione(w, o)->click();
+        EXPECT_EQ(w.listacall->count(), 0);
+        EXPECT_EQ(w.Frame_Classifica_gene_banda->title(), QStringLiteral("Classifica generale con bonus"));
+        EXPECT_EQ(w.Text1->text(), QStringLiteral("0"));
+        w.Ordina_salva_cla->click();
+        EXPECT_EQ(m.ui.texts().last(), QStringLiteral(" E'necessario caricare una classifica"));
+    }
+}
+
 TEST(FinestraBonus, UscitaConCambiamentiNonSalvati)
 {
     MeseDelBonus m;

@@ -58,11 +58,11 @@ protected:
 TEST_F(ProvaMese, LoadingChoosesTheMonth)
 {
     {
-        // A fresh installation: today's month, the year box as designed.
+        // A fresh installation: today's month and year.
         FinestraMese m(ctx);
         EXPECT_EQ(m.Combo_mese->currentText(), "Marzo");
         EXPECT_EQ(m.indice_mese, 2);
-        EXPECT_EQ(m.Combo_anno->currentText(), "2021");
+        EXPECT_EQ(m.Combo_anno->currentText(), "2024");
     }
     {
         tmp.scrivi("prog/Trofeo_VELK/mese_verifica.dat", {"MAGGIO 2024"});
@@ -80,8 +80,24 @@ TEST_F(ProvaMese, LoadingChoosesTheMonth)
         FinestraMese m(ctx);
         EXPECT_EQ(m.Combo_mese->currentText(), "Gennaio");
         EXPECT_EQ(m.indice_mese, 0);
-        EXPECT_EQ(m.Combo_anno->currentText(), "2021");
+        // The year of the month that the earlier loading left to check.
+        EXPECT_EQ(m.Combo_anno->currentText(), "2024");
     }
+}
+
+// The year list runs from 2020 to today's year, which is proposed; a later one can be typed.
+TEST_F(ProvaMese, TheYearListEndsWithTodaysYear)
+{
+    qputenv("VELK_TODAY", "13/10/2026");
+    FinestraMese m(ctx);
+    QStringList anni;
+    for (int i = 0; i < m.Combo_anno->count(); ++i) anni << m.Combo_anno->itemText(i);
+    EXPECT_EQ(anni, (QStringList{"2020", "2021", "2022", "2023", "2024", "2025", "2026"}));
+    EXPECT_EQ(m.Combo_anno->currentText(), "2026");
+    EXPECT_EQ(m.Combo_mese->currentText(), "Ottobre");
+    m.Combo_anno->setEditText("2027");
+    m.OK_mese_Click();
+    EXPECT_EQ(ctx.prg.mese.mese_contest, "OTTOBRE 2027");
 }
 
 TEST_F(ProvaMese, TypingInTheMonthBoxIsUndone)
