@@ -242,7 +242,7 @@ void lineeCampiBanda(int mappa, Disegno& d)
 {
     if (mappaEuropa(mappa)) confiniEuropa(d, kRosso);
     if (mappa == 5) {
-        for (const auto [da, a] : {std::pair{0, 191}, std::pair{233, 423}, std::pair{443, 612}})
+        for (const auto& [da, a] : {std::pair{0, 191}, std::pair{233, 423}, std::pair{443, 612}})
             for (int x = da; x <= a; x += 21) d.Line({double(x), 0}, {double(x), 513}, kVerde);
         confiniCampi(d, kBlu);
     }

@@ -329,8 +329,8 @@ TEST_F(MeseSullaStrada, LaStatisticaDelMese)
                                    "trecin(0)",   "cinset(0)",  "setnov(0)",   "piunov(0)",    "piu1200(5)"};
     QStringList dopo = {"menu statistiche", "click VELK_09_statistica.calcola_qso"};
     for (const QString& e : etichette) dopo << "print VELK_09_statistica." + e;
-    for (const QString& b : {"mappa", "trova", "cattura_statistica", "salva_statistica", "vai_al_dx", "vai_al_dx2"})
-        dopo << QStringLiteral("check VELK_09_statistica.%1 visible=1").arg(b);
+    for (const char* b : {"mappa", "trova", "cattura_statistica", "salva_statistica", "vai_al_dx", "vai_al_dx2"})
+        dopo << QStringLiteral("check VELK_09_statistica.%1 visible=1").arg(QLatin1String(b));
     dopo << "check VELK_09_statistica.stampa_statistica visible=1 enabled=0"
          << "click VELK_09_statistica.dx_144_tot";
     percorri(m, dopo);

@@ -140,7 +140,9 @@ TEST(Cartine, CittaSulleImmagini)
                 const QRgb colore = dominante(im, *q, r);
                 EXPECT_NE(colore, r.mare | 0xFF000000) << "sea at the city";
                 EXPECT_NE(colore, 0u) << "no ground at the city";
-                if (r.paese_evidenziato == c.paese) EXPECT_EQ(colore, r.evidenziato | 0xFF000000) << std::hex << colore;
+                if (r.paese_evidenziato == c.paese) {
+                    EXPECT_EQ(colore, r.evidenziato | 0xFF000000) << std::hex << colore;
+                }
                 ++verificate;
             }
         }
