@@ -12,6 +12,7 @@
 #include "shell/finestra_info.h"
 #include "shell/finestra_mese.h"
 #include "workbooks/finestra_classifica_banda.h"
+#include "workbooks/finestra_classifica_sezioni.h"
 
 namespace velk {
 
@@ -34,6 +35,7 @@ void registraFinestre(RegistroFinestre& r)
     r.registra<FinestraSezioniTesto>(QStringLiteral("VELK_10_sezioni_testo"));
     // Workbooks.
     r.registra<FinestraClassificaBanda>(QStringLiteral("VELK_15_class_banda"));
+    r.registra<FinestraClassificaSezioni>(QStringLiteral("VELK_16_class_sezioni"));
 }
 
 }  // namespace velk

@@ -311,18 +311,14 @@ void FinestraClassificaBanda::Form_Load()
 
 void FinestraClassificaBanda::cerca_excel_processo()
 {
-    processo_excel_trovato = 0;
-    for (const QString& p : processiFoglioCalcolo()) {
-        const QString nome = p.trimmed().toLower();
-        if (nome == QLatin1String("excel.exe") || nome == QLatin1String("microsoft excel")) processo_excel_trovato = 1;
-    }
+    processo_excel_trovato = processoFoglioCalcoloTrovato(processiFoglioCalcolo()) ? 1 : 0;
     impostaSfondo(Shape1, processo_excel_trovato == 1 ? kIndicatoreRosso : kIndicatoreVerde);
 }
 
 void FinestraClassificaBanda::lista_stampanti()
 {
-    stampante_predefinita = QStringLiteral("VELK PDF");
-    List1->addItem(stampante_predefinita);
+    stampante_predefinita = stampantePredefinita();
+    List1->addItems(stampantiInstallate());
     default_prn->setText(stampante_predefinita);
     stampante_disponibile = default_prn->text().isEmpty() ? 0 : 1;
 }

@@ -135,17 +135,6 @@ QString t(const char* s)
     return QString::fromUtf8(s);
 }
 
-void bordi(const Range& r, std::initializer_list<int> lati, int peso = xlThin)
-{
-    for (int lato : lati) {
-        Border b = r.borders(lato);
-        b.setLineStyle(xlContinuous);
-        b.setColorIndex(0);
-        b.setTintAndShade(0);
-        b.setWeight(peso);
-    }
-}
-
 void applica(Worksheet foglio, const FormatoRiga& f)
 {
     Range r = foglio.range(t(f.area));
@@ -157,18 +146,6 @@ void applica(Worksheet foglio, const FormatoRiga& f)
     if (f.coloreFont != kColoreInvariato) r.font().setColor(f.coloreFont);
     if (f.riempimento != kColoreInvariato) r.interior().setColor(f.riempimento);
     if (f.coloreFont != kColoreInvariato) r.font().setTintAndShade(0);
-}
-
-void applicaCaratteri(const Range& cella, const std::vector<Carattere>& tratti)
-{
-    for (const Carattere& c : tratti) {
-        Font f = cella.characters(c.inizio, c.lunghezza).font();
-        f.setName(QStringLiteral("Arial"));
-        f.setFontStyle(t(c.stile));
-        f.setSize(c.dimensione);
-        if (c.colore == kColoreTema) f.setThemeColor(xlThemeColorLight1);
-        else if (c.colore != kColoreInvariato) f.setColor(c.colore);
-    }
 }
 
 void riempiTinta(const Range& r, long colore)
@@ -232,11 +209,17 @@ const TipoFoglio kFoglioTutto{&kColonneTutto, nullptr, nullptr, nullptr, nullptr
 const TipoFoglio kFoglioOverall{&kColonneOverall, &kCornice11,           &kBandiera11,   nullptr, &kRigheTitoloOverall,
                                 &kIntestazioniOverall, &kCorpoOverall, nullptr, nullptr};
 
+QString nomeLungoContest()
+{
+    // Words of five, eight and seven letters: the fixed spans of the title lettering fall on
+    // their initials, in the banner (from position 10) as in the section sheets' titles.
+    return QStringLiteral("Coppa Attività Mensile");
+}
+
 QString testoBandiera(const QString& anno)
 {
-    // The dotted word, two blanks, the name in 22 places, three blanks: the lettering's
-    // spans fall on the name's initials and on the year.
-    return QStringLiteral("VE.L.K.  ") + QStringLiteral("Gara Attività Mensile ") + QStringLiteral("   ") + anno;
+    // The dotted word, two blanks, the name, three blanks and the year.
+    return QStringLiteral("VE.L.K.  ") + nomeLungoContest() + QStringLiteral("   ") + anno;
 }
 
 QString rigaContatto()
@@ -247,6 +230,29 @@ QString rigaContatto()
 QString cella(const char* colonna, int riga)
 {
     return t(colonna) + QString::number(riga);
+}
+
+void bordi(const Range& r, std::initializer_list<int> lati, int peso)
+{
+    for (int lato : lati) {
+        Border b = r.borders(lato);
+        b.setLineStyle(xlContinuous);
+        b.setColorIndex(0);
+        b.setTintAndShade(0);
+        b.setWeight(peso);
+    }
+}
+
+void applicaCaratteri(const Range& cella, const std::vector<Carattere>& tratti)
+{
+    for (const Carattere& c : tratti) {
+        Font f = cella.characters(c.inizio, c.lunghezza).font();
+        f.setName(QStringLiteral("Arial"));
+        f.setFontStyle(t(c.stile));
+        f.setSize(c.dimensione);
+        if (c.colore == kColoreTema) f.setThemeColor(xlThemeColorLight1);
+        else if (c.colore != kColoreInvariato) f.setColor(c.colore);
+    }
 }
 
 // ---- procedures ---------------------------------------------------------------------------------------
@@ -390,12 +396,18 @@ int scriviLegendaErrori(Application& app, Worksheet foglio, const LayoutPaginazi
 
 void impostaPagina(Application& app, const LayoutPagina& l, const PiedePagina& piede)
 {
+    impostaPagina(app, l, QStringLiteral("VELK ") + piede.anno + QStringLiteral(" - ") + piede.versione,
+                  QStringLiteral(" Data contest = ") + piede.dataContest);
+}
+
+void impostaPagina(Application& app, const LayoutPagina& l, const QString& piedeSinistro, const QString& piedeCentrale)
+{
     PageSetup ps = app.activeSheet().pageSetup();
     ps.setLeftHeader(QString());
     ps.setCenterHeader(QString());
     ps.setRightHeader(QString());
-    ps.setLeftFooter(QStringLiteral("VELK ") + piede.anno + QStringLiteral(" - ") + piede.versione);
-    ps.setCenterFooter(QStringLiteral(" Data contest = ") + piede.dataContest);
+    ps.setLeftFooter(piedeSinistro);
+    ps.setCenterFooter(piedeCentrale);
     ps.setRightFooter(QStringLiteral("pag. &P di &N"));
     ps.setLeftMargin(Application::inchesToPoints(l.sinistro));
     ps.setRightMargin(Application::inchesToPoints(l.destro));

@@ -164,6 +164,9 @@ extern const TipoFoglio kFoglio5hbSingle;   // the six microwave bands stacked
 extern const TipoFoglio kFoglioTutto;       // a band's combined sheet
 extern const TipoFoglio kFoglioOverall;     // the 5HB overall table, columns A to K
 
+// The contest's long name: three words whose initials the lettering of the title cells
+// sets large.
+QString nomeLungoContest();
 // The banner's text: the dotted contest word, the contest's name and the year.
 QString testoBandiera(const QString& anno);
 // The line that names the contest's contact address, under or over a sheet's title.
@@ -180,6 +183,11 @@ struct PiedePagina {
 
 // The cell of a column letter and row: "R" and 64 give "R64".
 QString cella(const char* colonna, int riga);
+
+// Continuous lines of colour index 0 on the sides of `r` named, thin unless told otherwise.
+void bordi(const xl::Range& r, std::initializer_list<int> lati, int peso = xl::xlThin);
+// The character spans of a cell's text, each in Arial with its style, size and colour.
+void applicaCaratteri(const xl::Range& cella, const std::vector<Carattere>& tratti);
 
 // Widths, fonts, alignments and heights of a new sheet.
 void formattaColonne(xl::Application& app, xl::Worksheet foglio, const LayoutColonne& l);
@@ -214,6 +222,10 @@ int impaginaClassifica(xl::Application& app, xl::Worksheet foglio, const LayoutP
 int scriviLegendaErrori(xl::Application& app, xl::Worksheet foglio, const LayoutPaginazione& l);
 // Headers, footers, margins, centring, orientation of the active sheet.
 void impostaPagina(xl::Application& app, const LayoutPagina& l, const PiedePagina& piede);
+// The same with the footers given: the left and the centre one (the right one numbers the
+// pages).
+void impostaPagina(xl::Application& app, const LayoutPagina& l, const QString& piedeSinistro,
+                   const QString& piedeCentrale);
 
 // Rows `primaRiga` to the last used row of column A (raised to `minimo`) of the active
 // sheet, pasted into `destinazione` two empty rows below its last used row of column A, or
