@@ -175,8 +175,14 @@ QString Writer::sheet(const SheetData& s, bool active)
     for (const auto& [r, row] : s.rows) {
         const lxw_row_t rr = lxw_row_t(r - 1);
         const double h = effectiveRowHeight(s, r);
-        if (row.height >= 0 || row.styled || h != standardHeight)
-            worksheet_set_row(ws, rr, h, row.styled ? format(row.style) : nullptr);
+        if (row.height >= 0 || row.styled || h != standardHeight) {
+            // The library leaves out a height equal to its own default of 15 points, which
+            // is not the default of a sheet in a smaller font: the next double keeps it in
+            // the file, written as "15".
+            const double height =
+                h == LXW_DEF_ROW_HEIGHT && standardHeight != LXW_DEF_ROW_HEIGHT ? std::nextafter(h, 16.0) : h;
+            worksheet_set_row(ws, rr, height, row.styled ? format(row.style) : nullptr);
+        }
         for (const auto& [c, cl] : row.cells) {
             const lxw_col_t cc = lxw_col_t(c - 1);
             lxw_format* f = format(cl.style);
