@@ -1,0 +1,118 @@
+#include "rilettura.h"
+
+#include <gtest/gtest.h>
+
+#include "strumenti_esterni.h"
+
+namespace velk::test {
+
+namespace {
+
+const char* kScript = R"PY(
+import sys, zipfile, posixpath
+import openpyxl
+from openpyxl.utils import get_column_letter
+from xml.etree import ElementTree as ET
+path = sys.argv[1]
+wb = openpyxl.load_workbook(path)
+z = zipfile.ZipFile(path)
+ns = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main",
+      "r": "http://schemas.openxmlformats.org/officeDocument/2006/relationships",
+      "x": "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing",
+      "rel": "http://schemas.openxmlformats.org/package/2006/relationships"}
+names = z.namelist()
+strings = ET.fromstring(z.read("xl/sharedStrings.xml")).findall("m:si", ns) if "xl/sharedStrings.xml" in names else []
+rels = {r.get("Id"): r.get("Target") for r in ET.fromstring(z.read("xl/_rels/workbook.xml.rels"))}
+part = {}
+for sh in ET.fromstring(z.read("xl/workbook.xml")).find("m:sheets", ns):
+    part[sh.get("name")] = posixpath.normpath(posixpath.join("xl", rels[sh.get("{%s}id" % ns["r"])].lstrip("/").replace("xl/", "")))
+print("sheets", ",".join(wb.sheetnames))
+print("active", wb.active.title)
+def color(c):
+    if c is None: return "-"
+    if c.type == "rgb": return c.rgb
+    if c.type == "theme" and c.tint: return "theme:%s%+.2f" % (c.value, c.tint)
+    return "%s:%s" % (c.type, c.value)
+def show(ws, ref):
+    c = ws[ref]
+    f = c.font
+    fill = color(c.fill.fgColor) if c.fill.fill_type == "solid" else "-"
+    b = c.border
+    sides = ",".join((s.style or "-") for s in (b.left, b.right, b.top, b.bottom))
+    v = c.value
+    print("%s %s %r | %s %g%s%s %s | fill %s | border %s | align %s,%s%s%s | %s" % (
+        ref, type(v).__name__, v, f.name, f.sz, " b" if f.b else "", " i" if f.i else "", color(f.color),
+        fill, sides, c.alignment.horizontal or "-", c.alignment.vertical or "-",
+        " wrap" if c.alignment.wrap_text else "", " shrink" if c.alignment.shrink_to_fit else "", c.number_format))
+def runs(ws, ref):
+    c = ET.fromstring(z.read(part[ws.title])).find(".//m:c[@r='%s']" % ref, ns)
+    if c is None or c.get("t") != "s": return
+    rr = strings[int(c.find("m:v", ns).text)].findall("m:r", ns)
+    if not rr: return
+    parts = []
+    for r in rr:
+        p = r.find("m:rPr", ns)
+        style = ("b" if p.find("m:b", ns) is not None else "") + ("i" if p.find("m:i", ns) is not None else "")
+        col = p.find("m:color", ns)
+        parts.append("%r %s %s %s %s" % (r.find("m:t", ns).text, p.find("m:rFont", ns).get("val"),
+                     p.find("m:sz", ns).get("val"), style or "-", col.get("rgb") if col is not None else "-"))
+    print("runs", ref, " / ".join(parts))
+def pictures(ws):
+    srels = posixpath.join(posixpath.dirname(part[ws.title]), "_rels", posixpath.basename(part[ws.title]) + ".rels")
+    if srels not in names: return
+    for r in ET.fromstring(z.read(srels)):
+        if not r.get("Type").endswith("/drawing"): continue
+        d = ET.fromstring(z.read(posixpath.normpath(posixpath.join(posixpath.dirname(part[ws.title]), r.get("Target")))))
+        for a in d:
+            f = a.find("x:from", ns)
+            e = a.find("x:ext", ns)
+            if e is None: e = a.find(".//{http://schemas.openxmlformats.org/drawingml/2006/main}ext")
+            pic = a.find("x:pic", ns)
+            name = pic.find("x:nvPicPr/x:cNvPr", ns).get("name") if pic is not None else "-"
+            print("picture %s %s%s +%.2f +%.2f %.2fx%.2f" % (name, get_column_letter(int(f.find("x:col", ns).text) + 1),
+                  int(f.find("x:row", ns).text) + 1, int(f.find("x:colOff", ns).text) / 12700.0,
+                  int(f.find("x:rowOff", ns).text) / 12700.0, int(e.get("cx")) / 12700.0, int(e.get("cy")) / 12700.0))
+cells = {SHEETS}
+heights = {ROWS}
+for ws in wb.worksheets:
+    if ws.title not in cells: continue
+    print("[%s]" % ws.title)
+    for ref in cells[ws.title]: show(ws, ref)
+    for ref in cells[ws.title]: runs(ws, ref)
+    print("merges", " ".join(sorted(str(m) for m in ws.merged_cells.ranges)))
+    if ws.title in heights:
+        print("heights", " ".join("%d=%s" % (r, ws.row_dimensions[r].height) for r in heights[ws.title]))
+    print("print area", ws.print_area)
+    print("breaks", [b.id for b in ws.row_breaks.brk])
+    m = ws.page_margins
+    print("margins %.4f %.4f %.4f %.4f %.4f %.4f" % (m.left, m.right, m.top, m.bottom, m.header, m.footer))
+    ps = ws.page_setup
+    po = ws.print_options
+    print("page", ps.orientation, "zoom", ps.scale, "centred", po.horizontalCentered, po.verticalCentered,
+          "gridlines", ws.sheet_view.showGridLines)
+    hf = ws.oddFooter
+    print("footer [%s] [%s] [%s]" % (hf.left.text, hf.center.text, hf.right.text))
+    pictures(ws)
+)PY";
+
+}  // namespace
+
+QStringList rileggiCartella(const QString& file, const QString& fogli, const QString& righe)
+{
+    const QString python = pythonConOpenpyxl();
+    if (python.isEmpty()) return {};
+    const QString script =
+        QString::fromUtf8(kScript).replace(QStringLiteral("{SHEETS}"), fogli).replace(QStringLiteral("{ROWS}"), righe);
+    return rileggiConPython(python, script, file);
+}
+
+void confrontaRighe(const QStringList& lette, const QStringList& attese)
+{
+    qsizetype i = 0;
+    while (i < lette.size() && i < attese.size() && lette[i] == attese[i]) ++i;
+    EXPECT_EQ(lette, attese) << "first difference at line " << i << ":\n  read:     "
+                             << (i < lette.size() ? lette[i] : QString()).toStdString() << "\n  expected: "
+                             << (i < attese.size() ? attese[i] : QString()).toStdString();
+}
+
+}  // namespace velk::test
