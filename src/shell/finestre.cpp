@@ -12,6 +12,7 @@
 #include "shell/finestra_info.h"
 #include "shell/finestra_mese.h"
 #include "workbooks/finestra_classifica_banda.h"
+#include "workbooks/finestra_classifica_generale.h"
 #include "workbooks/finestra_classifica_sezioni.h"
 
 namespace velk {
@@ -36,6 +37,7 @@ void registraFinestre(RegistroFinestre& r)
     // Workbooks.
     r.registra<FinestraClassificaBanda>(QStringLiteral("VELK_15_class_banda"));
     r.registra<FinestraClassificaSezioni>(QStringLiteral("VELK_16_class_sezioni"));
+    r.registra<FinestraClassificaGenerale>(QStringLiteral("VELK_18_unisci_excel"));
 }
 
 }  // namespace velk

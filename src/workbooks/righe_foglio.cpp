@@ -72,6 +72,18 @@ QStringList campiRigaClassifica(const QString& riga)
     return taglia(riga, kCampiClassifica);
 }
 
+std::vector<QVariantList> celleStazioniClassifica(const QStringList& righe, qsizetype primo)
+{
+    std::vector<QVariantList> out;
+    out.reserve(size_t(std::max<qsizetype>(0, righe.size() - primo)));
+    for (qsizetype i = primo; i < righe.size(); ++i) {
+        QVariantList celle{double(i - primo + 1)};
+        for (const QString& campo : campiRigaClassifica(righe[i])) celle << campo;
+        out.push_back(celle);
+    }
+    return out;
+}
+
 QStringList campiRigaOverall(const QString& riga)
 {
     return taglia(riga, kCampiOverall);

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+#include <vector>
 
 namespace velk {
 
@@ -15,6 +17,9 @@ namespace velk {
 // QSOs, recalculated points, errors, error points, valid points, bonuses, bonus points and
 // the month total. A span beyond the end of the line gives what exists of it.
 QStringList campiRigaClassifica(const QString& riga);
+// The cells of the sheet rows of the station lines of `righe` from index `primo` on: the
+// running number (1 for the first) and the line's 17 texts.
+std::vector<QVariantList> celleStazioniClassifica(const QStringList& righe, qsizetype primo);
 
 // The eleven texts of columns A to K of the overall sheet, cut from a station line of the
 // month's overall microwave text: rank, call, the eight band scores, the total.
