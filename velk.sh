@@ -2,6 +2,8 @@
 # Set-up, build and run of VELK on Debian 12.
 #   ./velk.sh run [program-folder]   install what is missing, build, start the program
 #   ./velk.sh test                   install what is missing, build, run the whole test suite
+#   ./velk.sh cartine                redraw the map pictures src/maps/cartine/*.png from the
+#                                    Natural Earth outlines of the npm package world-atlas
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
@@ -27,7 +29,7 @@ build() {
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-    cmake --build build -j"$(nproc)"
+    cmake --build build -j"$(nproc)" "$@"
 }
 
 cmd="${1:-}"
@@ -45,8 +47,19 @@ case "$cmd" in
         cd build
         ctest --output-on-failure -j"$(nproc)"
         ;;
+    cartine)
+        # Only here is npm needed (Debian's, unless one is there already): the build and the
+        # tests use the committed pictures.
+        command -v npm >/dev/null || packages+=(npm)
+        install_missing
+        build --target velk-cartine
+        dati="build/cartine-dati"
+        mkdir -p "$dati"
+        (cd "$dati" && rm -rf package && npm pack --silent world-atlas@2.0.2 >/dev/null && tar xzf world-atlas-2.0.2.tgz)
+        QT_QPA_PLATFORM=offscreen ./build/tools/velk-cartine "$dati/package/countries-10m.json" src/maps/cartine
+        ;;
     *)
-        echo "usage: $0 run [program-folder] | test" >&2
+        echo "usage: $0 run [program-folder] | test | cartine" >&2
         exit 2
         ;;
 esac

@@ -1,6 +1,7 @@
 #pragma once
 // Settings of the installation that the contest data do not hold: the addresses of the
-// web sites (update check, look-ups). An empty address switches that feature off.
+// web sites (update check, look-ups), where print jobs go. An empty address switches that
+// feature off.
 //
 // A setting KEY is read from the environment variable VELK_<KEY in upper case> when it is
 // set, else from the file "velk.conf" in the program folder (lines KEY=VALUE), else it is
@@ -18,6 +19,9 @@ inline const QString urlAggiornamento = QStringLiteral("update_url");
 inline const QString urlRicercaCall = QStringLiteral("lookup_call_url");
 // Base address of the locator-map site; a locator is shown at "/grid/?qth=<locator>&t=n".
 inline const QString urlMappaLocatore = QStringLiteral("lookup_locator_url");
+// A folder: every print job becomes a numbered PDF file there instead of going to the
+// printer (VELK_PRINT_PDF; the tests set it).
+inline const QString stampaPdf = QStringLiteral("print_pdf");
 }  // namespace chiave
 
 QString impostazione(const QString& cartellaProgramma, const QString& chiave);

@@ -58,16 +58,6 @@ bool processoFoglioCalcoloTrovato(const QStringList& nomiProcessi)
     return trovato;
 }
 
-QStringList stampantiInstallate()
-{
-    return {stampantePredefinita()};
-}
-
-QString stampantePredefinita()
-{
-    return QStringLiteral("VELK PDF");
-}
-
 bool libreriaUfficioPresente()
 {
     return true;

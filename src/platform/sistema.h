@@ -33,11 +33,6 @@ int chiudiProcessiFoglioCalcolo();
 // letter case and blanks around the name ignored.
 bool processoFoglioCalcoloTrovato(const QStringList& nomiProcessi);
 
-// The printers that the workbook windows list, and the default one. The spreadsheet prints
-// its pages itself, as PDF: that is the one printer, and the default.
-QStringList stampantiInstallate();
-QString stampantePredefinita();
-
 // The office shared library and the word-processor component that the exports relied
 // on: our engine provides both (workbooks and PDF for every band).
 bool libreriaUfficioPresente();

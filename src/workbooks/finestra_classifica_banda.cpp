@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "platform/sistema.h"
+#include "platform/stampa.h"
 #include "programma/contesto.h"
 #include "programma/costruzione.h"
 #include "programma/menu_flusso.h"
@@ -317,8 +318,8 @@ void FinestraClassificaBanda::cerca_excel_processo()
 
 void FinestraClassificaBanda::lista_stampanti()
 {
+    List1->addItems(elencoStampanti());
     stampante_predefinita = stampantePredefinita();
-    List1->addItems(stampantiInstallate());
     default_prn->setText(stampante_predefinita);
     stampante_disponibile = default_prn->text().isEmpty() ? 0 : 1;
 }

@@ -40,8 +40,8 @@ public:
 
     // Whether a spreadsheet process runs (none: the spreadsheet lives in this program).
     void cerca_excel_processo();
-    // The installed printers and the default one. Our spreadsheet prints its pages itself
-    // (as PDF), so its page setups never wait for a printer: that is the default printer.
+    // The printers the spreadsheet's page setups can use and the default one (the printer
+    // service lists them).
     void lista_stampanti();
 
     void crea_cla_band_xls_01_Click();

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/sistema.h"
+#include "platform/stampa.h"
 #include "programma/contesto.h"
 #include "programma/costruzione.h"
 #include "programma/menu_flusso.h"
@@ -245,7 +246,7 @@ void FinestraClassificaGenerale::cerca_excel_processo()
 void FinestraClassificaGenerale::lista_stampanti()
 {
     stampante_predefinita = stampantePredefinita();
-    List1->addItems(stampantiInstallate());
+    List1->addItems(elencoStampanti());
     default_prn->setText(stampante_predefinita);
     stampante_disponibile = default_prn->text().isEmpty() ? 0 : 1;
 }

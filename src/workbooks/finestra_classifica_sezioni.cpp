@@ -16,6 +16,7 @@
 #include "platform/impostazioni.h"
 #include "platform/rete.h"
 #include "platform/sistema.h"
+#include "platform/stampa.h"
 #include "programma/contesto.h"
 #include "programma/costruzione.h"
 #include "programma/menu_flusso.h"
@@ -167,7 +168,7 @@ void FinestraClassificaSezioni::cerca_excel_processo()
 
 void FinestraClassificaSezioni::lista_stampanti()
 {
-    List1->addItems(stampantiInstallate());
+    List1->addItems(elencoStampanti());
     default_prn->setText(stampantePredefinita());
     stampante_disponibile = default_prn->text().isEmpty() ? 0 : 1;
 }

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "maps/tela_mappa.h"
 #include "platform/dialogs.h"
 #include "platform/liste_file.h"
 #include "platform/files.h"
@@ -55,7 +56,12 @@ QString describe(QObject* o)
     auto* w = qobject_cast<QWidget*>(o);
     if (!w) return QStringLiteral("(not a control)");
     QString s;
-    if (auto* l = qobject_cast<QLabel*>(w)) s = QStringLiteral("text=") + quoted(l->text());
+    if (auto* t = qobject_cast<TelaMappa*>(w)) {
+        // A map canvas: what is drawn on it, in drawing order.
+        const auto& elementi = t->disegno().elementi();
+        s = QStringLiteral("items=%1").arg(elementi.size());
+        for (const ElementoDisegno& e : elementi) s += QStringLiteral("\n  ") + e.descrizione();
+    } else if (auto* l = qobject_cast<QLabel*>(w)) s = QStringLiteral("text=") + quoted(l->text());
     else if (auto* e = qobject_cast<QLineEdit*>(w)) s = QStringLiteral("text=") + quoted(e->text());
     else if (auto* t = qobject_cast<QTextEdit*>(w)) s = QStringLiteral("text=") + quoted(t->toPlainText());
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) s = QStringLiteral("text=") + quoted(p->toPlainText());

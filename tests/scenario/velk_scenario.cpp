@@ -13,7 +13,9 @@
 //   expect TEXT                 some dialog shown so far contained TEXT ("\r": a line break)
 //   expectnot TEXT              no dialog shown so far contained TEXT
 //   ended | running             the program has ended / still runs
-//   print WINDOW | print WINDOW.CONTROL
+//   print WINDOW | print WINDOW.CONTROL  (a map canvas lists what is drawn on it, in order:
+//                               "circle X Y R aspect=A outline=0xBBGGRR fill=0xBBGGRR|none
+//                               width=W", "line X1 Y1 X2 Y2 colour=0xBBGGRR width=W")
 //   shot WINDOW[.CONTROL] [FILE]  save a PNG picture of it (FILE relative to the program folder)
 //   fits WINDOW [WxH] [-CONTROL...]  every shown caption, button and box of the window (but
 //                               the controls named) shows its whole text at the window's present
@@ -33,7 +35,10 @@
 //   protect PATH                make a file read-only
 //   exists PATH | missing PATH | contains PATH TEXT
 //   readonly PATH | writable PATH
+// Print jobs become numbered PDF files (stampa_0001.pdf ...) in the folder "Stampe" of
+// PROGRAM_FOLDER, unless VELK_PRINT_PDF names another.
 #include <QApplication>
+#include <QDir>
 #include <QTextStream>
 
 #include "scenario_runner.h"
@@ -48,6 +53,9 @@ int main(int argc, char* argv[])
         out << "usage: velk-scenario PROGRAM_FOLDER SCENARIO_FILE\n";
         return 2;
     }
+    // A scenario prints into the folder "Stampe" of its program folder, never on paper.
+    if (!qEnvironmentVariableIsSet("VELK_PRINT_PDF"))
+        qputenv("VELK_PRINT_PDF", QDir(args[1]).absoluteFilePath(QStringLiteral("Stampe")).toUtf8());
     velk::ScenarioRunner runner(args[1], args[2], out);
     return runner.run();
 }

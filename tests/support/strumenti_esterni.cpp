@@ -53,6 +53,33 @@ QStringList rileggiConPython(const QString& python, const QString& script, const
     return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+QImage paginaPdf(const QString& pdf, int pagina, int dpi)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("pagina"));
+    const QString n = QString::number(pagina);
+    QString errore;
+    esegui(QStringLiteral("pdftoppm"),
+           {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), n,
+            QStringLiteral("-l"), n, QStringLiteral("-singlefile"), pdf, base},
+           &errore);
+    if (!errore.isEmpty()) return {};
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+QString testoPdf(const QString& pdf)
+{
+    return esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+int paginePdf(const QString& pdf)
+{
+    const QString info = esegui(QStringLiteral("pdfinfo"), {pdf});
+    for (const QString& riga : info.split(QLatin1Char('\n')))
+        if (riga.startsWith(QLatin1String("Pages:"))) return riga.mid(6).trimmed().toInt();
+    return 0;
+}
+
 QString cartellaDaConservare()
 {
     const QString c = qEnvironmentVariable("VELK_WORKBOOKS_OUT");

@@ -2,6 +2,7 @@
 // The programs that read the workbook's files back: python3 with openpyxl for the .xlsx,
 // the poppler tools for the PDF files. A test whose reader is missing is skipped.
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,14 @@ bool programmaPresente(const QString& nome);
 QString esegui(const QString& programma, const QStringList& argomenti, QString* errore = nullptr);
 // The lines that `script` (python source) prints for the file `file`.
 QStringList rileggiConPython(const QString& python, const QString& script, const QString& file);
+
+// Page `pagina` (from 1) of a PDF file drawn by pdftoppm at `dpi` dots per inch; a null
+// picture when it could not be drawn (pdftoppm missing: the test skips).
+QImage paginaPdf(const QString& pdf, int pagina = 1, int dpi = 50);
+// The text of a PDF file as pdftotext lays it out (pages separated by form feeds).
+QString testoPdf(const QString& pdf);
+// The number of pages of a PDF file (pdfinfo), 0 when it cannot be read.
+int paginePdf(const QString& pdf);
 
 // VELK_WORKBOOKS_OUT names a folder that keeps the files the tests made, for a person to
 // look at; empty when not set.

@@ -7,7 +7,6 @@
 #include <QBuffer>
 #include <QDate>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -18,6 +17,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/caratteri.h"
 #include "platform/files.h"
 #include "platform/spreadsheet/model.h"
 
@@ -46,22 +46,7 @@ Paper paperFor(int xlPaper)
 // The metric-compatible free fonts stand in for the ones the workbooks name.
 QString physicalFamily(const QString& name)
 {
-    static std::unordered_map<QString, QString> cache;
-    const auto it = cache.find(name);
-    if (it != cache.end()) return it->second;
-    const QString n = name.toLower();
-    QString family = name;
-    if (n == QLatin1String("arial") || n == QLatin1String("helvetica"))
-        family = QStringLiteral("Liberation Sans");
-    else if (n == QLatin1String("courier new") || n == QLatin1String("courier"))
-        family = QStringLiteral("Liberation Mono");
-    else if (n == QLatin1String("times new roman"))
-        family = QStringLiteral("Liberation Serif");
-    else if (n == QLatin1String("calibri"))
-        family = QFontDatabase::hasFamily(QStringLiteral("Carlito")) ? QStringLiteral("Carlito")
-                                                                     : QStringLiteral("Liberation Sans");
-    cache.emplace(name, family);
-    return family;
+    return famigliaFisica(name);
 }
 
 int sideRank(uint8_t style)
