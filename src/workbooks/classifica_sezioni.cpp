@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/spreadsheet/spreadsheet.h"
+#include "workbooks/fallimenti_cartella.h"
 #include "workbooks/layout_foglio.h"
 #include "workbooks/layout_sezioni.h"
 
@@ -31,13 +32,6 @@ struct ErroreFile {
     int numero;
     QString percorso;
 };
-
-QString oraPerNome()
-{
-    QString ora = oraTesto();
-    ora.replace(QLatin1Char(':'), QLatin1Char('_'));
-    return ora;
-}
 
 double secondiDallaMezzanotte()
 {

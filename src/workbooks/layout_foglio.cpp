@@ -148,16 +148,6 @@ void applica(Worksheet foglio, const FormatoRiga& f)
     if (f.coloreFont != kColoreInvariato) r.font().setTintAndShade(0);
 }
 
-void riempiTinta(const Range& r, long colore)
-{
-    Interior in = r.interior();
-    in.setPattern(xlSolid);
-    in.setPatternColorIndex(xlAutomatic);
-    in.setColor(colore);
-    in.setTintAndShade(0);
-    in.setPatternTintAndShade(0);
-}
-
 QString righe(int da, int a)
 {
     return QString::number(da) + QLatin1Char(':') + QString::number(a);
@@ -241,6 +231,16 @@ void bordi(const Range& r, std::initializer_list<int> lati, int peso)
         b.setTintAndShade(0);
         b.setWeight(peso);
     }
+}
+
+void riempiTinta(const Range& r, long colore)
+{
+    Interior in = r.interior();
+    in.setPattern(xlSolid);
+    in.setPatternColorIndex(xlAutomatic);
+    in.setColor(colore);
+    in.setTintAndShade(0);
+    in.setPatternTintAndShade(0);
 }
 
 void applicaCaratteri(const Range& cella, const std::vector<Carattere>& tratti)

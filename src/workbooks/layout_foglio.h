@@ -186,6 +186,8 @@ QString cella(const char* colonna, int riga);
 
 // Continuous lines of colour index 0 on the sides of `r` named, thin unless told otherwise.
 void bordi(const xl::Range& r, std::initializer_list<int> lati, int peso = xl::xlThin);
+// A solid fill of the colour given, without tint.
+void riempiTinta(const xl::Range& r, long colore);
 // The character spans of a cell's text, each in Arial with its style, size and colour.
 void applicaCaratteri(const xl::Range& cella, const std::vector<Carattere>& tratti);
 

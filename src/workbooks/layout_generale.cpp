@@ -92,16 +92,6 @@ void centra(Range r)
     r.setVerticalAlignment(xlCenter);
 }
 
-void riempiTinta(const Range& r, long colore)
-{
-    Interior in = r.interior();
-    in.setPattern(xlSolid);
-    in.setPatternColorIndex(xlAutomatic);
-    in.setColor(colore);
-    in.setTintAndShade(0);
-    in.setPatternTintAndShade(0);
-}
-
 bool tra(const QString& valore, std::initializer_list<const char*> elenco)
 {
     for (const char* v : elenco)
