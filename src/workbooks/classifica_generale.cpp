@@ -287,6 +287,7 @@ void Costruzione::avvio()
     // to, and the build works in a new one of its own.
     passo(2023);
     app_ = Application::create();
+    app_.setItalianNames(opz_.nomiItaliani);
     passo(25);
     cartella_ = app_.workbooks().add();
     passo(26);

@@ -38,6 +38,9 @@ std::vector<bool> controlla_file_mensili(const QString& cartellaTrofeo, const QS
 struct OpzioniClassificaGenerale {
     bool stampanteDisponibile = true;  // the page setups need a printer
     int valoreImpaginazione = 60;      // the category sheets get their page blocks only at 60
+    // The language of the spreadsheet installation, which names the sheets of a new
+    // workbook: "Sheet1" in English, "Foglio1" in Italian.
+    bool nomiItaliani = false;
 };
 
 // What the build shows while it works. The rows of the window's table are named by the

@@ -106,13 +106,28 @@ QStringList rileggiCartella(const QString& file, const QString& fogli, const QSt
     return rileggiConPython(python, script, file);
 }
 
+QStringList rileggiColonna(const QString& file, const QString& foglio, const QString& colonna)
+{
+    const QString python = pythonConOpenpyxl();
+    if (python.isEmpty()) return {};
+    const QString script = QStringLiteral(R"PY(
+import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1])[%1]
+for c in ws[%2]:
+    if c.value is not None: print(c.row, repr(c.value))
+)PY")
+                               .arg(QLatin1Char('"') + foglio + QLatin1Char('"'), QLatin1Char('"') + colonna + QLatin1Char('"'));
+    return rileggiConPython(python, script, file);
+}
+
 void confrontaRighe(const QStringList& lette, const QStringList& attese)
 {
     qsizetype i = 0;
     while (i < lette.size() && i < attese.size() && lette[i] == attese[i]) ++i;
-    EXPECT_EQ(lette, attese) << "first difference at line " << i << ":\n  read:     "
-                             << (i < lette.size() ? lette[i] : QString()).toStdString() << "\n  expected: "
-                             << (i < attese.size() ? attese[i] : QString()).toStdString();
+    EXPECT_TRUE(lette == attese) << lette.size() << " lines read, " << attese.size()
+                                 << " expected; first difference at line " << i << ":\n  read:     "
+                                 << (i < lette.size() ? lette[i] : QString()).toStdString() << "\n  expected: "
+                                 << (i < attese.size() ? attese[i] : QString()).toStdString();
 }
 
 }  // namespace velk::test

@@ -14,6 +14,9 @@ namespace velk::test {
 // whose heights are printed. Empty when python3 or openpyxl is missing.
 QStringList rileggiCartella(const QString& file, const QString& fogli, const QString& righe = QStringLiteral("{}"));
 
+// The filled cells of one column of one sheet, top to bottom: "row value" a line.
+QStringList rileggiColonna(const QString& file, const QString& foglio, const QString& colonna);
+
 // The two lists compared, with the first line that differs shown.
 void confrontaRighe(const QStringList& lette, const QStringList& attese);
 
