@@ -10,18 +10,30 @@ cd "$here"
 
 packages=(cmake g++ make pkg-config qt6-base-dev libxlsxwriter-dev libgtest-dev libgmock-dev
           fonts-liberation2 fonts-dejavu-core poppler-utils python3-openpyxl)
+# Only for the tests: LibreOffice opening every workbook the suite writes. Its install may
+# fail (no room, no network) without stopping the tests, which then say that they skipped it.
+optional=(libreoffice-calc-nogui)
 
-install_missing() {
+# Installs the packages named that are not installed yet.
+install_packages() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "velk: installing ${missing[*]}"
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    $sudo apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+install_missing() {
+    install_packages "${packages[@]}"
+}
+
+install_optional() {
+    install_packages "${optional[@]}" || echo "velk: ${optional[*]} not installed; the tests that need it say so"
 }
 
 build() {
@@ -42,6 +54,7 @@ case "$cmd" in
         ;;
     test)
         install_missing
+        install_optional
         build
         export QT_QPA_PLATFORM=offscreen
         cd build

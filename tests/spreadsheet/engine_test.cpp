@@ -7,22 +7,14 @@
 #include "platform/files.h"
 
 #include "platform/spreadsheet/spreadsheet.h"
+#include "sample_workbook.h"
 #include "testutil.h"
 
 using namespace velk;
 using namespace velk::xl;
+using test::errorOf;
 
 namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const SpreadsheetError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 struct MotoreFoglio : ::testing::Test {
     Application app = Application::create();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -150,4 +151,46 @@ TEST_F(EsportazionePdf, FoglioDiClassificaConBloccoDiPagina)
         test::esegui(QStringLiteral("pdftoppm"),
                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
                           qEnvironmentVariable("VELK_SPREADSHEET_OUT") + QStringLiteral("/classifica")});
+}
+
+TEST_F(EsportazionePdf, UnBordoAppartieneAllaPaginaDellaSuaRiga)
+{
+    if (!test::programmaPresente(QStringLiteral("pdftoppm"))) GTEST_SKIP() << "pdftoppm missing";
+    // Rows 1-29 on page 1, a manual break, then a block whose first row has a top border (the
+    // copied head of a page). Only D29 has a bottom border of its own.
+    PageSetup ps = sheet.pageSetup();
+    for (auto set : {&PageSetup::setLeftMargin, &PageSetup::setTopMargin, &PageSetup::setRightMargin,
+                     &PageSetup::setBottomMargin})
+        (ps.*set)(36);
+    for (int r = 1; r <= 40; ++r) sheet.cells(r, 1).setValue(r);
+    sheet.range(QStringLiteral("A30:J30")).borders(xlEdgeTop).setLineStyle(xlContinuous);
+    sheet.range(QStringLiteral("A30:J30")).borders(xlEdgeTop).setWeight(xlMedium);
+    sheet.range(QStringLiteral("D29")).borders(xlEdgeBottom).setLineStyle(xlContinuous);
+    sheet.range(QStringLiteral("D29")).borders(xlEdgeBottom).setWeight(xlMedium);
+    sheet.range(QStringLiteral("J40")).setValue(QStringLiteral("end"));
+    sheet.hPageBreaks().add(sheet.range(QStringLiteral("A30")));
+    const QString pdf = dir(QStringLiteral("righe.pdf"));
+    sheet.exportAsFixedFormat(xlTypePDF, pdf);
+    auto page = [&](int n) {
+        const QString stem = dir(QStringLiteral("righe-%1").arg(n));
+        test::esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                                  QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"),
+                                                  QString::number(n), QStringLiteral("-singlefile"), pdf, stem});
+        return QImage(stem + QStringLiteral(".png"));
+    };
+    auto dark = [](const QImage& img, int x, int y0, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            if (qGray(img.pixel(x, y)) < 160) return true;
+        return false;
+    };
+    const QImage first = page(1), second = page(2);
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    // The foot of page 1 (36 + 29 * 11.25 points): no line under column B, D29's own line under D.
+    const int foot = int(36 + 29 * 11.25);
+    EXPECT_FALSE(dark(first, 36 + 42 + 20, foot - 2, foot + 2));
+    EXPECT_TRUE(dark(first, 36 + 3 * 42 + 20, foot - 2, foot + 2));
+    // Page 2 starts with row 30 and its top line; D29's line is not repeated there.
+    EXPECT_TRUE(dark(second, 36 + 42 + 20, 34, 38));
+    EXPECT_TRUE(dark(second, 36 + 3 * 42 + 20, 34, 38));
 }

@@ -1,5 +1,7 @@
 #include "sample_workbook.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -270,6 +272,27 @@ QString buildTwoAreaSheet(Application& app, Worksheet sheet)
     sheet.pageSetup().setFirstPageNumber(3);
     app.range(QStringLiteral("A1")).select();
     return area;
+}
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const SpreadsheetError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+QByteArray pngOf(int width, int height, QColor color)
+{
+    QImage img(width, height, QImage::Format_ARGB32);
+    img.fill(color);
+    QByteArray out;
+    QBuffer b(&out);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    return out;
 }
 
 }  // namespace velk::test

@@ -2,8 +2,11 @@
 // Workbooks built the way the ranking workbook code drives the engine, for the file and PDF
 // tests.
 
+#include <QByteArray>
+#include <QColor>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "platform/spreadsheet/spreadsheet.h"
 
@@ -19,6 +22,12 @@ void buildRankingSheet(xl::Application& app, xl::Worksheet sheet, int stations);
 // printed as two areas with a manual break inside the first: three pages in landscape A4.
 // Returns the print area set.
 QString buildTwoAreaSheet(xl::Application& app, xl::Worksheet sheet);
+
+// The number of the SpreadsheetError that `f` throws, 0 when it throws none.
+int errorOf(const std::function<void()>& f);
+
+// A PNG picture of one colour.
+QByteArray pngOf(int width, int height, QColor color);
 
 // The station call of running number n ("HB9AAA" padded to 12 as in the ranking lines).
 QString callOf(int n);

@@ -122,6 +122,7 @@ TEST(SalvataggioXlsx, LaCartellaRilettaDaUnAltroProgrammaHaCiòCheSiÈImpostato)
     book.saveAs(dir(QStringLiteral("Temporaneo_senza_tutto_09_05_03")));
     const QString file = dir(QStringLiteral("Temporaneo_senza_tutto_09_05_03.xlsx"));
     ASSERT_TRUE(QFile::exists(file));
+    test::daConvertireConLibreOffice(file);
     EXPECT_EQ(book.name(), QStringLiteral("Temporaneo_senza_tutto_09_05_03.xlsx"));
 
     if (qEnvironmentVariableIsSet("VELK_SPREADSHEET_OUT"))

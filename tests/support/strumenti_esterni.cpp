@@ -1,9 +1,13 @@
 #include "strumenti_esterni.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace velk::test {
 
@@ -78,6 +82,54 @@ int paginePdf(const QString& pdf)
     for (const QString& riga : info.split(QLatin1Char('\n')))
         if (riga.startsWith(QLatin1String("Pages:"))) return riga.mid(6).trimmed().toInt();
     return 0;
+}
+
+Conversione convertiConLibreOffice(const QStringList& files, const QString& outDir, QString* errore)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) return Conversione::SofficeAssente;
+    if (files.isEmpty()) return Conversione::Fatta;
+    QDir().mkpath(outDir);
+    // A profile of its own, so that a conversion never hands its files to another running one.
+    QTemporaryDir profilo;
+    QStringList args = {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                        QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo.path()).toString(),
+                        QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir};
+    args += files;
+    QProcess proc;
+    proc.setProcessChannelMode(QProcess::MergedChannels);
+    proc.start(soffice, args);
+    const bool finita = proc.waitForFinished(int(std::min<qint64>(120000 + 30000LL * files.size(), 1800000)));
+    const QString out = QString::fromLocal8Bit(proc.readAll());
+    QStringList problemi;
+    if (!finita) {
+        proc.kill();
+        proc.waitForFinished(5000);
+        problemi << QStringLiteral("soffice did not end");
+    } else if (proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0) {
+        problemi << QStringLiteral("soffice ended with %1").arg(proc.exitCode());
+    }
+    for (const QString& riga : out.split(QLatin1Char('\n')))
+        if (riga.contains(QLatin1String("Error"), Qt::CaseInsensitive)) problemi << riga.trimmed();
+    for (const QString& f : files) {
+        const QFileInfo pdf(QDir(outDir).filePath(QFileInfo(f).completeBaseName() + QStringLiteral(".pdf")));
+        if (!pdf.exists() || pdf.size() == 0) problemi << QStringLiteral("no PDF of ") + f;
+    }
+    if (problemi.isEmpty()) return Conversione::Fatta;
+    if (errore) *errore = problemi.join(QLatin1Char('\n'));
+    return Conversione::Fallita;
+}
+
+void daConvertireConLibreOffice(const QString& file)
+{
+    const QDir raccolta(QStringLiteral(VELK_SOFFICE_DIR));
+    if (!raccolta.exists()) return;
+    QString nome = QFileInfo(file).fileName();
+    if (const auto* t = ::testing::UnitTest::GetInstance()->current_test_info())
+        nome = QString::fromUtf8(t->test_suite_name()) + QLatin1Char('.') + QString::fromUtf8(t->name()) +
+               QLatin1Char('-') + nome;
+    QFile::remove(raccolta.filePath(nome));
+    QFile::copy(file, raccolta.filePath(nome));
 }
 
 QString cartellaDaConservare()

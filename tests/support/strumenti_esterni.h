@@ -24,6 +24,17 @@ QString testoPdf(const QString& pdf);
 // The number of pages of a PDF file (pdfinfo), 0 when it cannot be read.
 int paginePdf(const QString& pdf);
 
+// LibreOffice opening the workbooks: every file of `files` converted to PDF into `outDir` by one
+// call of soffice (which takes many seconds to start). An empty text when every file gave a
+// PDF; else what went wrong, naming the files.
+enum class Conversione { Fatta, SofficeAssente, Fallita };
+Conversione convertiConLibreOffice(const QStringList& files, const QString& outDir, QString* errore);
+
+// A workbook the test wrote, for the one conversion of the whole suite: copied into the suite's
+// collection folder when it exists (ctest makes it before the tests and converts what it holds
+// after them, see tests/conversione); nothing when the test runs alone.
+void daConvertireConLibreOffice(const QString& file);
+
 // VELK_WORKBOOKS_OUT names a folder that keeps the files the tests made, for a person to
 // look at; empty when not set.
 QString cartellaDaConservare();

@@ -102,6 +102,7 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
     if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
     BancoClassifica b;
     ASSERT_TRUE(b.esegui().terminata);
+    daConvertireConLibreOffice(b.cartellaMese());
     const QString conserva = cartellaDaConservare();
     if (!conserva.isEmpty()) QFile::copy(b.cartellaMese(), conserva + QStringLiteral("/mese.xlsx"));
     const QStringList righe = rileggiConPython(
@@ -283,6 +284,7 @@ TEST(CartellaDelMese, FogliDelleStatisticheEiLoroSegnaposto)
     ASSERT_TRUE(esito.terminata);
     EXPECT_EQ(esito.nomeFile, QStringLiteral("2HB 3HB 4HB 5HB Classifica Mese di marzo 2024.xlsx"));
     EXPECT_EQ(fileCheIniziano(b.p.path(), QStringLiteral("Temporaneo_senza_statistica_")).size(), 1);
+    daConvertireConLibreOffice(b.p(esito.nomeFile));
     const QStringList righe = rileggiConPython(python, script(QStringLiteral("{}")), b.p(esito.nomeFile));
     ASSERT_FALSE(righe.isEmpty());
     EXPECT_EQ(righe[0], QStringLiteral("sheets 1EC-50M,2EC-144,2HB-144,3EC-432,3HB-432,4HB-1K3,5HB-Single,5HB-23H,"

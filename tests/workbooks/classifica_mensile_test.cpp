@@ -8,6 +8,7 @@
 #include "contest/riga_classifica.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "strumenti_esterni.h"
 #include "workbooks/righe_foglio.h"
 
 using namespace velk;
@@ -39,6 +40,7 @@ TEST(ClassificaMensile, IlMeseCompletoSalvatoCopiatoEDescritto)
     const QString nome = QStringLiteral("1HB 2HB 3HB 4HB 5HB Classifica Mese di marzo 2024.xlsx");
     EXPECT_EQ(esito.nomeFile, nome);
     EXPECT_TRUE(QFile::exists(b.cartellaMese()));
+    daConvertireConLibreOffice(b.cartellaMese());
     for (const char* gruppo : {"1HB", "2HB", "3HB"})
         EXPECT_TRUE(QFile::exists(unisci(cartellaCategoria(b.trofeo(), QString::fromLatin1(gruppo)), nome))) << gruppo;
     EXPECT_FALSE(QFile::exists(unisci(cartellaCategoria(b.trofeo(), QStringLiteral("4HB")), nome)));

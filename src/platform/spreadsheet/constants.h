@@ -85,4 +85,40 @@ constexpr int xlPaperLetter = 1;
 constexpr int xlTypePDF = 0;
 constexpr int xlQualityStandard = 0;
 
+// Charts.
+constexpr int xlColumnClustered = 51;
+constexpr int xlRows = 1;
+constexpr int xlColumns = 2;
+constexpr int xlLabelPositionOutsideEnd = 2;
+
+// Shapes and charts, as the office object model numbers them.
+constexpr int msoTrue = -1;
+constexpr int msoFalse = 0;
+constexpr int msoShapeCross = 11;
+constexpr int msoAutoShape = 1;  // Shape.Type
+constexpr int msoChart = 3;
+constexpr int msoFreeform = 5;
+constexpr int msoPicture = 13;
+constexpr int msoEditingAuto = 0;
+constexpr int msoEditingCorner = 1;
+constexpr int msoSegmentLine = 0;
+constexpr int msoSegmentCurve = 1;
+// Theme colours of shapes (their own numbering: Dark1 is black here).
+constexpr int msoThemeColorDark1 = 1;
+constexpr int msoThemeColorLight1 = 2;
+constexpr int msoThemeColorDark2 = 3;
+constexpr int msoThemeColorLight2 = 4;
+constexpr int msoThemeColorAccent1 = 5;
+constexpr int msoThemeColorText1 = 13;
+constexpr int msoThemeColorBackground1 = 14;
+constexpr int msoThemeColorText2 = 15;
+constexpr int msoThemeColorBackground2 = 16;
+// Chart elements of Chart.SetElement.
+constexpr int msoElementChartTitleNone = 0;
+constexpr int msoElementChartTitleAboveChart = 2;
+constexpr int msoElementLegendNone = 100;
+constexpr int msoElementLegendBottom = 104;
+constexpr int msoElementDataLabelNone = 200;
+constexpr int msoElementDataLabelOutSideEnd = 205;
+
 }  // namespace velk::xl

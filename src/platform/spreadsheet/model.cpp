@@ -480,6 +480,23 @@ RowData formatsOf(const RowData& src)
     return r;
 }
 
+// Every chart of the workbook that reads cells of `s` follows them when they move.
+void shiftChartRefs(SheetData& s, bool vertical, int before, int count)
+{
+    if (!s.book) return;
+    auto shift = [&](SheetRef& ref) {
+        if (ref.sheet.lock().get() == &s) shiftRect(ref.rect, vertical, before, count);
+    };
+    for (const auto& sheet : s.book->sheets)
+        for (Drawing& d : sheet->drawings)
+            if (d.chart)
+                for (ChartSeries& se : d.chart->series) {
+                    if (se.values) shift(*se.values);
+                    if (se.categories) shift(*se.categories);
+                    if (se.nameRef) shift(*se.nameRef);
+                }
+}
+
 }  // namespace
 
 bool insertRows(SheetData& s, int before, int count, int copyOrigin)
@@ -503,7 +520,8 @@ bool insertRows(SheetData& s, int before, int count, int copyOrigin)
     for (Rect& a : s.page.printArea)
         if (!a.wholeColumns()) shiftRect(a, true, before, count);
     for (Drawing& d : s.drawings)
-        if (d.row >= before) d.row += count;
+        if (d.row >= before) d.row = std::min(kMaxRows, d.row + count);
+    shiftChartRefs(s, true, before, count);
     return true;
 }
 
@@ -541,7 +559,8 @@ bool insertColumns(SheetData& s, int before, int count, int copyOrigin)
     for (Rect& a : s.page.printArea)
         if (!a.wholeRows()) shiftRect(a, false, before, count);
     for (Drawing& d : s.drawings)
-        if (d.col >= before) d.col += count;
+        if (d.col >= before) d.col = std::min(kMaxCols, d.col + count);
+    shiftChartRefs(s, false, before, count);
     return true;
 }
 
@@ -644,6 +663,14 @@ Clip copyToClip(const SheetData& s, const Rect& rect)
     if (clip.wholeColumns)
         for (int c = rect.c1; c <= rect.c2; ++c)
             clip.columns.push_back(s.col(c) ? *s.col(c) : ColData{});
+    // Drawings go with the cells that hold their top-left corner.
+    for (const Drawing& d : s.drawings)
+        if (rect.contains(d.row, d.col)) {
+            Drawing c = cloneDrawing(d);
+            c.row = d.row - rect.r1 + 1;
+            c.col = d.col - rect.c1 + 1;
+            clip.drawings.push_back(std::move(c));
+        }
     return clip;
 }
 
@@ -693,6 +720,59 @@ void pasteClip(SheetData& s, const Clip& clip, int row, int col)
             if (cd.styled) cd.style = t.importStyle(from, cd.style);
             s.colAt(col + int(i)) = cd;
         }
+    for (const Drawing& d : clip.drawings) {
+        Drawing c = cloneDrawing(d);
+        c.row = std::min(kMaxRows, d.row + row - 1);
+        c.col = std::min(kMaxCols, d.col + col - 1);
+        addDrawing(s, std::move(c), drawingWord(d));
+    }
+}
+
+std::vector<int> pasteShapes(SheetData& s, const Clip& clip, int row, int col)
+{
+    std::vector<int> ids;
+    const double x = columnLeft(s, col), y = rowTop(s, row);
+    for (const Drawing& d : clip.drawings) {
+        Drawing c = cloneDrawing(d);
+        placeDrawing(s, c, x + d.offsetX, y + d.offsetY);
+        ids.push_back(addDrawing(s, std::move(c), drawingWord(d)).id);
+    }
+    return ids;
+}
+
+bool cutCells(SheetData& from, const Rect& source, SheetData& to, int row, int col)
+{
+    for (const Rect& m : from.merges)
+        if (m.intersects(source) && !source.containsRect(m)) return false;
+    Clip clip = copyToClip(from, source);
+    // The source is left as new cells: no value, no format, no merge, no drawing.
+    for (auto it = from.rows.lower_bound(source.r1); it != from.rows.end() && it->first <= source.r2;) {
+        if (clip.wholeRows) {
+            it = from.rows.erase(it);
+            continue;
+        }
+        std::erase_if(it->second.cells,
+                      [&](const auto& p) { return p.first >= source.c1 && p.first <= source.c2; });
+        ++it;
+    }
+    std::erase_if(from.merges, [&](const Rect& m) { return source.containsRect(m); });
+    std::vector<Drawing> moved = std::move(clip.drawings);
+    clip.drawings.clear();
+    std::erase_if(from.drawings, [&](const Drawing& d) { return source.contains(d.row, d.col); });
+    from.selectedDrawings.clear();
+    pasteClip(to, clip, row, col);
+    // Moved drawings keep their names; on their own sheet they keep their ids too.
+    for (Drawing& d : moved) {
+        d.row = std::min(kMaxRows, d.row + row - 1);
+        d.col = std::min(kMaxCols, d.col + col - 1);
+        if (&from == &to) {
+            to.drawings.push_back(std::move(d));
+        } else {
+            const QString name = d.name;
+            addDrawing(to, std::move(d), QString()).name = name;
+        }
+    }
+    return true;
 }
 
 void clearContents(SheetData& s, const Rect& rect)

@@ -6,6 +6,11 @@
 // every cell, row and column refers to a style by number: a workbook keeps each distinct
 // style once, so a sheet of many rows formatted alike carries a handful of styles.
 
+#include <QByteArray>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -17,6 +22,8 @@
 #include <set>
 #include <unordered_map>
 #include <vector>
+
+class QPainter;
 
 namespace velk::xl::detail {
 
@@ -152,22 +159,99 @@ struct ColData {
     uint32_t style = 0;
 };
 
-// What the clipboard holds after a copy: the source rows or cells as they were.
+struct SheetData;
+
+// A range of cells of a sheet of the workbook, as a chart's series refers to it. The sheet is
+// held weakly: a chart whose data sheet was deleted still knows that it was, and says so.
+struct SheetRef {
+    std::weak_ptr<SheetData> sheet;
+    Rect rect;
+};
+
+// One series of a chart: its values, categories and name are ranges read when the chart is
+// drawn or saved, so that a chart follows its cells.
+struct ChartSeries {
+    std::optional<SheetRef> values;  // none for a series added empty
+    std::optional<SheetRef> categories;
+    std::optional<SheetRef> nameRef;
+    QString name;               // a literal name, used when there is no name range
+    uint32_t fill = kAuto;      // kAuto: the theme's colour for the series' place
+    bool labelsOutsideEnd = false;
+};
+
+struct ChartData {
+    int type = 51;  // xlColumnClustered, the only type the engine draws
+    std::vector<ChartSeries> series;
+    bool hasLegend = true;
+    bool hasTitle = false;
+    QString title;  // empty: the spreadsheet's automatic title
+};
+
+// A freeform outline: a start point and segments, in points from the top-left corner of the
+// box it was built in (`box`); drawn scaled from that box to the drawing's size.
+struct FreeformPath {
+    struct Node {
+        bool curve = false;
+        QPointF control1, control2, end;
+    };
+    QPointF start;
+    std::vector<Node> nodes;
+    QSizeF box;
+};
+
+// A drawing rendered as a PNG picture, with its size in pixels and its resolution.
+struct RenderedPicture {
+    QByteArray png;
+    QSize pixels;
+    int dotsPerMeter = 0;
+};
+
+// Pictures are kept as PNG of this resolution (96 pixels an inch).
+constexpr int kPictureDotsPerMeter = 3780;
+
+struct PictureData {
+    QByteArray bytes;  // PNG, kPictureDotsPerMeter
+    QSize pixels;
+};
+
+// Pictures, shapes and charts anchored to cells: the top-left corner lies `offsetX`, `offsetY`
+// points inside the cell (row, col), and the drawing keeps its size in points, so that row and
+// column insertions above or to the left move it with its cell.
+struct Drawing {
+    enum Kind : uint8_t { AutoShape, Freeform, Picture, Chart };
+    Kind kind = AutoShape;
+    int id = 0;  // unique in its sheet; handles find their drawing by it
+    QString name;
+    int row = 1, col = 1;
+    double offsetX = 0, offsetY = 0, width = 0, height = 0;
+    int autoShapeType = 0;
+    bool fillVisible = true;
+    uint32_t fillColor = 0;
+    double fillTransparency = 0;
+    bool lineVisible = true;
+    uint32_t lineColor = 0;
+    double lineWeight = 1;
+    std::shared_ptr<const FreeformPath> path;      // shared by copies: it never changes
+    std::shared_ptr<const PictureData> picture;    // likewise
+    std::shared_ptr<ChartData> chart;              // each copy owns its own
+};
+
+// A copy that owns its own chart data.
+Drawing cloneDrawing(const Drawing& d);
+
+// What the clipboard holds after a copy: the source rows or cells as they were, with the
+// drawings anchored inside them; or, after a copy of shapes, those shapes alone.
 struct Clip {
     Rect source;
     bool wholeRows = false, wholeColumns = false;
+    bool shapesOnly = false;
     std::shared_ptr<const StyleTable> styles;  // snapshot owner of the style numbers
     std::vector<RowData> rows;                 // one per source row, columns rebased to 1
     std::vector<Rect> merges;                  // rebased to the source's top-left
     std::vector<ColData> columns;              // for whole columns
-};
-
-// Room for pictures, shapes and charts anchored to cells: the insertions move them with
-// their cells. Nothing builds them yet.
-struct Drawing {
-    int row = 1, col = 1;
-    double offsetX = 0, offsetY = 0, width = 0, height = 0;
-    QString name;
+    // Anchors rebased to the source's top-left (row and column 1); for shapes alone, the
+    // offsets are points from the top-left corner of the copied shapes' box.
+    std::vector<Drawing> drawings;
 };
 
 struct PageSetupData {
@@ -194,7 +278,9 @@ struct SheetData {
     std::vector<Rect> merges;
     std::set<int> pageBreaks;   // rows that start a new printed page
     PageSetupData page;
-    std::vector<Drawing> drawings;
+    std::vector<Drawing> drawings;  // in stacking order, the last on top
+    int drawingCounter = 0;         // numbers the default names ("Cross 1", "Chart 2", ...)
+    std::vector<int> selectedDrawings;  // ids; empty when the selection is cells
     bool displayGridlines = true;
     std::vector<Rect> selection{Rect{}};
     int activeRow = 1, activeCol = 1;
@@ -215,6 +301,8 @@ struct SheetData {
     int lastRowInColumn(int c) const;
     // The spreadsheet's end-of-block move from (r, c) in direction xlUp/xlDown/xlToLeft/xlToRight.
     std::pair<int, int> end(int r, int c, int direction) const;
+    Drawing* drawing(int id);
+    const Drawing* drawing(int id) const;
 };
 
 struct AppData;
@@ -244,6 +332,9 @@ struct AppData {
     int bookCounter = 0;
     QChar decimalSeparator = QLatin1Char(','), groupSeparator = QLatin1Char('.');
     std::optional<Clip> clipboard;
+    // Pictures of shapes and outlines as saved, by what they show: the same outline on several
+    // sheets, or saved several times in a run, is rendered once.
+    std::unordered_map<QByteArray, RenderedPicture> renderedDrawings;
 };
 
 // ---- colours ------------------------------------------------------------------------------
@@ -270,6 +361,55 @@ double fittedRowHeight(const FontSpec& f);
 // A row's height: its own, else the tallest font among its cells, at least the standard.
 double effectiveRowHeight(const SheetData& s, int r);
 
+// ---- positions in points, from the top-left corner of the sheet ------------------------------
+// Column lefts and row tops worked out once, for many look-ups: the file writer and the PDF
+// place every drawing of a sheet through one.
+class SheetGrid {
+public:
+    explicit SheetGrid(const SheetData& s);
+    double columnLeft(int c) const;
+    double rowTop(int r) const;
+    std::pair<int, double> columnAt(double x) const;
+    std::pair<int, double> rowAt(double y) const;
+    QRectF rect(const Drawing& d) const;
+
+private:
+    std::vector<double> lefts_, tops_;  // [i]: left of column i + 1, top of row i + 1
+    double standardWidth_ = 0, standardHeight_ = 0;
+};
+double columnWidthPoints(const SheetData& s, int c);
+double columnLeft(const SheetData& s, int c);  // left edge of column c
+double rowTop(const SheetData& s, int r);      // top edge of row r
+// The cell holding the point `x` (columns) or `y` (rows), and the point's offset inside it.
+std::pair<int, double> columnAt(const SheetData& s, double x);
+std::pair<int, double> rowAt(const SheetData& s, double y);
+// The drawing's rectangle in sheet points.
+QRectF drawingRect(const SheetData& s, const Drawing& d);
+// Anchors the drawing so that its top-left corner lies at `x`, `y` (points).
+void placeDrawing(const SheetData& s, Drawing& d, double x, double y);
+// A drawing added to the sheet on top of the others: it gets the sheet's next id and, when
+// `namePrefix` is not empty, the default name "<prefix> <n>".
+Drawing& addDrawing(SheetData& s, Drawing d, const QString& namePrefix);
+QString drawingWord(const Drawing& d);  // "Cross", "Freeform", "Picture", "Chart"
+
+// ---- how drawings look ------------------------------------------------------------------------
+// The free font that stands in for a font the workbook names.
+QString physicalFamily(const QString& name);
+// Why a chart cannot be saved (a data sheet deleted), or an empty text.
+QString chartRefProblem(const ChartData& chart, const BookData* book);
+std::vector<double> seriesValues(const ChartSeries& series);  // text and empty cells count 0
+QStringList seriesCategories(const ChartData& chart);         // as the cells show them
+QString seriesName(const ChartSeries& series, int index);
+uint32_t seriesColor(const ChartSeries& series, int index);
+QString chartTitleText(const ChartData& chart);
+// What a drawing's line reaches beyond its rectangle, in points.
+double drawingMargin(const Drawing& d);
+// Paints the drawing with its top-left corner at the painter's origin, one unit a point.
+void paintDrawing(QPainter& p, const Drawing& d, QChar decimal);
+// The drawing as a PNG picture of its rectangle grown by drawingMargin on every side; empty
+// when it cannot be rendered.
+RenderedPicture drawingPng(const Drawing& d, QChar decimal);
+
 // ---- operations ----------------------------------------------------------------------------
 // Rewrites the style of every cell of `rect` through `change` (one call per distinct style).
 // Whole columns and whole rows change the column or row style and the cells they hold.
@@ -291,7 +431,19 @@ bool insertCellsRight(SheetData& s, const Rect& rect);
 
 Clip copyToClip(const SheetData& s, const Rect& rect);
 void pasteClip(SheetData& s, const Clip& clip, int row, int col);
+// Copied shapes with the top-left corner of their box on the corner of cell (row, col);
+// returns the ids of the new drawings.
+std::vector<int> pasteShapes(SheetData& s, const Clip& clip, int row, int col);
+// Moves `source` of `from` (values, formats, merges, drawings) to `to` with its top-left cell
+// at (row, col); the source is left empty. False when a merged area is cut.
+bool cutCells(SheetData& from, const Rect& source, SheetData& to, int row, int col);
 void clearContents(SheetData& s, const Rect& rect);
+
+// ---- failures, raised as SpreadsheetError -------------------------------------------------------
+[[noreturn]] void fail(const QString& why);        // 1004, the spreadsheet's refusal
+[[noreturn]] void outOfRange(const QString& why);  // 9
+[[noreturn]] void notSet();                        // 91
+[[noreturn]] void gone(int number);                // deleted, closed or quit
 
 // ---- files --------------------------------------------------------------------------------
 // Writes the workbook as .xlsx; empty string on success, else what went wrong.

@@ -43,11 +43,15 @@ Paper paperFor(int xlPaper)
     }
 }
 
+}  // namespace
+
 // The metric-compatible free fonts stand in for the ones the workbooks name.
 QString physicalFamily(const QString& name)
 {
     return famigliaFisica(name);
 }
+
+namespace {
 
 int sideRank(uint8_t style)
 {
@@ -108,6 +112,7 @@ private:
     void fills(QPainter& p, const Rect& page);
     void texts(QPainter& p, const Rect& page);
     void borders(QPainter& p, const Rect& page);
+    void drawings(QPainter& p, const Rect& page);
     void text(QPainter& p, int r, int c, const Cell& cl, const Rect& page, QRectF cellRect,
               bool merged);
     void line(QPainter& p, const Side& s, QPointF a, QPointF b);
@@ -214,6 +219,7 @@ void Renderer::drawPage(QPainter& p, const Page& page, QPointF origin)
     fills(p, r);
     texts(p, r);
     borders(p, r);
+    drawings(p, r);
     p.restore();
 }
 
@@ -470,8 +476,10 @@ void Renderer::borders(QPainter& p, const Rect& page)
         for (int c = page.c1; c <= page.c2 + 1; ++c) {
             Side e;
             if (c <= page.c2 && !(r > 1 && sameMerge(r - 1, c, r, c))) {
-                const Side below = r <= kMaxRows ? style(r, c).top : Side{};
-                const Side above = r > 1 ? style(r - 1, c).bottom : Side{};
+                // A border belongs to the page of its row: the next page's first top line is
+                // not this page's last, nor the previous page's last bottom line this one's first.
+                const Side below = r <= kMaxRows && r <= page.r2 ? style(r, c).top : Side{};
+                const Side above = r > 1 && r > page.r1 ? style(r - 1, c).bottom : Side{};
                 e = stronger(above, below);
             }
             if (!(e == run)) {
@@ -489,8 +497,8 @@ void Renderer::borders(QPainter& p, const Rect& page)
         for (int r = page.r1; r <= page.r2 + 1; ++r) {
             Side e;
             if (r <= page.r2 && !(c > 1 && sameMerge(r, c - 1, r, c))) {
-                const Side right = style(r, c).left;
-                const Side left = c > 1 ? style(r, c - 1).right : Side{};
+                const Side right = c <= page.c2 ? style(r, c).left : Side{};
+                const Side left = c > 1 && c > page.c1 ? style(r, c - 1).right : Side{};
                 e = stronger(left, right);
             }
             if (!(e == run)) {
@@ -499,6 +507,22 @@ void Renderer::borders(QPainter& p, const Rect& page)
                 runStart = y(r);
             }
         }
+    }
+}
+
+// Drawings over the cells, clipped to the page, as vectors.
+void Renderer::drawings(QPainter& p, const Rect& page)
+{
+    const QRectF band(pageLeft_, pageTop_, bandWidth(page), bandHeight(page));
+    for (const Drawing& d : s_.drawings) {
+        const QRectF r(x(d.col) + d.offsetX, y(d.row) + d.offsetY, d.width, d.height);
+        const double m = drawingMargin(d);
+        if (!r.adjusted(-m, -m, m, m).intersects(band)) continue;
+        p.save();
+        p.translate(origin_.x() + r.left() * k_, origin_.y() + r.top() * k_);
+        p.scale(k_, k_);
+        paintDrawing(p, d, decimal_);
+        p.restore();
     }
 }
 
@@ -562,7 +586,16 @@ HeaderText expandCodes(const QString& in, int page, int pages, const QString& sh
 QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas, const QString& title)
 {
     const PageSetupData& ps = s.page;
-    const int lastRow = s.lastUsedRow(), lastCol = s.lastUsedCol();
+    int lastRow = s.lastUsedRow(), lastCol = s.lastUsedCol();
+    // Without a print area the drawings print too, wherever they lie.
+    if (!s.drawings.empty()) {
+        const SheetGrid grid(s);
+        for (const Drawing& d : s.drawings) {
+            const QRectF r = grid.rect(d);
+            lastRow = std::max(lastRow, grid.rowAt(std::max(r.top(), r.bottom() - 0.01)).first);
+            lastCol = std::max(lastCol, grid.columnAt(std::max(r.left(), r.right() - 0.01)).first);
+        }
+    }
     std::vector<Rect> areas;
     if (!ignorePrintAreas && !ps.printArea.empty()) {
         for (Rect a : ps.printArea) {
@@ -576,6 +609,10 @@ QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas,
     if (areas.empty()) return QStringLiteral("the sheet \"%1\" has nothing to print").arg(s.name);
 
     int maxRow = 1, maxCol = 1;
+    for (const Drawing& d : s.drawings) {
+        maxRow = std::max(maxRow, d.row + 1);
+        maxCol = std::max(maxCol, d.col + 1);
+    }
     for (const Rect& a : areas) {
         maxRow = std::max(maxRow, a.r2 + 1);
         maxCol = std::max(maxCol, a.c2 + 1);

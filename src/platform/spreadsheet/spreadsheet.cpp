@@ -29,29 +29,38 @@ SpreadsheetError::SpreadsheetError(int number, const QString& description)
 {
 }
 
-namespace {
+namespace detail {
 
-[[noreturn]] void fail(const QString& why)
+void fail(const QString& why)
 {
     throw SpreadsheetError(errors::spreadsheetFailure, why);
 }
 
-[[noreturn]] void outOfRange(const QString& why)
+void outOfRange(const QString& why)
 {
     throw SpreadsheetError(errors::subscriptOutOfRange, why);
 }
 
-[[noreturn]] void notSet()
+void notSet()
 {
     throw SpreadsheetError(errors::objectNotSet, QStringLiteral("object variable not set"));
 }
 
-[[noreturn]] void gone(int number)
+void gone(int number)
 {
     throw SpreadsheetError(number, number == errors::applicationGone
                                        ? QStringLiteral("the application has quit")
                                        : QStringLiteral("the object has been deleted or closed"));
 }
+
+}  // namespace detail
+
+using detail::fail;
+using detail::gone;
+using detail::notSet;
+using detail::outOfRange;
+
+namespace {
 
 std::vector<Rect> parseOrFail(const QString& address)
 {
@@ -543,6 +552,7 @@ void Range::select() const
     s.selection = *areas_;
     s.activeRow = areas_->front().r1;
     s.activeCol = areas_->front().c1;
+    s.selectedDrawings.clear();
 }
 
 void Range::activate() const
@@ -557,6 +567,7 @@ void Range::activate() const
                     fail(QStringLiteral("a cell can be activated only on the active sheet"));
                 s.activeRow = f.r1;
                 s.activeCol = f.c1;
+                s.selectedDrawings.clear();
                 return;
             }
     }
@@ -1334,6 +1345,12 @@ bool Worksheet::displayGridlines() const
 void Worksheet::paste()
 {
     SheetData& s = data();
+    // Shapes land on the active cell, cells on the selection.
+    const AppData& app = *s.book->app;
+    if (app.clipboard && app.clipboard->shapesOnly) {
+        paste(Range(sheet_, {Rect{s.activeRow, s.activeCol, s.activeRow, s.activeCol}}));
+        return;
+    }
     paste(Range(sheet_, s.selection));
 }
 
@@ -1345,6 +1362,12 @@ void Worksheet::paste(const Range& destination)
     const detail::Clip& clip = *app.clipboard;
     const Rect& to = destination.first();
     if (destination.sheet_ != sheet_) fail(QStringLiteral("paste onto another sheet's range"));
+    if (clip.shapesOnly) {
+        const std::vector<int> ids = detail::pasteShapes(s, clip, to.r1, to.c1);
+        if (s.book->sheets[size_t(s.book->active)] == sheet_) s.selectedDrawings = ids;
+        s.book->saved = false;
+        return;
+    }
     if (clip.wholeRows && to.c1 != 1) fail(QStringLiteral("whole rows paste only into column A"));
     if (clip.wholeColumns && to.r1 != 1) fail(QStringLiteral("whole columns paste only into row 1"));
     detail::pasteClip(s, clip, to.r1, to.c1);

@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "platform/spreadsheet/constants.h"
+#include "platform/spreadsheet/drawings.h"
 
 namespace velk::xl {
 
@@ -155,6 +156,16 @@ public:
     // To the application's clipboard, for a later Worksheet::paste; or straight to a cell.
     void copy() const;
     void copy(const Range& destination) const;
+    // Moves the cells (values, formats, merged areas and the drawings anchored in them) so
+    // that their top-left cell lands on the destination's; the source is left empty. The
+    // clipboard is not touched. 1004 when a merged area lies partly inside.
+    void cut(const Range& destination) const;
+
+    // Position and size in points, from the sheet's column widths and row heights.
+    double left() const;
+    double top() const;
+    double width() const;
+    double height() const;
 
     void select() const;    // the sheet must be the active one
     void activate() const;  // a cell inside the selection becomes the active cell
@@ -169,6 +180,9 @@ private:
     friend class Border;
     friend class Characters;
     friend class HPageBreaks;
+    friend class Shape;
+    friend class Series;
+    friend class Chart;
     Range(std::shared_ptr<detail::SheetData> sheet, std::vector<detail::Rect> areas);
     detail::SheetData& sheet() const;
     const detail::Rect& first() const;
@@ -391,8 +405,12 @@ public:
     PageSetup pageSetup() const;
     HPageBreaks hPageBreaks() const;
     bool displayGridlines() const;
+    Shapes shapes() const;
+    ChartObjects chartObjects() const;
 
-    // Pastes the clipboard at this sheet's selection, or at `destination`.
+    // Pastes the clipboard at this sheet's selection, or at `destination`. Copied shapes land
+    // with their top-left corner on the active cell (or the destination's first cell) and
+    // become the selection.
     void paste();
     void paste(const Range& destination);
 
@@ -410,6 +428,7 @@ private:
     friend class Range;
     friend class Application;
     friend class Window;
+    friend class Shape;
     explicit Worksheet(std::shared_ptr<detail::SheetData> sheet) : sheet_(std::move(sheet)) {}
     detail::SheetData& data() const;
     std::shared_ptr<detail::SheetData> sheet_;
@@ -507,6 +526,8 @@ public:
     Worksheet activeSheet() const;
     Range activeCell() const;
     Range selection() const;
+    // The drawings selected on the active sheet; count 0 when the selection is cells.
+    ShapeRange selectedShapes() const;
     Window activeWindow() const;
     Sheets sheets() const;  // of the active workbook
 

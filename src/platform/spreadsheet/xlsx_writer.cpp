@@ -1,5 +1,6 @@
 // Saving a workbook as .xlsx through libxlsxwriter.
 
+#include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
@@ -38,9 +39,69 @@ double widthForWriter(double chars, const FontSpec& standard)
     return std::round(fileWidth * 7) / 12.0;
 }
 
+// libxlsxwriter places a drawing by its own reckoning of column and row pixels (seven pixels a
+// character, whatever the standard font), while the spreadsheet shows the columns in the pixels
+// of the workbook's standard font. The offset and size handed over are the ones that make its
+// first and last cells, and the offsets in them, come out where the drawing's corners lie.
+class WriterGeometry {
+public:
+    WriterGeometry(const SheetData& s, double standardHeight) : s_(s), grid_(s), standardHeight_(standardHeight) {}
+
+    double columnPixels(int c) const
+    {
+        const ColData* cd = s_.col(c);
+        if (!cd || (cd->width < 0 && !cd->styled)) return LXW_DEF_COL_WIDTH_PIXELS;
+        const double w = cd->width >= 0 ? widthForWriter(cd->width, s_.styles().fontAt(0)) : LXW_DEF_COL_WIDTH;
+        if (w <= 0) return 0;
+        if (w < 1) return uint32_t(w * 12 + 0.5);
+        return uint32_t(w * 7 + 0.5) + 5;
+    }
+
+    double rowPixels(int r) const
+    {
+        // Every row of the model was given its height (see sheet()), the others are standard.
+        if (s_.rows.count(r)) return uint32_t(4.0 / 3.0 * effectiveRowHeight(s_, r));
+        return uint32_t(4.0 / 3.0 * standardHeight_);
+    }
+
+    struct Placement {
+        int row = 0, col = 0;        // 0-based, of the top-left corner
+        int32_t x = 0, y = 0;        // pixels into that cell
+        double width = 0, height = 0;  // pixels as the writer counts them
+    };
+
+    // The rectangle, in sheet points, as the writer must be told it.
+    Placement place(const QRectF& r) const
+    {
+        Placement p;
+        const auto [c1, x1] = grid_.columnAt(r.left());
+        const auto [c2, x2] = grid_.columnAt(r.right());
+        const auto [r1, y1] = grid_.rowAt(r.top());
+        const auto [r2, y2] = grid_.rowAt(r.bottom());
+        p.col = c1 - 1;
+        p.row = r1 - 1;
+        p.x = int32_t(std::clamp(std::lround(x1 * 4 / 3), 0L, std::max(0L, long(columnPixels(c1)) - 1)));
+        p.y = int32_t(std::clamp(std::lround(y1 * 4 / 3), 0L, std::max(0L, long(rowPixels(r1)) - 1)));
+        double w = std::min(x2 * 4 / 3, std::max(0.0, columnPixels(c2) - 0.01)) - p.x;
+        for (int c = c1; c < c2; ++c) w += columnPixels(c);  // a drawing spans a few columns
+        double h = std::min(y2 * 4 / 3, std::max(0.0, rowPixels(r2) - 0.01)) - p.y;
+        for (int rr = r1; rr < r2; ++rr) h += rowPixels(rr);
+        p.width = w;
+        p.height = h;
+        return p;
+    }
+
+    const SheetGrid& grid() const { return grid_; }
+
+private:
+    const SheetData& s_;
+    SheetGrid grid_;
+    double standardHeight_;
+};
+
 class Writer {
 public:
-    Writer(const BookData& book, lxw_workbook* wb) : t_(*book.styles), wb_(wb)
+    Writer(const BookData& book, lxw_workbook* wb) : book_(book), t_(*book.styles), wb_(wb)
     {
         formats_.assign(t_.styleCount(), nullptr);
     }
@@ -48,14 +109,24 @@ public:
     QString sheet(const SheetData& s, bool active);
 
 private:
+    QString drawings(lxw_worksheet* ws, const SheetData& s, double standardHeight);
+    QString picture(lxw_worksheet* ws, const SheetData& s, const Drawing& d, const WriterGeometry& g);
+    QString chart(lxw_worksheet* ws, const SheetData& s, const Drawing& d, const WriterGeometry& g);
+    const RenderedPicture& rendered(const Drawing& d);
+
     lxw_format* format(uint32_t style);
     lxw_format* fontFormat(uint32_t font);
     void applyFont(lxw_format* f, const FontSpec& font);
     lxw_format* styleWithFont(uint32_t style, uint32_t font);
 
+    const BookData& book_;
     const StyleTable& t_;
     lxw_workbook* wb_;
     std::vector<lxw_format*> formats_;
+    // The writer reads the pictures' bytes when the workbook is closed: they live till then.
+    std::vector<QByteArray> keep_;
+    std::vector<QByteArray> names_;
+    RenderedPicture scratch_;
     std::unordered_map<uint32_t, lxw_format*> fontFormats_;
     std::unordered_map<uint64_t, lxw_format*> singleRunFormats_;
 };
@@ -175,7 +246,9 @@ QString Writer::sheet(const SheetData& s, bool active)
     for (const auto& [r, row] : s.rows) {
         const lxw_row_t rr = lxw_row_t(r - 1);
         const double h = effectiveRowHeight(s, r);
-        if (row.height >= 0 || row.styled || h != standardHeight) {
+        // On a sheet with drawings every row is given its height, so that the writer, which
+        // places them, counts each row as the sheet shows it.
+        if (row.height >= 0 || row.styled || h != standardHeight || !s.drawings.empty()) {
             // The library leaves out a height equal to its own default of 15 points, which
             // is not the default of a sheet in a smaller font: the next double keeps it in
             // the file, written as "15".
@@ -274,6 +347,8 @@ QString Writer::sheet(const SheetData& s, bool active)
                 .arg(s.name, QString::fromUtf8(lxw_strerror(e)));
     }
 
+    if (const QString e = drawings(ws, s, standardHeight); !e.isEmpty()) return e;
+
     if (!s.displayGridlines) worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
     if (!s.selection.empty()) {
         const Rect& sel = s.selection.front();
@@ -281,6 +356,153 @@ QString Writer::sheet(const SheetData& s, bool active)
                                 lxw_row_t(sel.r2 - 1), lxw_col_t(sel.c2 - 1));
     }
     if (active) worksheet_activate(ws);
+    return {};
+}
+
+// A new chart's size in the writer's pixels.
+constexpr double kChartWidth = 480, kChartHeight = 288;
+
+bool chartIsEmpty(const ChartData& c)
+{
+    return std::none_of(c.series.begin(), c.series.end(), [](const ChartSeries& se) { return se.values.has_value(); });
+}
+
+QString drawingError(const SheetData& s, const Drawing& d, const QString& why)
+{
+    return QStringLiteral("the drawing \"%1\" of the sheet \"%2\" cannot be saved: %3").arg(d.name, s.name, why);
+}
+
+QString Writer::drawings(lxw_worksheet* ws, const SheetData& s, double standardHeight)
+{
+    const WriterGeometry g(s, standardHeight);
+    for (const Drawing& d : s.drawings) {
+        if (!(d.width > 0 && d.height > 0)) continue;  // nothing to see
+        const QString e = d.kind == Drawing::Chart && d.chart && !chartIsEmpty(*d.chart)
+                              ? chart(ws, s, d, g)
+                              : picture(ws, s, d, g);
+        if (!e.isEmpty()) return e;
+    }
+    return {};
+}
+
+// Shapes and outlines look the same wherever they stand: each is rendered once for all the
+// saves of the application's run.
+const RenderedPicture& Writer::rendered(const Drawing& d)
+{
+    const QChar decimal = book_.app ? book_.app->decimalSeparator : QLatin1Char(',');
+    if (d.kind == Drawing::Chart || !book_.app) return scratch_ = drawingPng(d, decimal);
+    QByteArray key;
+    {
+        QDataStream k(&key, QIODevice::WriteOnly);
+        k << int(d.kind) << d.autoShapeType << d.width << d.height << d.fillVisible << d.fillColor
+          << d.fillTransparency << d.lineVisible << d.lineColor << d.lineWeight;
+        if (d.path) {
+            k << d.path->start << d.path->box;
+            for (const auto& n : d.path->nodes) k << n.curve << n.control1 << n.control2 << n.end;
+        }
+        if (d.picture) k << quint64(qHash(d.picture->bytes)) << qint64(d.picture->bytes.size());
+    }
+    auto& cache = book_.app->renderedDrawings;
+    const auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    if (cache.size() >= 64) cache.clear();
+    return cache.emplace(key, drawingPng(d, decimal)).first->second;
+}
+
+QString Writer::picture(lxw_worksheet* ws, const SheetData& s, const Drawing& d, const WriterGeometry& g)
+{
+    QByteArray bytes;
+    QSize pixels;
+    int dpm = kPictureDotsPerMeter;
+    const double m = drawingMargin(d);
+    if (d.kind == Drawing::Picture && d.picture) {
+        bytes = d.picture->bytes;
+        pixels = d.picture->pixels;
+    } else {
+        const RenderedPicture& r = rendered(d);
+        bytes = r.png;
+        pixels = r.pixels;
+        dpm = r.dotsPerMeter;
+    }
+    if (bytes.isEmpty() || pixels.isEmpty() || dpm <= 0) return drawingError(s, d, QStringLiteral("it cannot be drawn"));
+    QRectF r = g.grid().rect(d).adjusted(-m, -m, m, m);
+    r.setLeft(std::max(0.0, r.left()));
+    r.setTop(std::max(0.0, r.top()));
+    const WriterGeometry::Placement p = g.place(r);
+    // The writer sizes a picture by its pixels at its resolution, 96 pixels an inch.
+    const double natural = 96.0 / (dpm * 0.0254);
+    keep_.push_back(bytes);
+    names_.push_back(d.name.toUtf8());
+    lxw_image_options o{};
+    o.x_offset = p.x;
+    o.y_offset = p.y;
+    o.x_scale = p.width / (pixels.width() * natural);
+    o.y_scale = p.height / (pixels.height() * natural);
+    o.description = names_.back().data();
+    const lxw_error e = worksheet_insert_image_buffer_opt(
+        ws, lxw_row_t(p.row), lxw_col_t(p.col), reinterpret_cast<const unsigned char*>(keep_.back().constData()),
+        size_t(keep_.back().size()), &o);
+    if (e != LXW_NO_ERROR) return drawingError(s, d, QString::fromUtf8(lxw_strerror(e)));
+    return {};
+}
+
+QString Writer::chart(lxw_worksheet* ws, const SheetData& s, const Drawing& d, const WriterGeometry& g)
+{
+    const ChartData& c = *d.chart;
+    if (const QString why = chartRefProblem(c, &book_); !why.isEmpty()) return drawingError(s, d, why);
+    lxw_chart* ch = workbook_add_chart(wb_, LXW_CHART_COLUMN);
+    if (!ch) return drawingError(s, d, QStringLiteral("no room for a chart"));
+    auto sheetName = [&](const SheetRef& ref) {
+        names_.push_back(ref.sheet.lock()->name.toUtf8());
+        return names_.back().constData();
+    };
+    for (size_t i = 0; i < c.series.size(); ++i) {
+        const ChartSeries& se = c.series[i];
+        if (!se.values) continue;
+        lxw_chart_series* series = chart_add_series(ch, nullptr, nullptr);
+        if (!series) return drawingError(s, d, QStringLiteral("no room for its series"));
+        const Rect& v = se.values->rect;
+        chart_series_set_values(series, sheetName(*se.values), lxw_row_t(v.r1 - 1), lxw_col_t(v.c1 - 1),
+                                lxw_row_t(v.r2 - 1), lxw_col_t(v.c2 - 1));
+        if (se.categories) {
+            const Rect& k = se.categories->rect;
+            chart_series_set_categories(series, sheetName(*se.categories), lxw_row_t(k.r1 - 1),
+                                        lxw_col_t(k.c1 - 1), lxw_row_t(k.r2 - 1), lxw_col_t(k.c2 - 1));
+        }
+        if (se.nameRef) {
+            const Rect& n = se.nameRef->rect;
+            chart_series_set_name_range(series, sheetName(*se.nameRef), lxw_row_t(n.r1 - 1), lxw_col_t(n.c1 - 1));
+        } else if (!se.name.isEmpty()) {
+            names_.push_back(se.name.toUtf8());
+            chart_series_set_name(series, names_.back().constData());
+        }
+        // The colours are written out, so that every reader shows the ones the PDF shows.
+        lxw_chart_fill fill{};
+        fill.color = seriesColor(se, int(i));
+        chart_series_set_fill(series, &fill);
+        if (se.labelsOutsideEnd) {
+            chart_series_set_labels(series);
+            chart_series_set_labels_position(series, LXW_CHART_LABEL_POSITION_OUTSIDE_END);
+        }
+    }
+    chart_set_series_gap(ch, 150);
+    if (!c.hasLegend) chart_legend_set_position(ch, LXW_CHART_LEGEND_NONE);
+    if (c.hasTitle) {
+        names_.push_back(chartTitleText(c).toUtf8());
+        chart_title_set_name(ch, names_.back().constData());
+    } else {
+        chart_title_off(ch);
+    }
+    const WriterGeometry::Placement p = g.place(g.grid().rect(d));
+    names_.push_back(d.name.toUtf8());
+    lxw_chart_options o{};
+    o.x_offset = p.x;
+    o.y_offset = p.y;
+    o.x_scale = p.width / kChartWidth;
+    o.y_scale = p.height / kChartHeight;
+    o.description = names_.back().data();
+    const lxw_error e = worksheet_insert_chart_opt(ws, lxw_row_t(p.row), lxw_col_t(p.col), ch, &o);
+    if (e != LXW_NO_ERROR) return drawingError(s, d, QString::fromUtf8(lxw_strerror(e)));
     return {};
 }
 
