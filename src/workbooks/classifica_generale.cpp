@@ -662,12 +662,8 @@ void Costruzione::overall()
 
     // The table moves down by X rows and three columns right: its title lands on D(X+3).
     app_.range(QStringLiteral("A3:K") + QString::number(x)).select();
-    Range origine = app_.selection();
-    const Range destinazione =
-        app_.range(QStringLiteral("D%1:N%2").arg(x + 3).arg(x + ultimaMese));
-    origine.copy(destinazione);
-    origine.unMerge();
-    origine.clearContents();
+    const Range destinazione = app_.range(QStringLiteral("D%1:N%2").arg(x + 3).arg(x + ultimaMese));
+    app_.selection().cut(destinazione);
     destinazione.select();
     app_.rows(QStringLiteral("%1:%1").arg(x + 3)).setRowHeight(25);
     app_.rows(QStringLiteral("%1:%1").arg(x + 4)).setRowHeight(20);

@@ -40,8 +40,8 @@ const LayoutColonne kColonneOverall{
 const LayoutCornice kCornice18{"A1:R4", "A4:R4"};
 const LayoutCornice kCornice11{"A1:K4", "A4:K4"};
 
-const LayoutBandiera kBandiera18{"A1:R1", "A1:C1", "P1:R1", "D1:O1"};
-const LayoutBandiera kBandiera11{"A1:K1", "A1:B1", "J1:K1", "C1:I1"};
+const LayoutBandiera kBandiera18{"A1:R1", "A1:C1", "P1:R1", "D1:O1", "Q1", 9.25};
+const LayoutBandiera kBandiera11{"A1:K1", "A1:B1", "J1:K1", "C1:I1", "J1", 26.25};
 
 constexpr long kBlu = -65536;         // the spreadsheet's Color of RGB(0, 0, 255)
 constexpr long kRossoTesto = -16776961;  // and of RGB(255, 0, 0)
@@ -319,12 +319,31 @@ void bandiera(Application& app, const LayoutBandiera& l, const QString& anno)
     riga.setIndentLevel(0);
     riga.setShrinkToFit(false);
     riga.setReadingOrder(xlContext);
-    // The national crosses over the red blocks are shapes, which this spreadsheet does not
-    // draw: the blocks stand without them.
-    for (const char* blocco : {l.rossoSinistra, l.rossoDestra}) {
-        app.range(t(blocco)).select();
-        riempiTinta(app.selection(), rgb(249, 71, 57));
-    }
+    app.range(t(l.rossoSinistra)).select();
+    riempiTinta(app.selection(), rgb(249, 71, 57));
+    // The white national cross over each red block. The banner acts on the cross it adds and
+    // on its copy, not on whatever drawing of the sheet bears the first cross's name: a sheet
+    // that holds drawings already, or a second banner, still gets its own two crosses.
+    Worksheet foglio = app.activeSheet();
+    Shape croce = foglio.shapes().addShape(msoShapeCross, 25.5, 10.5, 35.25, 32.25);
+    croce.select();
+    FillFormat riempimento = croce.fill();
+    riempimento.setVisible(msoTrue);
+    ColorFormat colore = riempimento.foreColor();
+    colore.setObjectThemeColor(msoThemeColorBackground1);
+    colore.setTintAndShade(0);
+    colore.setBrightness(0);
+    riempimento.setTransparency(0);
+    riempimento.solid();
+    croce.incrementLeft(10.5);
+    app.range(t(l.rossoDestra)).select();
+    riempiTinta(app.selection(), rgb(249, 71, 57));
+    croce.copy();
+    app.range(t(l.cellaCopia)).select();
+    foglio.paste();
+    ShapeRange copia = app.selectedShapes();
+    copia.incrementLeft(l.spostamentoCopia);
+    copia.incrementTop(9.75);
     app.range(t(l.titolo)).select();
     app.selection().setMergeCells(true);
     app.selection().interior().setColor(rgb(255, 255, 153));

@@ -61,12 +61,16 @@ struct CaratteriTitolo {
     std::vector<Carattere> tratti;
 };
 
-// Row 1: white and centred, a red block at each end, the banner text merged between them.
+// Row 1: white and centred, a red block at each end carrying a white cross, the banner text
+// merged between them. The second cross is a copy of the first, pasted at `cellaCopia` and
+// moved `spostamentoCopia` points right and 9.75 down.
 struct LayoutBandiera {
     const char* riga;
     const char* rossoSinistra;
     const char* rossoDestra;
     const char* titolo;
+    const char* cellaCopia;
+    double spostamentoCopia;
 };
 
 // The formats of one title row.
@@ -203,6 +207,7 @@ void scriviRighe(xl::Worksheet foglio, int primaRiga, const std::vector<QVariant
 // trophy, the warning in row 1 with the warning colours of rows 1 to 3.
 void titoloFoglio(xl::Application& app, xl::Worksheet foglio, const TipoFoglio& tipo, bool nonValida,
                   const QString& anno);
+// The banner of row 1 with its two crosses; A1 is left selected.
 void bandiera(xl::Application& app, const LayoutBandiera& l, const QString& anno);
 // Rows 2 to 4 with the title in row 2; `caratteri`: the title gets its lettering (the
 // single-band categories); `potenzaNazionale`: the title row of a home power-class sheet.

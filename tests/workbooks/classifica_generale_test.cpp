@@ -194,7 +194,15 @@ TEST(ClassificaGenerale, IFogliSingoliRilettiDaUnAltroProgramma)
         "footer [VELK 2024 - 1.2.3] [ Data contest = 2024.03.05] [pag. &P di &N]",
         // clang-format on
     };
-    confrontaRighe(foglio(righe, QStringLiteral("2HB-144")), attese2HB);
+    // The crosses of the banner are pictures anchored in the cells of their corners: the
+    // copies of the header rows carry their own.
+    QStringList fogli2HB = foglio(righe, QStringLiteral("2HB-144"));
+    QStringList croci;
+    for (const QString& r : fogli2HB)
+        if (r.startsWith(QLatin1String("picture "))) croci << r.section(QLatin1Char(' '), 3, 3);
+    fogli2HB.removeIf([](const QString& r) { return r.startsWith(QLatin1String("picture ")); });
+    confrontaRighe(fogli2HB, attese2HB);
+    EXPECT_EQ(croci, (QStringList{"B1", "Q1", "B67", "Q67", "B133", "Q133"}));
 
     const QStringList ec = foglio(righe, QStringLiteral("1EC-50M"));
     EXPECT_EQ(riga(ec, QStringLiteral("A3 ")),

@@ -167,3 +167,47 @@ TEST(PaginazioneGenerale, UnBloccoDiPagina)
     EXPECT_EQ(f.foglio.range(QStringLiteral("A70")).value().toString(), QStringLiteral("n°"));
     EXPECT_EQ(f.foglio.range(QStringLiteral("A65:P66")).borders(xlEdgeTop).lineStyle(), xlContinuous);
 }
+
+namespace {
+
+QString posizione(const Shape& s)
+{
+    return QStringLiteral("%1 %2 %3 %4x%5 %6")
+        .arg(s.name())
+        .arg(s.left(), 0, 'f', 2)
+        .arg(s.top(), 0, 'f', 2)
+        .arg(s.width(), 0, 'f', 2)
+        .arg(s.height(), 0, 'f', 2)
+        .arg(s.fill().foreColor().rgb());
+}
+
+}  // namespace
+
+TEST(BandieraGenerale, DueCrociBiancheSuiBlocchiRossi)
+{
+    Foglio f;
+    formatta_colonne_classifica(f.app, f.foglio);
+    // A drawing already bearing the first cross's name stays where it is.
+    Shape altra = f.foglio.shapes().addShape(msoShapeCross, 300, 300, 10, 10);
+    altra.setName(QStringLiteral("Cross 1"));
+    croce_svizzera(f.app, QStringLiteral("2024"));
+    croce_svizzera(f.app, QStringLiteral("2024"));
+    const Range q1 = f.foglio.range(QStringLiteral("Q1"));
+    const QString destra = QStringLiteral("%1 %2 35.25x32.25 16777215")
+                               .arg(q1.left() + 9.25, 0, 'f', 2)
+                               .arg(q1.top() + 9.75, 0, 'f', 2);
+    ASSERT_EQ(f.foglio.shapes().count(), 5);
+    QStringList croci;
+    for (int i = 1; i <= 5; ++i) croci << posizione(f.foglio.shapes().item(i));
+    // Each banner: its cross 10.5 points right of where it was added, and its copy at Q1.
+    EXPECT_EQ(croci[0], QStringLiteral("Cross 1 300.00 300.00 10.00x10.00 ") + QString::number(altra.fill().foreColor().rgb()));
+    for (int i : {1, 3}) {
+        EXPECT_TRUE(croci[i].endsWith(QStringLiteral(" 36.00 10.50 35.25x32.25 16777215"))) << croci[i].toStdString();
+        EXPECT_TRUE(croci[i + 1].endsWith(QLatin1Char(' ') + destra)) << croci[i + 1].toStdString();
+    }
+    EXPECT_EQ(f.app.selection().address(), QStringLiteral("$A$1"));
+    // The red blocks under them and the banner cell between.
+    EXPECT_EQ(f.foglio.range(QStringLiteral("C1")).interior().color(), rgb(249, 71, 57));
+    EXPECT_EQ(f.foglio.range(QStringLiteral("P1")).interior().color(), rgb(249, 71, 57));
+    EXPECT_EQ(f.foglio.range(QStringLiteral("D1:O1")).mergeArea().address(), QStringLiteral("$D$1:$O$1"));
+}
