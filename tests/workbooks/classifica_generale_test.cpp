@@ -119,6 +119,7 @@ TEST(ClassificaGenerale, IFogliSingoliRilettiDaUnAltroProgramma)
     b.classifica("57H", stazioni(QStringLiteral("57H"), 2));
     ASSERT_TRUE(b.esegui().terminata) << b.p.ui.texts().join('\n').toStdString();
     b.conserva(QStringLiteral("generale"));
+    daConvertireConLibreOffice(b.temporaneo());
     const QStringList righe = rileggiCartella(
         b.temporaneo(),
         QStringLiteral(R"({"2HB-144": ["A1", "D1", "P1", "A2", "A3", "A4", "R4", "A5", "B5", "C5", "D5", "E5", "F5",
@@ -352,4 +353,245 @@ TEST(ClassificaGenerale, ClassificheMancantiEFogliItaliani)
     EXPECT_EQ(b.avanzamento.barre, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 21, 22, 23,
                                                       25, 26, 27, 28, 29, 30, 31, 32, 30, 35, 36, 36}));
     EXPECT_EQ(b.avanzamento.copiate, (QStringList{QStringLiteral("1EC"), QStringLiteral("2EC_HP"), QStringLiteral("2EC_LP")}));
+}
+
+// ---- the microwave sheets and the overall -------------------------------------------------------------
+
+namespace {
+
+// Column A of "5HB-Single" of the temporary copy, as "row value" lines.
+QStringList colonnaSingle(const BancoGenerale& b)
+{
+    return rileggiColonna(b.temporaneo(), QStringLiteral("5HB-Single"), QStringLiteral("A"));
+}
+
+}  // namespace
+
+TEST(ClassificaGenerale, BandeCopiateOAccodateSu5hbSingle)
+{
+    SALTA_SENZA_PYTHON();
+    // The first band whose ranking exists comes whole, banner and contact row included;
+    // every later one from its title row, two empty rows below the one before.
+    const struct {
+        const char* nome;
+        std::vector<const char*> mancanti;
+        bool soloIntestazione57;
+        QStringList attese;
+    } casi[] = {
+        {"23H mancante", {"23H"}, false,
+         {"2 'Info VeLK: classifiche.velk@example.org'", "3 'Category  5HB - 5,7 GHz - March 2024'", "4 'n°'", "5 1",
+          "6 2", "9 'Category  5HB - 10  GHz - March 2024'", "10 'n°'", "11 1"}},
+        // The 10 GHz ranking is not valid: its warnings come with it.
+        {"23H e 57H mancanti", {"23H", "57H"}, false,
+         {"1 ' Classifica non valida. Controlli/Bonus non eseguiti a qualche call '",
+          "2 ' Classifica non valida al fine del trofeo VELK '", "3 'Category  5HB - 10  GHz - March 2024'", "4 'n°'",
+          "5 1"}},
+        {"sei mancanti", {"23H", "57H", "10H"}, false, {}},
+        {"57H di sola intestazione", {}, true,
+         {"2 'Info VeLK: classifiche.velk@example.org'", "3 'Category  5HB - 2,3 GHz - March 2024'", "4 'n°'", "5 1",
+          "6 2", "9 'Category  5HB - 5,7 GHz - March 2024'", "10 'n°'", "11 1",
+          "14 'Category  5HB - 10  GHz - March 2024'", "15 'n°'"}},
+    };
+    for (const auto& c : casi) {
+        BancoGenerale b;
+        scriviRighe(fileOverallMese(b.trofeo(), kMeseProva), QStringList());
+        QFile::remove(fileOverallMese(b.trofeo(), kMeseProva));
+        b.classifica("57H", c.soloIntestazione57 ? QStringList() : stazioni(QStringLiteral("57H"), 2));
+        for (const char* m : c.mancanti) b.togli(m);
+        ASSERT_TRUE(b.esegui().terminata) << c.nome;
+        QStringList letta = colonnaSingle(b);
+        // Only the blocks' first rows count here: the station rows below them are the bands'.
+        QStringList attese = c.attese;
+        letta = letta.mid(0, attese.size());
+        EXPECT_EQ(letta, attese) << c.nome;
+        for (const char* m : c.mancanti) EXPECT_EQ(b.esito.mancanti[QString::fromLatin1(m)], 1) << c.nome << m;
+    }
+}
+
+TEST(ClassificaGenerale, OverallDelMeseSu5hbMeseESu5hbSingle)
+{
+    SALTA_SENZA_PYTHON();
+    // X, the legend's row before the move, is m + 5 for m stations (6 with none): the table
+    // moves to D(X+3), its title, headings, stations and legend; "5HB-Single" takes them two
+    // rows below its last band.
+    for (const int m : {0, 1, 30}) {
+        BancoGenerale b;
+        scriviRighe(fileOverallMese(b.trofeo(), kMeseProva), testoOverall(m));
+        ASSERT_TRUE(b.esegui().terminata) << m;
+        const int x = m == 0 ? 6 : m + 5;
+        const QStringList d = rileggiColonna(b.temporaneo(), QStringLiteral("5HB-MESE"), QStringLiteral("D"));
+        QStringList attese = {QStringLiteral("%1 'Category  5HB - General Classification March 2024'").arg(x + 3),
+                              QStringLiteral("%1 'Pos'").arg(x + 4)};
+        // The first position always reads 1, whatever the file holds there.
+        if (m == 0) attese << QStringLiteral("%1 1").arg(x + 5);
+        for (int k = 1; k <= m; ++k) attese << QStringLiteral("%1 %2").arg(x + 4 + k).arg(k);
+        attese << QStringLiteral("%1 'multiplicative factor'").arg(m == 0 ? x + 3 + 3 : 2 * x);
+        EXPECT_EQ(d, attese) << m;
+        const QStringList fattori = rileggiColonna(b.temporaneo(), QStringLiteral("5HB-MESE"), QStringLiteral("M"));
+        EXPECT_EQ(fattori.value(fattori.size() - 1), QStringLiteral("%1 'X 10'").arg(m == 0 ? x + 3 + 3 : 2 * x)) << m;
+        // Rows 3 to X+2 of A to K are empty after the move; the contact line stays in row 2.
+        EXPECT_EQ(rileggiColonna(b.temporaneo(), QStringLiteral("5HB-MESE"), QStringLiteral("A")),
+                  QStringList{QStringLiteral("2 'Info VeLK: classifiche.velk@example.org'")})
+            << m;
+
+        // On "5HB-Single": the 23H sheet (rows 1 to 6) and the 10H one (9 to 11), then the
+        // table from row 14.
+        const QStringList s = rileggiColonna(b.temporaneo(), QStringLiteral("5HB-Single"), QStringLiteral("D"));
+        EXPECT_TRUE(s.contains(QStringLiteral("14 'Category  5HB - General Classification March 2024'")))
+            << m << s.join('\n').toStdString();
+        EXPECT_TRUE(s.contains(QStringLiteral("15 'Pos'"))) << m;
+        EXPECT_EQ(s.last(), QStringLiteral("%1 'multiplicative factor'").arg(m == 0 ? 17 : 16 + m)) << m;
+    }
+}
+
+TEST(ClassificaGenerale, IBlocchiDiVelkGenerale)
+{
+    SALTA_SENZA_PYTHON();
+    const struct {
+        const char* nome;
+        std::vector<const char*> mancanti;
+        QStringList inizio;  // the first rows of column A
+    } casi[] = {
+        // The blocks from row 3: 1HB (3 stations), two empty rows, 1EC (2), then each power
+        // class block after one empty row.
+        {"tutte", {},
+         {"2 'Info VeLK: classifiche.velk@example.org'", "3 'Category  1HB - 50  MHz - March 2024'", "4 'n°'", "5 1", "6 2",
+          "7 3", "10 'Category  1EC - 50  MHz - March 2024'", "11 'n°'", "12 1", "13 2",
+          "15 'Category    - 2HB 144 MHz High Power  - March 2024'"}},
+        {"1HB mancante", {"1HB"},
+         {"2 'Info VeLK: classifiche.velk@example.org'", "3 'Category  1EC - 50  MHz - March 2024'", "4 'n°'", "5 1", "6 2",
+          "8 'Category    - 2HB 144 MHz High Power  - March 2024'"}},
+        {"50 MHz mancante", {"1HB", "1EC"},
+         {"2 'Info VeLK: classifiche.velk@example.org'", "4 'Category    - 2HB 144 MHz High Power  - March 2024'"}},
+    };
+    for (const auto& c : casi) {
+        BancoGenerale b;
+        for (const char* m : c.mancanti) b.togli(m);
+        ASSERT_TRUE(b.esegui().terminata) << c.nome;
+        const QStringList a = rileggiColonna(b.cartella(), QStringLiteral("Velk Generale"), QStringLiteral("A"));
+        EXPECT_EQ(a.mid(0, c.inizio.size()), c.inizio) << c.nome;
+    }
+
+    // Without 4HB its block is left out and 4EC follows the 3EC power classes; without the
+    // 3HB ranking its power-class block is left out too.
+    BancoGenerale b;
+    b.classifica("4EC", stazioni(QStringLiteral("4EC"), 2));
+    b.togli("4HB");
+    b.togli("3HB");
+    ASSERT_TRUE(b.esegui().terminata);
+    QStringList titoli;
+    for (const QString& r : rileggiColonna(b.cartella(), QStringLiteral("Velk Generale"), QStringLiteral("A")))
+        if (r.contains(QStringLiteral("'Category"))) titoli << r.section(QLatin1Char(' '), 1);
+    EXPECT_EQ(titoli, (QStringList{"'Category  1HB - 50  MHz - March 2024'", "'Category  1EC - 50  MHz - March 2024'",
+                                   "'Category    - 2HB 144 MHz High Power  - March 2024'",
+                                   "'Category    - 2HB 144 MHz Low Power  - March 2024'",
+                                   "'Category    - 2EC 144 MHz High Power  - March 2024'",
+                                   "'Category    - 2EC 144 MHz Low Power  - March 2024'",
+                                   "'Category    - 3EC 432 MHz High Power  - March 2024'",
+                                   "'Category    - 3EC 432 MHz Low Power  - March 2024'",
+                                   "'Category  4EC - 1,3 GHz - March 2024'", "'Category  5HB - 2,3 GHz - March 2024'",
+                                   "'Category  5HB - 10  GHz - March 2024'"}));
+    EXPECT_FALSE(b.avanzamento.pronte.join(' ').contains(QStringLiteral("3HB_HP")));
+    EXPECT_TRUE(b.avanzamento.pronte.contains(QStringLiteral("4EC= 4EC Ready")));
+}
+
+TEST(ClassificaGenerale, PuliziaDeiFogli)
+{
+    SALTA_SENZA_PYTHON();
+    const struct {
+        bool c47, c76;
+        const char* fogli;
+    } casi[] = {{false, false, "sheets Velk Generale"},
+                {true, false, "sheets 5HB-47H,Velk Generale"},
+                {false, true, "sheets 5HB-76H,Velk Generale"},
+                {true, true, "sheets 5HB-47H,5HB-76H,Velk Generale"}};
+    for (const auto& c : casi) {
+        BancoGenerale b;
+        if (c.c47) b.classifica("47H", stazioni(QStringLiteral("47H"), 1));
+        if (c.c76) b.classifica("76H", stazioni(QStringLiteral("76H"), 1));
+        ASSERT_TRUE(b.esegui().terminata);
+        const QStringList r = rileggiCartella(b.cartella(), QStringLiteral("{}"));
+        ASSERT_GE(r.size(), 2);
+        EXPECT_EQ(r[0], QString::fromLatin1(c.fogli));
+        EXPECT_EQ(r[1], QStringLiteral("active ") + QString::fromLatin1(c.fogli).section(QLatin1Char(' '), 1).section(QLatin1Char(','), 0, 0));
+    }
+}
+
+TEST(ClassificaGenerale, UnGuastoNeiFogliUnitiPrendeLaViaDelFallimento)
+{
+    // A step of the 432 MHz member fails: its message, then the build's failure path; no PDF
+    // of the half-built sheet and no success.
+    BancoGenerale b;
+    b.avanzamento.guasto = QStringLiteral("3HB_HP");
+    const EsitoClassificaGenerale esito = b.esegui();
+    EXPECT_FALSE(esito.terminata);
+    const QStringList testi = b.p.ui.texts();
+    ASSERT_EQ(testi.size(), 3) << testi.join('\n').toStdString();
+    EXPECT_TRUE(testi[0].startsWith(QStringLiteral(" errore imprevisto numero: 91 nella linea : 9410 excel generale 432 ")));
+    EXPECT_EQ(testi[1], QStringLiteral(" Probabilmente ci sono delle istanze aperte di excel\r oppure il programma fa "
+                                       "riferimento a un foglio che non esiste.\r errore numero 91  riga 9410"));
+    EXPECT_TRUE(testi[2].startsWith(QStringLiteral(" ERRORE. \r file non terminato per errore imprevisto : \r \r \r \r Riga 9410 Errore 91\r File salvato in     : ")));
+    EXPECT_EQ(fileCheIniziano(b.p.path(), QStringLiteral("FILE_ ERRORE_Non_terminato_")).size(), 1);
+    EXPECT_FALSE(QFile::exists(b.p(QStringLiteral("VELK Classifica Generale Mese di marzo 2024.pdf"))));
+    EXPECT_FALSE(QFile::exists(b.cartella()));
+    EXPECT_FALSE(b.p.ui.anyContains(QStringLiteral("Procedure completed successfully")));
+}
+
+TEST(ClassificaGenerale, IlMeseInteroSuVelkGeneraleENelSuoPdf)
+{
+    SALTA_SENZA_PYTHON();
+    BancoGenerale b(false);
+    scriviMeseDiProva(b.trofeo(), false);
+    ASSERT_TRUE(b.esegui().terminata) << b.p.ui.texts().join('\n').toStdString();
+    b.conserva(QStringLiteral("generale-mese"));
+    daConvertireConLibreOffice(b.cartella());
+
+    // Every station of the month's files, in the order of the blocks: 1HB, 1EC, the power
+    // classes of 2HB, 2EC, 3HB and 3EC (high, then low), 4HB, 4EC, the microwave bands, then
+    // the overall table.
+    const auto calls = [&](const QString& codice, QChar classe = {}) {
+        QStringList righe, out;
+        if (leggiRighe(fileClassificaMensile(b.trofeo(), codice, kMeseProva), righe) != 0) return out;
+        for (const QString& r : righe.mid(1))
+            if (classe.isNull() || r.at(121) == classe) out << r.left(12).trimmed();
+        return out;
+    };
+    QStringList attese;
+    for (const char* c : {"1HB", "1EC"}) attese << calls(QString::fromLatin1(c));
+    for (const char* c : {"2HB", "2EC", "3HB", "3EC"})
+        for (const QChar classe : {QLatin1Char('H'), QLatin1Char('L')}) attese << calls(QString::fromLatin1(c), classe);
+    for (const char* c : {"4HB", "4EC", "23H", "57H", "10H", "24H", "47H", "76H"}) attese << calls(QString::fromLatin1(c));
+    const int stazioniDelleBande = int(attese.size());
+    QStringList overall;
+    ASSERT_EQ(leggiRighe(fileOverallMese(b.trofeo(), kMeseProva), overall), 0);
+    for (const QString& r : righeStazioniOverall(overall)) attese << r.mid(7, 12).trimmed();
+    ASSERT_GT(stazioniDelleBande, 20);
+
+    QStringList lette;
+    for (const QString& r : rileggiColonna(b.cartella(), QStringLiteral("Velk Generale"), QStringLiteral("B"))) {
+        const QString v = r.section(QLatin1Char(' '), 1).mid(1).chopped(1).trimmed();
+        if (v != QLatin1String("Call")) lette << v;
+    }
+    // The overall table stands three columns to the right: its calls in column E, from its title on.
+    bool overallIniziato = false;
+    const QStringList d = rileggiColonna(b.cartella(), QStringLiteral("Velk Generale"), QStringLiteral("D"));
+    const QString rigaTitolo = d.filter(QStringLiteral("General Classification")).value(0).section(QLatin1Char(' '), 0, 0);
+    ASSERT_FALSE(rigaTitolo.isEmpty());
+    for (const QString& r : rileggiColonna(b.cartella(), QStringLiteral("Velk Generale"), QStringLiteral("E"))) {
+        if (r.section(QLatin1Char(' '), 0, 0).toInt() > rigaTitolo.toInt()) overallIniziato = true;
+        const QString v = r.section(QLatin1Char(' '), 1).mid(1).chopped(1).trimmed();
+        if (overallIniziato && v != QLatin1String("Call")) lette << v;
+    }
+    EXPECT_EQ(lette, attese);
+
+    const QString testo = testoPdf(b.p(b.esito.pdf));
+    if (testo.isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+    qsizetype da = 0;
+    for (const QString& call : attese) {
+        const qsizetype dove = testo.indexOf(call, da);
+        EXPECT_GE(dove, 0) << call.toStdString() << " missing after position " << da;
+        if (dove >= 0) da = dove + call.size();
+    }
+    EXPECT_TRUE(testo.contains(QStringLiteral("VE.L.K.")));
+    EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("Category +1HB - 50 +MHz - March 2024"))));
 }

@@ -103,6 +103,7 @@ TEST(ClassificaSezioni, IlMeseRilettoDaUnAltroProgramma)
     const EsitoClassificaSezioni esito = b.esegui();
     ASSERT_TRUE(esito.terminata) << b.p.ui.texts().join(QLatin1Char('\n')).toStdString();
     b.conserva(QStringLiteral("sezioni.xlsx"));
+    daConvertireConLibreOffice(b.cartella());
     const QStringList righe = rileggiCartella(
         b.cartella(),
         QStringLiteral(R"({"Sezioni DUNO": ["A1", "A2", "A4", "A5", "B5", "D5", "E5", "G5", "A8", "P11", "S11", "P12",
@@ -229,6 +230,7 @@ TEST(ClassificaSezioni, SezioniDiMoltiPartecipantiEDettagliLunghi)
     meseLungo(b);
     ASSERT_TRUE(b.esegui().terminata) << b.p.ui.texts().join(QLatin1Char('\n')).toStdString();
     b.conserva(QStringLiteral("sezioni-lunghe.xlsx"));
+    daConvertireConLibreOffice(b.cartella());
     const QStringList righe = rileggiCartella(
         b.cartella(), QStringLiteral(R"({"Mensile": ["F5", "G5", "F6", "G6", "F7", "G7"],
                                          "Dettagli": ["P56", "U56", "P57", "P58", "P59", "P60", "P61", "P561", "P565"],

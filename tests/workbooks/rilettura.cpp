@@ -108,13 +108,31 @@ QStringList rileggiCartella(const QString& file, const QString& fogli, const QSt
 
 QStringList rileggiColonna(const QString& file, const QString& foglio, const QString& colonna)
 {
+    // The sheet's XML read straight from the file: a whole workbook through openpyxl, with
+    // its pictures, takes a second.
     const QString python = pythonConOpenpyxl();
     if (python.isEmpty()) return {};
     const QString script = QStringLiteral(R"PY(
-import sys, openpyxl
-ws = openpyxl.load_workbook(sys.argv[1])[%1]
-for c in ws[%2]:
-    if c.value is not None: print(c.row, repr(c.value))
+import sys, zipfile, posixpath, re
+from xml.etree import ElementTree as ET
+m = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
+r = "{http://schemas.openxmlformats.org/officeDocument/2006/relationships}"
+z = zipfile.ZipFile(sys.argv[1])
+testi = []
+if "xl/sharedStrings.xml" in z.namelist():
+    for si in ET.fromstring(z.read("xl/sharedStrings.xml")).findall(m + "si"):
+        testi.append("".join(t.text or "" for t in si.iter(m + "t")))
+rels = {e.get("Id"): e.get("Target") for e in ET.fromstring(z.read("xl/_rels/workbook.xml.rels"))}
+for sh in ET.fromstring(z.read("xl/workbook.xml")).find(m + "sheets"):
+    if sh.get("name") != %1: continue
+    parte = posixpath.normpath(posixpath.join("xl", rels[sh.get(r + "id")].lstrip("/").replace("xl/", "")))
+    for c in ET.fromstring(z.read(parte)).iter(m + "c"):
+        ref = re.match(r"([A-Z]+)(\d+)", c.get("r"))
+        if ref.group(1) != %2: continue
+        v = c.find(m + "v")
+        if v is None: continue
+        valore = testi[int(v.text)] if c.get("t") == "s" else (int(float(v.text)) if float(v.text).is_integer() else float(v.text))
+        print(ref.group(2), repr(valore))
 )PY")
                                .arg(QLatin1Char('"') + foglio + QLatin1Char('"'), QLatin1Char('"') + colonna + QLatin1Char('"'));
     return rileggiConPython(python, script, file);
