@@ -127,7 +127,8 @@ TEST(ClassificaGenerale, IFogliSingoliRilettiDaUnAltroProgramma)
                                         "G65", "A66", "A67", "A69", "A70", "A71", "G131", "A133", "A136", "A137"],
                            "1EC-50M": ["A2", "A3", "A4", "G7"],
                            "5HB-23H": ["A2", "A3", "A4"],
-                           "5HB-57H": ["A2", "A3", "A4"]})"),
+                           "5HB-57H": ["A2", "A3", "A4"],
+                           "2HB-HL": ["A3"], "3HB-HL": ["A3"]})"),
         QStringLiteral(R"({"2HB-144": [1, 2, 3, 4, 5, 67, 70, 250, 251]})"));
     ASSERT_FALSE(righe.isEmpty());
     EXPECT_EQ(righe[0], kPiano);
@@ -223,6 +224,9 @@ TEST(ClassificaGenerale, IFogliSingoliRilettiDaUnAltroProgramma)
         EXPECT_TRUE(riga(f, QStringLiteral("A4 ")).contains(QStringLiteral("| fill FFFFFFFF |"))) << banda;
         EXPECT_TRUE(riga(f, QStringLiteral("A2 ")).contains(QStringLiteral("'Info VeLK: "))) << banda;
     }
+    // Each power-class pair has its own category's contest date in its footer.
+    EXPECT_TRUE(riga(foglio(righe, QStringLiteral("2HB-HL")), QStringLiteral("footer")).contains(QStringLiteral("[ Data contest = 2024.03.05]")));
+    EXPECT_TRUE(riga(foglio(righe, QStringLiteral("3HB-HL")), QStringLiteral("footer")).contains(QStringLiteral("[ Data contest = 2024.??.??]")));
     EXPECT_TRUE(riga(foglio(righe, QStringLiteral("5HB-57H")), QStringLiteral("A3 "))
                     .contains(QStringLiteral("'Category  5HB - 5,7 GHz - March 2024'")));
 
@@ -542,8 +546,21 @@ TEST(ClassificaGenerale, IlMeseInteroSuVelkGeneraleENelSuoPdf)
     SALTA_SENZA_PYTHON();
     BancoGenerale b(false);
     scriviMeseDiProva(b.trofeo(), false);
+    scriviRighe(fileDataContest(b.trofeo(), QStringLiteral("1HB")), {QStringLiteral("1HB 240305")});
+    scriviRighe(fileDataContest(b.trofeo(), QStringLiteral("3HB")), {QStringLiteral("3HB 240312")});
     ASSERT_TRUE(b.esegui().terminata) << b.p.ui.texts().join('\n').toStdString();
     b.conserva(QStringLiteral("generale-mese"));
+    // Every stretch's progress: the power classes show 22 twice, the combined sheets end at
+    // 30 after 33 (no 4EC ranking, so no 34).
+    EXPECT_EQ(b.avanzamento.barre, (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                                      17, 18, 19, 20, 21, 22, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+                                                      32, 33, 30, 35, 36, 36}));
+    // The general sheet's page setup is made twice, the 3HB date last.
+    const QStringList pagina = rileggiCartella(b.cartella(), QStringLiteral(R"({"Velk Generale": ["A1", "A2"]})"));
+    EXPECT_EQ(riga(pagina, QStringLiteral("footer")),
+              QStringLiteral("footer [VELK 2024 - 1.2.3] [ Data contest = 2024.03.12] [pag. &P di &N]"));
+    EXPECT_EQ(riga(pagina, QStringLiteral("page")), QStringLiteral("page portrait zoom 78 centred True None gridlines False"));
+    EXPECT_TRUE(riga(pagina, QStringLiteral("A2 ")).startsWith(QStringLiteral("A2 str 'Info VeLK: classifiche.velk@example.org'")));
     daConvertireConLibreOffice(b.cartella());
 
     // Every station of the month's files, in the order of the blocks: 1HB, 1EC, the power
@@ -593,5 +610,66 @@ TEST(ClassificaGenerale, IlMeseInteroSuVelkGeneraleENelSuoPdf)
         if (dove >= 0) da = dove + call.size();
     }
     EXPECT_TRUE(testo.contains(QStringLiteral("VE.L.K.")));
+    EXPECT_EQ(croceBiancheSuRosso(b.p(b.esito.pdf)), QString());
     EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("Category +1HB - 50 +MHz - March 2024"))));
+}
+
+TEST(ClassificaGenerale, LaBandieraConLeCrociAncheSuiFogliDiBanda)
+{
+    // The band-ranking workbook's sheets carry the same banner: page 1 of its 144 MHz PDF.
+    BancoClassifica b;
+    ASSERT_TRUE(b.esegui().terminata);
+    const QString esito = croceBiancheSuRosso(b.p(QStringLiteral("2HB Classifica Mese di marzo 2024.pdf")));
+    if (esito == QLatin1String("skip")) GTEST_SKIP() << "poppler-utils missing";
+    EXPECT_EQ(esito, QString());
+}
+
+TEST(ClassificaGenerale, FallimentiDellaCostruzione)
+{
+    {
+        // No contest, then a spreadsheet too old: refused before anything is made.
+        BancoGenerale b;
+        b.p.ctx.prg.mese.titolo_contest = QStringLiteral("scegli nome contest");
+        EXPECT_FALSE(b.esegui().terminata);
+        EXPECT_EQ(b.p.ui.texts(), QStringList{QStringLiteral(" Devi caricare o offettuare i controlli di un contest,\r "
+                                                             "prima di eseguire questa procedura")});
+        b.p.ui.clear();
+        b.p.ctx.prg.mese.titolo_contest = QStringLiteral("VeLK");
+        b.p.ctx.prg.versione.numero_versione_excel = 0;
+        EXPECT_FALSE(b.esegui().terminata);
+        EXPECT_EQ(b.p.ui.texts(), QStringList{QStringLiteral(" versione excel non compatibile")});
+        EXPECT_TRUE(b.esito.temporaneo.isEmpty());
+        EXPECT_TRUE(fileCheIniziano(b.p.path(), QStringLiteral("Temporaneo")).isEmpty());
+    }
+    {
+        // An earlier workbook of the month that may not be written: it stays, named by the
+        // message, and the new one is kept under the failure name.
+        BancoGenerale b;
+        scriviRighe(b.cartella(), {QStringLiteral("the workbook of an earlier build")});
+        impostaSolaLettura(b.cartella(), true);
+        EXPECT_FALSE(b.esegui().terminata);
+        const QStringList testi = b.p.ui.texts();
+        ASSERT_EQ(testi.size(), 2) << testi.join('\n').toStdString();
+        EXPECT_EQ(testi[0], QStringLiteral(" Accesso negato al file. ( il file è aperto da altro prog.)\r Chiudi il "
+                                           "programma che impegna il file :") +
+                                b.cartella() + QStringLiteral("\r Errore 70  riga 4005"));
+        QStringList righe;
+        leggiRighe(b.cartella(), righe);
+        EXPECT_EQ(righe, QStringList{QStringLiteral("the workbook of an earlier build")});
+        ASSERT_EQ(fileCheIniziano(b.p.path(), QStringLiteral("FILE_ ERRORE_Non_terminato_")).size(), 1);
+        EXPECT_EQ(b.esito.nomeFile, fileCheIniziano(b.p.path(), QStringLiteral("FILE_ ERRORE_Non_terminato_")).front());
+        // The PDF and the temporary copy were made on the way, and stay.
+        EXPECT_TRUE(QFile::exists(b.p(b.esito.pdf)));
+        EXPECT_TRUE(QFile::exists(b.temporaneo()));
+    }
+    {
+        // The spreadsheet refuses the save (a folder where the workbook goes).
+        BancoGenerale b;
+        QDir().mkpath(b.cartella());
+        EXPECT_FALSE(b.esegui().terminata);
+        ASSERT_EQ(b.p.ui.texts().size(), 1);
+        EXPECT_TRUE(b.p.ui.texts()[0].startsWith(QStringLiteral(" FILE NON SALVATO. ")));
+        EXPECT_TRUE(b.p.ui.texts()[0].contains(QStringLiteral("4020 errore 1004")));
+        EXPECT_EQ(fileCheIniziano(b.p.path(), QStringLiteral("Non_salvato_")).size(), 1);
+    }
 }

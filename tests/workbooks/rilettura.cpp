@@ -1,5 +1,7 @@
 #include "rilettura.h"
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "strumenti_esterni.h"
@@ -136,6 +138,45 @@ for sh in ET.fromstring(z.read("xl/workbook.xml")).find(m + "sheets"):
 )PY")
                                .arg(QLatin1Char('"') + foglio + QLatin1Char('"'), QLatin1Char('"') + colonna + QLatin1Char('"'));
     return rileggiConPython(python, script, file);
+}
+
+QString croceBiancheSuRosso(const QString& pdf)
+{
+    if (!programmaPresente(QStringLiteral("pdftoppm"))) return QStringLiteral("skip");
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("pagina"));
+    esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                                        QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                        QStringLiteral("-singlefile"), pdf, png});
+    const QImage img(png + QStringLiteral(".png"));
+    if (img.isNull()) return QStringLiteral("no picture of ") + pdf;
+    const auto vicino = [](QRgb p, int r, int g, int b) {
+        return std::abs(qRed(p) - r) < 24 && std::abs(qGreen(p) - g) < 24 && std::abs(qBlue(p) - b) < 24;
+    };
+    // The red of the blocks, left and right of the middle, in the top fifth of the page.
+    struct Zona {
+        int x1 = 1 << 30, y1 = 1 << 30, x2 = -1, y2 = -1;
+        int rossi = 0, bianchi = 0;
+    } zone[2];
+    const int alto = img.height() / 5;
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (vicino(img.pixel(x, y), 249, 71, 57)) {
+                Zona& z = zone[x < img.width() / 2 ? 0 : 1];
+                z.x1 = std::min(z.x1, x), z.x2 = std::max(z.x2, x), z.y1 = std::min(z.y1, y), z.y2 = std::max(z.y2, y);
+                ++z.rossi;
+            }
+    QString visto;
+    for (Zona& z : zone) {
+        if (z.rossi == 0) return QStringLiteral("no red block");
+        for (int y = z.y1; y <= z.y2; ++y)
+            for (int x = z.x1; x <= z.x2; ++x)
+                if (vicino(img.pixel(x, y), 255, 255, 255)) ++z.bianchi;
+        // A cross covers about a third of its block.
+        const int area = (z.x2 - z.x1 + 1) * (z.y2 - z.y1 + 1);
+        if (z.bianchi * 8 < area) visto += QStringLiteral("block %1x%2 with %3 white pixels; ").arg(z.x2 - z.x1 + 1).arg(z.y2 - z.y1 + 1).arg(z.bianchi);
+    }
+    return visto;
 }
 
 void confrontaRighe(const QStringList& lette, const QStringList& attese)

@@ -17,6 +17,11 @@ QStringList rileggiCartella(const QString& file, const QString& fogli, const QSt
 // The filled cells of one column of one sheet, top to bottom: "row value" a line.
 QStringList rileggiColonna(const QString& file, const QString& foglio, const QString& colonna);
 
+// Page 1 of a PDF drawn by pdftoppm: in its top strip, the red blocks of the banner, left and
+// right, each with white crosses on it. Returns "" when they are there, else what was seen;
+// "skip" when pdftoppm is missing.
+QString croceBiancheSuRosso(const QString& pdf);
+
 // The two lists compared, with the first line that differs shown.
 void confrontaRighe(const QStringList& lette, const QStringList& attese);
 
