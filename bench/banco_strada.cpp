@@ -342,6 +342,8 @@ void cartelleDelMese(const QString& prog, const Mese& mese, Misura& m)
 
     ScriptedDialogs ui;
     ListaInMemoria lista;
+    // A later road finds the month's sections in the annual store: they stay.
+    ui.queue(QStringLiteral("no"));
     if (calcolaSezioni(prg, ui, lista).fine != FineCalcoloSezioni::Completato)
         fallisci(QStringLiteral("the section ranking did not complete: ") + ui.texts().join(QLatin1Char(' ')));
     QStringList dettaglio;

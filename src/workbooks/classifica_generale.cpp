@@ -353,8 +353,7 @@ void Costruzione::dataContest(const QString& categoria)
         dataContest_ = d.testo;
         return;
     }
-    ui_.msgBox(QStringLiteral(" errore : ") + QString::number(d.errore) + QStringLiteral(" : 2345 File della data (") +
-               categoria + QStringLiteral(")inestistente."));
+    ui_.msgBox(messaggioDataContest(d.errore, categoria));
 }
 
 void Costruzione::impostaPagina()
@@ -978,15 +977,7 @@ void Costruzione::salvataggio()
 
 void Costruzione::chiudi()
 {
-    try {
-        if (!cartella_.isNothing()) cartella_.close();
-        if (!app_.isNothing()) app_.quit();
-    } catch (const SpreadsheetError&) {
-        // Already gone: nothing is left to close.
-    }
-    foglio_ = Worksheet();
-    cartella_ = Workbook();
-    app_ = Application();
+    chiudiFoglioCalcolo(app_, cartella_, foglio_);
 }
 
 QString Costruzione::salvaDopoErrore(const QString& prefisso)

@@ -360,8 +360,7 @@ void Costruzione::dataContest(const QString& categoria)
         dataContest_ = d.testo;
         return;
     }
-    ui_.msgBox(QStringLiteral(" errore : ") + QString::number(d.errore) + QStringLiteral(" : 2345 File della data (") +
-               categoria + QStringLiteral(")inestistente."));
+    ui_.msgBox(messaggioDataContest(d.errore, categoria));
 }
 
 void Costruzione::impostaPagina(const TipoFoglio& tipo)

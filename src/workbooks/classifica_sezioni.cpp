@@ -468,15 +468,7 @@ void Esportazione::salvataggio()
 
 void Esportazione::chiudiFoglioCalcolo()
 {
-    try {
-        if (!cartella_.isNothing()) cartella_.close();
-        if (!app_.isNothing()) app_.quit();
-    } catch (const SpreadsheetError&) {
-        // Already gone: nothing is left to close.
-    }
-    foglio_ = Worksheet();
-    cartella_ = Workbook();
-    app_ = Application();
+    velk::chiudiFoglioCalcolo(app_, cartella_, foglio_);
 }
 
 void Esportazione::fallimento(int numero, const QString& file)

@@ -80,6 +80,19 @@ QString messaggioNonTerminato(int riga, int numero)
                             QString::number(numero)});
 }
 
+void chiudiFoglioCalcolo(xl::Application& app, xl::Workbook& cartella, xl::Worksheet& foglio)
+{
+    try {
+        if (!cartella.isNothing()) cartella.close();
+        if (!app.isNothing()) app.quit();
+    } catch (const xl::SpreadsheetError&) {
+        // Already gone: nothing is left to close.
+    }
+    foglio = xl::Worksheet();
+    cartella = xl::Workbook();
+    app = xl::Application();
+}
+
 QString doveSalvata(const QString& cartella, const QString& salvato)
 {
     return salvato.isEmpty() ? QStringLiteral(" La cartella non ha potuto essere salvata.")

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/spreadsheet/spreadsheet.h"
+
 namespace velk {
 
 // The time of day as a file name takes it: "14:05:33" gives "14_05_33".
@@ -25,6 +27,10 @@ std::optional<QString> motivoFallimento(int numero, int riga, const QString& fil
 QString messaggioErroreImprevisto(int numero, int riga, const QString& versione);
 // " ERRORE. " and the step of a build left unfinished.
 QString messaggioNonTerminato(int riga, int numero);
+// The workbook closed without saving and the spreadsheet the build started ended, whatever
+// is left of them; the three handles let go.
+void chiudiFoglioCalcolo(xl::Application& app, xl::Workbook& cartella, xl::Worksheet& foglio);
+
 // Where the half-built workbook went (empty name: it could not be saved).
 QString doveSalvata(const QString& cartella, const QString& salvato);
 

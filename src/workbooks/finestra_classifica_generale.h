@@ -35,6 +35,9 @@ public:
 
     // Whether a spreadsheet application runs that could be attached to.
     bool IsExcelRunning() const;
+    // The original attached to a running spreadsheet here; the build starts its own, in this
+    // program, and nothing calls this.
+    void ExcelInstance() {}
     void cerca_excel_processo();
     void lista_stampanti();
 

@@ -129,6 +129,12 @@ DataContest leggiDataContest(const QString& cartellaTrofeo, const QString& categ
             0};
 }
 
+QString messaggioDataContest(int errore, const QString& categoria)
+{
+    return QStringLiteral(" errore : ") + QString::number(errore) + QStringLiteral(" : 2345 File della data (") + categoria +
+           QStringLiteral(")inestistente.");
+}
+
 QString fileOverallMese(const QString& cartellaTrofeo, const QString& mese)
 {
     return unisci(cartellaCategoria(cartellaTrofeo, QStringLiteral("5HB")),

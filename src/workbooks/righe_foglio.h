@@ -48,6 +48,9 @@ struct DataContest {
     int errore = 0;
 };
 DataContest leggiDataContest(const QString& cartellaTrofeo, const QString& categoria, const QString& annoContest);
+// What the builds show when the date file fails for another reason: the footer keeps the
+// date read before.
+QString messaggioDataContest(int errore, const QString& categoria);
 
 // Files of the band-ranking workbook. `mese` is the month label as the program keeps it
 // (upper case); the names hold it in lower case.
