@@ -145,6 +145,9 @@ FinestraClassificaGenerale::FinestraClassificaGenerale(Contesto& ctx) : ctx_(ctx
         ++riga;
         righe_.insert(QString::fromLatin1(c.chiave), r);
     }
+    // The captions take the spare width, so that each check box keeps its shape beside it.
+    f2->setColumnStretch(2, 1);
+    f2->setColumnStretch(6, 1);
     l->addWidget(Frame2);
 
     auto* comandi = new QGridLayout;
