@@ -3,7 +3,8 @@
 #   ./velk.sh run [program-folder]   install what is missing, build, start the program
 #   ./velk.sh test                   install what is missing, build, run the whole test suite
 #   ./velk.sh cartine                redraw the map pictures src/maps/cartine/*.png from the
-#                                    Natural Earth outlines of the npm package world-atlas
+#                                    Natural Earth outlines of the npm package world-atlas,
+#                                    and the outline of Italy over the statistics sheets
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
@@ -65,11 +66,12 @@ case "$cmd" in
         # tests use the committed pictures.
         command -v npm >/dev/null || packages+=(npm)
         install_missing
-        build --target velk-cartine
+        build --target velk-cartine velk-contorni
         dati="build/cartine-dati"
         mkdir -p "$dati"
         (cd "$dati" && rm -rf package && npm pack --silent world-atlas@2.0.2 >/dev/null && tar xzf world-atlas-2.0.2.tgz)
         QT_QPA_PLATFORM=offscreen ./build/tools/velk-cartine "$dati/package/countries-10m.json" src/maps/cartine
+        ./build/tools/velk-contorni "$dati/package/countries-10m.json" src/workbooks/contorni_mappa_dati.cpp
         ;;
     *)
         echo "usage: $0 run [program-folder] | test | cartine" >&2

@@ -1,4 +1,5 @@
 // velk-bench [--log N] [--qso M] [--seme S] [--ripeti R] [--cartella DIR] [--solo-singolo]
+//            [--stazioni N] [--sezioni N] [--solo-annuale]
 //
 // The time of the road of a month: a generated month (300 logs of 150 QSOs unless told
 // otherwise) goes from the received logs to the inserted rankings in the real program,
@@ -10,12 +11,17 @@
 // the program's own durable rewrite) with the ratio of the road to it. Then the checks of
 // every station of the inserted month as plain code, with the checker's default answers:
 // the check run (its band's QSOs gathered, the locator doubts found and each weighed), the
-// unique calls and the NOT-in-log search; the time per QSO and the slowest station. Then,
-// every station taken as checked without error, the bonus step and the section ranking as
-// plain code, and the month's workbooks timed: the section workbook and the general one
-// (saves and PDF included), with the render of the general sheet's PDF alone.
+// unique calls and the NOT-in-log search; the time per QSO and the slowest station. Then
+// the absent stations in the real program: the search, and the rebuilt log of the most
+// worked absent call (one click on the list). Then, every station taken as checked without
+// error, the bonus step and the section ranking as plain code, and the month's workbooks
+// timed: the section workbook and the general one (saves and PDF included), with the render
+// of the general sheet's PDF alone.
+// Last the annual rankings of a generated year (banco_annuale.cpp): N stations per category
+// and month (400 unless told otherwise), N sections (1000).
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +29,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -50,6 +57,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "banco_annuale.h"
 #include "ricerca_nomi.h"
 #include "shell/applicazione.h"
 #include "shell/stato_mese.h"
@@ -170,6 +178,11 @@ struct Misura {
     int dubbi = 0;
     int unici = 0;
     int notInLog = 0;
+    // The absent stations: the search, one rebuilt log.
+    double assentiRicerca = 0;
+    double assentiLog = 0;
+    int assenti = 0;
+    int righeLogAssente = 0;
     // The month's workbooks.
     double sezioniCartella = 0, generaleCartella = 0, generalePdf = 0;
     int righeDettaglio = 0;
@@ -362,6 +375,26 @@ void cartelleDelMese(const QString& prog, const Mese& mese, Misura& m)
     m.generalePdf = avGenerale.secondiPdf();
 }
 
+// The absent stations of the month just inserted, in the program's window: the search, then
+// a click on the first call of its list, the most worked, whose log is rebuilt.
+void assentiDelMese(Misura& m)
+{
+    const QString finestra = QStringLiteral("VELK_10_assenti");
+    menu(QStringLiteral("assenti"));
+    m.assentiRicerca = cronometra([&] { clicca(finestra, QStringLiteral("Verifica_assenti")); });
+    auto* lista = controllo<QListView>(finestra, QStringLiteral("Lista"));
+    m.assenti = lista->model()->rowCount();
+    if (m.assenti == 0) fallisci(QStringLiteral("no absent station in the month"));
+    const QModelIndex prima = lista->model()->index(0, 0);
+    m.assentiLog = cronometra([&] {
+        lista->setCurrentIndex(prima);
+        emit lista->clicked(prima);
+        assesta();
+    });
+    m.righeLogAssente = controllo<QListView>(finestra, QStringLiteral("Log_assente"))->model()->rowCount();
+    clicca(finestra, QStringLiteral("usci"));
+}
+
 // One road on a fresh program folder in `cartella`: the floor first, then the three steps.
 Misura strada(const Mese& mese, const QString& cartella)
 {
@@ -429,6 +462,8 @@ Misura strada(const Mese& mese, const QString& cartella)
     }
     if (inseriti != mese.log) fallisci(QStringLiteral("%1 of %2 logs in the rankings").arg(inseriti).arg(mese.log));
     controllaOgniStazione(prog, mese, m);
+    assentiDelMese(m);
+    if (!ui.failure().isEmpty()) fallisci(QStringLiteral("dialog: ") + ui.failure());
     cartelleDelMese(prog, mese, m);
     return m;
 }
@@ -468,6 +503,10 @@ Misura misuraMese(const Parametri& p, const QString& cartella, int ripetizioni)
         meglio(migliore.uniciTempo, m.uniciTempo);
         meglio(migliore.notInLogTempo, m.notInLogTempo);
         meglio(migliore.stazionePiuLenta, m.stazionePiuLenta);
+        meglio(migliore.assentiRicerca, m.assentiRicerca);
+        meglio(migliore.assentiLog, m.assentiLog);
+        migliore.assenti = m.assenti;
+        migliore.righeLogAssente = m.righeLogAssente;
         meglio(migliore.sezioniCartella, m.sezioniCartella);
         meglio(migliore.generaleCartella, m.generaleCartella);
         meglio(migliore.generalePdf, m.generalePdf);
@@ -513,6 +552,13 @@ void stampa(const QString& nome, const Misura& m)
                .arg(secondi(m.notInLogTempo))
                .arg(m.notInLog)
         << Qt::endl;
+    out << QStringLiteral("%1 absent stations: search %2 (%3 absent calls) | rebuilt log of the most worked %4 (%5 QSOs)")
+               .arg(QString(), -8)
+               .arg(secondi(m.assentiRicerca))
+               .arg(m.assenti)
+               .arg(secondi(m.assentiLog))
+               .arg(m.righeLogAssente)
+        << Qt::endl;
     out << QStringLiteral("%1 workbooks: sections %2 (%3 detail lines) | general %4 (its PDF %5)")
                .arg(QString(), -8)
                .arg(secondi(m.sezioniCartella))
@@ -529,6 +575,9 @@ int principale(const QStringList& args)
     p.variazioneQso = 0;
     QString cartella;
     bool soloSingolo = false;
+    bool soloAnnuale = false;
+    int stazioniAnno = 400;
+    int sezioniAnno = 1000;
     int ripetizioni = 3;
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -539,8 +588,12 @@ int principale(const QStringList& args)
         else if (a == QLatin1String("--cartella")) cartella = valore, ++i;
         else if (a == QLatin1String("--ripeti")) ripetizioni = valore.toInt(), ++i;
         else if (a == QLatin1String("--solo-singolo")) soloSingolo = true;
+        else if (a == QLatin1String("--stazioni")) stazioniAnno = valore.toInt(), ++i;
+        else if (a == QLatin1String("--sezioni")) sezioniAnno = valore.toInt(), ++i;
+        else if (a == QLatin1String("--solo-annuale")) soloAnnuale = true;
         else {
             out << "usage: velk-bench [--log N] [--qso M] [--seme S] [--ripeti R] [--cartella DIR] [--solo-singolo]"
+                   " [--stazioni N] [--sezioni N] [--solo-annuale]"
                 << Qt::endl;
             return 2;
         }
@@ -555,12 +608,19 @@ int principale(const QStringList& args)
     QDir().mkpath(unisci(tmp.path(), QStringLiteral("annual")));
     qunsetenv("VELK_UPDATE_URL");
 
+    if (soloAnnuale) {
+        misuraAnnuale(tmp.path(), stazioniAnno, sezioniAnno, ripetizioni);
+        return 0;
+    }
     out << "VELK road benchmark: seed " << p.seme << ", " << p.log << " logs of " << p.qsoPerLog << " QSOs"
         << (soloSingolo ? "" : ", then the month doubled") << "; best of " << ripetizioni << " roads each; folders under "
         << tmp.path() << Qt::endl;
     const Misura singolo = misuraMese(p, unisci(tmp.path(), QStringLiteral("singolo")), ripetizioni);
     stampa(QStringLiteral("single"), singolo);
-    if (soloSingolo) return 0;
+    if (soloSingolo) {
+        misuraAnnuale(tmp.path(), stazioniAnno, sezioniAnno, ripetizioni);
+        return 0;
+    }
     Parametri d = p;
     d.log = 2 * p.log;
     const Misura doppio = misuraMese(d, unisci(tmp.path(), QStringLiteral("doppio")), ripetizioni);
@@ -579,6 +639,7 @@ int principale(const QStringList& args)
                .arg(singolo.strada / singolo.pavimento, 0, 'f', 1)
                .arg(doppio.strada / doppio.pavimento, 0, 'f', 1)
         << Qt::endl;
+    misuraAnnuale(tmp.path(), stazioniAnno, sezioniAnno, ripetizioni);
     return 0;
 }
 

@@ -52,6 +52,11 @@ constexpr int lunghezzaInserimento = 122;
 // before holds its sign place).
 constexpr ColonnaCla controllo_bonus{92, 8};
 constexpr ColonnaCla punteggio_finale{106, 9};
+// What the theoretical position of an absent station reads: the points after the deductions
+// (the first eight characters of the valid points), and the columns that stay fourteen
+// blanks until the cross-check has recorded the station.
+constexpr ColonnaCla punti_posizione{105, 8};
+constexpr ColonnaCla non_esaminata{89, 14};
 }  // namespace cla
 
 // The columns of a station line as texts, each at most its width (a shorter text is padded

@@ -32,10 +32,7 @@ QString rigaSezioniPartecipanti(const QString& call_stazione, const QString& loc
 QStringList elencoSezioniConRiga(QStringList elenco, const QString& riga, const QString& categoria)
 {
     elenco << riga;
-    if (categoria == QLatin1String("23H"))
-        std::stable_sort(elenco.begin(), elenco.end(), [](const QString& a, const QString& b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-        });
+    if (categoria == QLatin1String("23H")) ordinaComeLista(elenco);
     return elenco;
 }
 

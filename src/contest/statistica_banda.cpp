@@ -127,24 +127,44 @@ QString rigaCountry(const QString& testoBanda, const QString& paese)
     return stat::kCountry + testoBanda + QStringLiteral("   ") + paese;
 }
 
+QString etichettaCallOnAirArea(int area)
+{
+    return QStringLiteral("call on air HB%1 =").arg(area);
+}
+
+QString etichettaPartecipantiArea(int area)
+{
+    return QStringLiteral("Part.Attivi HB%1 =").arg(area);
+}
+
+QString etichettaLogDaSquare(int square)
+{
+    return stat::kChiaveLogDaSquare + QStringLiteral(" JN%1 =").arg(square, 2, 10, QLatin1Char('0'));
+}
+
+QString etichettaAttiviDaSquare(int square)
+{
+    return stat::kChiaveAttiviDa + QStringLiteral("  JN%1 =").arg(square, 2, 10, QLatin1Char('0'));
+}
+
 QString rigaCallOnAirArea(int area, long long n)
 {
-    return QStringLiteral("call on air HB%1 =").arg(area) + voceNumero(n);
+    return etichettaCallOnAirArea(area) + voceNumero(n);
 }
 
 QString rigaPartecipantiArea(int area, long long n)
 {
-    return QStringLiteral("Part.Attivi HB%1 =").arg(area) + voceNumero(n);
+    return etichettaPartecipantiArea(area) + voceNumero(n);
 }
 
 QString rigaLogDaSquare(int square, long long n)
 {
-    return QStringLiteral("Log da sqr JN%1 =").arg(square, 2, 10, QLatin1Char('0')) + voceNumero(n);
+    return etichettaLogDaSquare(square) + voceNumero(n);
 }
 
 QString rigaAttiviDaSquare(int square, long long n)
 {
-    return QStringLiteral("Attivi da  JN%1 =").arg(square, 2, 10, QLatin1Char('0')) + voceNumero(n);
+    return etichettaAttiviDaSquare(square) + voceNumero(n);
 }
 
 QString valoreStatistica(const QStringList& righe, const QString& chiave, int inizio, int lunghezza)

@@ -106,6 +106,18 @@ constexpr int inizioDistanzaDx = 54;       // 5
 constexpr int inizioSquareArea = 12;
 }  // namespace stat
 
+// The labels of the per-area and per-square lines, without their count: "call on air HB1 =",
+// "Part.Attivi HB1 =", "Log da sqr JN05 =", "Attivi da  JN05 =" (17 characters each).
+QString etichettaCallOnAirArea(int area);
+QString etichettaPartecipantiArea(int area);
+QString etichettaLogDaSquare(int square);
+QString etichettaAttiviDaSquare(int square);
+// What the readers of the per-square lines look for, anywhere in a line.
+namespace stat {
+inline const QString kChiaveLogDaSquare = QStringLiteral("Log da sqr");
+inline const QString kChiaveAttiviDa = QStringLiteral("Attivi da");
+}  // namespace stat
+
 // One blank (the place of the sign, "-" when negative), the digits, one blank: " 12 ", "-1 ".
 QString voceNumero(long long n);
 // A label and a number item.

@@ -1,5 +1,6 @@
 #include "contest/vb.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -208,6 +209,12 @@ QString Format(double value, const QString& picture)
     if (point >= 0 && (!dp.isEmpty() || decPic.isEmpty())) out += QLatin1Char('.') + dp;
     const bool negative = value < 0 && rounded != 0;
     return negative ? QLatin1Char('-') + out : out;
+}
+
+void ordinaComeLista(QStringList& voci)
+{
+    std::stable_sort(voci.begin(), voci.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
 }
 
 }  // namespace velk

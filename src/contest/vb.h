@@ -4,6 +4,7 @@
 // columns. One implementation each; every part of the program uses these.
 
 #include <QString>
+#include <QStringList>
 
 namespace velk {
 
@@ -37,6 +38,10 @@ QString colonna(const QString& text, qsizetype width);
 QString colonnaNumero(double value, qsizetype width);
 // Right-aligned in `width` (blanks before), cut from the left when longer.
 QString allineaDestra(const QString& text, qsizetype width);
+
+// The order of a sorted list box, which the program also sorts with: ascending text, letter
+// case ignored, items that compare equal in the order they came (a stable sort).
+void ordinaComeLista(QStringList& voci);
 
 // Number formatting with a picture of '0' (digit always shown), '#' (digit when
 // significant), '.' (decimal point) and ',' (thousands separator), rounding half away

@@ -13,7 +13,7 @@ QString famigliaFisica(const QString& nome)
     if (it != trovate.cend()) return *it;
     const QString n = nome.toLower();
     QString famiglia = nome;
-    if (n == QLatin1String("arial") || n == QLatin1String("helvetica"))
+    if (n == QLatin1String("arial") || n == QLatin1String("helvetica") || n == QLatin1String("arial narrow"))
         famiglia = QStringLiteral("Liberation Sans");
     else if (n == QLatin1String("courier new") || n == QLatin1String("courier"))
         famiglia = QStringLiteral("Liberation Mono");

@@ -24,4 +24,9 @@ QString oraTesto()
     return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
 }
 
+double secondiDallaMezzanotte()
+{
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
 }  // namespace velk

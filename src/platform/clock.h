@@ -12,5 +12,7 @@ QDate oggi();
 QString dataTesto();
 // Current time as the long jobs show it.
 QString oraTesto();
+// The seconds since midnight, as the long jobs time themselves.
+double secondiDallaMezzanotte();
 
 }  // namespace velk

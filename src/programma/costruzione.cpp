@@ -58,6 +58,13 @@ void impostaTesto(QLineEdit* casella, const QString& testo)
     if (casella->text() != testo) casella->setText(testo);
 }
 
+QFont caratterePassoFisso()
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    return f;
+}
+
 void larghezzaPer(QWidget* casella, const QString& campione)
 {
     // The frame, the inner margins and the cursor of a text box.

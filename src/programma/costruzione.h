@@ -3,6 +3,7 @@
 // the colours of the program, defined once.
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -42,6 +43,10 @@ T* crea(QWidget* genitore, const QString& nome, const QString& testo = {})
     }
     return w;
 }
+
+// The fixed-pitch font of the lists whose columns line up ("Courier New", drawn by the
+// installed font with its metrics).
+QFont caratterePassoFisso();
 
 // Makes a box wide enough to show `campione` whole, the longest text it is meant to hold,
 // in its own font; a narrower layout would cut what the user has to read.

@@ -112,8 +112,7 @@ QString messaggioBonusMancante(const QString& nomeBanda)
 
 void ordinaVociOverall(QStringList& voci)
 {
-    std::stable_sort(voci.begin(), voci.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    ordinaComeLista(voci);
 }
 
 QStringList unisciVociOverall(const QStringList& voci, CaselleOverall& caselle)

@@ -19,14 +19,6 @@ QString campo(const QString& riga, ColonnaCla c)
     return Mid(riga, c.inizio, c.larghezza);
 }
 
-// The order of the window's sorted list: the whole line, letter case ignored.
-void ordinaComeLista(QStringList& righe)
-{
-    std::stable_sort(righe.begin(), righe.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
-}
-
 // The sort key of a total line: the whole total, however many digits it has.
 constexpr int kLarghezzaChiaveTotale = 20;
 

@@ -38,6 +38,7 @@
 #include "shell/finestra_info.h"
 #include "crosscheck/finestra_verifica.h"
 #include "preparation/finestra_ricalcolo.h"
+#include "scoring/finestra_annuale.h"
 #include "programma/costruzione.h"
 #include "programma/menu_flusso.h"
 #include "shell/finestre.h"
@@ -48,6 +49,7 @@
 #include "programma/opzioni.h"
 #include "shell/stato_mese.h"
 #include "shell/uscita.h"
+#include "statistics/finestra_assenti.h"
 
 namespace velk {
 
@@ -687,7 +689,7 @@ void FinestraPrincipale::cla_singoli_anno_Click()
     prg_.mese.annuale_5HB = 0;
     prg_.mese.annuale_singoli = 1;
     prg_.mese.annuale_sezioni = 0;
-    apriFinestra(QStringLiteral("VELK_07_ann_singoli"));
+    if (auto* w = qobject_cast<FinestraAnnuale*>(apriFinestra(QStringLiteral("VELK_07_ann_singoli")))) w->spuntaPdf();
     menu_->spunta(Voce::cla_singoli_anno, true);
     hide();
 }
@@ -720,9 +722,8 @@ void FinestraPrincipale::Elimina_log_Click()
 
 void FinestraPrincipale::assenti_Click()
 {
-    QWidget* w = ctx_.finestre.carica(QStringLiteral("VELK_10_assenti"));
-    w->show();
     hide();
+    FinestraAssenti::apri(ctx_);
 }
 
 void FinestraPrincipale::statistiche_Click()
@@ -750,7 +751,9 @@ void FinestraPrincipale::Cla_sezioni_anno_Click()
 {
     prg_.mese.annuale_sezioni = 1;
     prg_.mese.annuale_singoli = 0;
-    mostraFinestra(ctx_.finestre.carica(QStringLiteral("VELK_07_ann_singoli")));
+    QWidget* w = ctx_.finestre.carica(QStringLiteral("VELK_07_ann_singoli"));
+    if (auto* annuale = qobject_cast<FinestraAnnuale*>(w)) annuale->nascondiCategorie();
+    mostraFinestra(w);
     menu_->spunta(Voce::Cla_sezioni_anno, true);
     hide();
 }

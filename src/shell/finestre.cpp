@@ -3,7 +3,9 @@
 #include "crosscheck/finestra_verifica.h"
 #include "preparation/finestra_ricalcolo.h"
 #include "preparation/finestra_rinomina.h"
+#include "programma/contesto.h"
 #include "programma/registro_finestre.h"
+#include "scoring/finestra_annuale.h"
 #include "scoring/finestra_bonus.h"
 #include "scoring/finestra_overall.h"
 #include "scoring/finestra_sezioni_testo.h"
@@ -11,6 +13,8 @@
 #include "shell/finestra_config.h"
 #include "shell/finestra_info.h"
 #include "shell/finestra_mese.h"
+#include "statistics/finestra_assenti.h"
+#include "workbooks/classifica_annuale_xls.h"
 #include "workbooks/finestra_classifica_banda.h"
 #include "workbooks/finestra_classifica_generale.h"
 #include "workbooks/finestra_classifica_sezioni.h"
@@ -34,10 +38,20 @@ void registraFinestre(RegistroFinestre& r)
     r.registra<FinestraBonus>(QStringLiteral("VELK_08_Moltiplicatori"));
     // Monthly section ranking.
     r.registra<FinestraSezioniTesto>(QStringLiteral("VELK_10_sezioni_testo"));
+    // Annual rankings, whose export commands build the annual workbooks.
+    r.registra(QStringLiteral("VELK_07_ann_singoli"), [](Contesto& c) -> QWidget* {
+        auto* w = new FinestraAnnuale(c);
+        w->impostaEsportazione([&c](const RichiestaEsportazioneAnnuale& r, AvanzamentoAnnuale& a) {
+            return esportaClassificaAnnuale(c.prg, c.ui, r, a);
+        });
+        return w;
+    });
     // Workbooks.
     r.registra<FinestraClassificaBanda>(QStringLiteral("VELK_15_class_banda"));
     r.registra<FinestraClassificaSezioni>(QStringLiteral("VELK_16_class_sezioni"));
     r.registra<FinestraClassificaGenerale>(QStringLiteral("VELK_18_unisci_excel"));
+    // Absent stations.
+    r.registra<FinestraAssenti>(FinestraAssenti::kNome);
 }
 
 }  // namespace velk

@@ -11,19 +11,6 @@
 
 namespace velk {
 
-const std::vector<NomeMese>& nomiMesi()
-{
-    static const std::vector<NomeMese> t = {
-        {"Gennaio", "GENNAIO ", "01", "January "},     {"Febbraio", "FEBBRAIO ", "02", "February "},
-        {"Marzo", "MARZO ", "03", "March "},           {"Aprile", "APRILE ", "04", "April "},
-        {"Maggio", "MAGGIO ", "05", "May "},           {"Giugno", "GIUGNO ", "06", "June "},
-        {"Luglio", "LUGLIO ", "07", "July "},          {"Agosto", "AGOSTO ", "08", "August "},
-        {"Settembre", "SETTEMBRE ", "09", "September "}, {"Ottobre", "OTTOBRE ", "10", "October "},
-        {"Novembre", "NOVEMBRE ", "11", "November "},  {"Dicembre", "DICEMBRE ", "12", "December "},
-    };
-    return t;
-}
-
 bool etichettaMeseValida(const QString& etichetta)
 {
     static const QRegularExpression anno(QStringLiteral("^[0-9]{4}$"));

@@ -6,19 +6,12 @@
 #include <QStringList>
 #include <vector>
 
+#include "contest/mesi.h"
+
 namespace velk {
 
 struct VariabiliPrg;
 class Dialogs;
-
-// One row of nomi_mesi, in calendar order.
-struct NomeMese {
-    QString voce;       // list entry of the month dialog ("Marzo")
-    QString maiuscolo;  // upper-case name with its blank ("MARZO ")
-    QString numero;     // number in a date ("03")
-    QString inglese;    // English name with its blank ("March ")
-};
-const std::vector<NomeMese>& nomiMesi();
 
 // Whether `etichetta` is an upper-case month name of the table, one blank and a
 // four-digit year.

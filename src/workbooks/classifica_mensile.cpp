@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/spreadsheet/spreadsheet.h"
 #include "workbooks/fallimenti_cartella.h"
+#include "workbooks/foglio_statistica.h"
 #include "workbooks/layout_foglio.h"
 #include "workbooks/righe_foglio.h"
 
@@ -151,23 +152,6 @@ const FoglioTutto kTutti[] = {
     {"4HB-TUTTO", 28, 19960, "4HB", "4EC", "4HB-1K3", "4EC-1K3", nullptr, nullptr, false,
      " 4HB Tutti in corso.....", " 4HB TUTTO Fatto", &OpzioniClassificaMensile::pdf1k3, "4HB Classifica Mese di ",
      false},
-};
-
-// The statistics sheets of the four home categories of 50 to 1296 MHz.
-struct FoglioStatistica {
-    const char* categoria;
-    const char* foglio;
-    int numeroFoglio;
-    int passo;
-    const char* inCorso;
-    const char* fatto;
-};
-
-const FoglioStatistica kStatistiche[] = {
-    {"1HB", "1HB-STAT", 29, 19961, " Stat 50 in corso", " stat 50 fatto"},
-    {"2HB", "2HB-STAT", 30, 19963, " stat 144 in corso", " stat 144 fatto"},
-    {"3HB", "3HB-STAT", 31, 19966, " stat 432 in corso", " stat 432 fatto"},
-    {"4HB", "4HB-STAT", 32, 19970, " stat 1K3 in corso", " stat 1K3 fatto"},
 };
 
 const char* const kMicroonde[] = {"23H", "57H", "10H", "24H", "47H", "76H"};
@@ -766,27 +750,25 @@ void Costruzione::statistiche()
     cartella_.saveAs(unisci(programma_, nome));
     passo(14330);
     if (!opz_.msoPresente) return;
-    for (const FoglioStatistica& s : kStatistiche) {
-        passo(s.passo);
-        Sheets fogli = cartella_.sheets();
-        if (esito_.mancanti[t(s.categoria)] == 1) {
-            // A placeholder under its default name: the removal deletes it.
+    AmbienteStatistica ambiente{app_, cartella_, ui_, av_, opz_, trofeo_, programma_, mese_,
+                                prg_.mese.mese_inglese, prg_.versione.versione_puntata};
+    ambiente.classificaNonValida = nonValida_;
+    ambiente.grafico = opz_.grafico;
+    ambiente.testo = opz_.testo;
+    ambiente.nomiInglesi = nomiInglesi_;
+    ambiente.pdfCreato = esito_.pdfCreato;
+    for (const MembroStatistica& m : membriStatistica()) {
+        if (esito_.mancanti[t(m.categoria)] == 1) {
+            // A placeholder under its default name, so that the next band's sheet gets its
+            // number: the removal deletes it.
+            Sheets fogli = cartella_.sheets();
             fogli.add(fogli.item(fogli.count()));
             continue;
         }
-        // The statistics of the band are drawn by their own builder; the sheet that
-        // receives them is named here.
-        av_.stato(t(s.inCorso));
-        try {
-            aggiungiFoglio(s.numeroFoglio, t(s.foglio));
-        } catch (const SpreadsheetError& e) {
-            ui_.msgBox(QStringLiteral(" errore imprevisto numero: ") + QString::number(e.number()) +
-                       QStringLiteral(" nella linea : ") + QString::number(s.passo) + QStringLiteral(" stat excel ") +
-                       t(s.categoria) + QStringLiteral(" Contatta l' autore del software_"));
-            continue;
-        }
-        av_.stato(t(s.fatto));
+        crea_foglio_stat(ambiente, m);
     }
+    nomiInglesi_ = ambiente.nomiInglesi;
+    esito_.pdfCreato = ambiente.pdfCreato;
 }
 
 // ---- the removal of the empty and work sheets -------------------------------------------------------------------
@@ -833,8 +815,8 @@ void Costruzione::rimozione()
     for (const FoglioTutto& f : kTutti) elimina(t(f.foglio), manca(f.nazionale) && manca(f.estera));
     if (opz_.statistiche && opz_.msoPresente) {
         const QString radice = nomiInglesi_ ? QStringLiteral("Sheet") : QStringLiteral("Foglio");
-        for (const FoglioStatistica& s : kStatistiche)
-            elimina(radice + QString::number(s.numeroFoglio), manca(s.categoria));
+        for (const MembroStatistica& m : membriStatistica())
+            elimina(radice + QString::number(m.numeroFoglio), manca(m.categoria));
     }
     cartella_.sheets().item(1).select();
     app_.range(QStringLiteral("A1")).select();

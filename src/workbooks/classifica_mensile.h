@@ -29,6 +29,8 @@ struct OpzioniClassificaMensile {
     bool pdf1k3 = true;
     bool pdf5hb = true;  // "5HB-Single"
     bool statistiche = false;
+    bool grafico = false;           // "GRAFICO": the statistics sheets show the logs chart
+    bool testo = false;             // "TESTO": they show the squares activity table
     bool msoPresente = true;        // without the office library no statistics sheets are made
     bool pdfNonPossibile = false;   // a spreadsheet that cannot export PDF
     int valoreImpaginazione = 60;   // the category sheets get their page blocks only at 60

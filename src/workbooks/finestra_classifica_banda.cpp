@@ -353,6 +353,8 @@ void FinestraClassificaBanda::crea_cla_band_xls_01_Click()
     opz.pdf1k3 = Check4->isChecked();
     opz.pdf5hb = Check5->isChecked();
     opz.statistiche = statistica_no != 1;
+    opz.grafico = SI_graf->isChecked();
+    opz.testo = SI_testo->isChecked();
     opz.msoPresente = ctx_.prg.versione.mso_presente != 0;
     opz.pdfNonPossibile = pdf_non_possibile == 1;
     opz.valoreImpaginazione = valore_impaginazione;

@@ -10,6 +10,7 @@
 #include "contest/locatore.h"
 #include "contest/nomi_file.h"
 #include "contest/riga_classifica.h"
+#include "contest/righe_assenti.h"
 #include "contest/vb.h"
 #include "generatore.h"
 #include "platform/files.h"
@@ -37,8 +38,9 @@ protected:
     QString prog(const QString& rel = {}) const { return rel.isEmpty() ? tmp("prog") : tmp("prog/" + rel); }
     QString trofeo(const QString& rel) const { return prog(kCartellaTrofeo + QLatin1Char('/') + rel); }
 
-    // The road from the received logs to the inserted ones, as a user takes it.
-    void percorri(const MeseGenerato& m)
+    // The road from the received logs to the inserted ones, as a user takes it, then the
+    // scenario lines `poi`.
+    void percorri(const MeseGenerato& m, const QStringList& poi = {})
     {
         ASSERT_EQ(scriviMese(m, prog(kCartellaDaRicalcolare), tmp("manifesto.json")), 0);
 
@@ -71,7 +73,7 @@ protected:
         };
         for (const QString& d : m.dateContest()) s << QStringLiteral("answer ") + d;
         for (int i = 0; i < pressioni; ++i) s << QStringLiteral("click VELK_01_input_log.caricaedi");
-        s << QStringLiteral("expectnot LOCATORE ERRATO") << QStringLiteral("running");
+        s << QStringLiteral("expectnot LOCATORE ERRATO") << QStringLiteral("running") << poi;
         tmp.scrivi("mese.scn", s);
 
         QString uscita;
@@ -187,6 +189,51 @@ TEST_F(MeseSullaStrada, ILogRifiutatiFinisconoDoveIlManifestoDice)
     percorri(m);
     controllaDestinazioni(m);
     controllaClassifiche(m);
+}
+
+// The absent stations of a month: the search writes its five lists, a click on the most
+// worked absent call rebuilds its log from every log that worked it, both printouts leave
+// PDF files, and "&Esci" brings the main window back.
+TEST_F(MeseSullaStrada, AssentiDelMese)
+{
+    Parametri p;
+    p.seme = 22;
+    p.log = 24;
+    p.qsoPerLog = 25;
+    const MeseGenerato m = generaMese(p);
+    const velk::test::CartellaStampe stampe(prog(QStringLiteral("Stampe")));
+    percorri(m, {QStringLiteral("menu assenti"), QStringLiteral("click VELK_10_assenti.Verifica_assenti"),
+                 QStringLiteral("exists Trofeo_VELK/call_loggato_nodooppi.txt"),
+                 QStringLiteral("exists Trofeo_VELK/call_assenti.txt"),
+                 QStringLiteral("exists Trofeo_VELK/call_mancanti-1-max.txt"),
+                 QStringLiteral("exists Trofeo_VELK/call_mancanti-max-1.txt"),
+                 QStringLiteral("exists \"Trofeo_VELK/HB call assenti.ass\""),
+                 QStringLiteral("check VELK_10_assenti.stampa_assenti enabled=1"),
+                 QStringLiteral("set VELK_10_assenti.Lista 0"), QStringLiteral("click VELK_10_assenti.stampa_assenti"),
+                 QStringLiteral("click VELK_10_assenti.stampa_log_assente"), QStringLiteral("click VELK_10_assenti.usci"),
+                 QStringLiteral("notshown VELK_10_assenti"), QStringLiteral("check VELK_01_input_log visible=1")});
+
+    QStringList lista;
+    ASSERT_EQ(leggiRighe(trofeo(QStringLiteral("HB call assenti.ass")), lista), 0);
+    ASSERT_FALSE(lista.isEmpty());
+    const QString call = callDaAssenteOrdinato(lista[0]);
+    int daCasa = 0, tutti = 0;
+    for (const LogGenerato& l : m.log) {
+        for (const QsoGenerato& q : l.qso) {
+            if (q.call != call) continue;
+            ++tutti;
+            daCasa += l.categoria.endsWith(QLatin1String("HB")) ? 1 : 0;
+        }
+    }
+    ASSERT_GT(tutti, 0);
+    EXPECT_EQ(Val(lista[0].left(3)), daCasa) << lista[0].toStdString();
+    QStringList log;
+    ASSERT_EQ(leggiRighe(fileLogAssente(prog(kCartellaTrofeo), call, m.meseContest), log), 0);
+    EXPECT_EQ(log.size(), tutti);
+    for (const QString& riga : log) EXPECT_EQ(riga.mid(26, 12).trimmed(), call) << riga.toStdString();
+    EXPECT_TRUE(esisteFile(fileStampaLogAssente(prog(kCartellaTrofeo), call, m.meseContest)));
+    EXPECT_TRUE(esisteFile(trofeo(QStringLiteral("call assenti.prn"))));
+    EXPECT_EQ(elencaFile(prog(QStringLiteral("Stampe"))), (QStringList{"stampa_0001.pdf", "stampa_0002.pdf"}));
 }
 
 }  // namespace

@@ -11,33 +11,10 @@
 #include "testutil.h"
 
 using namespace velk;
+using velk::test::CartellaStampe;
 using velk::test::CartellaTemporanea;
 
 namespace {
-
-// VELK_PRINT_PDF pointed at a folder for the test's length, as it was afterwards.
-class CartellaStampe {
-public:
-    explicit CartellaStampe(const QString& cartella)
-        : prima_(qgetenv("VELK_PRINT_PDF")), impostata_(qEnvironmentVariableIsSet("VELK_PRINT_PDF"))
-    {
-        if (cartella.isNull())
-            qunsetenv("VELK_PRINT_PDF");
-        else
-            qputenv("VELK_PRINT_PDF", cartella.toUtf8());
-    }
-    ~CartellaStampe()
-    {
-        if (impostata_)
-            qputenv("VELK_PRINT_PDF", prima_);
-        else
-            qunsetenv("VELK_PRINT_PDF");
-    }
-
-private:
-    QByteArray prima_;
-    bool impostata_;
-};
 
 bool strumentiPdf()
 {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,11 @@ QString quoted(QString s)
 
 QString flags(const QWidget* w)
 {
-    return QStringLiteral(" enabled=%1 visible=%2").arg(w->isEnabled() ? 1 : 0).arg(w->isHidden() ? 0 : 1);
+    QString s = QStringLiteral(" enabled=%1 visible=%2").arg(w->isEnabled() ? 1 : 0).arg(w->isHidden() ? 0 : 1);
+    // The back colour the program gave the control, where it gave one.
+    const QColor fondo = w->property("velkSfondo").value<QColor>();
+    if (fondo.isValid()) s += QStringLiteral(" back=") + fondo.name();
+    return s;
 }
 
 QString describe(QObject* o)
@@ -352,6 +357,7 @@ bool ScenarioRunner::execute(const QString& line, int)
     // After the end of the program only the checks of what it left make sense.
     const bool check = cmd == QLatin1String("expect") || cmd == QLatin1String("exists") ||
                        cmd == QLatin1String("missing") || cmd == QLatin1String("contains") ||
+                       cmd == QLatin1String("same") ||
                        cmd == QLatin1String("expectnot") || cmd == QLatin1String("readonly") ||
                        cmd == QLatin1String("writable") || cmd == QLatin1String("ended") ||
                        cmd == QLatin1String("running");
@@ -403,6 +409,16 @@ bool ScenarioRunner::execute(const QString& line, int)
         if (leggiRighe(path, lines) != 0) return fail(QStringLiteral("cannot read ") + path);
         if (!lines.join(QStringLiteral("\n")).contains(text))
             return fail(path + QStringLiteral(" does not contain ") + quoted(text));
+        return true;
+    }
+    if (cmd == QLatin1String("same")) {
+        // The two files hold the same bytes.
+        const QStringList parts = pieces(rest);
+        if (parts.size() != 2) return fail(QStringLiteral("same PATH PATH"));
+        QByteArray a, b;
+        if (leggiByte(programPath(parts[0]), a) != 0) return fail(QStringLiteral("cannot read ") + parts[0]);
+        if (leggiByte(programPath(parts[1]), b) != 0) return fail(QStringLiteral("cannot read ") + parts[1]);
+        if (a != b) return fail(parts[0] + QStringLiteral(" differs from ") + parts[1]);
         return true;
     }
     if (cmd == QLatin1String("menu")) {

@@ -15,7 +15,8 @@
 //   ended | running             the program has ended / still runs
 //   print WINDOW | print WINDOW.CONTROL  (a map canvas lists what is drawn on it, in order:
 //                               "circle X Y R aspect=A outline=0xBBGGRR fill=0xBBGGRR|none
-//                               width=W", "line X1 Y1 X2 Y2 colour=0xBBGGRR width=W")
+//                               width=W", "line X1 Y1 X2 Y2 colour=0xBBGGRR width=W"; back=#rrggbb:
+//                               the back colour the program gave a control)
 //   shot WINDOW[.CONTROL] [FILE]  save a PNG picture of it (FILE relative to the program folder)
 //   fits WINDOW [WxH] [-CONTROL...]  every shown caption, button and box of the window (but
 //                               the controls named) shows its whole text at the window's present
@@ -34,6 +35,7 @@
 //   mkdir PATH                  create a folder
 //   protect PATH                make a file read-only
 //   exists PATH | missing PATH | contains PATH TEXT
+//   same PATH PATH              the two files hold the same bytes
 //   readonly PATH | writable PATH
 // Print jobs become numbered PDF files (stampa_0001.pdf ...) in the folder "Stampe" of
 // PROGRAM_FOLDER, unless VELK_PRINT_PDF names another.

@@ -46,4 +46,21 @@ QStringList CartellaTemporanea::leggi(const QString& rel) const
     return lines;
 }
 
+CartellaStampe::CartellaStampe(const QString& cartella)
+    : prima_(qgetenv("VELK_PRINT_PDF")), impostata_(qEnvironmentVariableIsSet("VELK_PRINT_PDF"))
+{
+    if (cartella.isNull())
+        qunsetenv("VELK_PRINT_PDF");
+    else
+        qputenv("VELK_PRINT_PDF", cartella.toUtf8());
+}
+
+CartellaStampe::~CartellaStampe()
+{
+    if (impostata_)
+        qputenv("VELK_PRINT_PDF", prima_);
+    else
+        qunsetenv("VELK_PRINT_PDF");
+}
+
 }  // namespace velk::test

@@ -37,6 +37,21 @@ private:
     QTemporaryDir dir_;
 };
 
+// Print jobs go to `cartella` as PDF files while it lives (VELK_PRINT_PDF); a null text:
+// nowhere named (the machine's printer, else the program folder's "Stampe"). What was set
+// before comes back afterwards.
+class CartellaStampe {
+public:
+    explicit CartellaStampe(const QString& cartella);
+    ~CartellaStampe();
+    CartellaStampe(const CartellaStampe&) = delete;
+    CartellaStampe& operator=(const CartellaStampe&) = delete;
+
+private:
+    QByteArray prima_;
+    bool impostata_;
+};
+
 // Scripted dialogs that fail the test when a dialog found no fitting answer.
 class DialoghiDiProva : public ScriptedDialogs {
 public:

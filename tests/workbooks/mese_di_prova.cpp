@@ -5,6 +5,8 @@
 
 #include "contest/nomi_file.h"
 #include "contest/riga_classifica.h"
+#include "contest/righe_librerie.h"
+#include "contest/statistica_banda.h"
 #include "contest/vb.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -103,6 +105,39 @@ void scriviMeseDiProva(const QString& trofeo, bool conIncompleti)
                        QStringLiteral("5HB Classifica mensile 23H marzo 2024.txt")),
                 testoOverall(3));
     scriviRighe(fileDataContest(trofeo, QStringLiteral("2HB")), {QStringLiteral("2HB 240305")});
+}
+
+QStringList righeStatistica(const QString& codice)
+{
+    const BandaStatistica* b = trovaBandaStatistica(codice);
+    QStringList r = {b->primaRiga + kMeseProva, b->secondaRiga, rigaStatistica(stat::kLogTotali, 30),
+                     rigaStatistica(stat::kQsoTotali, 12345), rigaStatistica(stat::kQrbDx, 1080),
+                     rigaQsoDx(QStringLiteral("JN36DK"),
+                               *rigaLibreria(QStringLiteral("HB9ABC"), QStringLiteral("G4XYZ"),
+                                             QStringLiteral("IO91AB"), QStringLiteral("1080"), QStringLiteral("59"))),
+                     rigaStatistica(stat::kQrbTotale, 1234567), rigaStatistica(stat::kCallInAria, 120),
+                     rigaStatistica(stat::kCallEsteri, 40), rigaStatistica(stat::kCallHb, 80)};
+    for (const char* paese : {"F ", "IT", "DL", "OE", "G "}) r << rigaCountry(b->testoBanda, QString::fromLatin1(paese));
+    r << rigaStatistica(stat::kPaesiEsteri, 5) << rigaStatistica(stat::kPaesiTotali, 6);
+    r << stat::kSquares + QStringLiteral("IN53") << stat::kField + QStringLiteral("IN");
+    for (const char* sq : {"JN36", "JN37", "JN45", "JN46", "JN47"}) r << stat::kSquares + QString::fromLatin1(sq);
+    r << stat::kField + QStringLiteral("JN") << stat::kSquares + QStringLiteral("JO30")
+      << stat::kField + QStringLiteral("JO");
+    r << stat::kRigaVuota << rigaStatistica(stat::kLocatori, 55) << rigaStatistica(stat::kSqrTot, 7)
+      << rigaStatistica(stat::kFieldTot, 3) << stat::kTrattini;
+    for (int area = 1; area <= 9; ++area) r << rigaCallOnAirArea(area, 10 + area);
+    for (int area = 1; area <= 9; ++area) r << rigaPartecipantiArea(area, area);
+    for (const auto& [sq, n] : {std::pair{36, 5}, std::pair{45, 3}, std::pair{46, 150}, std::pair{67, 2}})
+        r << rigaLogDaSquare(sq, n);
+    for (const auto& [sq, n] : {std::pair{36, 40}, std::pair{45, 27}, std::pair{46, 1234}, std::pair{67, 9}})
+        r << rigaAttiviDaSquare(sq, n);
+    return r;
+}
+
+void scriviStatistiche(const QString& trofeo)
+{
+    for (const char* codice : {"1HB", "2HB", "3HB", "4HB"})
+        scriviRighe(fileStatisticaBanda(trofeo, QString::fromLatin1(codice)), righeStatistica(QString::fromLatin1(codice)));
 }
 
 QString datiScenario()

@@ -30,6 +30,16 @@ QStringList testoOverall(int quante);
 // `conIncompleti` false: every ranking complete, as the end-to-end month has it.
 void scriviMeseDiProva(const QString& trofeo, bool conIncompleti = true);
 
+// A band statistics file as the band statistics write it, for the band `codice` (1HB, 2HB,
+// 3HB, 4HB) of the month of the tests: 30 logs, 12345 QSOs, the longest QSO of 1080 km
+// from JN36DK (HB9ABC) to IO91AB (G4XYZ), 1234567 km in all, 120 calls on air (40 foreign,
+// 80 home) in 6 countries, the worked squares JN36, JN37, JN45, JN46, JN47, JO30 and IN53, 55
+// locators, the calls on air and logs of the nine home areas (area n: 10 + n on air, n logs),
+// and per square of JN the logs from it and the QSOs with it.
+QStringList righeStatistica(const QString& codice);
+// The four files in their category folders.
+void scriviStatistiche(const QString& trofeo);
+
 // The end-to-end month as the scenario copies it into the contest folder: tests/workbooks/dati.
 QString datiScenario();
 inline const QString kMeseProva = QStringLiteral("MARZO 2024");

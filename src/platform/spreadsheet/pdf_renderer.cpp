@@ -197,6 +197,8 @@ QFont Renderer::font(uint32_t id, double extraScale)
 {
     const FontSpec& f = t_.fontAt(id);
     QFont q(physicalFamily(f.name));
+    // The narrow cut of a family stands in as the regular one drawn narrower.
+    if (f.name.contains(QLatin1String("Narrow"), Qt::CaseInsensitive)) q.setStretch(82);
     q.setPointSizeF(f.size * scale_ * extraScale * (f.script ? 0.66 : 1.0));
     q.setBold(f.bold);
     q.setItalic(f.italic);

@@ -1325,6 +1325,11 @@ int Worksheet::lastRow(int column) const
     return data().lastRowInColumn(column);
 }
 
+int Worksheet::lastUsedRow() const
+{
+    return data().lastUsedRow();
+}
+
 PageSetup Worksheet::pageSetup() const
 {
     data();

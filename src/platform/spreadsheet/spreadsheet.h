@@ -401,6 +401,9 @@ public:
     // The lowest row of column `column` holding a value, 1 when it holds none: what
     // Cells(Rows.Count, column).End(xlUp).Row gives.
     int lastRow(int column) const;
+    // The lowest row holding a value, a visible format (a fill, a border) or a merged area in
+    // any column; 0 for an empty sheet.
+    int lastUsedRow() const;
 
     PageSetup pageSetup() const;
     HPageBreaks hPageBreaks() const;

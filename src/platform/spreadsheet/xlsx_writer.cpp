@@ -45,7 +45,10 @@ double widthForWriter(double chars, const FontSpec& standard)
 // first and last cells, and the offsets in them, come out where the drawing's corners lie.
 class WriterGeometry {
 public:
-    WriterGeometry(const SheetData& s, double standardHeight) : s_(s), grid_(s), standardHeight_(standardHeight) {}
+    WriterGeometry(const SheetData& s, double standardHeight, const std::unordered_map<int, double>& rowHeights)
+        : s_(s), grid_(s), standardHeight_(standardHeight), rowHeights_(rowHeights)
+    {
+    }
 
     double columnPixels(int c) const
     {
@@ -59,9 +62,10 @@ public:
 
     double rowPixels(int r) const
     {
-        // Every row of the model was given its height (see sheet()), the others are standard.
-        if (s_.rows.count(r)) return uint32_t(4.0 / 3.0 * effectiveRowHeight(s_, r));
-        return uint32_t(4.0 / 3.0 * standardHeight_);
+        // Every row of a sheet with drawings was given a height (see sheet()), the others are
+        // the standard rows.
+        const auto it = rowHeights_.find(r);
+        return uint32_t(4.0 / 3.0 * (it != rowHeights_.end() ? it->second : standardHeight_));
     }
 
     struct Placement {
@@ -97,6 +101,7 @@ private:
     const SheetData& s_;
     SheetGrid grid_;
     double standardHeight_;
+    const std::unordered_map<int, double>& rowHeights_;
 };
 
 class Writer {
@@ -109,6 +114,7 @@ public:
     QString sheet(const SheetData& s, bool active);
 
 private:
+    std::unordered_map<int, double> rowHeights_;  // what the writer was told, by row
     QString drawings(lxw_worksheet* ws, const SheetData& s, double standardHeight);
     QString picture(lxw_worksheet* ws, const SheetData& s, const Drawing& d, const WriterGeometry& g);
     QString chart(lxw_worksheet* ws, const SheetData& s, const Drawing& d, const WriterGeometry& g);
@@ -214,6 +220,7 @@ lxw_format* Writer::styleWithFont(uint32_t style, uint32_t font)
 QString Writer::sheet(const SheetData& s, bool active)
 {
     lxw_worksheet* ws = workbook_add_worksheet(wb_, s.name.toUtf8().constData());
+    rowHeights_.clear();
     if (!ws) return QStringLiteral("the sheet \"%1\" cannot be written").arg(s.name);
     const FontSpec& standard = t_.fontAt(0);
     const double standardHeight = fittedRowHeight(standard);
@@ -246,15 +253,19 @@ QString Writer::sheet(const SheetData& s, bool active)
     for (const auto& [r, row] : s.rows) {
         const lxw_row_t rr = lxw_row_t(r - 1);
         const double h = effectiveRowHeight(s, r);
-        // On a sheet with drawings every row is given its height, so that the writer, which
-        // places them, counts each row as the sheet shows it.
-        if (row.height >= 0 || row.styled || h != standardHeight || !s.drawings.empty()) {
-            // The library leaves out a height equal to its own default of 15 points, which
-            // is not the default of a sheet in a smaller font: the next double keeps it in
-            // the file, written as "15".
-            const double height =
-                h == LXW_DEF_ROW_HEIGHT && standardHeight != LXW_DEF_ROW_HEIGHT ? std::nextafter(h, 16.0) : h;
-            worksheet_set_row(ws, rr, height, row.styled ? format(row.style) : nullptr);
+        // A row of the standard height is written without a height of its own (the writer
+        // leaves out its own default), so that it keeps fitting its contents. On a sheet with
+        // drawings every row is set, so that the writer, which places them, knows each one.
+        const bool ownHeight = row.height >= 0 || h != standardHeight;
+        if (ownHeight || row.styled || !s.drawings.empty()) {
+            double passed = ownHeight ? h : LXW_DEF_ROW_HEIGHT;
+            // An own height of exactly the writer's default, on a sheet whose standard font
+            // makes rows smaller, would be left out too: the next double keeps it, written
+            // as "15".
+            if (ownHeight && h == LXW_DEF_ROW_HEIGHT && standardHeight != LXW_DEF_ROW_HEIGHT)
+                passed = std::nextafter(h, 16.0);
+            worksheet_set_row(ws, rr, passed, row.styled ? format(row.style) : nullptr);
+            rowHeights_[r] = passed;
         }
         for (const auto& [c, cl] : row.cells) {
             const lxw_col_t cc = lxw_col_t(c - 1);
@@ -374,7 +385,7 @@ QString drawingError(const SheetData& s, const Drawing& d, const QString& why)
 
 QString Writer::drawings(lxw_worksheet* ws, const SheetData& s, double standardHeight)
 {
-    const WriterGeometry g(s, standardHeight);
+    const WriterGeometry g(s, standardHeight, rowHeights_);
     for (const Drawing& d : s.drawings) {
         if (!(d.width > 0 && d.height > 0)) continue;  // nothing to see
         const QString e = d.kind == Drawing::Chart && d.chart && !chartIsEmpty(*d.chart)
