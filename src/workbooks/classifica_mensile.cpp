@@ -1,6 +1,5 @@
 #include "workbooks/classifica_mensile.h"
 
-#include <QTime>
 #include <array>
 
 #include "contest/nomi_file.h"
@@ -161,11 +160,6 @@ struct ErroreFile {
     int numero;
     QString percorso;
 };
-
-double secondiDallaMezzanotte()
-{
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-}
 
 // ---- the run ---------------------------------------------------------------------------------------------
 

@@ -1,11 +1,10 @@
 #include "workbooks/classifica_sezioni.h"
 
-#include <QTime>
+#include <QElapsedTimer>
 
 #include "contest/nomi_file.h"
 #include "contest/righe_sezioni.h"
 #include "contest/vb.h"
-#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -32,11 +31,6 @@ struct ErroreFile {
     int numero;
     QString percorso;
 };
-
-double secondiDallaMezzanotte()
-{
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-}
 
 QString fileMancante(const QString& nome)
 {
@@ -88,7 +82,7 @@ private:
     Workbook cartella_;
     Worksheet foglio_;
     int passo_ = 0;
-    double inizioElaborazione_ = 0;
+    QElapsedTimer orologio_;  // a run across midnight still counts its seconds
     QString nomeFoglio_[4];
 };
 
@@ -110,7 +104,7 @@ EsitoClassificaSezioni Esportazione::esegui()
     }
     passo(11);
     av_.nascondiEsportazione();
-    inizioElaborazione_ = secondiDallaMezzanotte();
+    orologio_.start();
     av_.barra(1);
     if (prg_.mese.titolo_contest == kContestNonCaricato) {
         ui_.msgBox(QStringLiteral(" Devi caricare o offettuare i controlli di un contest,") + CR +
@@ -455,7 +449,7 @@ void Esportazione::salvataggio()
     chiudiFoglioCalcolo();
     esito_.nomeFile = nome;
     av_.tempo(QStringLiteral(" Elaborazione Effettuata in  ") +
-              Format(secondiDallaMezzanotte() - inizioElaborazione_, QStringLiteral("0.000")) +
+              Format(double(orologio_.elapsed()) / 1000.0, QStringLiteral("0.000")) +
               QStringLiteral("  secondi"));
     av_.mostraStato(false);
     av_.barra(13);
