@@ -230,6 +230,16 @@ TEST(ClassificaGenerale, IFogliSingoliRilettiDaUnAltroProgramma)
     EXPECT_TRUE(riga(foglio(righe, QStringLiteral("5HB-57H")), QStringLiteral("A3 "))
                     .contains(QStringLiteral("'Category  5HB - 5,7 GHz - March 2024'")));
 
+    // The low-power stations follow the high-power ones on "2HB-HL", from their title row,
+    // two empty rows below.
+    const QStringList hl = rileggiColonna(b.temporaneo(), QStringLiteral("2HB-HL"), QStringLiteral("A"));
+    EXPECT_EQ(hl.mid(0, 4), (QStringList{"2 'Info VeLK: classifiche.velk@example.org'",
+                                         "3 'Category    - 2HB 144 MHz High Power  - March 2024'", "4 'n°'", "5 1"}));
+    EXPECT_TRUE(hl.contains(QStringLiteral("69 65")));
+    EXPECT_TRUE(hl.contains(QStringLiteral("72 'Category    - 2HB 144 MHz Low Power  - March 2024'")));
+    EXPECT_TRUE(hl.contains(QStringLiteral("74 1")));
+    EXPECT_EQ(hl.last(), QStringLiteral("138 65"));
+
     // The power-class files hold the ranking's lines of their class, as they stand.
     QStringList classifica;
     ASSERT_EQ(leggiRighe(fileClassificaMensile(b.trofeo(), QStringLiteral("2HB"), kMeseProva), classifica), 0);
