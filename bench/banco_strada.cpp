@@ -13,10 +13,13 @@
 // the check run (its band's QSOs gathered, the locator doubts found and each weighed), the
 // unique calls and the NOT-in-log search; the time per QSO and the slowest station. Then
 // the absent stations in the real program: the search, and the rebuilt log of the most
-// worked absent call (one click on the list). Then, every station taken as checked without
-// error, the bonus step and the section ranking as plain code, and the month's workbooks
-// timed: the section workbook and the general one (saves and PDF included), with the render
-// of the general sheet's PDF alone.
+// worked absent call (one click on the list). Then the statistics window on the inserted
+// month: the band statistics ("Calcola"), the QSO statistics of 144 MHz ("QSO") and its
+// hourly graph; its map pane on Map 7 with every pass of 144 MHz ("Show") and the QSOs of the
+// first entrant drawn. Then, every station taken as checked without error, the bonus step and
+// the section ranking as plain code, and the month's workbooks timed: the section workbook
+// and the general one (saves and PDF included), with the render of the general sheet's PDF
+// alone.
 // Last the annual rankings of a generated year (banco_annuale.cpp): N stations per category
 // and month (400 unless told otherwise), N sections (1000).
 
@@ -30,6 +33,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListView>
+#include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -167,6 +172,11 @@ struct Misura {
     double ricalcolo = 0;
     double rinomina = 0;
     double inserimento = 0;
+    double statistica = 0;
+    double qsoCategoria = 0;
+    double grafico = 0;
+    double mappa = 0;
+    double partecipante = 0;
     double strada = 0;
     double pavimento = 0;
     double picco = 0;
@@ -461,6 +471,37 @@ Misura strada(const Mese& mese, const QString& cartella)
         inseriti += std::max(0, int(righe.size()) - 1);
     }
     if (inseriti != mese.log) fallisci(QStringLiteral("%1 of %2 logs in the rankings").arg(inseriti).arg(mese.log));
+
+    const QString stat = QStringLiteral("VELK_09_statistica");
+    menu(QStringLiteral("statistiche"));
+    perf("enable");
+    m.statistica = cronometra([&] { clicca(stat, QStringLiteral("calcola_qso")); });
+    perf("disable");
+    if (!ui.failure().isEmpty() || !controllo<QAbstractButton>(stat, QStringLiteral("mappa"))->isVisible())
+        fallisci(QStringLiteral("the band statistics did not complete ") + ui.failure());
+    scegli(stat, QStringLiteral("banda_qso"), QStringLiteral("2HB"));
+    m.qsoCategoria = cronometra([&] { clicca(stat, QStringLiteral("trova")); });
+    ui.queue(QString());
+    menu(QStringLiteral("Grafici"));
+    controllo<QAbstractButton>(stat, QStringLiteral("Option144"))->click();
+    m.grafico = cronometra([&] { clicca(stat, QStringLiteral("elabora")); });
+    if (!ui.failure().isEmpty()) fallisci(QStringLiteral("dialog: ") + ui.failure());
+    clicca(stat, QStringLiteral("mappa"));
+    controllo<QAbstractButton>(stat, QStringLiteral("Option7"))->click();
+    for (const char* c : {"Check_tutti", "Check_part", "check_squares", "check_Field"}) spunta(stat, QString::fromLatin1(c));
+    m.mappa = cronometra([&] { clicca(stat, QStringLiteral("illustra")); });
+    auto* partecipanti = controllo<QListWidget>(stat, QStringLiteral("Lista_partecipanti"));
+    if (partecipanti->count() == 0) fallisci(QStringLiteral("no entrant listed by the map pane"));
+    partecipanti->setCurrentRow(0);
+    m.partecipante = cronometra([&] {
+        emit partecipanti->itemClicked(partecipanti->item(0));
+        assesta();
+    });
+    // Every pass ran to its end and the entrant was drawn: no message on the way.
+    const QString quadrati = controllo<QLabel>(stat, QStringLiteral("squares_collegati"))->text();
+    if (!ui.failure().isEmpty() || ui.anyContains(QStringLiteral("Manca il file")) ||
+        ui.anyContains(QStringLiteral("non è nel file")) || quadrati == QLatin1String("Squares collegati = 0"))
+        fallisci(QStringLiteral("the map pane: ") + quadrati + QLatin1Char(' ') + ui.failure());
     controllaOgniStazione(prog, mese, m);
     assentiDelMese(m);
     if (!ui.failure().isEmpty()) fallisci(QStringLiteral("dialog: ") + ui.failure());
@@ -496,6 +537,11 @@ Misura misuraMese(const Parametri& p, const QString& cartella, int ripetizioni)
         meglio(migliore.ricalcolo, m.ricalcolo);
         meglio(migliore.rinomina, m.rinomina);
         meglio(migliore.inserimento, m.inserimento);
+        meglio(migliore.statistica, m.statistica);
+        meglio(migliore.qsoCategoria, m.qsoCategoria);
+        meglio(migliore.grafico, m.grafico);
+        meglio(migliore.mappa, m.mappa);
+        meglio(migliore.partecipante, m.partecipante);
         meglio(migliore.strada, m.strada);
         meglio(migliore.pavimento, m.pavimento);
         meglio(migliore.controllo, m.controllo);
@@ -537,6 +583,12 @@ void stampa(const QString& nome, const Misura& m)
                     secondi(m.pavimento))
                .arg(m.strada / m.pavimento, 6, 'f', 1)
                .arg(m.picco, 6, 'f', 1)
+        << Qt::endl;
+    out << QStringLiteral("%1 statistics: band statistics %2 | QSO statistics of 2HB %3 | hourly graph of 144 MHz %4 | "
+                          "map 7 of 144 MHz, every pass %5 | an entrant's QSOs %6")
+               .arg(QString(), -8)
+               .arg(secondi(m.statistica), secondi(m.qsoCategoria), secondi(m.grafico), secondi(m.mappa),
+                    secondi(m.partecipante))
         << Qt::endl;
     const auto perQso = [&](double s) { return QString::number(s * 1000 / std::max(1, m.qsoControllati), 'f', 4); };
     out << QStringLiteral("%1 checks of every station (%2 QSOs) %3 | %4 ms per QSO | slowest station %5 ms | "
@@ -631,6 +683,9 @@ int principale(const QStringList& args)
                .arg(doppio.rinomina / singolo.rinomina, 0, 'f', 2)
                .arg(doppio.inserimento / singolo.inserimento, 0, 'f', 2)
                .arg(doppio.strada / singolo.strada, 0, 'f', 2)
+        << Qt::endl;
+    out << QStringLiteral("doubled/single: band statistics %1 (target 2.2 at most)")
+               .arg(doppio.statistica / singolo.statistica, 0, 'f', 2)
         << Qt::endl;
     out << QStringLiteral("doubled/single: general workbook %1 (target 2.2 at most)")
                .arg(doppio.generaleCartella / singolo.generaleCartella, 0, 'f', 2)

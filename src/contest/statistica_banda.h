@@ -89,7 +89,8 @@ inline const QString kLocatori = QStringLiteral("Locatori      ");
 inline const QString kSqrTot = QStringLiteral("SQR. tot      ");
 inline const QString kFieldTot = QStringLiteral("Field         ");
 inline const QString kTrattini = QStringLiteral("---------------------------");
-// The combined microwave file's total distance, a text already formatted.
+// The combined microwave file's QSO lines and total distance (a text already formatted).
+inline const QString kQsoTotaliMicroonde = QStringLiteral("QSO totali    ");
 inline const QString kQrbTotaleMicroonde = QStringLiteral("QRB totale     ");
 
 // Where readers take the values: the digits of a number after a 14-character label, after a

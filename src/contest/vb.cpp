@@ -1,6 +1,7 @@
 #include "contest/vb.h"
 
 #include <algorithm>
+#include <QLocale>
 #include <cmath>
 #include <cstdio>
 
@@ -206,7 +207,8 @@ QString Format(double value, const QString& picture)
         for (qsizetype k = ip.size() - 3; k > 0; k -= 3) ip.insert(k, QLatin1Char(','));
     }
     QString out = ip;
-    if (point >= 0 && (!dp.isEmpty() || decPic.isEmpty())) out += QLatin1Char('.') + dp;
+    // A picture with a decimal point writes it even with no decimal after it ("12.").
+    if (point >= 0) out += QLatin1Char('.') + dp;
     const bool negative = value < 0 && rounded != 0;
     return negative ? QLatin1Char('-') + out : out;
 }
@@ -215,6 +217,20 @@ void ordinaComeLista(QStringList& voci)
 {
     std::stable_sort(voci.begin(), voci.end(),
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+}
+
+QString FormatRegionale(double value, const QString& picture)
+{
+    // The default locale is the system's unless the program sets another.
+    const QLocale locale;
+    QString s = Format(value, picture);
+    for (QChar& c : s) {
+        if (c == QLatin1Char(',')) c = QChar(0xE000);
+        else if (c == QLatin1Char('.')) c = QChar(0xE001);
+    }
+    s.replace(QChar(0xE000), locale.groupSeparator());
+    s.replace(QChar(0xE001), locale.decimalPoint());
+    return s;
 }
 
 }  // namespace velk

@@ -47,5 +47,8 @@ void ordinaComeLista(QStringList& voci);
 // significant), '.' (decimal point) and ',' (thousands separator), rounding half away
 // from zero. Format(3.14159, "0.00") is "3.14"; Format(7, "00") is "07".
 QString Format(double value, const QString& picture);
+// Format with the separators of the system's regional settings in place of ',' and '.',
+// for what the windows show.
+QString FormatRegionale(double value, const QString& picture);
 
 }  // namespace velk

@@ -75,6 +75,12 @@ struct StatoMese {
     int annuale_5HB = 0;
     int rinomina_richiesta = 0;
     int rinomina_log_italiani = 0;
+    // The band statistics of the month have run to their end (or their window was left) in
+    // this program run; the DX map windows need them.
+    int statistica_fatta = 0;
+    // The call label of the maps holds a text written by hand ("scrivi label"), which the
+    // participant drawings of the statistics and map windows leave alone.
+    int scrivi_etichette = 0;
     int ricalcolo_da_menu = 0;
     int numero_log_da_inserire = 0;
     QString banda_testo;  // band label of the last log renamed

@@ -14,6 +14,7 @@
 #include "shell/finestra_info.h"
 #include "shell/finestra_mese.h"
 #include "statistics/finestra_assenti.h"
+#include "statistics/finestra_statistica.h"
 #include "workbooks/classifica_annuale_xls.h"
 #include "workbooks/finestra_classifica_banda.h"
 #include "workbooks/finestra_classifica_generale.h"
@@ -52,6 +53,8 @@ void registraFinestre(RegistroFinestre& r)
     r.registra<FinestraClassificaGenerale>(QStringLiteral("VELK_18_unisci_excel"));
     // Absent stations.
     r.registra<FinestraAssenti>(FinestraAssenti::kNome);
+    // Statistics.
+    r.registra<FinestraStatistica>(QStringLiteral("VELK_09_statistica"));
 }
 
 }  // namespace velk

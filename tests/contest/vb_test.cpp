@@ -54,4 +54,11 @@ TEST(Vb, Format)
     EXPECT_EQ(Format(1234567, "#,##0"), "1,234,567");
     EXPECT_EQ(Format(0.5, "#.##"), ".5");
     EXPECT_EQ(Format(12, "0.0"), "12.0");
+    // The point of the picture is written even with no decimal after it; 0 with no '0'
+    // before the point shows nothing before it.
+    EXPECT_EQ(Format(12, "##.##"), "12.");
+    EXPECT_EQ(Format(0.25, "##.##"), ".25");
+    EXPECT_EQ(Format(0, "##.##"), ".");
+    EXPECT_EQ(Format(1234, "#,###"), "1,234");
+    EXPECT_EQ(Format(0, "#,###"), "");
 }

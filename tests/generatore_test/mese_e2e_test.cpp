@@ -3,6 +3,7 @@
 // compared with what the generated QSOs give.
 
 #include <QDir>
+#include <QLocale>
 #include <QTextStream>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "contest/nomi_file.h"
 #include "contest/riga_classifica.h"
 #include "contest/righe_assenti.h"
+#include "contest/righe_librerie.h"
 #include "contest/vb.h"
 #include "generatore.h"
 #include "platform/files.h"
@@ -38,9 +40,9 @@ protected:
     QString prog(const QString& rel = {}) const { return rel.isEmpty() ? tmp("prog") : tmp("prog/" + rel); }
     QString trofeo(const QString& rel) const { return prog(kCartellaTrofeo + QLatin1Char('/') + rel); }
 
-    // The road from the received logs to the inserted ones, as a user takes it, then the
-    // scenario lines `poi`.
-    void percorri(const MeseGenerato& m, const QStringList& poi = {})
+    // The road from the received logs to the inserted ones, as a user takes it; then the
+    // lines `dopo`. What the runner printed stays in `uscita`.
+    void percorri(const MeseGenerato& m, const QStringList& dopo = {})
     {
         ASSERT_EQ(scriviMese(m, prog(kCartellaDaRicalcolare), tmp("manifesto.json")), 0);
 
@@ -73,10 +75,10 @@ protected:
         };
         for (const QString& d : m.dateContest()) s << QStringLiteral("answer ") + d;
         for (int i = 0; i < pressioni; ++i) s << QStringLiteral("click VELK_01_input_log.caricaedi");
-        s << QStringLiteral("expectnot LOCATORE ERRATO") << QStringLiteral("running") << poi;
+        s << QStringLiteral("expectnot LOCATORE ERRATO") << dopo << QStringLiteral("running");
         tmp.scrivi("mese.scn", s);
 
-        QString uscita;
+        uscita.clear();
         QTextStream out(&uscita);
         ScenarioRunner runner(prog(), tmp("mese.scn"), out);
         const int esito = runner.run();
@@ -146,6 +148,7 @@ protected:
     }
 
     velk::test::CartellaTemporanea tmp;
+    QString uscita;
 };
 
 // The default month carries only the faults the cross-check finds: every log goes in.
@@ -234,6 +237,54 @@ TEST_F(MeseSullaStrada, AssentiDelMese)
     EXPECT_TRUE(esisteFile(fileStampaLogAssente(prog(kCartellaTrofeo), call, m.meseContest)));
     EXPECT_TRUE(esisteFile(trofeo(QStringLiteral("call assenti.prn"))));
     EXPECT_EQ(elencaFile(prog(QStringLiteral("Stampe"))), (QStringList{"stampa_0001.pdf", "stampa_0002.pdf"}));
+}
+
+// The statistics of the inserted month: "Calcola" shows on its 144 MHz row the QSOs of the
+// ranking, the longest QSO and the distances of the library, and the distance classes, as
+// this test reads them from the files and the generated logs.
+TEST_F(MeseSullaStrada, LaStatisticaDelMese)
+{
+    Parametri p;
+    p.seme = 16;
+    p.log = 30;
+    p.qsoPerLog = 30;
+    const MeseGenerato m = generaMese(p);
+    const QStringList etichette = {"qso_144_tot", "dx_144_tot", "qrb_144_tot", "menocento(0)", "centre(0)",
+                                   "trecin(0)",   "cinset(0)",  "setnov(0)",   "piunov(0)",    "piu1200(5)"};
+    QStringList dopo = {"menu statistiche", "click VELK_09_statistica.calcola_qso"};
+    for (const QString& e : etichette) dopo << "print VELK_09_statistica." + e;
+    for (const QString& b : {"mappa", "trova", "cattura_statistica", "salva_statistica", "vai_al_dx", "vai_al_dx2"})
+        dopo << QStringLiteral("check VELK_09_statistica.%1 visible=1").arg(b);
+    dopo << "check VELK_09_statistica.stampa_statistica visible=1 enabled=0"
+         << "click VELK_09_statistica.dx_144_tot";
+    percorri(m, dopo);
+
+    long long qso = 0;
+    for (const LogGenerato& l : m.log)
+        if (l.categoria == QLatin1String("2HB"))
+            for (const QsoGenerato& q : l.qso) qso += q.ripete < 0 ? 1 : 0;
+    QStringList libreria;
+    ASSERT_EQ(leggiRighe(fileLibreria(prog(kCartellaTrofeo), "2HB"), libreria), 0);
+    long long dx = 0, totale = 0;
+    long long classi[7] = {};
+    for (const QString& r : libreria) {
+        const long long km = r.mid(30, 5).trimmed().toLongLong();
+        dx = std::max(dx, km);
+        totale += km;
+        const int c = km >= 1000 ? 6 : km >= 901 ? 5 : km >= 701 ? 4 : km >= 501 ? 3 : km >= 301 ? 2 : km >= 101 ? 1 : 0;
+        ++classi[c];
+    }
+    ASSERT_GT(dx, 0);
+    // The total's thousands grouped with the regional separator.
+    QLocale regionale;
+    regionale.setNumberOptions({});
+    QStringList attesi = {QString::number(qso), QString::number(dx), regionale.toString(totale)};
+    for (long long c : classi) attesi << QString::number(c);
+    for (int i = 0; i < etichette.size(); ++i)
+        EXPECT_TRUE(uscita.contains("[print] VELK_09_statistica." + etichette[i] + " text=\"" + attesi[i] + "\""))
+            << etichette[i].toStdString() << " " << attesi[i].toStdString() << "\n" << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(" Il proprietario del DX in 144 Mhz è  ")) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("  qrb =  " + QString::number(dx) + " | ")) << uscita.toStdString();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -79,6 +80,14 @@ QString describe(QObject* o)
     } else if (auto* lw = qobject_cast<QListWidget*>(w)) {
         s = QStringLiteral("count=%1 selected=%2").arg(lw->count()).arg(lw->currentRow());
         for (int i = 0; i < lw->count(); ++i) s += QStringLiteral("\n  [%1] ").arg(i) + lw->item(i)->text();
+    } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
+        // A grid: every row with its cells, "|" between them.
+        s = QStringLiteral("rows=%1 columns=%2").arg(t->rowCount()).arg(t->columnCount());
+        for (int r = 0; r < t->rowCount(); ++r) {
+            QStringList celle;
+            for (int c = 0; c < t->columnCount(); ++c) celle << (t->item(r, c) ? t->item(r, c)->text() : QString());
+            s += QStringLiteral("\n  [%1] ").arg(r) + celle.join(QLatin1Char('|'));
+        }
     } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
         // A list over a model, as a list box shows it.
         const QAbstractItemModel* m = v->model();
@@ -510,6 +519,17 @@ bool ScenarioRunner::execute(const QString& line, int)
         } else if (auto* b = qobject_cast<QAbstractButton*>(control)) {
             if (!b->isEnabled() || b->isHidden()) return fail(QStringLiteral("not clickable: ") + target);
             b->click();
+        } else if (auto* w = qobject_cast<QWidget*>(control)) {
+            // A label or a list box: a mouse click, on a list's first row when it has one.
+            if (!w->isEnabled() || !w->isVisible()) return fail(QStringLiteral("not clickable: ") + target);
+            QWidget* bersaglio = w;
+            QPoint punto = w->rect().center();
+            if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+                bersaglio = v->viewport();
+                punto = v->model() && v->model()->rowCount() > 0 ? v->visualRect(v->model()->index(0, 0)).center()
+                                                                  : bersaglio->rect().center();
+            }
+            QTest::mouseClick(bersaglio, Qt::LeftButton, {}, punto);
         } else {
             return fail(QStringLiteral("not a button: ") + target);
         }

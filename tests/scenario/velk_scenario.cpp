@@ -5,7 +5,8 @@
 //   today DD/MM/YYYY            the clock's day (before the program starts)
 //   answer ok|yes|no|cancel|TEXT  queued answers for the next dialogs
 //   menu NAME | menu NAME(INDEX)  trigger a menu item
-//   click WINDOW.CONTROL        click a button (or trigger an item of that window)
+//   click WINDOW.CONTROL        click a button (or trigger an item of that window); a label or a
+//                               list box gets a mouse click (a list on its first row)
 //   set WINDOW.CONTROL VALUE    text, check state (0/1), option, list or combo choice (a
 //                               folder list opens the folder chosen)
 //   key WINDOW.CONTROL KEY      Escape, Return, F5, a letter

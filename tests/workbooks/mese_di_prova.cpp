@@ -142,7 +142,8 @@ void scriviStatistiche(const QString& trofeo)
 
 QString datiScenario()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/dati/mese_completo/Trofeo_VELK");
+    // Beside this file, found from the test data folder: a compiler cache may write __FILE__ relative.
+    return QStringLiteral(VELK_TEST_DATA "/../workbooks/dati/mese_completo/Trofeo_VELK");
 }
 
 }  // namespace velk::test
