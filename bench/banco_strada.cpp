@@ -13,10 +13,13 @@
 // the check run (its band's QSOs gathered, the locator doubts found and each weighed), the
 // unique calls and the NOT-in-log search; the time per QSO and the slowest station. Then
 // the absent stations in the real program: the search, and the rebuilt log of the most
-// worked absent call (one click on the list). Then the
-// statistics window on the inserted month: the band statistics ("Calcola"), the QSO statistics
-// of 144 MHz ("QSO") and its hourly graph; its map pane on Map 7 with every pass of 144 MHz
-// ("Show") and the QSOs of the first entrant drawn.
+// worked absent call (one click on the list). Then the statistics window on the inserted
+// month: the band statistics ("Calcola"), the QSO statistics of 144 MHz ("QSO") and its
+// hourly graph; its map pane on Map 7 with every pass of 144 MHz ("Show") and the QSOs of the
+// first entrant drawn. Then, every station taken as checked without error, the bonus step and
+// the section ranking as plain code, and the month's workbooks timed: the section workbook
+// and the general one (saves and PDF included), with the render of the general sheet's PDF
+// alone.
 // Last the annual rankings of a generated year (banco_annuale.cpp): N stations per category
 // and month (400 unless told otherwise), N sections (1000).
 
@@ -37,13 +40,25 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+#include "contest/categorie.h"
 #include "contest/nomi_file.h"
+#include "contest/riga_classifica.h"
+#include "contest/righe_librerie.h"
+#include "contest/vb.h"
 #include "crosscheck/dubbi_locatore.h"
 #include "crosscheck/libreria_banda.h"
 #include "crosscheck/registro_errori.h"
 #include "crosscheck/ricerca_notinlog.h"
 #include "crosscheck/unici.h"
 #include "generatore.h"
+#include "insertion/tabelle_sezioni.h"
+#include "platform/spreadsheet/spreadsheet.h"
+#include "scoring/bonus.h"
+#include "scoring/calcolo_sezioni.h"
+#include "scoring/classifica_bonus.h"
+#include "scoring/lista_sezioni.h"
+#include "workbooks/classifica_generale.h"
+#include "workbooks/classifica_sezioni.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -178,6 +193,9 @@ struct Misura {
     double assentiLog = 0;
     int assenti = 0;
     int righeLogAssente = 0;
+    // The month's workbooks.
+    double sezioniCartella = 0, generaleCartella = 0, generalePdf = 0;
+    int righeDettaglio = 0;
 };
 
 template <class F>
@@ -256,6 +274,115 @@ void controllaOgniStazione(const QString& prog, const Mese& mese, Misura& m)
         }
     }
     m.controllo = secondiDa(tutto);
+}
+
+// ---- the month's workbooks -------------------------------------------------------------------------
+
+class ListaInMemoria : public ListaSezioni {
+public:
+    void aggiungi(const QString& riga) override { righe_ << riga; }
+    void pulisci() override { righe_.clear(); }
+    QStringList righe() const override { return righe_; }
+    void adattaScorrimento() override {}
+
+private:
+    QStringList righe_;
+};
+
+class SenzaAvanzamentoSezioni : public AvanzamentoSezioni {
+    void stato(const QString&) override {}
+    void mostraStato(bool) override {}
+    void barra(int) override {}
+    void tempo(const QString&) override {}
+    void nascondiEsportazione() override {}
+};
+
+// The general build tells when its combined sheets are done (progress 30, the last time) and
+// when its PDF is written (35): between them, the PDF of "Velk Generale" is rendered.
+class TempiGenerale : public AvanzamentoGenerale {
+public:
+    TempiGenerale() { orologio_.start(); }
+    void stato(const QString&) override {}
+    void barra(int valore) override
+    {
+        if (valore == 30) unito_ = orologio_.nsecsElapsed();
+        if (valore == 35) pdf_ = orologio_.nsecsElapsed();
+    }
+    void tempo(const QString&) override {}
+    void copiata(const QString&) override {}
+    void pronta(const QString&, const QString&) override {}
+    void banda(const QString&, bool, const QString&) override {}
+    double secondiPdf() const { return double(pdf_ - unito_) / 1e9; }
+
+private:
+    QElapsedTimer orologio_;
+    qint64 unito_ = 0, pdf_ = 0;
+};
+
+// Every station of the inserted month taken as checked without error, then its bonus as the
+// bonus step computes it from its QSOs, each ranking sorted and saved on its month total.
+void bonusDelMese(const QString& trofeo, const Mese& mese)
+{
+    for (const QString& data : mese.date) {
+        const QString categoria = data.left(3);
+        const QString percorso = fileClassificaMensile(trofeo, categoria, mese.meseContest);
+        QStringList righe, somma;
+        if (leggiRighe(percorso, righe) != err::nessuno || leggiRighe(fileSommaQso(trofeo, categoria), somma) != err::nessuno)
+            fallisci(QStringLiteral("bonus: the files of ") + categoria);
+        QHash<QString, std::vector<QsoBonus>> qso;
+        for (const QString& r : somma)
+            if (const std::optional<QsoBonus> q = qsoDaSommaQso(r)) qso[proprietarioSommaQso(r)].push_back(*q);
+        QStringList voci{righe.value(0)};
+        for (const QString& riga : righe.mid(1)) {
+            RigaClassifica c = leggiRigaClassifica(riga);
+            c.errori = Str(0);
+            c.punti_tolti = Str(0);
+            c.punti_validi = c.ricalcolato;
+            const QString blocco = bloccoPercentuale(0, c.classe_potenza);
+            c.percentuale = blocco.left(7);
+            const QString controllata = scriviRigaClassifica(c);
+            voci << calcolaBonus(controllata, qso.value(c.call.trimmed()), {}, OpzioniBonus{}).riga;
+        }
+        if (ordinaSalvaClassificaBonus(voci, categoria, percorso).errore != err::nessuno)
+            fallisci(QStringLiteral("bonus: cannot save ") + percorso);
+    }
+}
+
+void cartelleDelMese(const QString& prog, const Mese& mese, Misura& m)
+{
+    VariabiliPrg prg;
+    prg.percorsi.cartella_programma = prog;
+    prg.percorsi.cartella_trofeo = unisci(prog, kCartellaTrofeo);
+    prg.mese.mese_contest = mese.meseContest;
+    prg.mese.anno_contest = QString::number(mese.anno);
+    prg.mese.mese_inglese = QStringLiteral("Month ") + prg.mese.anno_contest;
+    prg.mese.titolo_contest = titoloContest();
+    prg.versione.numero_versione_excel = xl::Application::majorVersion();
+    prg.versione.versione_puntata = QStringLiteral("1.0.1");
+    carica_tabella_sezioni(prg.liste);
+    const QString& trofeo = prg.percorsi.cartella_trofeo;
+    bonusDelMese(trofeo, mese);
+
+    ScriptedDialogs ui;
+    ListaInMemoria lista;
+    // A later road finds the month's sections in the annual store: they stay.
+    ui.queue(QStringLiteral("no"));
+    if (calcolaSezioni(prg, ui, lista).fine != FineCalcoloSezioni::Completato)
+        fallisci(QStringLiteral("the section ranking did not complete: ") + ui.texts().join(QLatin1Char(' ')));
+    QStringList dettaglio;
+    leggiRighe(unisci(cartellaSezioniDuno(trofeo), kFileSezioniDettaglio), dettaglio);
+    m.righeDettaglio = int(dettaglio.size());
+
+    SenzaAvanzamentoSezioni avSezioni;
+    EsitoClassificaSezioni sezioni;
+    m.sezioniCartella = cronometra([&] { sezioni = esportaClassificaSezioni(prg, ui, {}, avSezioni); });
+    if (!sezioni.terminata) fallisci(QStringLiteral("section workbook: ") + ui.texts().join(QLatin1Char(' ')));
+
+    TempiGenerale avGenerale;
+    EsitoClassificaGenerale generale;
+    m.generaleCartella = cronometra([&] { generale = creaClassificaGenerale(prg, ui, {}, avGenerale); });
+    if (!generale.terminata) fallisci(QStringLiteral("general workbook: ") + ui.texts().join(QLatin1Char(' ')));
+    m.generalePdf = avGenerale.secondiPdf();
 }
 
 // The absent stations of the month just inserted, in the program's window: the search, then
@@ -378,6 +505,7 @@ Misura strada(const Mese& mese, const QString& cartella)
     controllaOgniStazione(prog, mese, m);
     assentiDelMese(m);
     if (!ui.failure().isEmpty()) fallisci(QStringLiteral("dialog: ") + ui.failure());
+    cartelleDelMese(prog, mese, m);
     return m;
 }
 
@@ -425,6 +553,10 @@ Misura misuraMese(const Parametri& p, const QString& cartella, int ripetizioni)
         meglio(migliore.assentiLog, m.assentiLog);
         migliore.assenti = m.assenti;
         migliore.righeLogAssente = m.righeLogAssente;
+        meglio(migliore.sezioniCartella, m.sezioniCartella);
+        meglio(migliore.generaleCartella, m.generaleCartella);
+        meglio(migliore.generalePdf, m.generalePdf);
+        migliore.righeDettaglio = m.righeDettaglio;
         migliore.qsoControllati = m.qsoControllati;
         migliore.dubbi = m.dubbi;
         migliore.unici = m.unici;
@@ -478,6 +610,12 @@ void stampa(const QString& nome, const Misura& m)
                .arg(m.assenti)
                .arg(secondi(m.assentiLog))
                .arg(m.righeLogAssente)
+        << Qt::endl;
+    out << QStringLiteral("%1 workbooks: sections %2 (%3 detail lines) | general %4 (its PDF %5)")
+               .arg(QString(), -8)
+               .arg(secondi(m.sezioniCartella))
+               .arg(m.righeDettaglio)
+               .arg(secondi(m.generaleCartella), secondi(m.generalePdf))
         << Qt::endl;
 }
 
@@ -548,6 +686,9 @@ int principale(const QStringList& args)
         << Qt::endl;
     out << QStringLiteral("doubled/single: band statistics %1 (target 2.2 at most)")
                .arg(doppio.statistica / singolo.statistica, 0, 'f', 2)
+        << Qt::endl;
+    out << QStringLiteral("doubled/single: general workbook %1 (target 2.2 at most)")
+               .arg(doppio.generaleCartella / singolo.generaleCartella, 0, 'f', 2)
         << Qt::endl;
     out << QStringLiteral("road/floor: single %1, doubled %2 (target 5 at most)")
                .arg(singolo.strada / singolo.pavimento, 0, 'f', 1)

@@ -159,4 +159,14 @@ QString rigaTotaleDettaglio(qint64 totale)
            allineaDestra(QString::number(totale), dettaglio::larghezzaParziale);
 }
 
+QStringList campiRigaSezioniMensile(const QString& riga)
+{
+    return {Mid(riga, 6, 21), Mid(riga, 27, 2), Mid(riga, 31, 6), Mid(riga, 38, 6), Mid(riga, 49, 2), Mid(riga, 53)};
+}
+
+QStringList campiRigaDettaglio(const QString& riga)
+{
+    return {Mid(riga, 1, 3), Mid(riga, 4, 3), Mid(riga, 8, 3), Mid(riga, 12, 51), Mid(riga, 63, 61), Mid(riga, 124, 8)};
+}
+
 }  // namespace velk

@@ -119,4 +119,13 @@ QString rigaDettaglioContinua(const QString& etichettaECall, const QString& punt
 // 115 blanks, "Totale =" and the section total right-aligned in eight places.
 QString rigaTotaleDettaglio(qint64 totale);
 
+// ---- what the section workbook takes of the monthly and the detail file ----
+// The six texts of columns B to G of a monthly line, as they stand, blanks included: the
+// name with the blank after it, the canton code, the club call, the points, the number of
+// participants and the participants to the end of the line.
+QStringList campiRigaSezioniMensile(const QString& riga);
+// The six texts of a detail line: band, band multiplier, category, participants (a block's
+// title line: its name and club call), points, partial (the total line: the section total).
+QStringList campiRigaDettaglio(const QString& riga);
+
 }  // namespace velk

@@ -185,10 +185,10 @@ void ScriptedDialogs::queueAll(const QStringList& answers)
     for (const QString& a : answers) queue(a);
 }
 
-Answer ScriptedDialogs::doMsgBox(const QString& text, Buttons buttons, const QString& title, Icon,
+Answer ScriptedDialogs::doMsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon,
                                  std::optional<Answer>)
 {
-    DialogRecord r{QStringLiteral("msgbox"), titleOr(title), text, buttonsText(buttons), {}, {}};
+    DialogRecord r{QStringLiteral("msgbox"), titleOr(title), text, buttonsText(buttons), {}, {}, icon};
     Answer answer = Answer::Ok;
     if (!answers_.empty()) {
         const QString raw = answers_.front();

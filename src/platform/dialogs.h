@@ -100,6 +100,7 @@ struct DialogRecord {
     QString buttons;
     QString answer;
     QString proposed;  // the answer an input box proposes
+    Icon icon = Icon::None;  // of a message box
 };
 
 // Answers from a queue. A dialog that needs an answer and finds none (or one that does

@@ -48,6 +48,16 @@ int chiudiProcessiFoglioCalcolo()
     return 0;
 }
 
+bool processoFoglioCalcoloTrovato(const QStringList& nomiProcessi)
+{
+    bool trovato = false;
+    for (const QString& p : nomiProcessi) {
+        const QString nome = p.trimmed().toLower();
+        if (nome == QLatin1String("excel.exe") || nome == QLatin1String("microsoft excel")) trovato = true;
+    }
+    return trovato;
+}
+
 bool libreriaUfficioPresente()
 {
     return true;

@@ -29,6 +29,9 @@ bool IsExcelRunning();
 QStringList processiFoglioCalcolo();
 // Ends the running spreadsheet processes; returns how many were ended (none).
 int chiudiProcessiFoglioCalcolo();
+// Whether one of the process names is the spreadsheet's: "excel.exe" or "Microsoft Excel",
+// letter case and blanks around the name ignored.
+bool processoFoglioCalcoloTrovato(const QStringList& nomiProcessi);
 
 // The office shared library and the word-processor component that the exports relied
 // on: our engine provides both (workbooks and PDF for every band).

@@ -43,6 +43,7 @@
 #include "programma/menu_flusso.h"
 #include "shell/finestre.h"
 #include "workbooks/finestra_classifica_banda.h"
+#include "workbooks/finestra_classifica_sezioni.h"
 #include "shell/guardie_menu.h"
 #include "shell/mese.h"
 #include "programma/opzioni.h"
@@ -746,7 +747,8 @@ void FinestraPrincipale::classifica_sezioni_Click()
 
 void FinestraPrincipale::esp_sez_Click()
 {
-    apriFinestra(QStringLiteral("VELK_16_class_sezioni"));
+    auto* w = qobject_cast<FinestraClassificaSezioni*>(apriFinestra(QStringLiteral("VELK_16_class_sezioni")));
+    if (w) w->mostraEsportazione();
     hide();
 }
 

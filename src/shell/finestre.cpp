@@ -17,6 +17,8 @@
 #include "statistics/finestra_statistica.h"
 #include "workbooks/classifica_annuale_xls.h"
 #include "workbooks/finestra_classifica_banda.h"
+#include "workbooks/finestra_classifica_generale.h"
+#include "workbooks/finestra_classifica_sezioni.h"
 
 namespace velk {
 
@@ -47,6 +49,8 @@ void registraFinestre(RegistroFinestre& r)
     });
     // Workbooks.
     r.registra<FinestraClassificaBanda>(QStringLiteral("VELK_15_class_banda"));
+    r.registra<FinestraClassificaSezioni>(QStringLiteral("VELK_16_class_sezioni"));
+    r.registra<FinestraClassificaGenerale>(QStringLiteral("VELK_18_unisci_excel"));
     // Absent stations.
     r.registra<FinestraAssenti>(FinestraAssenti::kNome);
     // Statistics.

@@ -1,6 +1,5 @@
 #include "workbooks/classifica_mensile.h"
 
-#include <QTime>
 #include <array>
 
 #include "contest/nomi_file.h"
@@ -10,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/spreadsheet/spreadsheet.h"
+#include "workbooks/fallimenti_cartella.h"
 #include "workbooks/foglio_statistica.h"
 #include "workbooks/layout_foglio.h"
 #include "workbooks/righe_foglio.h"
@@ -160,36 +160,6 @@ struct ErroreFile {
     int numero;
     QString percorso;
 };
-
-// The time of day as a file name takes it.
-QString oraPerNome()
-{
-    QString ora = oraTesto();
-    ora.replace(QLatin1Char(':'), QLatin1Char('_'));
-    return ora;
-}
-
-double secondiDallaMezzanotte()
-{
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-}
-
-// The cells of the station rows from `primo` on: the running number and the line's fields.
-std::vector<QVariantList> celleStazioni(const QStringList& righe, qsizetype primo)
-{
-    std::vector<QVariantList> out;
-    for (qsizetype i = primo; i < righe.size(); ++i) {
-        QVariantList celle{double(i - primo + 1)};
-        for (const QString& campo : campiRigaClassifica(righe[i])) celle << campo;
-        out.push_back(celle);
-    }
-    return out;
-}
-
-QString unisciRighe(const QStringList& righe)
-{
-    return righe.join(QLatin1Char('\r'));
-}
 
 // ---- the run ---------------------------------------------------------------------------------------------
 
@@ -368,8 +338,7 @@ void Costruzione::dataContest(const QString& categoria)
         dataContest_ = d.testo;
         return;
     }
-    ui_.msgBox(QStringLiteral(" errore : ") + QString::number(d.errore) + QStringLiteral(" : 2345 File della data (") +
-               categoria + QStringLiteral(")inestistente."));
+    ui_.msgBox(messaggioDataContest(d.errore, categoria));
 }
 
 void Costruzione::impostaPagina(const TipoFoglio& tipo)
@@ -417,7 +386,7 @@ void Costruzione::categoria(const CategoriaSingola& c)
         passo(c.passo + 12);
         for (qsizetype i = 1; i < righe.size(); ++i)
             if (c.estera ? rigaEsteraNonControllata(righe[i]) : rigaNazionaleIncompleta(righe[i])) nonValida_ = true;
-        const std::vector<QVariantList> stazioni = celleStazioni(righe, 1);
+        const std::vector<QVariantList> stazioni = celleStazioniClassifica(righe, 1);
         const int ultimaRiga = 3 + int(righe.size());
         const int numeroRigheDati = ultimaRiga - 4;
 
@@ -504,7 +473,7 @@ void Costruzione::banda(const BandaMicroonde& b, bool primaBanda)
         passo(b.passo + 12);
         for (qsizetype i = 1; i < righe.size(); ++i)
             if (rigaNazionaleIncompleta(righe[i])) nonValida_ = true;
-        const std::vector<QVariantList> stazioni = celleStazioni(righe, 1);
+        const std::vector<QVariantList> stazioni = celleStazioniClassifica(righe, 1);
 
         passo(b.passo + 15);
         titoloFoglio(app_, foglio_, tipo, nonValida_, prg_.mese.anno_contest);
@@ -591,7 +560,7 @@ void Costruzione::sottoclassifica(const CoppiaPotenza& c, const QStringList& rig
         fileSottoclassifica(trofeo_, codice, alta ? QStringLiteral("HI-Power") : QStringLiteral("LO-Power"), mese_);
     const int e = scriviRighe(file, classe);
     if (e != err::nessuno) throw ErroreFile{e, file};
-    velk::scriviRighe(foglio_, 5, celleStazioni(classe, 0));
+    velk::scriviRighe(foglio_, 5, celleStazioniClassifica(classe, 0));
     if (alta) {
         foglio_.cells(5, 1).setValue(QStringLiteral("1"));
         formattaCorpo(app_, *kFoglioClassifica.corpo);
@@ -917,62 +886,20 @@ QString Costruzione::salvaDopoErrore(const QString& prefisso)
 
 void Costruzione::fallimento(int numero, const QString& file)
 {
-    const QString riga = QString::number(passo_);
-    const QString errore = QString::number(numero);
-    // Where the half-built workbook went, for the message that follows the save.
-    const auto dove = [&](const QString& salvato) {
-        return salvato.isEmpty() ? QStringList{QStringLiteral(" La cartella non ha potuto essere salvata.")}
-                                 : QStringList{QStringLiteral(" File salvato in     : ") + programma_,
-                                               QStringLiteral(" Nome File excel : ") + salvato};
-    };
     if (numero == errors::spreadsheetFailure) {
         const QString salvato = salvaDopoErrore(QStringLiteral("Non_salvato_"));
-        ui_.msgBox(unisciRighe(
-            QStringList{QStringLiteral(" FILE NON SALVATO. "), QStringLiteral(" Possibili cause : "),
-                        QStringLiteral(" 1) il file è aperto da un alto programma."),
-                        QStringLiteral(" 2) c'è un' altra istanza di excel aperta. Controlla nel "),
-                        QStringLiteral("    'task manager', chiudi eventuali istanze aperte. Esci e ripeti."),
-                        QStringLiteral(" 3) controlla che sia installata una stampante.   riga "),
-                        QStringLiteral(" 4) probabile che il foglio excel in cui scrivere non esiste.") + riga +
-                            QStringLiteral(" errore ") + errore} +
-            dove(salvato)));
+        ui_.msgBox(messaggioNonSalvato(passo_, numero) + QLatin1Char('\r') + doveSalvata(programma_, salvato));
         return;
     }
     // The failures after which the program used to end: the run ends after the message,
     // and the workbook as far as it got is kept like after any other failure.
-    QStringList motivo;
-    if (numero == err::permesso_negato) {
-        motivo = {QStringLiteral(" Accesso negato al file. ( il file è aperto da altro prog.)"),
-                  QStringLiteral(" Chiudi il programma che impegna il file :") +
-                      (file.isEmpty() ? nomeCartellaMese_ : file),
-                  QStringLiteral(" Errore 70 ") + QStringLiteral(" riga ") + riga};
-    } else if (numero == errors::applicationGone) {
-        motivo = {QStringLiteral(" Probabilmente excel è stato chiuso e non è "),
-                  QStringLiteral(" possibile prelevare informazioni.  err 462 ") + QStringLiteral("riga ") + riga};
-    } else if (numero == errors::subscriptOutOfRange) {
-        motivo = {QStringLiteral(" Probabilmente ci sono delle istanze aperte di excel"),
-                  QStringLiteral(" oppure il programma fa riferimento a un foglio che non esiste."),
-                  QStringLiteral(" Accertati che excel all' avvio abbia tre fogli di default."),
-                  QStringLiteral(" errore numero 9  riga ") + riga};
-    } else if (numero == errors::objectNotSet && passo_ == 29) {
-        motivo = {QStringLiteral(" Il programma excel è stato avviato prima dell' esecuzione di questo"),
-                  QStringLiteral(" programma ma non è stato chiuso. Chiudere tutte le istanze di excel."),
-                  QStringLiteral(" errore numero 91  riga ") + riga};
-    } else if (numero == errors::objectNotSet) {
-        motivo = {QStringLiteral(" Probabilmente ci sono delle istanze aperte di excel"),
-                  QStringLiteral(" oppure il programma fa riferimento a un foglio che non esiste."),
-                  QStringLiteral(" errore numero 91  riga ") + riga};
-    }
-    const QString m9 = QStringLiteral(" errore numero: ") + errore + QStringLiteral(" nella linea : ") + riga +
-                       QStringLiteral(" 10101 excel    ver_") + prg_.versione.versione_puntata;
-    ui_.msgBox(motivo.isEmpty() ? m9 : unisciRighe(motivo));
+    const std::optional<QString> motivo =
+        motivoFallimento(numero, passo_, file.isEmpty() ? nomeCartellaMese_ : file);
+    const QString m9 = messaggioErroreImprevisto(numero, passo_, prg_.versione.versione_puntata);
+    ui_.msgBox(motivo ? *motivo : m9);
     const QString salvato = salvaDopoErrore(QStringLiteral("FILE_ ERRORE_Non_terminato_"));
-    ui_.msgBox(unisciRighe(QStringList{QStringLiteral(" ERRORE. "),
-                                       QStringLiteral(" file non terminato per errore imprevisto : "),
-                                       QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
-                                       QStringLiteral(" Riga ") + riga + QStringLiteral(" Errore ") + errore} +
-                           dove(salvato)));
-    if (motivo.isEmpty()) ui_.msgBox(m9);
+    ui_.msgBox(messaggioNonTerminato(passo_, numero) + QLatin1Char('\r') + doveSalvata(programma_, salvato));
+    if (!motivo) ui_.msgBox(m9);
 }
 
 }  // namespace

@@ -23,18 +23,11 @@
 #include "programma/contesto.h"
 #include "programma/costruzione.h"
 #include "programma/menu_flusso.h"
+#include "workbooks/testi_finestre.h"
 
 namespace velk {
 
 namespace {
-
-const QString kTestoText1 = QStringLiteral(
-    "Assicurarsi che il programma excel sia predisposto all' avvio con 3 fogli di lavoro.  (opzioni di excel)       "
-    "vedi esempio   --->");
-
-const QString kTestoText3 = QStringLiteral(
-    "Attenzione: la procedura funziona solo con excel in lingua italiana o inglese; con un' altra lingua "
-    "i fogli non vengono trovati e si ha un errore.");
 
 QString testoText2()
 {
@@ -165,9 +158,9 @@ FinestraClassificaBanda::FinestraClassificaBanda(Contesto& ctx) : ctx_(ctx)
     crea_cla_band_xls_01->setMinimumSize(120, 36);
     impostaSfondo(crea_cla_band_xls_01, colori::kRosso);
     Text3 = crea<QPlainTextEdit>(Frame1, QStringLiteral("Text3"));
-    Text3->setPlainText(kTestoText3);
+    Text3->setPlainText(kAvvisoLingua);
     Text1 = crea<QPlainTextEdit>(Frame1, QStringLiteral("Text1"));
-    Text1->setPlainText(kTestoText1);
+    Text1->setPlainText(kAvvisoTreFogli);
     Text2 = crea<QPlainTextEdit>(Frame1, QStringLiteral("Text2"));
     Text2->setPlainText(testoText2());
     for (QPlainTextEdit* t : {Text3, Text1, Text2}) t->setReadOnly(true);
@@ -322,11 +315,7 @@ void FinestraClassificaBanda::Form_Load()
 
 void FinestraClassificaBanda::cerca_excel_processo()
 {
-    processo_excel_trovato = 0;
-    for (const QString& p : processiFoglioCalcolo()) {
-        const QString nome = p.trimmed().toLower();
-        if (nome == QLatin1String("excel.exe") || nome == QLatin1String("microsoft excel")) processo_excel_trovato = 1;
-    }
+    processo_excel_trovato = processoFoglioCalcoloTrovato(processiFoglioCalcolo()) ? 1 : 0;
     impostaSfondo(Shape1, processo_excel_trovato == 1 ? kIndicatoreRosso : kIndicatoreVerde);
 }
 

@@ -40,8 +40,8 @@ const LayoutColonne kColonneOverall{
 const LayoutCornice kCornice18{"A1:R4", "A4:R4"};
 const LayoutCornice kCornice11{"A1:K4", "A4:K4"};
 
-const LayoutBandiera kBandiera18{"A1:R1", "A1:C1", "P1:R1", "D1:O1"};
-const LayoutBandiera kBandiera11{"A1:K1", "A1:B1", "J1:K1", "C1:I1"};
+const LayoutBandiera kBandiera18{"A1:R1", "A1:C1", "P1:R1", "D1:O1", "Q1", 9.25};
+const LayoutBandiera kBandiera11{"A1:K1", "A1:B1", "J1:K1", "C1:I1", "J1", 26.25};
 
 constexpr long kBlu = -65536;         // the spreadsheet's Color of RGB(0, 0, 255)
 constexpr long kRossoTesto = -16776961;  // and of RGB(255, 0, 0)
@@ -135,17 +135,6 @@ QString t(const char* s)
     return QString::fromUtf8(s);
 }
 
-void bordi(const Range& r, std::initializer_list<int> lati, int peso = xlThin)
-{
-    for (int lato : lati) {
-        Border b = r.borders(lato);
-        b.setLineStyle(xlContinuous);
-        b.setColorIndex(0);
-        b.setTintAndShade(0);
-        b.setWeight(peso);
-    }
-}
-
 void applica(Worksheet foglio, const FormatoRiga& f)
 {
     Range r = foglio.range(t(f.area));
@@ -157,28 +146,6 @@ void applica(Worksheet foglio, const FormatoRiga& f)
     if (f.coloreFont != kColoreInvariato) r.font().setColor(f.coloreFont);
     if (f.riempimento != kColoreInvariato) r.interior().setColor(f.riempimento);
     if (f.coloreFont != kColoreInvariato) r.font().setTintAndShade(0);
-}
-
-void applicaCaratteri(const Range& cella, const std::vector<Carattere>& tratti)
-{
-    for (const Carattere& c : tratti) {
-        Font f = cella.characters(c.inizio, c.lunghezza).font();
-        f.setName(QStringLiteral("Arial"));
-        f.setFontStyle(t(c.stile));
-        f.setSize(c.dimensione);
-        if (c.colore == kColoreTema) f.setThemeColor(xlThemeColorLight1);
-        else if (c.colore != kColoreInvariato) f.setColor(c.colore);
-    }
-}
-
-void riempiTinta(const Range& r, long colore)
-{
-    Interior in = r.interior();
-    in.setPattern(xlSolid);
-    in.setPatternColorIndex(xlAutomatic);
-    in.setColor(colore);
-    in.setTintAndShade(0);
-    in.setPatternTintAndShade(0);
 }
 
 QString righe(int da, int a)
@@ -232,11 +199,17 @@ const TipoFoglio kFoglioTutto{&kColonneTutto, nullptr, nullptr, nullptr, nullptr
 const TipoFoglio kFoglioOverall{&kColonneOverall, &kCornice11,           &kBandiera11,   nullptr, &kRigheTitoloOverall,
                                 &kIntestazioniOverall, &kCorpoOverall, nullptr, nullptr};
 
+QString nomeLungoContest()
+{
+    // Words of five, eight and seven letters: the fixed spans of the title lettering fall on
+    // their initials, in the banner (from position 10) as in the section sheets' titles.
+    return QStringLiteral("Coppa Attività Mensile");
+}
+
 QString testoBandiera(const QString& anno)
 {
-    // The dotted word, two blanks, the name in 22 places, three blanks: the lettering's
-    // spans fall on the name's initials and on the year.
-    return QStringLiteral("VE.L.K.  ") + QStringLiteral("Gara Attività Mensile ") + QStringLiteral("   ") + anno;
+    // The dotted word, two blanks, the name, three blanks and the year.
+    return QStringLiteral("VE.L.K.  ") + nomeLungoContest() + QStringLiteral("   ") + anno;
 }
 
 QString rigaContatto()
@@ -247,6 +220,39 @@ QString rigaContatto()
 QString cella(const char* colonna, int riga)
 {
     return t(colonna) + QString::number(riga);
+}
+
+void bordi(const Range& r, std::initializer_list<int> lati, int peso)
+{
+    for (int lato : lati) {
+        Border b = r.borders(lato);
+        b.setLineStyle(xlContinuous);
+        b.setColorIndex(0);
+        b.setTintAndShade(0);
+        b.setWeight(peso);
+    }
+}
+
+void riempiTinta(const Range& r, long colore)
+{
+    Interior in = r.interior();
+    in.setPattern(xlSolid);
+    in.setPatternColorIndex(xlAutomatic);
+    in.setColor(colore);
+    in.setTintAndShade(0);
+    in.setPatternTintAndShade(0);
+}
+
+void applicaCaratteri(const Range& cella, const std::vector<Carattere>& tratti)
+{
+    for (const Carattere& c : tratti) {
+        Font f = cella.characters(c.inizio, c.lunghezza).font();
+        f.setName(QStringLiteral("Arial"));
+        f.setFontStyle(t(c.stile));
+        f.setSize(c.dimensione);
+        if (c.colore == kColoreTema) f.setThemeColor(xlThemeColorLight1);
+        else if (c.colore != kColoreInvariato) f.setColor(c.colore);
+    }
 }
 
 // ---- procedures ---------------------------------------------------------------------------------------
@@ -313,12 +319,31 @@ void bandiera(Application& app, const LayoutBandiera& l, const QString& anno)
     riga.setIndentLevel(0);
     riga.setShrinkToFit(false);
     riga.setReadingOrder(xlContext);
-    // The national crosses over the red blocks are shapes, which this spreadsheet does not
-    // draw: the blocks stand without them.
-    for (const char* blocco : {l.rossoSinistra, l.rossoDestra}) {
-        app.range(t(blocco)).select();
-        riempiTinta(app.selection(), rgb(249, 71, 57));
-    }
+    app.range(t(l.rossoSinistra)).select();
+    riempiTinta(app.selection(), rgb(249, 71, 57));
+    // The white national cross over each red block. The banner acts on the cross it adds and
+    // on its copy, not on whatever drawing of the sheet bears the first cross's name: a sheet
+    // that holds drawings already, or a second banner, still gets its own two crosses.
+    Worksheet foglio = app.activeSheet();
+    Shape croce = foglio.shapes().addShape(msoShapeCross, 25.5, 10.5, 35.25, 32.25);
+    croce.select();
+    FillFormat riempimento = croce.fill();
+    riempimento.setVisible(msoTrue);
+    ColorFormat colore = riempimento.foreColor();
+    colore.setObjectThemeColor(msoThemeColorBackground1);
+    colore.setTintAndShade(0);
+    colore.setBrightness(0);
+    riempimento.setTransparency(0);
+    riempimento.solid();
+    croce.incrementLeft(10.5);
+    app.range(t(l.rossoDestra)).select();
+    riempiTinta(app.selection(), rgb(249, 71, 57));
+    croce.copy();
+    app.range(t(l.cellaCopia)).select();
+    foglio.paste();
+    ShapeRange copia = app.selectedShapes();
+    copia.incrementLeft(l.spostamentoCopia);
+    copia.incrementTop(9.75);
     app.range(t(l.titolo)).select();
     app.selection().setMergeCells(true);
     app.selection().interior().setColor(rgb(255, 255, 153));
@@ -390,12 +415,18 @@ int scriviLegendaErrori(Application& app, Worksheet foglio, const LayoutPaginazi
 
 void impostaPagina(Application& app, const LayoutPagina& l, const PiedePagina& piede)
 {
+    impostaPagina(app, l, QStringLiteral("VELK ") + piede.anno + QStringLiteral(" - ") + piede.versione,
+                  QStringLiteral(" Data contest = ") + piede.dataContest);
+}
+
+void impostaPagina(Application& app, const LayoutPagina& l, const QString& piedeSinistro, const QString& piedeCentrale)
+{
     PageSetup ps = app.activeSheet().pageSetup();
     ps.setLeftHeader(QString());
     ps.setCenterHeader(QString());
     ps.setRightHeader(QString());
-    ps.setLeftFooter(QStringLiteral("VELK ") + piede.anno + QStringLiteral(" - ") + piede.versione);
-    ps.setCenterFooter(QStringLiteral(" Data contest = ") + piede.dataContest);
+    ps.setLeftFooter(piedeSinistro);
+    ps.setCenterFooter(piedeCentrale);
     ps.setRightFooter(QStringLiteral("pag. &P di &N"));
     ps.setLeftMargin(Application::inchesToPoints(l.sinistro));
     ps.setRightMargin(Application::inchesToPoints(l.destro));

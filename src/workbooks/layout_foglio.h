@@ -61,12 +61,16 @@ struct CaratteriTitolo {
     std::vector<Carattere> tratti;
 };
 
-// Row 1: white and centred, a red block at each end, the banner text merged between them.
+// Row 1: white and centred, a red block at each end carrying a white cross, the banner text
+// merged between them. The second cross is a copy of the first, pasted at `cellaCopia` and
+// moved `spostamentoCopia` points right and 9.75 down.
 struct LayoutBandiera {
     const char* riga;
     const char* rossoSinistra;
     const char* rossoDestra;
     const char* titolo;
+    const char* cellaCopia;
+    double spostamentoCopia;
 };
 
 // The formats of one title row.
@@ -164,6 +168,9 @@ extern const TipoFoglio kFoglio5hbSingle;   // the six microwave bands stacked
 extern const TipoFoglio kFoglioTutto;       // a band's combined sheet
 extern const TipoFoglio kFoglioOverall;     // the 5HB overall table, columns A to K
 
+// The contest's long name: three words whose initials the lettering of the title cells
+// sets large.
+QString nomeLungoContest();
 // The banner's text: the dotted contest word, the contest's name and the year.
 QString testoBandiera(const QString& anno);
 // The line that names the contest's contact address, under or over a sheet's title.
@@ -181,6 +188,13 @@ struct PiedePagina {
 // The cell of a column letter and row: "R" and 64 give "R64".
 QString cella(const char* colonna, int riga);
 
+// Continuous lines of colour index 0 on the sides of `r` named, thin unless told otherwise.
+void bordi(const xl::Range& r, std::initializer_list<int> lati, int peso = xl::xlThin);
+// A solid fill of the colour given, without tint.
+void riempiTinta(const xl::Range& r, long colore);
+// The character spans of a cell's text, each in Arial with its style, size and colour.
+void applicaCaratteri(const xl::Range& cella, const std::vector<Carattere>& tratti);
+
 // Widths, fonts, alignments and heights of a new sheet.
 void formattaColonne(xl::Application& app, xl::Worksheet foglio, const LayoutColonne& l);
 // The headings into row 4, from column A.
@@ -193,6 +207,7 @@ void scriviRighe(xl::Worksheet foglio, int primaRiga, const std::vector<QVariant
 // trophy, the warning in row 1 with the warning colours of rows 1 to 3.
 void titoloFoglio(xl::Application& app, xl::Worksheet foglio, const TipoFoglio& tipo, bool nonValida,
                   const QString& anno);
+// The banner of row 1 with its two crosses; A1 is left selected.
 void bandiera(xl::Application& app, const LayoutBandiera& l, const QString& anno);
 // Rows 2 to 4 with the title in row 2; `caratteri`: the title gets its lettering (the
 // single-band categories); `potenzaNazionale`: the title row of a home power-class sheet.
@@ -214,6 +229,10 @@ int impaginaClassifica(xl::Application& app, xl::Worksheet foglio, const LayoutP
 int scriviLegendaErrori(xl::Application& app, xl::Worksheet foglio, const LayoutPaginazione& l);
 // Headers, footers, margins, centring, orientation of the active sheet.
 void impostaPagina(xl::Application& app, const LayoutPagina& l, const PiedePagina& piede);
+// The same with the footers given: the left and the centre one (the right one numbers the
+// pages).
+void impostaPagina(xl::Application& app, const LayoutPagina& l, const QString& piedeSinistro,
+                   const QString& piedeCentrale);
 
 // Rows `primaRiga` to the last used row of column A (raised to `minimo`) of the active
 // sheet, pasted into `destinazione` two empty rows below its last used row of column A, or

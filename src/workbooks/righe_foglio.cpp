@@ -72,6 +72,18 @@ QStringList campiRigaClassifica(const QString& riga)
     return taglia(riga, kCampiClassifica);
 }
 
+std::vector<QVariantList> celleStazioniClassifica(const QStringList& righe, qsizetype primo)
+{
+    std::vector<QVariantList> out;
+    out.reserve(size_t(std::max<qsizetype>(0, righe.size() - primo)));
+    for (qsizetype i = primo; i < righe.size(); ++i) {
+        QVariantList celle{double(i - primo + 1)};
+        for (const QString& campo : campiRigaClassifica(righe[i])) celle << campo;
+        out.push_back(celle);
+    }
+    return out;
+}
+
 QStringList campiRigaOverall(const QString& riga)
 {
     return taglia(riga, kCampiOverall);
@@ -115,6 +127,12 @@ DataContest leggiDataContest(const QString& cartellaTrofeo, const QString& categ
     return {QStringLiteral("20") + Left(aammgg, 2) + QLatin1Char('.') + Mid(aammgg, 3, 2) + QLatin1Char('.') +
                 Right(aammgg, 2),
             0};
+}
+
+QString messaggioDataContest(int errore, const QString& categoria)
+{
+    return QStringLiteral(" errore : ") + QString::number(errore) + QStringLiteral(" : 2345 File della data (") + categoria +
+           QStringLiteral(")inestistente.");
 }
 
 QString fileOverallMese(const QString& cartellaTrofeo, const QString& mese)

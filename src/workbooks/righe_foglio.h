@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+#include <vector>
 
 namespace velk {
 
@@ -15,6 +17,9 @@ namespace velk {
 // QSOs, recalculated points, errors, error points, valid points, bonuses, bonus points and
 // the month total. A span beyond the end of the line gives what exists of it.
 QStringList campiRigaClassifica(const QString& riga);
+// The cells of the sheet rows of the station lines of `righe` from index `primo` on: the
+// running number (1 for the first) and the line's 17 texts.
+std::vector<QVariantList> celleStazioniClassifica(const QStringList& righe, qsizetype primo);
 
 // The eleven texts of columns A to K of the overall sheet, cut from a station line of the
 // month's overall microwave text: rank, call, the eight band scores, the total.
@@ -43,6 +48,9 @@ struct DataContest {
     int errore = 0;
 };
 DataContest leggiDataContest(const QString& cartellaTrofeo, const QString& categoria, const QString& annoContest);
+// What the builds show when the date file fails for another reason: the footer keeps the
+// date read before.
+QString messaggioDataContest(int errore, const QString& categoria);
 
 // Files of the band-ranking workbook. `mese` is the month label as the program keeps it
 // (upper case); the names hold it in lower case.

@@ -139,9 +139,9 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
         QStringLiteral("widths A=4 B=10 E=20 J=7 K=6 O=9 P=6 Q=9 R=9 S=6 T=6 Z=6 AC=- AF=-");
     const QString altezzeClassifica = QStringLiteral("heights 1=50.0 2=25.0 3=18.0 4=22.0 5=11.25 250=11.25 251=None");
     const QString bandiera =
-        QStringLiteral("runs D1 'V' Arial 16 bi FF0000FF / 'E.L.K.' Arial 14 bi FF0000FF / '  Ga' Arial 28 b FFFF0000 / "
-                       "'ra ' Arial 14 b FF000000 / 'At' Arial 28 b FFFF0000 / 'tività ' Arial 14 b FF000000 / "
-                       "'Me' Arial 28 b FFFF0000 / 'nsile ' Arial 14 b FF000000 / '  ' Arial 28 b FFFF0000 / "
+        QStringLiteral("runs D1 'V' Arial 16 bi FF0000FF / 'E.L.K.' Arial 14 bi FF0000FF / '  Co' Arial 28 b FFFF0000 / "
+                       "'ppa' Arial 14 b FF000000 / ' A' Arial 28 b FFFF0000 / 'ttività' Arial 14 b FF000000 / "
+                       "' M' Arial 28 b FFFF0000 / 'ensile' Arial 14 b FF000000 / '  ' Arial 28 b FFFF0000 / "
                        "' ' Arial 28 b FF0000FF / '2024' Arial 14 bi FF0000FF");
     const QStringList attese = {
         // clang-format off
@@ -165,7 +165,7 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
         pagina, orientamento, piedeSenzaData,
         "[2HB-144]",
         "A1 NoneType None | Arial 8 theme:1 | fill FFF94739 | border thin,-,thin,thin | align center,center | General",
-        "D1 str 'VE.L.K.  Gara Attività Mensile    2024' | Arial 8 theme:1 | fill FFFFFF99 | border -,-,thin,thin | align center,center | General",
+        "D1 str 'VE.L.K.  Coppa Attività Mensile   2024' | Arial 8 theme:1 | fill FFFFFF99 | border -,-,thin,thin | align center,center | General",
         "P1 NoneType None | Arial 8 theme:1 | fill FFF94739 | border -,-,thin,thin | align center,center | General",
         "A2 str 'Category  2HB - 144 MHz - March 2024' | Arial 14 FFFF0000 | fill FFF2F2F2 | border thin,thin,thin,thin | align center,center | General",
         "A3 str 'Info VeLK: classifiche.velk@example.org' | Arial 10 theme:1 | fill - | border thin,thin,thin,thin | align center,center | General",

@@ -240,10 +240,10 @@ TEST_F(CartellaAnnuale, FormatiDelFoglio)
     // Written by hand from the formats of the annual sheets.
     const QStringList attese = {
         "A1 NoneType None | Arial 8 theme:1 | fill FFF94739 | border thin,-,thin,thin | align center,- | General",
-        "C1 str 'VE.L.K.  Gara Attività Mensile    2024' | Arial 8 theme:1 | fill FFFFFF99 | border -,-,thin,thin | "
+        "C1 str 'VE.L.K.  Coppa Attività Mensile   2024' | Arial 8 theme:1 | fill FFFFFF99 | border -,-,thin,thin | "
         "align center,center | General",
-        "runs C1 'V' Arial 16 bi FF0000FF / 'E.L.K.' Arial 14 bi FF0000FF / '  Ga' Arial 28 b FFFF0000 / 'ra ' Arial 14 b "
-        "FF000000 / 'At' Arial 28 b FFFF0000 / 'tività ' Arial 14 b FF000000 / 'Me' Arial 28 b FFFF0000 / 'nsile ' Arial 14 "
+        "runs C1 'V' Arial 16 bi FF0000FF / 'E.L.K.' Arial 14 bi FF0000FF / '  Co' Arial 28 b FFFF0000 / 'ppa' Arial 14 b "
+        "FF000000 / ' A' Arial 28 b FFFF0000 / 'ttività' Arial 14 b FF000000 / ' M' Arial 28 b FFFF0000 / 'ensile' Arial 14 "
         "b FF000000 / '  ' Arial 28 b FFFF0000 / ' ' Arial 28 b FF0000FF / '2024' Arial 14 bi FF0000FF",
         "P1 NoneType None | Arial 8 theme:1 | fill FFF94739 | border -,-,thin,thin | align center,- | General",
         "A2 str 'Category 2HB -  144 MHz   - Total annual ranking' | Arial 14 FF990033 | fill - | border thin,thin,thin,thin | "
@@ -266,14 +266,14 @@ TEST_F(CartellaAnnuale, FormatiDelFoglio)
         "R5 int 1009 | Arial 8 theme:1 | fill FFFCD5B4 | border thin,thin,thin,hair | align right,- | #,##0",
         // The 36th station opens page 2 under a copy of the title block.
         "A42 NoneType None | Arial 8 theme:1 | fill FFF94739 | border thin,-,thin,thin | align center,- | General",
-        "C42 str 'VE.L.K.  Gara Attività Mensile    2024' | Arial 8 theme:1 | fill FFFFFF99 | border -,-,thin,thin | "
+        "C42 str 'VE.L.K.  Coppa Attività Mensile   2024' | Arial 8 theme:1 | fill FFFFFF99 | border -,-,thin,thin | "
         "align center,center | General",
         "A45 str 'n°' | Arial 8 theme:1 | fill FFFFE699 | border thin,thin,thin,thin | align center,center | General",
         // The last station closes the table with a thin line.
         "A46 int 36 | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align center,- | General",
         "merges A2:R2 A3:R3 A43:R43 A44:R44 C1:O1 C42:O42",
         "widths A=4 B=12 C=9 D=9 E=9 F=9 G=9 H=9 I=9 J=9 K=9 L=9 M=9 N=9 O=3 P=6 Q=4 R=12 S=6 T=6 U=6 V=6 W=6 X=6 Y=6 Z=6 AA=-",
-        "heights 1=50.0 2=25.0 3=18.0 4=None 5=13.0 450=13.0 451=13.0",
+        "heights 1=50.0 2=25.0 3=18.0 4=15.0 5=13.0 450=13.0 451=13.0",
         "breaks [42]",
         "margins 0.0000 0.0000 0.5906 0.1969 0.3150 0.3150",
         "page landscape centred True None gridlines False",
@@ -559,7 +559,7 @@ TEST_F(CartellaSezioni, FoglioDelleSezioni)
         "center,center | General",
         "merges A2:R2 A38:R38 A3:R3 C1:O1",
         "widths A=4 B=22 C=9 D=9 E=9 F=9 G=9 H=9 I=9 J=9 K=9 L=9 M=9 N=9 O=3 P=7 Q=3 R=12 S=6 T=6 U=6 V=6 W=6 X=6 Y=6 Z=6 AA=-",
-        "heights 1=50.0 2=30.0 3=10.0 4=None 5=13.0 450=None 451=None",
+        "heights 1=50.0 2=30.0 3=10.0 4=15.0 5=13.0 450=None 451=None",
         "breaks []",
         "footer [VELK 2024 - 1.2.3] [ Updated a : March 2024] [pag. &P di &N]",
         "pictures Cross 1@B1 Cross 2@Q1"};

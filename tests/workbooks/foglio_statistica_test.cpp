@@ -135,6 +135,9 @@ TEST_F(MeseConStatistiche, FoglioDi432ConGraficoEBloccoSottoLaClassificaUnita)
         "S98 NoneType None | fill - | Arial | General",
         "print area ['$A$1:$R$45', '$S$46:$AJ$97']",
         "breaks [10, 19, 34, 45]",
+        // The crosses of the banners: the combined sheet's own and those of the blocks it took.
+        "pic from 1:0 to 2:0", "pic from 16:0 to 17:0", "pic from 1:10 to 2:10", "pic from 16:10 to 17:10",
+        "pic from 1:19 to 2:19", "pic from 16:19 to 17:19", "pic from 1:34 to 2:34", "pic from 16:34 to 17:34",
         "pic from 23:69 to 28:79",
         "pic from 24:74 to 24:77",
         "chart from 18:83 to 34:95",
@@ -155,6 +158,7 @@ TEST_F(MeseConStatistiche, FoglioDi432ConGraficoEBloccoSottoLaClassificaUnita)
         "S11 NoneType None | fill - | Arial | General",
         "print area ['$A$1:$R$7', '$S$8:$AJ$59']",
         "breaks [7]",
+        "pic from 1:0 to 2:0", "pic from 16:0 to 17:0",
         "pic from 23:31 to 28:41",
         "pic from 24:36 to 24:39",
         "chart from 18:45 to 34:57",
@@ -387,10 +391,14 @@ TEST_F(MeseConStatistiche, FileMancanteOFiguraIllegibile)
         "[3HB-TUTTO]",
         "print area None",
         "breaks [10, 19, 34]",
+        // The crosses of the banners: the combined sheet's own and those of the blocks it took.
+        "pic from 1:0 to 2:0", "pic from 16:0 to 17:0", "pic from 1:10 to 2:10", "pic from 16:10 to 17:10",
+        "pic from 1:19 to 2:19", "pic from 16:19 to 17:19", "pic from 1:34 to 2:34", "pic from 16:34 to 17:34",
         "[4HB-TUTTO]",
         "S9 NoneType None | fill - | Arial | General",
         "print area None",
         "breaks []",
+        "pic from 1:0 to 2:0", "pic from 16:0 to 17:0",
         "[3HB-STAT]",
         // The sheet stops where the figure failed, in the differences of row 6: the block is
         // neither moved nor copied.

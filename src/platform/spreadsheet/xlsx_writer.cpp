@@ -258,7 +258,12 @@ QString Writer::sheet(const SheetData& s, bool active)
         // drawings every row is set, so that the writer, which places them, knows each one.
         const bool ownHeight = row.height >= 0 || h != standardHeight;
         if (ownHeight || row.styled || !s.drawings.empty()) {
-            const double passed = ownHeight ? h : LXW_DEF_ROW_HEIGHT;
+            double passed = ownHeight ? h : LXW_DEF_ROW_HEIGHT;
+            // An own height of exactly the writer's default, on a sheet whose standard font
+            // makes rows smaller, would be left out too: the next double keeps it, written
+            // as "15".
+            if (ownHeight && h == LXW_DEF_ROW_HEIGHT && standardHeight != LXW_DEF_ROW_HEIGHT)
+                passed = std::nextafter(h, 16.0);
             worksheet_set_row(ws, rr, passed, row.styled ? format(row.style) : nullptr);
             rowHeights_[r] = passed;
         }
