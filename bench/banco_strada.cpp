@@ -1,9 +1,14 @@
 // velk-bench [--log N] [--qso M] [--seme S] [--ripeti R] [--cartella DIR] [--solo-singolo]
 //            [--stazioni N] [--sezioni N] [--solo-annuale]
+//            [--ricevuti DIR [--mese M --anno Y]] [--perf-controlli]
+// velk-bench [--log N] [--qso M] [--seme S] --scrivi DIR
 //
 // The time of the road of a month: a generated month (300 logs of 150 QSOs unless told
 // otherwise) goes from the received logs to the inserted rankings in the real program,
 // offscreen and in this process, driven as a user drives it; then the same month doubled.
+// With --ricevuti the month is a folder of EDI logs as received instead (its month and year
+// read from the logs unless given), so that the road and the checks can be timed against
+// another tool on the very same logs; it is not doubled.
 // Each month takes R roads (3 unless told otherwise) on fresh copies, and the best time of
 // each step counts.
 // Printed: each step's time, the peak memory of each road, the ratio of the doubled month
@@ -11,7 +16,9 @@
 // the program's own durable rewrite) with the ratio of the road to it. Then the checks of
 // every station of the inserted month as plain code, with the checker's default answers:
 // the check run (its band's QSOs gathered, the locator doubts found and each weighed), the
-// unique calls and the NOT-in-log search; the time per QSO and the slowest station. Then
+// unique calls and the NOT-in-log search; each check's computing time, in all and per QSO,
+// the slowest station, and apart the time of the work files that the checks write (as large
+// as the band for every station: the floor that the files impose). Then
 // the absent stations in the real program: the search, and the rebuilt log of the most
 // worked absent call (one click on the list). Then the statistics window on the inserted
 // month: the band statistics ("Calcola"), the QSO statistics of 144 MHz ("QSO") and its
@@ -50,6 +57,8 @@
 #include "crosscheck/registro_errori.h"
 #include "crosscheck/ricerca_notinlog.h"
 #include "crosscheck/unici.h"
+#include "insertion/calendario_contest.h"
+#include "preparation/categoria_banda.h"
 #include "generatore.h"
 #include "insertion/tabelle_sezioni.h"
 #include "platform/spreadsheet/spreadsheet.h"
@@ -65,6 +74,7 @@
 #include "banco_annuale.h"
 #include "ricerca_nomi.h"
 #include "shell/applicazione.h"
+#include "shell/mese.h"
 #include "shell/stato_mese.h"
 
 namespace velk::banco {
@@ -105,10 +115,13 @@ void azzeraPicco()
 
 // With VELK_PERF_CTL naming the control fifo of `perf record -D -1 --control fifo:FIFO`, the
 // recording runs during the roads only, not while the months are generated and written.
+// With --perf-controlli the recording runs during the checks instead.
+bool perfControlli = false;
+
 void perf(const char* comando)
 {
     const QString fifo = qEnvironmentVariable("VELK_PERF_CTL");
-    if (fifo.isEmpty()) return;
+    if (fifo.isEmpty() || !*comando) return;
     QFile f(fifo);
     if (f.open(QIODevice::WriteOnly)) f.write(QByteArray(comando) + '\n');
 }
@@ -166,6 +179,12 @@ void menu(const QString& nome)
 
 // ---- one month --------------------------------------------------------------------------------
 
+// The computing time of one check over every station, and its work files apart.
+struct Controllo {
+    double calcolo = 0;
+    double file = 0;
+};
+
 struct Misura {
     int log = 0;
     int qso = 0;
@@ -180,10 +199,18 @@ struct Misura {
     double strada = 0;
     double pavimento = 0;
     double picco = 0;
+    int inseriti = 0;  // logs in the rankings after the road
     // The checks of every station.
-    double controllo = 0;  // all three
-    double dubbiTempo = 0, uniciTempo = 0, notInLogTempo = 0;
-    double stazionePiuLenta = 0;
+    Controllo dubbiTempo, uniciTempo, notInLogTempo;
+    double calcolo = 0;          // all three, without their work files
+    double fileDiLavoro = 0;     // the work files of all three
+    qint64 fileScritti = 0, fileLasciati = 0, byteScritti = 0;
+    // The slowest station's computing; the slowest of the first stations of the categories,
+    // which read and index what their band and category share; any with its work files.
+    double stazionePiuLenta = 0, primaPiuLenta = 0, stazionePiuLentaConFile = 0;
+    // The bands read, cut and indexed once for all their stations (within the computing).
+    double bande = 0;
+    qint64 bandeCostruite = 0;
     int qsoControllati = 0;
     int dubbi = 0;
     int unici = 0;
@@ -212,13 +239,18 @@ struct Mese {
     QString cartellaRicevuti;  // the received logs, copied afresh for each road
     QString voceMese;
     QString meseContest;
-    QStringList date;
+    QStringList date;  // each category's contest date ("2HB 211005"), in the order the reader asks
     int anno = 0;
     int log = 0;
+    // Logs as received from elsewhere: the reader may refuse some, and the dates are set
+    // beforehand in the categories' date files rather than answered.
+    bool ricevuti = false;
 };
 
 // The checks of every station of the month inserted in `prog`, as the cross-check window
-// runs them when it moves to a station, with the default answer to each question.
+// runs them when it moves to a station, with the default answer to each question: the
+// window's tables (the band's index without the station), the unique calls filtered by the
+// archive and by the calls that sent a log, the NOT-in-log search on the unique calls' tables.
 void controllaOgniStazione(const QString& prog, const Mese& mese, Misura& m)
 {
     VariabiliPrg prg;
@@ -227,53 +259,88 @@ void controllaOgniStazione(const QString& prog, const Mese& mese, Misura& m)
     controlla_partecipanti(prg);
     const QString& trofeo = prg.percorsi.cartella_trofeo;
     const auto secondiDa = [](const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; };
-    QElapsedTimer tutto;
-    tutto.start();
+    const auto lavoro = [] { return double(contoFileDiLavoro().nanosecondi) / 1e9; };
+    const ContoFileDiLavoro primaDiTutto = contoFileDiLavoro();
+    const ContoBande bandePrima = contoBande();
+    // One step of one station: its time, its work files apart.
+    double calcoloStazione = 0, fileStazione = 0;
+    const auto passo = [&](Controllo& c, auto&& corpo) {
+        QElapsedTimer t;
+        t.start();
+        const double file = lavoro();
+        corpo();
+        const double f = lavoro() - file;
+        const double tutto = secondiDa(t);
+        c.calcolo += tutto - f;
+        c.file += f;
+        calcoloStazione += tutto - f;
+        fileStazione += f;
+    };
+    perf(perfControlli ? "enable" : "");
     for (const QString& data : mese.date) {
         const QString categoria = data.left(3);
         QStringList classifica;
-        if (leggiRighe(fileClassificaMensile(trofeo, categoria, mese.meseContest), classifica) != err::nessuno)
+        if (leggiRighe(fileClassificaMensile(trofeo, categoria, mese.meseContest), classifica) != err::nessuno) {
+            if (mese.ricevuti) continue;  // every log of the category refused
             fallisci(QStringLiteral("no ranking of ") + categoria);
-        for (const QString& riga : classifica.mid(1)) {
-            QElapsedTimer una, passo;
-            una.start();
-            passo.start();
+        }
+        for (qsizetype k = 1; k < classifica.size(); ++k) {  // line 0 holds the headings
+            const QString& riga = classifica.at(k);
+            calcoloStazione = fileStazione = 0;
             const StazioneDaControllare s = leggiStazione(riga);
-            QsoBanda esaminati, altri;
-            if (!preparaLibreriaBanda(prog, trofeo, categoria, s.call, esaminati, altri).riuscito())
-                fallisci(QStringLiteral("check run: the band of ") + s.call);
-            qsoConLocatoreErrato(esaminati);
-            const EsitoDubbi d = cercaDubbi(esaminati, altri, prg.liste.partecipanti, categoria, s.call,
-                                            filePartecipanti(trofeo, categoria));
-            for (const QString& voce : d.voci) valutaDubbio(voce, altri, prg.liste.partecipanti, categoria, 0);
-            m.dubbiTempo += secondiDa(passo);
+            QsoBanda esaminati;
+            QsoAltri altri;
+            EsitoDubbi d;
+            passo(m.dubbiTempo, [&] {
+                if (!preparaLibreriaBanda(prog, trofeo, categoria, s.call, esaminati, altri).riuscito())
+                    fallisci(QStringLiteral("check run: the band of ") + s.call);
+                qsoConLocatoreErrato(esaminati);
+                d = cercaDubbi(esaminati, altri, prg.liste.partecipanti, categoria, s.call,
+                               filePartecipanti(trofeo, categoria));
+                for (const QString& voce : d.voci)
+                    valutaDubbio(voce, altri, prg.liste.partecipanti, categoria, d.locatore_partecipante_diverso);
+            });
 
-            passo.restart();
-            QsoBanda esaminatiUnici, altriUnici;
-            if (!preparaLibreriaUnici(prog, trofeo, categoria, s.call, esaminatiUnici, altriUnici).riuscito())
-                fallisci(QStringLiteral("unique calls: the band of ") + s.call);
-            const EsitoUnici u = cercaUnici(esaminatiUnici, altriUnici, {true, true, false}, prg.liste.partecipanti,
-                                            prg.liste.archivio_call, std::nullopt);
-            m.uniciTempo += secondiDa(passo);
+            QsoBanda esaminatiUnici;
+            QsoAltri altriUnici;
+            EsitoUnici u;
+            passo(m.uniciTempo, [&] {
+                if (!preparaLibreriaUnici(prog, trofeo, categoria, s.call, esaminatiUnici, altriUnici).riuscito())
+                    fallisci(QStringLiteral("unique calls: the band of ") + s.call);
+                u = cercaUnici(esaminatiUnici, altriUnici, {true, true, false}, prg.liste.partecipanti,
+                               prg.liste.archivio_call, std::nullopt);
+            });
 
-            passo.restart();
-            const LibreriaTotale totale = leggiLibreriaTotale(trofeo, categoria);
-            if (totale.errore != err::nessuno) fallisci(QStringLiteral("NOT in log: ") + totale.fileNonLetto);
-            DatiNotInLog n;
-            n.categoria = categoria;
-            n.call_esaminato = n.call_in_esame = s.call;
-            n.locatore_call_esaminato = s.locatore;
-            const EsitoNotInLog e = cercaNotInLog(esaminati.righe, altri.righe, totale.righe, prg.liste.partecipanti, n);
-            m.notInLogTempo += secondiDa(passo);
+            EsitoNotInLog e;
+            passo(m.notInLogTempo, [&] {
+                const LibreriaTotale totale = leggiLibreriaTotale(trofeo, categoria);
+                if (totale.errore != err::nessuno) fallisci(QStringLiteral("NOT in log: ") + totale.fileNonLetto);
+                DatiNotInLog n;
+                n.categoria = categoria;
+                n.call_esaminato = n.call_in_esame = QString(s.call).replace(QLatin1Char('_'), QLatin1Char('/'));
+                n.locatore_call_esaminato = s.locatore;
+                e = cercaNotInLog(esaminatiUnici.righe, altriUnici, totale.righe, prg.liste.partecipanti, n);
+            });
 
             m.qsoControllati += esaminati.numero();
             m.dubbi += int(d.voci.size());
             m.unici += int(u.voci.size());
             m.notInLog += e.trovati;
-            m.stazionePiuLenta = std::max(m.stazionePiuLenta, secondiDa(una));
+            double& piuLenta = k == 1 ? m.primaPiuLenta : m.stazionePiuLenta;
+            piuLenta = std::max(piuLenta, calcoloStazione);
+            m.stazionePiuLentaConFile = std::max(m.stazionePiuLentaConFile, calcoloStazione + fileStazione);
         }
     }
-    m.controllo = secondiDa(tutto);
+    perf(perfControlli ? "disable" : "");
+    m.calcolo = m.dubbiTempo.calcolo + m.uniciTempo.calcolo + m.notInLogTempo.calcolo;
+    m.fileDiLavoro = m.dubbiTempo.file + m.uniciTempo.file + m.notInLogTempo.file;
+    const ContoBande bandeDopo = contoBande();
+    m.bande = double(bandeDopo.nanosecondi - bandePrima.nanosecondi) / 1e9;
+    m.bandeCostruite = bandeDopo.costruite - bandePrima.costruite;
+    const ContoFileDiLavoro dopo = contoFileDiLavoro();
+    m.fileScritti = dopo.scritti - primaDiTutto.scritti;
+    m.fileLasciati = dopo.lasciati - primaDiTutto.lasciati;
+    m.byteScritti = dopo.byte - primaDiTutto.byte;
 }
 
 // ---- the month's workbooks -------------------------------------------------------------------------
@@ -415,8 +482,15 @@ Misura strada(const Mese& mese, const QString& cartella)
     for (const QString& nome : elencaFile(mese.cartellaRicevuti, QStringLiteral("*.edi")))
         if (!QFile::copy(unisci(mese.cartellaRicevuti, nome), unisci(ricevuti, nome)))
             fallisci(QStringLiteral("cannot copy ") + nome);
-    QDir().mkpath(unisci(prog, kCartellaTrofeo));
+    const QString trofeo = unisci(prog, kCartellaTrofeo);
+    QDir().mkpath(trofeo);
     scriviRighe(unisci(prog, QStringLiteral("OrvanVELK.ini")), {"NO", "SI", "NO", "NO", "SI", "SI", "SI", "NO"});
+    if (mese.ricevuti)
+        for (const QString& data : mese.date) {
+            QDir().mkpath(unisci(trofeo, data.left(3)));
+            if (scriviDataContest(percorsoDataContest(trofeo, data.left(3)), data) != err::nessuno)
+                fallisci(QStringLiteral("cannot write the contest date of ") + data.left(3));
+        }
 
     // The floor: every received log read once and written once, as the program rewrites.
     const QString pavimento = unisci(cartella, QStringLiteral("pavimento"));
@@ -440,7 +514,7 @@ Misura strada(const Mese& mese, const QString& cartella)
     clicca(QStringLiteral("VELK_00_Mese"), QStringLiteral("OK_mese"));
     clicca(QStringLiteral("VELK_00_Config"), QStringLiteral("Command2"));
 
-    perf("enable");
+    perf(perfControlli ? "" : "enable");
     m.ricalcolo = cronometra([&] {
         menu(QStringLiteral("restore_1KM"));
         clicca(QStringLiteral("VELK_14_restore_1km"), QStringLiteral("rinomina"));
@@ -453,82 +527,85 @@ Misura strada(const Mese& mese, const QString& cartella)
     });
     spunta(QStringLiteral("VELK_01_input_log"), QStringLiteral("Check_AUT_entry"));
     spunta(QStringLiteral("VELK_01_input_log"), QStringLiteral("turbo"));
-    ui.queueAll(mese.date);
-    m.inserimento = cronometra([&] { clicca(QStringLiteral("VELK_01_input_log"), QStringLiteral("caricaedi")); });
-    perf("disable");
+    if (!mese.ricevuti) ui.queueAll(mese.date);
+    const QString inbox = unisci(prog, kCartellaDaInserire);
+    m.inserimento = cronometra([&] {
+        // The automatic run stops at a log it refuses: the user starts it again while it
+        // gets on.
+        for (qsizetype prima = -1;;) {
+            const qsizetype ora = elencaFile(inbox, QStringLiteral("*.edi")).size();
+            if (ora == 0 || ora == prima) break;
+            prima = ora;
+            clicca(QStringLiteral("VELK_01_input_log"), QStringLiteral("caricaedi"));
+        }
+    });
+    perf(perfControlli ? "" : "disable");
     m.strada = m.ricalcolo + m.rinomina + m.inserimento;
     m.picco = piccoMemoria();
-    if (!ui.failure().isEmpty()) fallisci(QStringLiteral("dialog: ") + ui.failure());
     if (ui.ended()) fallisci(QStringLiteral("the program ended on the road"));
+    if (!ui.failure().isEmpty() && !mese.ricevuti) fallisci(QStringLiteral("dialog: ") + ui.failure());
 
-    // Every log must have gone in, or the times say nothing.
-    for (const QString& c : {kCartellaDaRicalcolare, kCartellaRicalcolati, kCartellaDaInserire})
-        if (contieneFile(unisci(prog, c), QStringLiteral("*.edi"))) fallisci(QStringLiteral("logs left in ") + c);
-    int inseriti = 0;
-    for (const QString& categoria : mese.date) {
+    for (const QString& data : mese.date) {
         QStringList righe;
-        leggiRighe(fileClassificaMensile(unisci(prog, kCartellaTrofeo), categoria.left(3), mese.meseContest), righe);
-        inseriti += std::max(0, int(righe.size()) - 1);
+        leggiRighe(fileClassificaMensile(trofeo, data.left(3), mese.meseContest), righe);
+        m.inseriti += std::max(0, int(righe.size()) - 1);
     }
-    if (inseriti != mese.log) fallisci(QStringLiteral("%1 of %2 logs in the rankings").arg(inseriti).arg(mese.log));
-
-    const QString stat = QStringLiteral("VELK_09_statistica");
-    menu(QStringLiteral("statistiche"));
-    perf("enable");
-    m.statistica = cronometra([&] { clicca(stat, QStringLiteral("calcola_qso")); });
-    perf("disable");
-    if (!ui.failure().isEmpty() || !controllo<QAbstractButton>(stat, QStringLiteral("mappa"))->isVisible())
-        fallisci(QStringLiteral("the band statistics did not complete ") + ui.failure());
-    scegli(stat, QStringLiteral("banda_qso"), QStringLiteral("2HB"));
-    m.qsoCategoria = cronometra([&] { clicca(stat, QStringLiteral("trova")); });
-    ui.queue(QString());
-    menu(QStringLiteral("Grafici"));
-    controllo<QAbstractButton>(stat, QStringLiteral("Option144"))->click();
-    m.grafico = cronometra([&] { clicca(stat, QStringLiteral("elabora")); });
-    if (!ui.failure().isEmpty()) fallisci(QStringLiteral("dialog: ") + ui.failure());
-    clicca(stat, QStringLiteral("mappa"));
-    controllo<QAbstractButton>(stat, QStringLiteral("Option7"))->click();
-    for (const char* c : {"Check_tutti", "Check_part", "check_squares", "check_Field"}) spunta(stat, QString::fromLatin1(c));
-    m.mappa = cronometra([&] { clicca(stat, QStringLiteral("illustra")); });
-    auto* partecipanti = controllo<QListWidget>(stat, QStringLiteral("Lista_partecipanti"));
-    if (partecipanti->count() == 0) fallisci(QStringLiteral("no entrant listed by the map pane"));
-    partecipanti->setCurrentRow(0);
-    m.partecipante = cronometra([&] {
-        emit partecipanti->itemClicked(partecipanti->item(0));
-        assesta();
-    });
-    // Every pass ran to its end and the entrant was drawn: no message on the way.
-    const QString quadrati = controllo<QLabel>(stat, QStringLiteral("squares_collegati"))->text();
-    if (!ui.failure().isEmpty() || ui.anyContains(QStringLiteral("Manca il file")) ||
-        ui.anyContains(QStringLiteral("non è nel file")) || quadrati == QLatin1String("Squares collegati = 0"))
-        fallisci(QStringLiteral("the map pane: ") + quadrati + QLatin1Char(' ') + ui.failure());
+    // A generated month goes in whole, or the times say nothing; logs as received may not.
+    if (!mese.ricevuti) {
+        for (const QString& c : {kCartellaDaRicalcolare, kCartellaRicalcolati, kCartellaDaInserire})
+            if (contieneFile(unisci(prog, c), QStringLiteral("*.edi"))) fallisci(QStringLiteral("logs left in ") + c);
+        if (m.inseriti != mese.log)
+            fallisci(QStringLiteral("%1 of %2 logs in the rankings").arg(m.inseriti).arg(mese.log));
+    } else if (!ui.failure().isEmpty()) {
+        out << "velk-bench: a question of the road had no answer and was cancelled: " << ui.failure() << Qt::endl;
+    }
+    // The statistics and the absent stations of a generated month (received logs may have no
+    // 144 MHz band for them to show).
+    if (!mese.ricevuti) {
+        const QString stat = QStringLiteral("VELK_09_statistica");
+        menu(QStringLiteral("statistiche"));
+        perf(perfControlli ? "" : "enable");
+        m.statistica = cronometra([&] { clicca(stat, QStringLiteral("calcola_qso")); });
+        perf(perfControlli ? "" : "disable");
+        if (!ui.failure().isEmpty() || !controllo<QAbstractButton>(stat, QStringLiteral("mappa"))->isVisible())
+            fallisci(QStringLiteral("the band statistics did not complete ") + ui.failure());
+        scegli(stat, QStringLiteral("banda_qso"), QStringLiteral("2HB"));
+        m.qsoCategoria = cronometra([&] { clicca(stat, QStringLiteral("trova")); });
+        ui.queue(QString());
+        menu(QStringLiteral("Grafici"));
+        controllo<QAbstractButton>(stat, QStringLiteral("Option144"))->click();
+        m.grafico = cronometra([&] { clicca(stat, QStringLiteral("elabora")); });
+        if (!ui.failure().isEmpty()) fallisci(QStringLiteral("dialog: ") + ui.failure());
+        clicca(stat, QStringLiteral("mappa"));
+        controllo<QAbstractButton>(stat, QStringLiteral("Option7"))->click();
+        for (const char* c : {"Check_tutti", "Check_part", "check_squares", "check_Field"}) spunta(stat, QString::fromLatin1(c));
+        m.mappa = cronometra([&] { clicca(stat, QStringLiteral("illustra")); });
+        auto* partecipanti = controllo<QListWidget>(stat, QStringLiteral("Lista_partecipanti"));
+        if (partecipanti->count() == 0) fallisci(QStringLiteral("no entrant listed by the map pane"));
+        partecipanti->setCurrentRow(0);
+        m.partecipante = cronometra([&] {
+            emit partecipanti->itemClicked(partecipanti->item(0));
+            assesta();
+        });
+        // Every pass ran to its end and the entrant was drawn: no message on the way.
+        const QString quadrati = controllo<QLabel>(stat, QStringLiteral("squares_collegati"))->text();
+        if (!ui.failure().isEmpty() || ui.anyContains(QStringLiteral("Manca il file")) ||
+            ui.anyContains(QStringLiteral("non è nel file")) || quadrati == QLatin1String("Squares collegati = 0"))
+            fallisci(QStringLiteral("the map pane: ") + quadrati + QLatin1Char(' ') + ui.failure());
+    }
     controllaOgniStazione(prog, mese, m);
-    assentiDelMese(m);
-    if (!ui.failure().isEmpty()) fallisci(QStringLiteral("dialog: ") + ui.failure());
-    cartelleDelMese(prog, mese, m);
+    if (!mese.ricevuti) {
+        assentiDelMese(m);
+        if (!ui.failure().isEmpty()) fallisci(QStringLiteral("dialog: ") + ui.failure());
+        cartelleDelMese(prog, mese, m);
+    }
     return m;
 }
 
-// The month generated once, then `ripetizioni` roads: the best time of each step and of the
-// floor (what a busy machine adds is noise), the largest peak of memory.
-Misura misuraMese(const Parametri& p, const QString& cartella, int ripetizioni)
+// `ripetizioni` roads of `mese`: the best time of each step and of the floor (what a busy
+// machine adds is noise), the largest peak of memory.
+Misura migliorDelleStrade(const Mese& mese, const QString& cartella, int ripetizioni, Misura migliore)
 {
-    Misura migliore;
-    Mese mese;
-    mese.cartellaRicevuti = unisci(cartella, QStringLiteral("ricevuti"));
-    mese.anno = p.anno;
-    {
-        // Let go before the roads, so that their memory is their own.
-        const MeseGenerato g = generaMese(p);
-        migliore.log = mese.log = int(g.log.size());
-        for (const LogGenerato& l : g.log) migliore.qso += int(l.qso.size());
-        if (scriviMese(g, mese.cartellaRicevuti, unisci(cartella, QStringLiteral("manifesto.json"))) != err::nessuno)
-            fallisci(QStringLiteral("cannot write the month into ") + mese.cartellaRicevuti);
-        mese.voceMese = g.voceMese;
-        mese.meseContest = g.meseContest;
-        mese.date = g.dateContest();
-    }
-    qputenv("VELK_TODAY", QStringLiteral("15/%1/%2").arg(p.mese, 2, 10, QLatin1Char('0')).arg(p.anno).toLatin1());
     for (int r = 0; r < ripetizioni; ++r) {
         const QString giro = unisci(cartella, QStringLiteral("giro%1").arg(r + 1));
         const Misura m = strada(mese, giro);
@@ -544,11 +621,22 @@ Misura misuraMese(const Parametri& p, const QString& cartella, int ripetizioni)
         meglio(migliore.partecipante, m.partecipante);
         meglio(migliore.strada, m.strada);
         meglio(migliore.pavimento, m.pavimento);
-        meglio(migliore.controllo, m.controllo);
-        meglio(migliore.dubbiTempo, m.dubbiTempo);
-        meglio(migliore.uniciTempo, m.uniciTempo);
-        meglio(migliore.notInLogTempo, m.notInLogTempo);
+        meglio(migliore.calcolo, m.calcolo);
+        meglio(migliore.fileDiLavoro, m.fileDiLavoro);
+        for (auto [a, b] : {std::pair{&migliore.dubbiTempo, &m.dubbiTempo}, std::pair{&migliore.uniciTempo, &m.uniciTempo},
+                            std::pair{&migliore.notInLogTempo, &m.notInLogTempo}}) {
+            meglio(a->calcolo, b->calcolo);
+            meglio(a->file, b->file);
+        }
         meglio(migliore.stazionePiuLenta, m.stazionePiuLenta);
+        meglio(migliore.stazionePiuLentaConFile, m.stazionePiuLentaConFile);
+        meglio(migliore.primaPiuLenta, m.primaPiuLenta);
+        meglio(migliore.bande, m.bande);
+        migliore.bandeCostruite = m.bandeCostruite;
+        migliore.inseriti = m.inseriti;
+        migliore.fileScritti = m.fileScritti;
+        migliore.fileLasciati = m.fileLasciati;
+        migliore.byteScritti = m.byteScritti;
         meglio(migliore.assentiRicerca, m.assentiRicerca);
         meglio(migliore.assentiLog, m.assentiLog);
         migliore.assenti = m.assenti;
@@ -567,9 +655,104 @@ Misura misuraMese(const Parametri& p, const QString& cartella, int ripetizioni)
     return migliore;
 }
 
+void oggiNelMese(int mese, int anno)
+{
+    qputenv("VELK_TODAY", QStringLiteral("15/%1/%2").arg(mese, 2, 10, QLatin1Char('0')).arg(anno).toLatin1());
+}
+
+QString etichettaMese(int mese, int anno)
+{
+    return nomiMesi()[size_t(mese - 1)].maiuscolo + QString::number(anno);
+}
+
+// The month generated once, then its roads.
+Misura misuraMese(const Parametri& p, const QString& cartella, int ripetizioni)
+{
+    Misura m;
+    Mese mese;
+    mese.cartellaRicevuti = unisci(cartella, QStringLiteral("ricevuti"));
+    mese.anno = p.anno;
+    {
+        // Let go before the roads, so that their memory is their own.
+        const MeseGenerato g = generaMese(p);
+        m.log = mese.log = int(g.log.size());
+        for (const LogGenerato& l : g.log) m.qso += int(l.qso.size());
+        if (scriviMese(g, mese.cartellaRicevuti, unisci(cartella, QStringLiteral("manifesto.json"))) != err::nessuno)
+            fallisci(QStringLiteral("cannot write the month into ") + mese.cartellaRicevuti);
+        mese.voceMese = g.voceMese;
+        mese.meseContest = g.meseContest;
+        mese.date = g.dateContest();
+    }
+    oggiNelMese(p.mese, p.anno);
+    return migliorDelleStrade(mese, cartella, ripetizioni, m);
+}
+
+// A folder of logs as received: each log's category from its band and call, its contest
+// date from "TDate="; the month and year are those most logs carry, unless given.
+Misura misuraRicevuti(const QString& cartellaRicevuti, int meseDato, int annoDato, const QString& cartella,
+                      int ripetizioni)
+{
+    Misura m;
+    Mese mese;
+    mese.cartellaRicevuti = cartellaRicevuti;
+    mese.ricevuti = true;
+    QHash<QString, QHash<QString, int>> datePerCategoria;  // category: its dates (YYMMDD) and how many logs carry each
+    QHash<QString, int> mesi;                              // "YYYYMM": how many logs carry it
+    for (const QString& nome : elencaFile(cartellaRicevuti, QStringLiteral("*.edi"))) {
+        QStringList righe;
+        if (leggiRighe(unisci(cartellaRicevuti, nome), righe) != err::nessuno) fallisci(QStringLiteral("cannot read ") + nome);
+        ++mese.log;
+        QString call, data;
+        double banda = 0;
+        bool record = false;
+        for (const QString& r : std::as_const(righe)) {
+            if (r.startsWith(QLatin1String("PCall="), Qt::CaseInsensitive)) call = r.mid(6).trimmed();
+            if (r.startsWith(QLatin1String("TDate="), Qt::CaseInsensitive)) data = r.mid(6, 8);
+            if (r.startsWith(QLatin1String("PBand="), Qt::CaseInsensitive)) banda = numeroDaRigaPband(r);
+            if (r.startsWith(QLatin1String("[QSORecords"), Qt::CaseInsensitive)) record = true;
+            else if (r.startsWith(QLatin1String("[END;"), Qt::CaseInsensitive)) record = false;
+            else if (record && r.contains(QLatin1Char(';'))) ++m.qso;
+        }
+        const CategoriaDaBanda c = categoriaDaPband(banda, call);
+        if (data.size() != 8 || !c.trovata) continue;  // the road will say what is wrong with it
+        ++datePerCategoria[c.codice][data.mid(2)];
+        ++mesi[data.left(6)];
+    }
+    m.log = mese.log;
+    if (mese.log == 0) fallisci(QStringLiteral("no EDI log (*.edi) in ") + cartellaRicevuti);
+    QString piuComune;
+    for (auto it = mesi.cbegin(); it != mesi.cend(); ++it)
+        if (piuComune.isEmpty() || it.value() > mesi.value(piuComune)) piuComune = it.key();
+    mese.anno = annoDato > 0 ? annoDato : piuComune.left(4).toInt();
+    const int numeroMese = meseDato > 0 ? meseDato : piuComune.mid(4, 2).toInt();
+    if (numeroMese < 1 || numeroMese > 12 || mese.anno < 2020)
+        fallisci(QStringLiteral("no contest month in the logs: give --mese and --anno (a year from 2020)"));
+    mese.voceMese = nomiMesi()[size_t(numeroMese - 1)].voce;
+    mese.meseContest = etichettaMese(numeroMese, mese.anno);
+    // Each category's date is the one most of its logs carry, moved into the month given.
+    QStringList categorie = datePerCategoria.keys();
+    categorie.sort();
+    for (const QString& c : std::as_const(categorie)) {
+        const QHash<QString, int>& date = datePerCategoria[c];
+        QString data;
+        for (auto it = date.cbegin(); it != date.cend(); ++it)
+            if (data.isEmpty() || it.value() > date.value(data)) data = it.key();
+        mese.date << c + QLatin1Char(' ') +
+                         QStringLiteral("%1%2").arg(mese.anno % 100, 2, 10, QLatin1Char('0')).arg(numeroMese, 2, 10, QLatin1Char('0')) +
+                         data.right(2);
+    }
+    oggiNelMese(numeroMese, mese.anno);
+    return migliorDelleStrade(mese, cartella, ripetizioni, m);
+}
+
 QString secondi(double s)
 {
     return QStringLiteral("%1 s").arg(s, 7, 'f', 3);
+}
+
+QString microPerQso(double s, int qso)
+{
+    return QStringLiteral("%1 us/QSO").arg(s * 1e6 / std::max(1, qso), 0, 'f', 2);
 }
 
 void stampa(const QString& nome, const Misura& m)
@@ -584,39 +767,68 @@ void stampa(const QString& nome, const Misura& m)
                .arg(m.strada / m.pavimento, 6, 'f', 1)
                .arg(m.picco, 6, 'f', 1)
         << Qt::endl;
-    out << QStringLiteral("%1 statistics: band statistics %2 | QSO statistics of 2HB %3 | hourly graph of 144 MHz %4 | "
-                          "map 7 of 144 MHz, every pass %5 | an entrant's QSOs %6")
+    if (m.inseriti != m.log)
+        out << QStringLiteral("%1 %2 of %3 logs in the rankings, the others refused by the road")
+                   .arg(QString(), -8)
+                   .arg(m.inseriti)
+                   .arg(m.log)
+            << Qt::endl;
+    if (m.statistica > 0)
+        out << QStringLiteral("%1 statistics: band statistics %2 | QSO statistics of 2HB %3 | hourly graph of 144 MHz %4 | "
+                              "map 7 of 144 MHz, every pass %5 | an entrant's QSOs %6")
+                   .arg(QString(), -8)
+                   .arg(secondi(m.statistica), secondi(m.qsoCategoria), secondi(m.grafico), secondi(m.mappa),
+                        secondi(m.partecipante))
+            << Qt::endl;
+    const int q = m.qsoControllati;
+    out << QStringLiteral("%1 checks of every station (%2 QSOs): computing %3, %4 (target 10 at most) | slowest station "
+                          "%5 ms (target under 20); the first of a category, which also reads and indexes what its "
+                          "band and category share, %6 ms; any station with its work files %7 ms")
                .arg(QString(), -8)
-               .arg(secondi(m.statistica), secondi(m.qsoCategoria), secondi(m.grafico), secondi(m.mappa),
-                    secondi(m.partecipante))
+               .arg(q)
+               .arg(secondi(m.calcolo), microPerQso(m.calcolo, q))
+               .arg(m.stazionePiuLenta * 1000, 0, 'f', 2)
+               .arg(m.primaPiuLenta * 1000, 0, 'f', 2)
+               .arg(m.stazionePiuLentaConFile * 1000, 0, 'f', 2)
         << Qt::endl;
-    const auto perQso = [&](double s) { return QString::number(s * 1000 / std::max(1, m.qsoControllati), 'f', 4); };
-    out << QStringLiteral("%1 checks of every station (%2 QSOs) %3 | %4 ms per QSO | slowest station %5 ms | "
-                          "check run %6 (%7 doubts) | unique calls %8 (%9 entries) | NOT in log %10 (%11 findings)")
+    out << QStringLiteral("%1   of which the bands, read, cut and indexed once for all their stations: %2 (%3 bands)")
                .arg(QString(), -8)
-               .arg(m.qsoControllati)
-               .arg(secondi(m.controllo), perQso(m.controllo))
-               .arg(m.stazionePiuLenta * 1000, 0, 'f', 1)
-               .arg(secondi(m.dubbiTempo))
+               .arg(secondi(m.bande))
+               .arg(m.bandeCostruite)
+        << Qt::endl;
+    out << QStringLiteral("%1   check run %2, %3 (%4 doubts) | unique calls %5, %6 (%7 entries) | NOT in log %8, %9 "
+                          "(%10 findings)")
+               .arg(QString(), -8)
+               .arg(secondi(m.dubbiTempo.calcolo), microPerQso(m.dubbiTempo.calcolo, q))
                .arg(m.dubbi)
-               .arg(secondi(m.uniciTempo))
+               .arg(secondi(m.uniciTempo.calcolo), microPerQso(m.uniciTempo.calcolo, q))
                .arg(m.unici)
-               .arg(secondi(m.notInLogTempo))
+               .arg(secondi(m.notInLogTempo.calcolo), microPerQso(m.notInLogTempo.calcolo, q))
                .arg(m.notInLog)
         << Qt::endl;
-    out << QStringLiteral("%1 absent stations: search %2 (%3 absent calls) | rebuilt log of the most worked %4 (%5 QSOs)")
+    out << QStringLiteral("%1   work files %2 (check run %3, unique calls %4): %5 written, %6 MB, %7 left as they "
+                          "were on disk")
                .arg(QString(), -8)
-               .arg(secondi(m.assentiRicerca))
-               .arg(m.assenti)
-               .arg(secondi(m.assentiLog))
-               .arg(m.righeLogAssente)
+               .arg(secondi(m.fileDiLavoro), secondi(m.dubbiTempo.file), secondi(m.uniciTempo.file))
+               .arg(m.fileScritti)
+               .arg(double(m.byteScritti) / 1e6, 0, 'f', 1)
+               .arg(m.fileLasciati)
         << Qt::endl;
-    out << QStringLiteral("%1 workbooks: sections %2 (%3 detail lines) | general %4 (its PDF %5)")
-               .arg(QString(), -8)
-               .arg(secondi(m.sezioniCartella))
-               .arg(m.righeDettaglio)
-               .arg(secondi(m.generaleCartella), secondi(m.generalePdf))
-        << Qt::endl;
+    if (m.statistica > 0)
+        out << QStringLiteral("%1 absent stations: search %2 (%3 absent calls) | rebuilt log of the most worked %4 (%5 QSOs)")
+                   .arg(QString(), -8)
+                   .arg(secondi(m.assentiRicerca))
+                   .arg(m.assenti)
+                   .arg(secondi(m.assentiLog))
+                   .arg(m.righeLogAssente)
+            << Qt::endl;
+    if (m.statistica > 0)
+        out << QStringLiteral("%1 workbooks: sections %2 (%3 detail lines) | general %4 (its PDF %5)")
+                   .arg(QString(), -8)
+                   .arg(secondi(m.sezioniCartella))
+                   .arg(m.righeDettaglio)
+                   .arg(secondi(m.generaleCartella), secondi(m.generalePdf))
+            << Qt::endl;
 }
 
 int principale(const QStringList& args)
@@ -625,12 +837,17 @@ int principale(const QStringList& args)
     p.log = 300;
     p.qsoPerLog = 150;
     p.variazioneQso = 0;
-    QString cartella;
+    QString cartella, ricevuti, scrivi;
     bool soloSingolo = false;
     bool soloAnnuale = false;
     int stazioniAnno = 400;
     int sezioniAnno = 1000;
-    int ripetizioni = 3;
+    int ripetizioni = 3, mese = 0, anno = 0;
+    const QString uso = QStringLiteral(
+        "usage: velk-bench [--log N] [--qso M] [--seme S] [--ripeti R] [--cartella DIR] [--solo-singolo]\n"
+        "                  [--stazioni N] [--sezioni N] [--solo-annuale]\n"
+        "                  [--ricevuti DIR [--mese M --anno Y]] [--perf-controlli]\n"
+        "       velk-bench [--log N] [--qso M] [--seme S] --scrivi DIR");
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
         const QString valore = i + 1 < args.size() ? args[i + 1] : QString();
@@ -639,19 +856,32 @@ int principale(const QStringList& args)
         else if (a == QLatin1String("--seme")) p.seme = valore.toUInt(), ++i;
         else if (a == QLatin1String("--cartella")) cartella = valore, ++i;
         else if (a == QLatin1String("--ripeti")) ripetizioni = valore.toInt(), ++i;
+        else if (a == QLatin1String("--ricevuti")) ricevuti = valore, ++i;
+        else if (a == QLatin1String("--scrivi")) scrivi = valore, ++i;
+        else if (a == QLatin1String("--mese")) mese = valore.toInt(), ++i;
+        else if (a == QLatin1String("--anno")) anno = valore.toInt(), ++i;
         else if (a == QLatin1String("--solo-singolo")) soloSingolo = true;
+        else if (a == QLatin1String("--perf-controlli")) perfControlli = true;
         else if (a == QLatin1String("--stazioni")) stazioniAnno = valore.toInt(), ++i;
         else if (a == QLatin1String("--sezioni")) sezioniAnno = valore.toInt(), ++i;
         else if (a == QLatin1String("--solo-annuale")) soloAnnuale = true;
         else {
-            out << "usage: velk-bench [--log N] [--qso M] [--seme S] [--ripeti R] [--cartella DIR] [--solo-singolo]"
-                   " [--stazioni N] [--sezioni N] [--solo-annuale]"
-                << Qt::endl;
+            out << uso << Qt::endl;
             return 2;
         }
     }
     if (p.log < 1 || p.qsoPerLog < 3 || ripetizioni < 1)
         fallisci(QStringLiteral("--log 1 or more, --qso 3 or more, --ripeti 1 or more"));
+    if ((mese != 0) != (anno != 0) || mese < 0 || mese > 12)
+        fallisci(QStringLiteral("--mese (1 to 12) and --anno go together"));
+    if (!ricevuti.isEmpty() && !esisteCartella(ricevuti)) fallisci(QStringLiteral("no folder ") + ricevuti);
+    if (!scrivi.isEmpty()) {
+        const MeseGenerato g = generaMese(p);
+        if (scriviMese(g, scrivi, unisci(scrivi, QStringLiteral("manifesto.json"))) != err::nessuno)
+            fallisci(QStringLiteral("cannot write the month into ") + scrivi);
+        out << g.log.size() << " logs of " << g.meseContest << " written into " << scrivi << Qt::endl;
+        return 0;
+    }
 
     QTemporaryDir tmp(cartella.isEmpty() ? QDir::tempPath() + QStringLiteral("/velk-bench-XXXXXX")
                                          : unisci(cartella, QStringLiteral("velk-bench-XXXXXX")));
@@ -664,6 +894,15 @@ int principale(const QStringList& args)
         misuraAnnuale(tmp.path(), stazioniAnno, sezioniAnno, ripetizioni);
         return 0;
     }
+    if (!ricevuti.isEmpty()) {
+        out << "VELK road benchmark: the logs of " << QDir(ricevuti).absolutePath() << "; best of " << ripetizioni
+            << " roads; folders under " << tmp.path() << Qt::endl;
+        stampa(QStringLiteral("received"),
+               misuraRicevuti(QDir(ricevuti).absolutePath(), mese, anno, unisci(tmp.path(), QStringLiteral("ricevuti")),
+                              ripetizioni));
+        return 0;
+    }
+
     out << "VELK road benchmark: seed " << p.seme << ", " << p.log << " logs of " << p.qsoPerLog << " QSOs"
         << (soloSingolo ? "" : ", then the month doubled") << "; best of " << ripetizioni << " roads each; folders under "
         << tmp.path() << Qt::endl;
@@ -678,11 +917,21 @@ int principale(const QStringList& args)
     const Misura doppio = misuraMese(d, unisci(tmp.path(), QStringLiteral("doppio")), ripetizioni);
     stampa(QStringLiteral("doubled"), doppio);
 
+    const auto volte = [](double a, double b) { return QString::number(a / b, 'f', 2); };
     out << QStringLiteral("doubled/single: recalculation %1, renaming %2, insertion %3, road %4 (target 2.2 at most)")
-               .arg(doppio.ricalcolo / singolo.ricalcolo, 0, 'f', 2)
-               .arg(doppio.rinomina / singolo.rinomina, 0, 'f', 2)
-               .arg(doppio.inserimento / singolo.inserimento, 0, 'f', 2)
-               .arg(doppio.strada / singolo.strada, 0, 'f', 2)
+               .arg(volte(doppio.ricalcolo, singolo.ricalcolo), volte(doppio.rinomina, singolo.rinomina),
+                    volte(doppio.inserimento, singolo.inserimento), volte(doppio.strada, singolo.strada))
+        << Qt::endl;
+    out << QStringLiteral("doubled/single: checks' computing %1 (target 2.2 at most): check run %2, unique calls %3, "
+                          "NOT in log %4; per QSO %5, %6, %7; work files %8")
+               .arg(volte(doppio.calcolo, singolo.calcolo), volte(doppio.dubbiTempo.calcolo, singolo.dubbiTempo.calcolo),
+                    volte(doppio.uniciTempo.calcolo, singolo.uniciTempo.calcolo),
+                    volte(doppio.notInLogTempo.calcolo, singolo.notInLogTempo.calcolo),
+                    volte(doppio.dubbiTempo.calcolo / doppio.qsoControllati, singolo.dubbiTempo.calcolo / singolo.qsoControllati),
+                    volte(doppio.uniciTempo.calcolo / doppio.qsoControllati, singolo.uniciTempo.calcolo / singolo.qsoControllati),
+                    volte(doppio.notInLogTempo.calcolo / doppio.qsoControllati,
+                          singolo.notInLogTempo.calcolo / singolo.qsoControllati),
+                    volte(doppio.fileDiLavoro, singolo.fileDiLavoro))
         << Qt::endl;
     out << QStringLiteral("doubled/single: band statistics %1 (target 2.2 at most)")
                .arg(doppio.statistica / singolo.statistica, 0, 'f', 2)

@@ -39,7 +39,8 @@ std::optional<QString> rigaLibreriaTotale(const QString& call_stazione, const QS
 
 CampiLibreria leggiRigaLibreria(const QString& riga)
 {
-    return {RTrim(Left(riga, 12)), Mid(riga, 13, 12), Mid(riga, 25, 6), Mid(riga, 32)};
+    return {proprietarioLibreria(riga).toString(), callLibreria(riga).toString(), locatoreLibreria(riga).toString(),
+            codaLibreria(riga).toString()};
 }
 
 CampiPartecipante leggiRigaPartecipanti(const QString& riga)

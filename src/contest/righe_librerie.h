@@ -5,6 +5,7 @@
 // entrants file. No header lines; the calls and locators come as the reading holds them.
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace velk {
@@ -54,6 +55,18 @@ struct CampiLibreria {
     QString coda;
 };
 CampiLibreria leggiRigaLibreria(const QString& riga);
+// The same columns as views of the line, for readers that keep the line and look many up: the
+// line without its owner (column 13 on), the owner, the worked call, locator and the rest.
+inline QStringView qsoLibreria(QStringView riga) { return riga.mid(12); }
+inline QStringView callLibreria(QStringView riga) { return riga.mid(12, 12); }
+inline QStringView locatoreLibreria(QStringView riga) { return riga.mid(24, 6); }
+inline QStringView codaLibreria(QStringView riga) { return riga.mid(31); }
+inline QStringView proprietarioLibreria(QStringView riga)
+{
+    QStringView p = riga.left(12);
+    while (p.endsWith(QLatin1Char(' '))) p.chop(1);
+    return p;
+}
 
 // An entrants line as the checks read it: call (columns 1-12), locator (13-18) and
 // category (20-22), as they stand.

@@ -1,6 +1,9 @@
 #include "crosscheck/archivio_call.h"
 
+#include <algorithm>
+
 #include "contest/vb.h"
+#include "crosscheck/indice_liste.h"
 #include "platform/files.h"
 #include "programma/stato.h"
 
@@ -77,6 +80,72 @@ LetturaArchivio leggiArchivioCall(const QString& percorso, FormaVoceArchivio for
         return esito;
     }
     return decodificaArchivio(dati, forma);
+}
+
+namespace {
+
+// The call of an entry without its outer blanks.
+QStringView callArchivio(const QString& voce)
+{
+    QStringView c = QStringView(voce).left(12);
+    while (c.startsWith(QLatin1Char(' '))) c = c.sliced(1);
+    while (c.endsWith(QLatin1Char(' '))) c.chop(1);
+    return c;
+}
+
+QStringView locatoreArchivio(const QString& voce)
+{
+    return QStringView(voce).mid(12, 6);
+}
+
+// The call of an entry without its trailing blanks.
+QStringView callFinaleArchivio(const QString& voce)
+{
+    QStringView c = QStringView(voce).left(12);
+    while (c.endsWith(QLatin1Char(' '))) c.chop(1);
+    return c;
+}
+
+}  // namespace
+
+IndiceArchivio::IndiceArchivio(const QStringList& voci) : voci_(voci)
+{
+    ordine_.resize(size_t(voci_.size()));
+    for (int i = 0; i < int(voci_.size()); ++i) ordine_[size_t(i)] = i;
+    std::sort(ordine_.begin(), ordine_.end(), [&](int a, int b) {
+        const int c = callArchivio(voci_[a]).compare(callArchivio(voci_[b]));
+        return c != 0 ? c < 0 : locatoreArchivio(voci_[a]).compare(locatoreArchivio(voci_[b])) < 0;
+    });
+    perCallFinale_.resize(ordine_.size());
+    for (int i = 0; i < int(voci_.size()); ++i) perCallFinale_[size_t(i)] = i;
+    std::stable_sort(perCallFinale_.begin(), perCallFinale_.end(), [&](int a, int b) {
+        return callFinaleArchivio(voci_[a]).compare(callFinaleArchivio(voci_[b])) < 0;
+    });
+}
+
+std::vector<int> IndiceArchivio::conCall(QStringView call) const
+{
+    const auto prima = std::lower_bound(perCallFinale_.begin(), perCallFinale_.end(), 0, [&](int a, int) {
+        return callFinaleArchivio(voci_[a]).compare(call) < 0;
+    });
+    std::vector<int> out;
+    for (auto it = prima; it != perCallFinale_.end() && callFinaleArchivio(voci_[*it]) == call; ++it) out.push_back(*it);
+    return out;
+}
+
+bool IndiceArchivio::contiene(QStringView call, QStringView locatore) const
+{
+    const auto it = std::lower_bound(ordine_.begin(), ordine_.end(), 0, [&](int a, int) {
+        const int c = callArchivio(voci_[a]).compare(call);
+        return c != 0 ? c < 0 : locatoreArchivio(voci_[a]).compare(locatore) < 0;
+    });
+    return it != ordine_.end() && callArchivio(voci_[*it]) == call && locatoreArchivio(voci_[*it]) == locatore;
+}
+
+std::shared_ptr<const IndiceArchivio> indiceArchivio(const QStringList& archivio)
+{
+    static IndiceDiLista<IndiceArchivio> memoria;
+    return memoria.per(archivio, [](const QStringList& voci) { return IndiceArchivio(voci); });
 }
 
 int carica_biblioteca_estera(ListeMese& liste, const QString& percorso)

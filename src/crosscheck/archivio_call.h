@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <vector>
 
 namespace velk {
 
@@ -42,6 +44,24 @@ struct LetturaArchivio {
 // below the shift make the whole archive damaged: nothing is kept.
 LetturaArchivio decodificaArchivio(const QByteArray& dati, FormaVoceArchivio forma);
 LetturaArchivio leggiArchivioCall(const QString& percorso, FormaVoceArchivio forma);
+
+// The archive's entries in the order the unique-call check's filter looks them up: by their
+// call without outer blanks (columns 1-12), then their locator (columns 13-18). Made once for
+// the archive the program holds.
+class IndiceArchivio {
+public:
+    explicit IndiceArchivio(const QStringList& voci);
+    // Whether some entry has this call (without outer blanks) with this locator.
+    bool contiene(QStringView call, QStringView locatore) const;
+    // The entries (their places, in file order) whose call without trailing blanks is `call`.
+    std::vector<int> conCall(QStringView call) const;
+
+private:
+    QStringList voci_;
+    std::vector<int> ordine_;        // by call without outer blanks, then locator
+    std::vector<int> perCallFinale_;  // by call without trailing blanks, then place
+};
+std::shared_ptr<const IndiceArchivio> indiceArchivio(const QStringList& archivio);
 
 // Reads the library of earlier months into `liste` (libreria_estera and its copy, call_esteri,
 // locatori_esteri, one entry per line of the file, empty for a line that is no entry; the

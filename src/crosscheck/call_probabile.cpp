@@ -29,19 +29,42 @@ QString EsitoCallProbabile::proposta() const
     return candidato == call ? QString() : candidato;
 }
 
-EsitoCallProbabile cercaCallProbabile(const QString& cartella_programma, const QString& categoria, const QString& call,
-                                      const QString& locatore)
+namespace {
+
+// The locator's lines written to their work file, then searched.
+EsitoCallProbabile cercaNelLocatore(const QString& cartella_programma, const QString& categoria, const QString& call,
+                                    const QStringList& vicini)
 {
     EsitoCallProbabile e;
     e.call = call;
-    QStringList altri;
-    e.errore = leggiRighe(fileLibreriaTempDoppi(cartella_programma, categoria), altri);
-    if (e.errore != err::nessuno) return e;
-    const QStringList vicini = righeNelLocatore(altri, locatore);
-    e.errore = scriviRighe(fileCallStessoLocatore(cartella_programma, categoria), vicini);
+    e.errore = scriviFileDiLavoro(fileCallStessoLocatore(cartella_programma, categoria), vicini);
     if (e.errore != err::nessuno) return e;
     e.candidato = primoCallSimile(vicini, call);
     return e;
+}
+
+}  // namespace
+
+EsitoCallProbabile cercaCallProbabile(const QString& cartella_programma, const QString& categoria, const QString& call,
+                                      const QString& locatore)
+{
+    QStringList altri;
+    if (const int r = leggiRighe(fileLibreriaTempDoppi(cartella_programma, categoria), altri); r != err::nessuno) {
+        EsitoCallProbabile e;
+        e.call = call;
+        e.errore = r;
+        return e;
+    }
+    return cercaNelLocatore(cartella_programma, categoria, call, righeNelLocatore(altri, locatore));
+}
+
+EsitoCallProbabile cercaCallProbabile(const QString& cartella_programma, const QString& categoria, const QString& call,
+                                      const QString& locatore, const QsoAltri& altri)
+{
+    QStringList vicini;
+    for (const int j : altri.banda().righeNelLocatore(locatore))
+        if (altri.tiene(j)) vicini << altri.banda().riga(j).toString();
+    return cercaNelLocatore(cartella_programma, categoria, call, vicini);
 }
 
 }  // namespace velk

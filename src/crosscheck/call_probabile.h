@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "crosscheck/qso_banda.h"
+
 namespace velk {
 
 // The lines of the other stations' library whose worked locator (columns 25-30 as they
@@ -28,5 +30,9 @@ struct EsitoCallProbabile {
 // file before the search.
 EsitoCallProbabile cercaCallProbabile(const QString& cartella_programma, const QString& categoria, const QString& call,
                                       const QString& locatore);
+// The same search on the other stations' lines that the unique-call check holds in memory and
+// wrote to that split: the band's index gives the locator's lines without reading the band.
+EsitoCallProbabile cercaCallProbabile(const QString& cartella_programma, const QString& categoria, const QString& call,
+                                      const QString& locatore, const QsoAltri& altri);
 
 }  // namespace velk

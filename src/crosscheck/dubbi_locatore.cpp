@@ -6,6 +6,8 @@
 #include "contest/locatore.h"
 #include "contest/righe_librerie.h"
 #include "contest/vb.h"
+#include "crosscheck/indice_liste.h"
+#include "crosscheck/indice_partecipanti.h"
 #include "platform/files.h"
 
 namespace velk {
@@ -20,12 +22,6 @@ QString avvertenzaLocatore()
            QStringLiteral(" non ci possono essere numeri oltre ai due centrali, verifica la lettera O con lo zero ") + CR +
            QStringLiteral(" le lettere valide sono da AA a XX, non validi Y e Z");
 }
-
-// How many other QSOs give a worked call, and how many of them with each locator.
-struct TestimoniCall {
-    int totale = 0;
-    QHash<QString, int> perLocatore;
-};
 
 constexpr int kConfermeSufficienti = 4;
 
@@ -58,7 +54,7 @@ VoceDubbio leggiVoceDubbio(const QString& voce)
     return {Mid(voce, 13, 12), Mid(voce, 25, 6), Mid(voce, 32, 4), Trim(Mid(voce, 37))};
 }
 
-EsitoDubbi cercaDubbi(QsoBanda& esaminati, const QsoBanda& altri, const QStringList& partecipanti,
+EsitoDubbi cercaDubbi(QsoBanda& esaminati, const QsoAltri& altri, const QStringList& partecipanti,
                       const QString& categoria, const QString& call_esaminato, const QString& filePartecipanti)
 {
     EsitoDubbi e;
@@ -70,28 +66,15 @@ EsitoDubbi cercaDubbi(QsoBanda& esaminati, const QsoBanda& altri, const QStringL
     };
 
     // First pass: what the other logs say of each call the station worked.
-    QHash<QString, TestimoniCall> testimoni;
-    testimoni.reserve(esaminati.numero());
-    for (const QString& call : esaminati.call) testimoni.insert(call, {});
-    for (int j = 0; j < altri.numero(); ++j) {
-        const auto t = testimoni.find(altri.call[j]);
-        if (t == testimoni.end()) continue;
-        ++t->totale;
-        ++t->perLocatore[altri.locatori[j]];
-    }
+    const std::shared_ptr<const IndicePartecipanti> indice = indicePartecipanti(partecipanti);
     // The entrants of the category with the locator each declared.
-    QSet<QString> iscritti;
-    for (const QString& p : partecipanti) {
-        const CampiPartecipante c = leggiRigaPartecipanti(p);
-        if (c.categoria == categoria) iscritti.insert(Trim(c.call) + QLatin1Char('\n') + c.locatore);
-    }
+    const QSet<QString>& iscritti = indice->categoria(categoria).conLocatore;
     for (int i = 1; i <= esaminati.numero(); ++i) {
         const QString& call = esaminati.call[i - 1];
         const QString& locatore = esaminati.locatori[i - 1];
-        const auto t = testimoni.constFind(call);
-        const int conferme = t->perLocatore.value(locatore, 0);
+        const int conferme = altri.conLocatore(call, locatore);
         // Nobody gives the call with another locator: nothing to doubt.
-        if (t->totale == conferme) continue;
+        if (altri.conCall(call) == conferme) continue;
         if (iscritti.contains(Trim(call) + QLatin1Char('\n') + locatore)) continue;
         if (conferme < kConfermeSufficienti) registra(i);
     }
@@ -103,16 +86,22 @@ EsitoDubbi cercaDubbi(QsoBanda& esaminati, const QsoBanda& altri, const QStringL
     // Third pass: the worked stations' own locators, when nothing else was found.
     if (!e.voci.isEmpty()) return e;
     QStringList righe;
-    if (const int r = leggiRighe(filePartecipanti, righe); r != err::nessuno) {
+    if (const int r = leggiRigheRicordate(filePartecipanti, righe); r != err::nessuno) {
         e.errore = r;
         return e;
     }
-    QHash<QString, QSet<QString>> dichiarati;
-    for (const QString& riga : std::as_const(righe)) {
-        if (riga.size() < 18) continue;
-        const CampiPartecipante c = leggiRigaPartecipanti(riga);
-        dichiarati[c.call].insert(c.locatore);
-    }
+    // The file's calls with the locators they stand with, made again only when it changed.
+    static IndiceDiLista<QHash<QString, QSet<QString>>> memoria;
+    const auto indiceFile = memoria.per(righe, [](const QStringList& righe) {
+        QHash<QString, QSet<QString>> dichiarati;
+        for (const QString& riga : righe) {
+            if (riga.size() < 18) continue;
+            const CampiPartecipante c = leggiRigaPartecipanti(riga);
+            dichiarati[c.call].insert(c.locatore);
+        }
+        return dichiarati;
+    });
+    const QHash<QString, QSet<QString>>& dichiarati = *indiceFile;
     for (int i = 1; i <= esaminati.numero(); ++i) {
         const auto d = dichiarati.constFind(esaminati.call[i - 1]);
         if (d == dichiarati.cend()) continue;
@@ -127,7 +116,7 @@ EsitoDubbi cercaDubbi(QsoBanda& esaminati, const QsoBanda& altri, const QStringL
 
 // ---- the evaluation of one doubt ------------------------------------------------------------------------
 
-ValutazioneDubbio valutaDubbio(const QString& voce, const QsoBanda& altri, const QStringList& partecipanti,
+ValutazioneDubbio valutaDubbio(const QString& voce, const QsoAltri& altri, const QStringList& partecipanti,
                                const QString& categoria, int locatore_partecipante_diverso)
 {
     ValutazioneDubbio v;
@@ -140,11 +129,12 @@ ValutazioneDubbio valutaDubbio(const QString& voce, const QsoBanda& altri, const
     int d = 0;
     // Both calls stand in their 12 library columns: equal with their blanks, equal without.
     const QString call = Mid(voce, 13, 12);
-    for (int j = 0; j < altri.numero(); ++j) {
-        if (altri.call[j] != call) continue;
-        const bool uguale = altri.locatori[j] == v.locatore;
+    const IndiceBanda& banda = altri.banda();
+    for (const int j : banda.righeConCall(call)) {
+        if (!altri.tiene(j)) continue;
+        const bool uguale = banda.locatore(j) == v.locatore;
         (uguale ? u : d) += 1;
-        v.righeLocatori << Left(altri.righe[j], 30) + (uguale ? QStringLiteral(" <---") : QStringLiteral(" *"));
+        v.righeLocatori << banda.riga(j).left(30).toString() + (uguale ? QStringLiteral(" <---") : QStringLiteral(" *"));
     }
     // A doubt raised by the worked station's own entry counts as one contradiction; otherwise
     // the examined QSO itself is one confirmation.
@@ -170,12 +160,12 @@ ValutazioneDubbio valutaDubbio(const QString& voce, const QsoBanda& altri, const
         v.dichiaratoTrovato = true;
         v.locatore_dichiarato = Mid(riga, 13, 6);
     };
-    for (const QString& p : partecipanti)
-        if (p.contains(v.call_cercato) && p.contains(QLatin1Char('/')) && Mid(p, 20, 3) == categoria)
-            dichiarato(p, QStringLiteral("Locator dichiarato da : "));
-    for (const QString& p : partecipanti)
-        if (RTrim(Left(p, 12)) == v.call_cercato && Mid(p, 20, 3) == categoria)
-            dichiarato(p, QStringLiteral("Locator in log arrivato : "));
+    const std::shared_ptr<const IndicePartecipanti> indice = indicePartecipanti(partecipanti);
+    const IndicePartecipanti::Categoria& iscritti = indice->categoria(categoria);
+    for (const int n : iscritti.conBarra)
+        if (partecipanti[n].contains(v.call_cercato)) dichiarato(partecipanti[n], QStringLiteral("Locator dichiarato da : "));
+    if (const auto u = iscritti.ultimaPerCall.constFind(v.call_cercato); u != iscritti.ultimaPerCall.cend())
+        dichiarato(partecipanti[*u], QStringLiteral("Locator in log arrivato : "));
     return v;
 }
 

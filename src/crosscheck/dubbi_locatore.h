@@ -47,7 +47,7 @@ struct EsitoDubbi {
 // 3. only when the first two found nothing: a worked call that the category's entrants file
 //    lists with another locator.
 // Every QSO listed gets five blanks appended to its line in `esaminati.righe`.
-EsitoDubbi cercaDubbi(QsoBanda& esaminati, const QsoBanda& altri, const QStringList& partecipanti,
+EsitoDubbi cercaDubbi(QsoBanda& esaminati, const QsoAltri& altri, const QStringList& partecipanti,
                       const QString& categoria, const QString& call_esaminato, const QString& filePartecipanti);
 
 // ---- the evaluation of one doubt ------------------------------------------------------------------------
@@ -74,7 +74,7 @@ struct ValutazioneDubbio {
     bool dichiaratoTrovato = false;
     QString locatore_dichiarato;
 };
-ValutazioneDubbio valutaDubbio(const QString& voce, const QsoBanda& altri, const QStringList& partecipanti,
+ValutazioneDubbio valutaDubbio(const QString& voce, const QsoAltri& altri, const QStringList& partecipanti,
                                const QString& categoria, int locatore_partecipante_diverso);
 
 // The message of a wrong locator found when a doubt is evaluated.

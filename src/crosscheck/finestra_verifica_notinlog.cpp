@@ -85,7 +85,7 @@ int FinestraVerifica::not_Click()
         d.locatore_call_esaminato = c.locatore_call_esaminato;
         d.nascondiErroriAltrui = prg_.opzioni.opz5_nascondi_errori_altrui == 1;
         const EsitoNotInLog esito =
-            cercaNotInLog(c.esaminati.righe, c.altri.righe, totale.righe, prg_.liste.partecipanti, d);
+            cercaNotInLog(c.esaminati.righe, c.altri, totale.righe, prg_.liste.partecipanti, d);
 
         for (const VoceNotInLog& voce : esito.voci) {
             Lista_simili->addItem(voce.simile);

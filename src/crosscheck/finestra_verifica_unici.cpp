@@ -491,8 +491,8 @@ int FinestraVerifica::cercaProbabile()
     call_scorretto->clear();
     const QString riga = rigaScelta(Call_unici);
     const QString call = Trim(Mid(riga, 13, 12));
-    const EsitoCallProbabile e =
-        cercaCallProbabile(prg_.percorsi.cartella_programma, prg_.verifica.categoria, call, Trim(Mid(riga, 25, 6)));
+    const EsitoCallProbabile e = cercaCallProbabile(prg_.percorsi.cartella_programma, prg_.verifica.categoria, call,
+                                                    Trim(Mid(riga, 25, 6)), c.altri);
     if (e.errore != err::nessuno) return e.errore;
     const auto linee = [&](int da, int a, bool visibili) {
         for (int i = da; i <= a; ++i) Line[i]->setVisible(visibili);

@@ -1,5 +1,6 @@
 #include "crosscheck/libreria_banda.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <algorithm>
 #include <vector>
@@ -41,32 +42,89 @@ constexpr int kPassoDivisione = 300;
 constexpr int kPassoAltri = 490;
 constexpr qsizetype kLunghezzaMinima = 30;
 
-// The owner of a library line without its trailing blanks, as a view of the line.
-QStringView proprietario(const QString& riga)
-{
-    QStringView p = QStringView(riga).first(std::min<qsizetype>(12, riga.size()));
-    while (p.endsWith(QLatin1Char(' '))) p.chop(1);
-    return p;
-}
-
-bool rigaAnnullata(const QString& riga)
+bool rigaAnnullata(QStringView riga)
 {
     return riga.contains(QLatin1String("ERROR")) || riga.contains(QLatin1String("DELETED"));
 }
 
-// The band's lines joined and cut into their pieces once, for every station of the band
-// that is checked after: a check moves from station to station of one band, and decoding
-// and cutting the whole band for each of them made a month's checks quadratic. The files
-// are still read for each station; the pieces are kept while both hold the same bytes.
+// One library of the band as it was last read: its bytes (none for a missing file) and the
+// signature that tells, without reading it, that it still holds them.
+struct LibreriaLetta {
+    QString percorso;
+    std::optional<QByteArray> byte;
+    FirmaFile firma;
+    bool firmaCerta = false;  // the file did not change while it was read
+};
+
+// The band read, cut and indexed once, for every station of the band checked after: a check
+// moves from station to station of one band, and doing it for each of them made a month's
+// checks quadratic. Kept while both libraries hold the same bytes: their signatures say so,
+// or, where a signature cannot vouch for its file, a reading compares the bytes.
 struct BandaLetta {
-    QString fileCasa, fileEstera;
-    std::optional<QByteArray> casa, estera;  // the bytes read; none for a missing file
-    QStringList unite;  // every line, for the joined work file
-    QsoBanda qso;       // the lines kept, cut into their pieces, in file order
+    LibreriaLetta casa, estera;
+    QByteArray unite;  // the joined work file: every line, each ended by CR LF
+    // The lines kept, each ended by CR LF, one after the other; where each begins (and, last,
+    // where the last one ends): what the split work files are cut from.
+    QByteArray tenute;
+    std::vector<qsizetype> inizi;
+    std::shared_ptr<const IndiceBanda> indice;
+    // The last station's lines cut into their pieces: its unique-call check follows its check
+    // run on the same band.
+    QString esaminato;
+    QsoBanda righeEsaminate;
 };
 
 QMutex mutexBanda;
 BandaLetta bandaLetta;
+ContoBande conto;
+
+// Brings `l` up to date with the file at `percorso`, reading it only when its signature cannot
+// tell that it holds the bytes read before; `cambiata` becomes true when they changed.
+// Returns 0, or the error of the reading.
+int aggiorna(LibreriaLetta& l, const QString& percorso, bool& cambiata, bool& letta)
+{
+    const FirmaFile prima = firmaFile(percorso);
+    if (l.percorso == percorso && l.firmaCerta && prima.stessoStato(l.firma) && l.firma.garantisce())
+        return err::nessuno;
+    letta = true;
+    QByteArray b;
+    const int r = leggiByte(percorso, b);
+    if (r != err::nessuno && r != err::file_non_trovato) return r;
+    std::optional<QByteArray> letti;
+    if (r == err::nessuno) letti = std::move(b);
+    const FirmaFile dopo = firmaFile(percorso);
+    if (l.percorso != percorso || l.byte != letti) cambiata = true;
+    l.percorso = percorso;
+    l.byte = std::move(letti);
+    l.firma = prima;
+    l.firmaCerta = dopo.stessoStato(prima) && prima.esiste == l.byte.has_value();
+    return err::nessuno;
+}
+
+// The bytes of the lines `righe` (in order) of the band, or of every other line: stretches of
+// the kept lines' bytes, a line's neighbours in one stretch.
+PezziDiByte byteDelleRighe(const BandaLetta& b, const std::vector<int>& righe, bool tranne)
+{
+    PezziDiByte p{b.tenute, {}};
+    const auto aggiungi = [&](qsizetype da, qsizetype a) {
+        if (a <= da) return;
+        if (!p.pezzi.empty() && p.pezzi.back().first + p.pezzi.back().second == da)
+            p.pezzi.back().second += a - da;
+        else
+            p.pezzi.emplace_back(da, a - da);
+    };
+    qsizetype dopo = 0;  // where the last of `righe` ends
+    for (const int r : righe) {
+        const qsizetype inizio = b.inizi[size_t(r)], fine = b.inizi[size_t(r) + 1];
+        if (tranne)
+            aggiungi(dopo, inizio);
+        else
+            aggiungi(inizio, fine);
+        dopo = fine;
+    }
+    if (tranne) aggiungi(dopo, b.tenute.size());
+    return p;
+}
 
 }  // namespace
 
@@ -77,19 +135,9 @@ std::optional<std::pair<QString, QString>> categorieDellaBanda(const QString& ca
     return std::make_pair(QString::fromLatin1(b->casa), QString::fromLatin1(b->estera));
 }
 
-void aggiungiQso(QsoBanda& q, const QString& riga)
-{
-    CampiLibreria c = leggiRigaLibreria(riga);
-    q.righe << riga;
-    q.qso << Mid(riga, 13);
-    q.call << std::move(c.call);
-    q.locatori << std::move(c.locatore);
-    q.code << std::move(c.coda);
-}
-
 EsitoLibreriaBanda preparaLibreriaBanda(const QString& cartella_programma, const QString& cartella_trofeo,
                                         const QString& categoria, const QString& call_esaminato, QsoBanda& esaminati,
-                                        QsoBanda& altri)
+                                        QsoAltri& altri)
 {
     const Banda* b = bandaDi(categoria);
     const PassiLibreria passi = b ? PassiLibreria{b->passoCasa, b->passoEstera, b->passoScrittura, kPassoAltri,
@@ -100,14 +148,25 @@ EsitoLibreriaBanda preparaLibreriaBanda(const QString& cartella_programma, const
                                  fileLogDaVerificare(cartella_programma, categoria), passi, esaminati, altri);
 }
 
+EsitoLibreriaBanda preparaLibreriaBanda(const QString& cartella_programma, const QString& cartella_trofeo,
+                                        const QString& categoria, const QString& call_esaminato, QsoBanda& esaminati,
+                                        QsoBanda& altri)
+{
+    QsoAltri vista;
+    const EsitoLibreriaBanda e =
+        preparaLibreriaBanda(cartella_programma, cartella_trofeo, categoria, call_esaminato, esaminati, vista);
+    altri = vista.tabella();
+    return e;
+}
+
 EsitoLibreriaBanda unisciEDividiLibreria(const QString& cartella_trofeo, const QString& categoria,
                                          const QString& call_esaminato, const QString& fileAltri,
                                          const QString& fileEsaminati, const PassiLibreria& passi,
-                                         QsoBanda& esaminati, QsoBanda& altri)
+                                         QsoBanda& esaminati, QsoAltri& altri)
 {
     EsitoLibreriaBanda e;
     esaminati.svuota();
-    altri.svuota();
+    altri = QsoAltri();
     const Banda* b = bandaDi(categoria);
     if (!b) {
         e.senzaLibreria = true;
@@ -116,50 +175,94 @@ EsitoLibreriaBanda unisciEDividiLibreria(const QString& cartella_trofeo, const Q
 
     // Home library first, then the foreign one; a category without logs has no library.
     QMutexLocker lock(&mutexBanda);
+    QElapsedTimer tempo;
+    tempo.start();
     BandaLetta& letta = bandaLetta;
-    const QString fileCasa = fileLibreria(cartella_trofeo, QLatin1String(b->casa));
-    const QString fileEstera = fileLibreria(cartella_trofeo, QLatin1String(b->estera));
-    std::optional<QByteArray> byte[2];
-    const std::pair<const QString*, int> letture[] = {{&fileCasa, passi.casa}, {&fileEstera, passi.estera}};
-    for (int i = 0; i < 2; ++i) {
-        QByteArray b;
-        const int r = leggiByte(*letture[i].first, b);
-        if (r == err::file_non_trovato) continue;
-        if (r != err::nessuno) return {r, letture[i].second, false};
-        byte[i] = std::move(b);
+    bool cambiata = !letta.indice, lette = false;
+    const auto contata = [&] {
+        if (!lette) return;
+        conto.nanosecondi += tempo.nsecsElapsed();
+        conto.costruite += cambiata ? 1 : 0;
+    };
+    if (const int r = aggiorna(letta.casa, fileLibreria(cartella_trofeo, QLatin1String(b->casa)), cambiata, lette);
+        r != err::nessuno) {
+        letta = {};
+        return {r, passi.casa, false};
     }
-    if (letta.fileCasa != fileCasa || letta.fileEstera != fileEstera || letta.casa != byte[0] ||
-        letta.estera != byte[1]) {
-        letta = BandaLetta{fileCasa, fileEstera, byte[0], byte[1], {}, {}};
-        for (const auto& b : byte)
-            if (b) letta.unite << dividiInRighe(decodificaCp1252(*b));
-        for (QStringList* l : {&letta.qso.righe, &letta.qso.qso, &letta.qso.call, &letta.qso.locatori, &letta.qso.code})
-            l->reserve(letta.unite.size());
-        for (const QString& riga : std::as_const(letta.unite))
-            if (riga.size() >= kLunghezzaMinima && !rigaAnnullata(riga)) aggiungiQso(letta.qso, riga);
+    if (const int r =
+            aggiorna(letta.estera, fileLibreria(cartella_trofeo, QLatin1String(b->estera)), cambiata, lette);
+        r != err::nessuno) {
+        letta = {};
+        return {r, passi.estera, false};
     }
-    // The three files below are made again at every check of a station: work files, written
-    // in place without a sync (a check writes them for each of a month's stations).
+    if (cambiata) {
+        // Each character of a library's text is one of its bytes: a line is the same stretch
+        // of both, so the work files are cut from the bytes and the checks read the text.
+        QStringList testi;
+        std::vector<QStringView> tenute;
+        const qsizetype byte = (letta.casa.byte ? letta.casa.byte->size() : 0) +
+                               (letta.estera.byte ? letta.estera.byte->size() : 0);
+        letta.unite.clear();
+        letta.tenute.clear();
+        letta.inizi.clear();
+        // Room for the line ends as well, where a file has single ones.
+        letta.unite.reserve(byte + byte / 16);
+        letta.tenute.reserve(byte + byte / 16);
+        letta.inizi.reserve(size_t(byte / 32));
+        tenute.reserve(size_t(byte / 32));
+        for (const auto* l : {&letta.casa, &letta.estera}) {
+            if (!l->byte) continue;
+            const QByteArray& byte = *l->byte;
+            testi << decodificaCp1252(byte);
+            const QString& testo = testi.last();
+            // The lines as the text reader splits them: at CR LF, CR or LF.
+            const qsizetype n = testo.size();
+            for (qsizetype inizio = 0, i = 0; inizio < n; inizio = i) {
+                while (i < n && testo[i] != QLatin1Char('\r') && testo[i] != QLatin1Char('\n')) ++i;
+                const QStringView riga = QStringView(testo).sliced(inizio, i - inizio);
+                if (i < n && testo[i] == QLatin1Char('\r') && i + 1 < n && testo[i + 1] == QLatin1Char('\n')) ++i;
+                if (i < n) ++i;
+                const QByteArrayView byteRiga(byte.constData() + inizio, riga.size());
+                letta.unite.append(byteRiga).append("\r\n");
+                if (riga.size() < kLunghezzaMinima || rigaAnnullata(riga)) continue;
+                letta.inizi.push_back(letta.tenute.size());
+                letta.tenute.append(byteRiga).append("\r\n");
+                tenute.push_back(riga);
+            }
+        }
+        letta.inizi.push_back(letta.tenute.size());
+        letta.indice = std::make_shared<const IndiceBanda>(std::move(testi), std::move(tenute));
+    }
+    contata();
+    // The work files of the split: the joined file is the same for every station of the band
+    // and is written once; the others are made again at every check.
     if (const int r = scriviFileDiLavoro(fileLibreriaBanda(cartella_trofeo, categoria), letta.unite);
         r != err::nessuno)
         return {r, passi.scrittura, false};
 
-    // The pieces are shared with the cut band, not copied.
-    const QsoBanda& tutte = letta.qso;
-    for (QsoBanda* q : {&esaminati, &altri})
-        for (QStringList* l : {&q->righe, &q->qso, &q->call, &q->locatori, &q->code}) l->reserve(tutte.numero());
-    for (qsizetype i = 0; i < tutte.righe.size(); ++i) {
-        QsoBanda& q = proprietario(tutte.righe[i]) == call_esaminato ? esaminati : altri;
-        q.righe << tutte.righe[i];
-        q.qso << tutte.qso[i];
-        q.call << tutte.call[i];
-        q.locatori << tutte.locatori[i];
-        q.code << tutte.code[i];
+    const IndiceBanda& banda = *letta.indice;
+    const std::vector<int>& proprie = banda.righeDi(banda.numeroProprietario(call_esaminato));
+    if (cambiata || letta.esaminato != call_esaminato) {
+        QsoBanda& q = letta.righeEsaminate;
+        q.svuota();
+        for (QStringList* l : {&q.righe, &q.qso, &q.call, &q.locatori, &q.code}) l->reserve(qsizetype(proprie.size()));
+        for (const int r : proprie) aggiungiQso(q, banda.riga(r));
+        letta.esaminato = call_esaminato;
     }
-    if (const int r = scriviFileDiLavoro(fileAltri, altri.righe); r != err::nessuno) return {r, passi.altri, false};
-    if (const int r = scriviFileDiLavoro(fileEsaminati, esaminati.righe); r != err::nessuno)
+    // Shared, not copied: whoever changes the lines changes a copy of its own.
+    esaminati = letta.righeEsaminate;
+    altri = QsoAltri(letta.indice, call_esaminato);
+    if (const int r = scriviFileDiLavoro(fileAltri, byteDelleRighe(letta, proprie, true)); r != err::nessuno)
+        return {r, passi.altri, false};
+    if (const int r = scriviFileDiLavoro(fileEsaminati, byteDelleRighe(letta, proprie, false)); r != err::nessuno)
         return {r, passi.esaminati, false};
     return e;
+}
+
+ContoBande contoBande()
+{
+    QMutexLocker lock(&mutexBanda);
+    return conto;
 }
 
 }  // namespace velk

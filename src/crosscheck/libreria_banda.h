@@ -28,6 +28,13 @@ struct EsitoLibreriaBanda {
 // lines of at least 30 characters that are not void ("ERROR", "DELETED"), and splits them by
 // owner: the lines of `call_esaminato` (compared exactly) go to `esaminati` and
 // fileLogDaVerificare, the others to `altri` and fileLibreriaTemp, in file order.
+//
+// The band is read, cut and indexed once for all its stations and kept while its library
+// files hold the same bytes; `altri` is that index without the examined station's lines.
+EsitoLibreriaBanda preparaLibreriaBanda(const QString& cartella_programma, const QString& cartella_trofeo,
+                                        const QString& categoria, const QString& call_esaminato, QsoBanda& esaminati,
+                                        QsoAltri& altri);
+// The same, with the other stations' lines as a table of their own.
 EsitoLibreriaBanda preparaLibreriaBanda(const QString& cartella_programma, const QString& cartella_trofeo,
                                         const QString& categoria, const QString& call_esaminato, QsoBanda& esaminati,
                                         QsoBanda& altri);
@@ -45,9 +52,15 @@ struct PassiLibreria {
 EsitoLibreriaBanda unisciEDividiLibreria(const QString& cartella_trofeo, const QString& categoria,
                                          const QString& call_esaminato, const QString& fileAltri,
                                          const QString& fileEsaminati, const PassiLibreria& passi,
-                                         QsoBanda& esaminati, QsoBanda& altri);
+                                         QsoBanda& esaminati, QsoAltri& altri);
 
-// The pieces of a library line as the checks keep them.
-void aggiungiQso(QsoBanda& q, const QString& riga);
+// What keeping the bands current cost so far in this process: the bands read, cut and
+// indexed anew, and the time spent reading libraries whose signature could not vouch for
+// them, cutting and indexing.
+struct ContoBande {
+    qint64 costruite = 0;
+    qint64 nanosecondi = 0;
+};
+ContoBande contoBande();
 
 }  // namespace velk

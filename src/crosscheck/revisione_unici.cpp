@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "contest/vb.h"
+#include "crosscheck/archivio_call.h"
+#include "crosscheck/indice_liste.h"
 #include "crosscheck/ricerche_mese.h"
 
 namespace velk {
@@ -18,42 +20,61 @@ QStringView senzaBlanchiFinali(QStringView s)
     return s;
 }
 
+QStringView pulito(QStringView s)
+{
+    s = senzaBlanchiFinali(s);
+    while (s.startsWith(QLatin1Char(' '))) s = s.sliced(1);
+    return s;
+}
+
 }  // namespace
 
 // ---- the similar calls -----------------------------------------------------------------------
 
-CascataSimili cascataSimili(const QsoBanda& altri, const QString& call, const QString& locatore)
+CascataSimili cascataSimili(const QsoAltri& altri, const QString& call, const QString& locatore)
 {
     struct Passata {
         bool stessoLocatore;
         bool pulita;  // the worked call without leading blanks as well
         bool rossa;
         QString testo;
-        std::function<bool(const QString&)> prova;
+        std::function<bool(QStringView)> prova;
     };
     const QString primeDue = Left(call, 2), ultimeDue = Right(call, 2), ultimeTre = Right(call, 3);
     const QString centrali = Mid(call, 2, 3), primeQuattro = Left(call, 4);
     const auto contiene = [](const QString& parte) {
-        return [parte](const QString& lavorato) { return lavorato.contains(parte); };
+        return [parte](QStringView lavorato) { return lavorato.contains(parte); };
     };
     const Passata passate[] = {
         {false, false, true, call, contiene(call)},
         {true, false, true, primeDue + QLatin1Char('-') + ultimeDue,
-         [&](const QString& lavorato) { return Left(lavorato, 2) == primeDue && Right(lavorato, 2) == ultimeDue; }},
+         [&](QStringView lavorato) { return lavorato.left(2) == primeDue && lavorato.right(2) == ultimeDue; }},
         {true, true, false, ultimeTre, contiene(ultimeTre)},
         {false, true, false, ultimeTre, contiene(ultimeTre)},
         {true, false, false, centrali, contiene(centrali)},
         {true, false, false, primeQuattro, contiene(primeQuattro)},
     };
+    // The passes in the locator walk its lines; the others walk the band's calls, each once,
+    // and take the lines of those that fit, in file order.
+    const IndiceBanda& banda = altri.banda();
+    const std::vector<int>& nelLocatore = banda.righeNelLocatore(locatore);
     CascataSimili c;
     for (int p = 0; p < 6; ++p) {
         const Passata& passata = passate[p];
-        for (int j = 0; j < altri.numero(); ++j) {
-            if (passata.stessoLocatore && altri.locatori[j] != locatore) continue;
-            const QString lavorato = passata.pulita ? Trim(altri.call[j]) : RTrim(altri.call[j]);
-            if (!passata.prova(lavorato)) continue;
-            c.righe << Left(altri.righe[j], 36);
+        std::vector<int> righe;
+        if (passata.stessoLocatore) {
+            for (const int j : nelLocatore)
+                if (altri.tiene(j) && passata.prova(passata.pulita ? pulito(banda.call(j)) : senzaBlanchiFinali(banda.call(j))))
+                    righe.push_back(j);
+        } else {
+            for (const IndiceBanda::Call& lavorato : banda.calls()) {
+                if (!passata.prova(passata.pulita ? lavorato.pulito : lavorato.senzaFinali)) continue;
+                for (const int j : lavorato.righe)
+                    if (altri.tiene(j)) righe.push_back(j);
+            }
+            std::sort(righe.begin(), righe.end());
         }
+        for (const int j : righe) c.righe << banda.riga(j).left(36).toString();
         if (c.righe.isEmpty()) continue;
         c.passata = p + 1;
         c.testo = passata.testo;
@@ -66,23 +87,58 @@ CascataSimili cascataSimili(const QsoBanda& altri, const QString& call, const QS
 
 // ---- the QSOs in the locator and in other bands -----------------------------------------------------
 
-QStringList qsoNelLocatoreUnico(const QsoBanda& altri, const QString& locatore)
+QStringList qsoNelLocatoreUnico(const QsoAltri& altri, const QString& locatore)
 {
+    // The locator columns that are the locator once their trailing blanks go: it, and it
+    // followed by blanks up to the six columns.
+    std::vector<int> righe;
+    if (!locatore.endsWith(QLatin1Char(' ')))
+        for (QString colonne = locatore; colonne.size() <= 6; colonne += QLatin1Char(' '))
+            for (const int j : altri.banda().righeNelLocatore(colonne))
+                if (altri.tiene(j)) righe.push_back(j);
+    std::sort(righe.begin(), righe.end());
     QStringList out;
-    for (int j = 0; j < altri.numero(); ++j)
-        if (RTrim(altri.locatori[j]) == locatore) out << rigaElenco(altri.righe[j]) + QStringLiteral(" *");
+    for (const int j : righe) out << rigaElenco(altri.banda().riga(j).toString()) + QStringLiteral(" *");
     return out;
 }
+
+namespace {
+
+// The month's total libraries by worked call (columns 13-24 without trailing blanks): the
+// places of its lines, in file order. Made once for the lines the program holds.
+struct LibreriaPerCall {
+    QStringList righe;
+    QHash<QStringView, std::vector<int>> perCall;
+};
+
+std::shared_ptr<const LibreriaPerCall> libreriaPerCall(const QStringList& libreria_totale)
+{
+    static IndiceDiLista<LibreriaPerCall> memoria;
+    return memoria.per(libreria_totale, [](const QStringList& righe) {
+        LibreriaPerCall l{righe, {}};
+        for (int i = 0; i < int(l.righe.size()); ++i) {
+            const QString& riga = l.righe[i];
+            // Views, not copies: the libraries of a month are long.
+            l.perCall[senzaBlanchiFinali(QStringView(riga).mid(std::min<qsizetype>(12, riga.size())).left(12))]
+                .push_back(i);
+        }
+        return l;
+    });
+}
+
+}  // namespace
 
 AltreBande presenzeInAltreBande(const QStringList& libreria_totale, int numero, const QString& call,
                                 const QString& categoria)
 {
     AltreBande a;
     const qsizetype n = std::min<qsizetype>(numero, libreria_totale.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const QString& riga = libreria_totale[i];
-        // Views, not copies: the libraries of a month are long.
-        if (senzaBlanchiFinali(QStringView(riga).mid(std::min<qsizetype>(12, riga.size())).left(12)) != call) continue;
+    const std::shared_ptr<const LibreriaPerCall> l = libreriaPerCall(libreria_totale);
+    const auto it = l->perCall.constFind(call);
+    if (it == l->perCall.cend()) return a;
+    for (const int i : *it) {
+        if (i >= n) break;
+        const QString& riga = l->righe[i];
         ++a.volte;
         // A short list: the first QSO found is left out, and none after the ninth.
         if (a.volte < 2 || a.volte > 9 || Mid(riga, 32, 3) == categoria) continue;
@@ -164,8 +220,7 @@ std::optional<QString> notaPartecipanteBanda(const QStringList& righeFile, const
 QStringList archivioEsatto(const QStringList& archivio, const QString& call)
 {
     QStringList out;
-    for (const QString& voce : archivio)
-        if (senzaBlanchiFinali(QStringView(voce).left(12)) == call) out << voce + QStringLiteral("  Data base Interno");
+    for (const int i : indiceArchivio(archivio)->conCall(call)) out << archivio[i] + QStringLiteral("  Data base Interno");
     return out;
 }
 
@@ -179,11 +234,11 @@ QStringList archivioSimili(const QStringList& archivio, const QString& call)
 
 // ---- the call itself -----------------------------------------------------------------------------
 
-int presenzeCallUnico(const QsoBanda& altri, const QString& call)
+int presenzeCallUnico(const QsoAltri& altri, const QString& call)
 {
-    const QString cercato = Trim(call);
-    return int(std::count_if(altri.call.begin(), altri.call.end(),
-                             [&](const QString& c) { return Trim(c) == cercato; }));
+    int volte = 0;
+    for (const int c : altri.banda().callPuliti(Trim(call))) volte += altri.conCall(altri.banda().callNumero(c).colonne);
+    return volte;
 }
 
 bool mancaNumero(const QString& call)

@@ -25,13 +25,13 @@ struct CascataSimili {
     QString testo;        // the part of the call that found them
     bool rossa = false;   // passes 1 and 2 are the strong ones
 };
-CascataSimili cascataSimili(const QsoBanda& altri, const QString& call, const QString& locatore);
+CascataSimili cascataSimili(const QsoAltri& altri, const QString& call, const QString& locatore);
 
 // ---- the QSOs in the locator and in other bands -----------------------------------------------------
 
 // The other logs' QSOs with a station in `locatore`: worked locator, four blanks, worked
 // call (12), the owner's first ten characters and " *".
-QStringList qsoNelLocatoreUnico(const QsoBanda& altri, const QString& locatore);
+QStringList qsoNelLocatoreUnico(const QsoAltri& altri, const QString& locatore);
 
 // The call's QSOs in the month's total libraries (every category): from the second to the
 // ninth, those of another category than `categoria` (locator, four blanks, call, category).
@@ -77,7 +77,7 @@ QStringList archivioSimili(const QStringList& archivio, const QString& call);
 // ---- the call itself -----------------------------------------------------------------------------
 
 // The other logs' QSOs whose worked call is `call`.
-int presenzeCallUnico(const QsoBanda& altri, const QString& call);
+int presenzeCallUnico(const QsoAltri& altri, const QString& call);
 // A home call ("HB", "HE") without any digit and without "/".
 bool mancaNumero(const QString& call);
 // The message of a worked locator of a wrong form.

@@ -6,6 +6,8 @@
 #include "contest/nomi_file.h"
 #include "contest/righe_librerie.h"
 #include "contest/vb.h"
+#include "crosscheck/indice_liste.h"
+#include "crosscheck/indice_partecipanti.h"
 #include "crosscheck/libreria_banda.h"
 #include "crosscheck/ricerca_qso.h"
 #include "platform/files.h"
@@ -19,12 +21,6 @@ constexpr qsizetype kLetterePosizioni = 10;
 const QString kNotInLog = QStringLiteral("  NOT in log");
 const QString kErroreAltrui = QStringLiteral("  NO errore di questo log.");
 
-// A partner and a call, as one key.
-QString chiave(const QString& proprietario, const QString& call)
-{
-    return proprietario + QLatin1Char('\n') + call;
-}
-
 QString testoScritto(const QString& inizio, const QString& scritto, const QString& call, const QString& corrispondente)
 {
     return inizio + scritto + QStringLiteral("  al posto di  ") + call + QStringLiteral("   L' errore è di ") +
@@ -37,7 +33,8 @@ LibreriaTotale leggiLibreriaTotale(const QString& cartella_trofeo, const QString
 {
     LibreriaTotale t;
     const QString percorso = fileLibreriaTotale(cartella_trofeo, categoria);
-    t.errore = leggiRighe(percorso, t.righe);
+    // The same library for every station of the category: read again only when it changed.
+    t.errore = leggiRigheRicordate(percorso, t.righe);
     if (t.errore != err::nessuno) t.fileNonLetto = percorso;
     return t;
 }
@@ -51,32 +48,77 @@ bool stesseLettere(const QString& call, const QString& scritto)
     return true;
 }
 
+namespace {
+
+// The category's total library as the search looks it up: each category's QSOs by owner
+// (12 columns) and worked call (without outer blanks). Made once for the lines read.
+struct Logati {
+    QStringList righe;  // the lines the views below look at
+    using Chiave = std::pair<QStringView, QStringView>;
+    QHash<QStringView, QSet<Chiave>> perCategoria;  // category (columns 32-34): its QSOs
+};
+
+QStringView senzaBlanchi(QStringView s)
+{
+    while (s.startsWith(QLatin1Char(' '))) s = s.sliced(1);
+    while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+    return s;
+}
+
+std::shared_ptr<const Logati> logati(const QStringList& libreria_totale)
+{
+    static IndiceDiLista<Logati> memoria;
+    return memoria.per(libreria_totale, [](const QStringList& righe) {
+        Logati l{righe, {}};
+        for (const QString& riga : std::as_const(l.righe)) {
+            const QStringView r(riga);
+            l.perCategoria[r.mid(31, 3)].insert({r.left(12), senzaBlanchi(r.mid(12, 12))});
+        }
+        return l;
+    });
+}
+
+}  // namespace
+
 EsitoNotInLog cercaNotInLog(const QStringList& esaminati, const QStringList& altri, const QStringList& libreria_totale,
                             const QStringList& partecipanti, const DatiNotInLog& d)
 {
-    QSet<QString> conLog;
-    for (const QString& riga : partecipanti) {
-        const CampiPartecipante p = leggiRigaPartecipanti(riga);
-        if (p.categoria == d.categoria) conLog.insert(colonna(p.call, 12));
-    }
+    QsoBanda tabella;
+    for (const QString& riga : altri) aggiungiQso(tabella, riga);
+    return cercaNotInLog(esaminati, QsoAltri(tabella), libreria_totale, partecipanti, d);
+}
+
+EsitoNotInLog cercaNotInLog(const QStringList& esaminati, const QsoAltri& altri, const QStringList& libreria_totale,
+                            const QStringList& partecipanti, const DatiNotInLog& d)
+{
+    const std::shared_ptr<const IndicePartecipanti> indice = indicePartecipanti(partecipanti);
+    const QSet<QString>& conLog = indice->categoria(d.categoria).calls;
     // The partners' QSOs in the category, by owner and worked call.
-    QSet<QString> logati;
-    for (const QString& riga : libreria_totale)
-        if (Mid(riga, 32, 3) == d.categoria) logati.insert(chiave(Left(riga, 12), Trim(Mid(riga, 13, 12))));
-    // What each partner logged with the examined station's locator, in file order.
-    QHash<QString, QStringList> scritti;
-    for (const QString& riga : altri)
-        if (Mid(riga, 25, 6) == d.locatore_call_esaminato) scritti[Left(riga, 12)] << Trim(Mid(riga, 13, 12));
+    const std::shared_ptr<const Logati> totale = logati(libreria_totale);
+    const QSet<Logati::Chiave> nessuno;
+    const auto c = totale->perCategoria.constFind(d.categoria);
+    const QSet<Logati::Chiave>& logati = c == totale->perCategoria.cend() ? nessuno : *c;
+    // What a partner logged with the examined station's locator, in file order: looked up
+    // for the QSOs it lacks alone, among its own lines.
+    const IndiceBanda& banda = altri.banda();
+    const auto scritti = [&](const QString& corrispondente) {
+        QStringList out;
+        for (const int j : banda.righeDi(banda.numeroProprietario(RTrim(corrispondente))))
+            if (altri.tiene(j) && banda.locatore(j) == d.locatore_call_esaminato &&
+                banda.riga(j).left(12) == corrispondente)
+                out << Trim(banda.call(j).toString());
+        return out;
+    };
 
     EsitoNotInLog esito;
     for (const QString& riga : esaminati) {
         const QString corrispondente = Mid(riga, 13, 12);
         // A partner without a log in the category cannot confirm anything.
         if (!conLog.contains(corrispondente)) continue;
-        if (logati.contains(chiave(corrispondente, d.call_in_esame))) continue;
+        if (logati.contains({corrispondente, d.call_in_esame})) continue;
 
         QString testo;
-        for (const QString& scritto : scritti.value(corrispondente)) {
+        for (const QString& scritto : scritti(corrispondente)) {
             // Every position of the written call is tried, however long it is.
             if (posizioneJolly(d.call_esaminato, scritto, scritto.size()) > 0) {
                 testo = testoScritto(QStringLiteral("Ha scritto  "), scritto, d.call_esaminato, corrispondente);

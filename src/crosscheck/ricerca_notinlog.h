@@ -5,12 +5,15 @@
 // resembles the station's (one position changed, or the same letters), the finding is the
 // partner's miscopy rather than an error of the station.
 //
-// The partners' logs are indexed once per search: the category's total library by owner
-// and worked call, the other stations' QSOs of the band by owner, in file order.
+// The partners' logs are indexed once for every station, not for each: the category's total
+// library by owner and worked call (while the lines read are the same), the other stations'
+// QSOs by the band's index of locators.
 
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "crosscheck/qso_banda.h"
 
 namespace velk {
 
@@ -41,8 +44,10 @@ struct EsitoNotInLog {
 };
 
 // `esaminati`: the station's QSO library lines, in order; `altri`: every other station's of
-// the band; `libreria_totale`: the lines of the category's total library; `partecipanti`:
-// the month's entrants lines.
+// the band (the band's index without the station, or their lines); `libreria_totale`: the
+// lines of the category's total library; `partecipanti`: the month's entrants lines.
+EsitoNotInLog cercaNotInLog(const QStringList& esaminati, const QsoAltri& altri, const QStringList& libreria_totale,
+                            const QStringList& partecipanti, const DatiNotInLog& d);
 EsitoNotInLog cercaNotInLog(const QStringList& esaminati, const QStringList& altri, const QStringList& libreria_totale,
                             const QStringList& partecipanti, const DatiNotInLog& d);
 

@@ -9,27 +9,9 @@
 #include <QStringList>
 #include <vector>
 
-namespace velk {
+#include "crosscheck/qso_banda.h"
 
-// The QSOs of one side of the band, as the band library splits them: the whole library line,
-// the line without its owner, the worked call (12 characters), the worked locator and what
-// follows the locator (column 32 of the library line on).
-struct QsoBanda {
-    QStringList righe;
-    QStringList qso;
-    QStringList call;
-    QStringList locatori;
-    QStringList code;
-    int numero() const { return int(righe.size()); }
-    void svuota()
-    {
-        righe.clear();
-        qso.clear();
-        call.clear();
-        locatori.clear();
-        code.clear();
-    }
-};
+namespace velk {
 
 struct StatoControllo {
     // ---- the examined station -------------------------------------------------------------------
@@ -43,7 +25,7 @@ struct StatoControllo {
 
     // ---- the QSOs of the band -------------------------------------------------------------------
     QsoBanda esaminati;  // the examined station's
-    QsoBanda altri;      // every other station's of the band
+    QsoAltri altri;      // every other station's of the band
     int messaggio_errore = 0;  // the examined station's number of library lines
 
     // ---- the score as the confirmed errors lower it -------------------------------------------------

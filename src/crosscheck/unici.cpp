@@ -1,12 +1,10 @@
 #include "crosscheck/unici.h"
 
-#include <QHash>
-#include <QSet>
-#include <climits>
-#include <vector>
 
 #include "contest/nomi_file.h"
 #include "contest/vb.h"
+#include "crosscheck/archivio_call.h"
+#include "crosscheck/indice_partecipanti.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 
@@ -35,42 +33,11 @@ constexpr PassiBanda kPassiBande[] = {
     {"76H", {130, 130, 135, kPassoDivisione, kPassoDivisione}},
 };
 
-// A call and a locator as one key.
-QString chiave(const QString& call, const QString& locatore)
-{
-    return call + QLatin1Char('\n') + locatore;
-}
-
-// A view without its leading and trailing blanks.
-QStringView senzaBlanchi(QStringView s)
-{
-    while (s.startsWith(QLatin1Char(' '))) s = s.sliced(1);
-    while (s.endsWith(QLatin1Char(' '))) s.chop(1);
-    return s;
-}
-
-// The (call, locator) keys of the examined QSOs that the archive holds: one walk over the
-// archive, which copies nothing but the entries of the examined calls.
-QSet<QString> coppieInArchivio(const QsoBanda& esaminati, const QStringList& archivio)
-{
-    QHash<QString, QSet<QString>> cercate;  // call: its locators
-    for (int i = 0; i < esaminati.numero(); ++i) cercate[Trim(esaminati.call[i])].insert(esaminati.locatori[i]);
-    QSet<QString> trovate;
-    for (const QString& voce : archivio) {
-        const QStringView call = senzaBlanchi(QStringView(voce).left(12));
-        const auto c = cercate.constFind(QString::fromRawData(call.data(), call.size()));
-        if (c == cercate.cend()) continue;
-        const QString locatore = Mid(voce, 13, 6);
-        if (c->contains(locatore)) trovate.insert(chiave(c.key(), locatore));
-    }
-    return trovate;
-}
-
 }  // namespace
 
 EsitoLibreriaBanda preparaLibreriaUnici(const QString& cartella_programma, const QString& cartella_trofeo,
                                         const QString& categoria, const QString& call_esaminato, QsoBanda& esaminati,
-                                        QsoBanda& altri)
+                                        QsoAltri& altri)
 {
     PassiLibreria passi;
     if (const auto banda = categorieDellaBanda(categoria))
@@ -79,6 +46,17 @@ EsitoLibreriaBanda preparaLibreriaUnici(const QString& cartella_programma, const
     return unisciEDividiLibreria(cartella_trofeo, categoria, call_esaminato,
                                  fileLibreriaTempDoppi(cartella_programma, categoria),
                                  fileLogDaVerificareDoppi(cartella_programma, categoria), passi, esaminati, altri);
+}
+
+EsitoLibreriaBanda preparaLibreriaUnici(const QString& cartella_programma, const QString& cartella_trofeo,
+                                        const QString& categoria, const QString& call_esaminato, QsoBanda& esaminati,
+                                        QsoBanda& altri)
+{
+    QsoAltri vista;
+    const EsitoLibreriaBanda e =
+        preparaLibreriaUnici(cartella_programma, cartella_trofeo, categoria, call_esaminato, esaminati, vista);
+    altri = vista.tabella();
+    return e;
 }
 
 QString messaggioErroreUnici(int errore, int passo, const QString& versione_puntata)
@@ -94,57 +72,43 @@ QString voceUnico(const QString& rigaLibreria, int numero, const QString& marca)
     return Left(rigaLibreria + QString(14, QLatin1Char(' ')), 35) + QLatin1Char(' ') + QString::number(numero) + marca;
 }
 
-EsitoUnici cercaUnici(const QsoBanda& esaminati, const QsoBanda& altri, const FiltriUnici& filtri,
+EsitoUnici cercaUnici(const QsoBanda& esaminati, const QsoAltri& altri, const FiltriUnici& filtri,
                       const QStringList& partecipanti, const QStringList& archivio,
                       const std::optional<QString>& callForzato)
 {
     EsitoUnici e;
     const int n = esaminati.numero();
 
-    // The other logs once: where each call first stands, the calls with a "/" in the order
-    // they first stand, and how many QSOs give each call with each locator.
-    QHash<QString, int> primaRiga;
-    struct Barrata {
-        QString call;
-        int riga;
+    // Where a call (without trailing blanks) first stands in the other logs; -1 when it does not.
+    const IndiceBanda& banda = altri.banda();
+    const auto primaRiga = [&](QStringView call) {
+        int prima = -1;
+        for (const int c : banda.callSenzaFinali(call))
+            if (const int r = altri.prima(banda.callNumero(c).righe); r >= 0 && (prima < 0 || r < prima)) prima = r;
+        return prima;
     };
-    std::vector<Barrata> barrate;
-    QHash<QString, int> conferme;
-    for (int j = 0; j < altri.numero(); ++j) {
-        const QString c = RTrim(altri.call[j]);
-        if (!primaRiga.contains(c)) {
-            primaRiga.insert(c, j);
-            if (c.contains(QLatin1Char('/'))) barrate.push_back({c, j});
-        }
-        ++conferme[chiave(altri.call[j], altri.locatori[j])];
-    }
 
-    QSet<QString> conLogPuliti, conLog;
-    if (filtri.nascondiConLog)
-        for (const QString& p : partecipanti) {
-            conLogPuliti.insert(Trim(Left(p, 12)));
-            conLog.insert(Left(p, 12));
-        }
-    const QSet<QString> inArchivio = filtri.nascondiDatabase ? coppieInArchivio(esaminati, archivio) : QSet<QString>();
+    std::shared_ptr<const IndicePartecipanti> conLog;
+    if (filtri.nascondiConLog) conLog = indicePartecipanti(partecipanti);
+    std::shared_ptr<const IndiceArchivio> inArchivio;
+    if (filtri.nascondiDatabase) inArchivio = indiceArchivio(archivio);
     const auto archiviato = [&](int i) {
-        return filtri.nascondiDatabase && inArchivio.contains(chiave(Trim(esaminati.call[i]), esaminati.locatori[i]));
+        return inArchivio && inArchivio->contiene(Trim(esaminati.call[i]), esaminati.locatori[i]);
     };
 
     // 1. Calls that no other log holds, or holds only with a "/" part added: the first
     //    other QSO that holds the call or such a variant of it decides.
     for (int i = 0; i < n; ++i) {
         const QString call = RTrim(esaminati.call[i]);
-        const int uguale = primaRiga.value(call, INT_MAX);
+        const int uguale = primaRiga(call);
         bool portatile = false;
-        for (const Barrata& b : barrate) {
-            if (b.riga >= uguale) break;
-            if (b.call.contains(call) && b.call.size() != call.size()) {
+        for (const QStringView b : banda.barrateCheContengono(call))
+            if (const int r = primaRiga(b); r >= 0 && (uguale < 0 || r < uguale)) {
                 portatile = true;
                 break;
             }
-        }
-        if (uguale != INT_MAX && !portatile) continue;
-        if (filtri.nascondiConLog && conLogPuliti.contains(Trim(esaminati.call[i]))) continue;
+        if (uguale >= 0 && !portatile) continue;
+        if (conLog && conLog->callsPuliti.contains(Trim(esaminati.call[i]))) continue;
         if (archiviato(i)) continue;
         e.voci << voceUnico(esaminati.righe[i], i + 1, portatile ? kMarcaPortatile : QString());
     }
@@ -152,10 +116,10 @@ EsitoUnici cercaUnici(const QsoBanda& esaminati, const QsoBanda& altri, const Fi
     // 2. Calls that one QSO of the other logs alone gives with the same locator.
     const int soglia = filtri.nascondiDuePresenze ? 1 : 2;
     for (int i = 0; i < n; ++i) {
-        const int volte = conferme.value(chiave(esaminati.call[i], esaminati.locatori[i]), 0);
+        const int volte = altri.conLocatore(esaminati.call[i], esaminati.locatori[i]);
         if (volte == 0) continue;
         if (archiviato(i)) continue;
-        if (filtri.nascondiConLog && conLog.contains(esaminati.call[i])) continue;
+        if (conLog && conLog->calls.contains(esaminati.call[i])) continue;
         if (volte >= soglia) continue;
         e.voci << voceUnico(esaminati.righe[i], i + 1, kMarcaPocheConferme);
     }

@@ -15,7 +15,11 @@
 namespace velk {
 
 // The band joined again and split into the unique-call check's own work files (the examined
-// station's lines, every other station's), the tables in memory refilled from them.
+// station's lines, every other station's), the tables in memory refilled from them (the other
+// stations' as the band's index without the examined station, or as a table of their own).
+EsitoLibreriaBanda preparaLibreriaUnici(const QString& cartella_programma, const QString& cartella_trofeo,
+                                        const QString& categoria, const QString& call_esaminato, QsoBanda& esaminati,
+                                        QsoAltri& altri);
 EsitoLibreriaBanda preparaLibreriaUnici(const QString& cartella_programma, const QString& cartella_trofeo,
                                         const QString& categoria, const QString& call_esaminato, QsoBanda& esaminati,
                                         QsoBanda& altri);
@@ -46,7 +50,7 @@ struct EsitoUnici {
 // `partecipanti`: the month's entrant lines (call 1-12); `archivio`: the call archive's
 // entries (call 1-12, locator 13-18); `callForzato`: the call named as wrong, none when the
 // checker named none.
-EsitoUnici cercaUnici(const QsoBanda& esaminati, const QsoBanda& altri, const FiltriUnici& filtri,
+EsitoUnici cercaUnici(const QsoBanda& esaminati, const QsoAltri& altri, const FiltriUnici& filtri,
                       const QStringList& partecipanti, const QStringList& archivio,
                       const std::optional<QString>& callForzato);
 

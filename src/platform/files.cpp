@@ -4,9 +4,11 @@
 #include "platform/paths.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QDirIterator>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -18,7 +20,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
+#include <time.h>
 #include <unistd.h>
+
+#include <climits>
+#include <cstring>
 
 namespace velk {
 
@@ -297,6 +304,51 @@ int leggiRighe(const QString& path, QStringList& lines)
     return err::nessuno;
 }
 
+namespace {
+
+// The files read lately through leggiRigheRicordate, the most recent last.
+struct FileLetto {
+    QString percorso;
+    FirmaFile firma;
+    QByteArray byte;
+    QStringList righe;
+};
+constexpr qsizetype kFileLettiRicordati = 16;
+QMutex mutexLetti;
+std::vector<FileLetto> lettiDiRecente;
+
+FirmaFile firmaRisolta(const QString& p, bool* scrivibile = nullptr);
+
+}  // namespace
+
+int leggiRigheRicordate(const QString& path, QStringList& lines)
+{
+    QMutexLocker lock(&mutexLetti);
+    const QString p = risolvi(path);
+    FileLetto letto{p, {}, {}, {}};
+    if (const auto it = std::find_if(lettiDiRecente.begin(), lettiDiRecente.end(),
+                                     [&](const FileLetto& f) { return f.percorso == p; });
+        it != lettiDiRecente.end()) {
+        letto = std::move(*it);
+        lettiDiRecente.erase(it);
+    }
+    const FirmaFile prima = firmaRisolta(p);
+    if (!prima.esiste || !prima.stessoStato(letto.firma) || !letto.firma.garantisce()) {
+        QByteArray byte;
+        if (const int e = leggiByte(p, byte); e != err::nessuno) return e;
+        if (!letto.firma.esiste || byte != letto.byte) {
+            letto.righe = dividiInRighe(decodificaCp1252(byte));
+            letto.byte = std::move(byte);
+        }
+        // A file that changed while it was read vouches for nothing: the next reading reads it.
+        letto.firma = firmaRisolta(p).stessoStato(prima) ? prima : FirmaFile{};
+    }
+    lines = letto.righe;
+    if (qsizetype(lettiDiRecente.size()) >= kFileLettiRicordati) lettiDiRecente.erase(lettiDiRecente.begin());
+    lettiDiRecente.push_back(std::move(letto));
+    return err::nessuno;
+}
+
 int scriviRighe(const QString& path, const QStringList& lines)
 {
     return scriviAtomico(path, comeTesto(lines));
@@ -440,10 +492,19 @@ QStringList fileDellaCartella(const QString& folder)
 
 QStringList elencaFile(const QString& folder, const QString& pattern)
 {
-    // Sorted ignoring case, each name folded once rather than at every comparison: the
-    // reading of a month lists its inbox for every log.
+    // The reading of a month lists its inbox for every log: the folder's index, kept current
+    // by the system, lists it without reading it.
+    const QString cartella = risolvi(folder);
+    if (std::optional<QStringList> nomi = fileDellaCartellaIndicizzata(cartella)) {
+        if (pattern == QLatin1String("*") || pattern == QLatin1String("*.*")) return std::move(*nomi);
+        QStringList out;
+        for (const QString& n : std::as_const(*nomi))
+            if (corrispondeModello(n, pattern)) out << n;
+        return out;
+    }
+    // Sorted ignoring case, each name folded once rather than at every comparison.
     std::vector<std::pair<QString, QString>> voci;
-    for (const QString& n : fileDellaCartella(risolvi(folder)))
+    for (const QString& n : fileDellaCartella(cartella))
         if (corrispondeModello(n, pattern)) voci.emplace_back(n.toCaseFolded(), n);
     std::sort(voci.begin(), voci.end());
     QStringList out;
@@ -454,7 +515,9 @@ QStringList elencaFile(const QString& folder, const QString& pattern)
 
 bool contieneFile(const QString& folder, const QString& pattern)
 {
-    const QStringList names = fileDellaCartella(risolvi(folder));
+    const QString cartella = risolvi(folder);
+    std::optional<QStringList> indicizzati = fileDellaCartellaIndicizzata(cartella);
+    const QStringList names = indicizzati ? std::move(*indicizzati) : fileDellaCartella(cartella);
     return std::any_of(names.begin(), names.end(), [&](const QString& n) { return corrispondeModello(n, pattern); });
 }
 
@@ -486,14 +549,234 @@ int accorciaFile(const QString& path, qint64 dimensione)
     return f.resize(dimensione) ? err::nessuno : err::permesso_negato;
 }
 
+namespace {
+
+// A stamp's grain: the largest power of ten that divides its fraction of a second, or two
+// seconds when it holds whole seconds (the coarsest file systems keep even seconds).
+qint64 grana(qint64 ns)
+{
+    const qint64 frazione = ns % 1'000'000'000;
+    if (frazione == 0) return 2'000'000'000;
+    qint64 g = 1;
+    while (frazione % (g * 10) == 0) g *= 10;
+    return g;
+}
+
+qint64 nanosecondi(const struct timespec& t)
+{
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// The signature of the file at `p`; `scrivibile` tells whether its owner may write it (a file
+// that is missing may be made).
+FirmaFile firmaRisolta(const QString& p, bool* scrivibile)
+{
+    FirmaFile f;
+    // The clock first: a change after this moment can only carry a later stamp.
+    struct timespec ora {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &ora);
+    f.presa = nanosecondi(ora);
+    struct stat st {};
+    const bool c = ::stat(QFile::encodeName(p).constData(), &st) == 0;
+    if (scrivibile) *scrivibile = !c || !S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR);
+    if (!c || !S_ISREG(st.st_mode)) return f;
+    f.esiste = true;
+    f.dispositivo = quint64(st.st_dev);
+    f.inode = quint64(st.st_ino);
+    f.dimensione = qint64(st.st_size);
+    f.modificato = nanosecondi(st.st_mtim);
+    f.cambiato = nanosecondi(st.st_ctim);
+    return f;
+}
+
+// The work files written lately, each with the bytes it was given and its signature then:
+// what lets a write of the same bytes be left out. A few dozen at most: a month's checks
+// write half a dozen per band.
+struct FileScritto {
+    QString percorso;
+    FirmaFile firma;
+    PezziDiByte contenuto;
+};
+constexpr qsizetype kFileRicordati = 32;
+
+QMutex mutexLavoro;
+std::vector<FileScritto> scrittiDiRecente;  // the most recent last
+ContoFileDiLavoro conto;
+
+// Calls `f(pezzo)` for the stretches of `c` in order, each as a view, until it returns false.
+template <class F>
+bool perOgniPezzo(const PezziDiByte& c, F&& f)
+{
+    for (const auto& [da, quanti] : c.pezzi)
+        if (!f(QByteArrayView(c.byte.constData() + da, quanti))) return false;
+    return true;
+}
+
+// Whether `b`, read whole, holds the bytes of `c`.
+bool stessiByte(const PezziDiByte& c, QByteArrayView b)
+{
+    if (c.dimensione() != b.size()) return false;
+    qsizetype pos = 0;
+    return perOgniPezzo(c, [&](QByteArrayView p) {
+        const bool uguale = b.sliced(pos, p.size()) == p;
+        pos += p.size();
+        return uguale;
+    });
+}
+
+bool stessiByte(const PezziDiByte& a, const PezziDiByte& b)
+{
+    if (a.dimensione() != b.dimensione()) return false;
+    // Both walked at once; stretches of the same memory (the same buffer cut alike in places)
+    // are equal without a look at their bytes.
+    size_t ia = 0, ib = 0;
+    qsizetype oa = 0, ob = 0;
+    while (ia < a.pezzi.size() && ib < b.pezzi.size()) {
+        const qsizetype la = a.pezzi[ia].second - oa, lb = b.pezzi[ib].second - ob;
+        const qsizetype n = std::min(la, lb);
+        const char* pa = a.byte.constData() + a.pezzi[ia].first + oa;
+        const char* pb = b.byte.constData() + b.pezzi[ib].first + ob;
+        if (n > 0 && pa != pb && std::memcmp(pa, pb, size_t(n)) != 0) return false;
+        oa += n;
+        ob += n;
+        if (oa == a.pezzi[ia].second) ++ia, oa = 0;
+        if (ob == b.pezzi[ib].second) ++ib, ob = 0;
+    }
+    return true;
+}
+
+// Whether the file at `p` holds `c` already, as far as its signature or a reading tell.
+bool contieneGia(const QString& p, const FirmaFile& ora, const PezziDiByte& c, FileScritto& ricordo)
+{
+    if (!ora.esiste || ora.dimensione != c.dimensione()) return false;
+    if (ricordo.firma.esiste && ora.stessoStato(ricordo.firma)) {
+        // Untouched since it was written: it holds other bytes, or these.
+        if (!stessiByte(ricordo.contenuto, c)) return false;
+        if (ricordo.firma.garantisce()) return true;
+    }
+    // A stamp of the last few milliseconds cannot vouch for the file, nor can a file this
+    // program did not write: a reading can.
+    QFile f(p);
+    if (!f.open(QIODevice::ReadOnly) || !stessiByte(c, f.readAll())) return false;
+    if (!firmaRisolta(p).stessoStato(ora)) return false;
+    ricordo.firma = ora;
+    ricordo.contenuto = c;
+    return true;
+}
+
+// Writes the stretches of `c` to `fd` with as few calls as the system allows.
+bool scriviPezzi(int fd, const PezziDiByte& c)
+{
+    std::vector<iovec> v;
+    v.reserve(c.pezzi.size());
+    for (const auto& [da, quanti] : c.pezzi)
+        if (quanti > 0) v.push_back({const_cast<char*>(c.byte.constData() + da), size_t(quanti)});
+    size_t i = 0;
+    while (i < v.size()) {
+        ssize_t scritti = ::writev(fd, v.data() + i, int(std::min<size_t>(v.size() - i, IOV_MAX)));
+        if (scritti < 0 && errno == EINTR) continue;
+        if (scritti <= 0) return false;
+        // What went out, part of a stretch included, is left behind.
+        while (scritti > 0) {
+            if (size_t(scritti) >= v[i].iov_len) {
+                scritti -= ssize_t(v[i].iov_len);
+                ++i;
+            } else {
+                v[i].iov_base = static_cast<char*>(v[i].iov_base) + scritti;
+                v[i].iov_len -= size_t(scritti);
+                scritti = 0;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+qsizetype PezziDiByte::dimensione() const
+{
+    qsizetype n = 0;
+    for (const auto& p : pezzi) n += p.second;
+    return n;
+}
+
+bool FirmaFile::stessoStato(const FirmaFile& altra) const
+{
+    return esiste == altra.esiste && dispositivo == altra.dispositivo && inode == altra.inode &&
+           dimensione == altra.dimensione && modificato == altra.modificato && cambiato == altra.cambiato;
+}
+
+bool FirmaFile::garantisce() const
+{
+    // No file: its creation will show.
+    return !esiste || cambiato + grana(cambiato) <= presa;
+}
+
+FirmaFile firmaFile(const QString& path)
+{
+    return firmaRisolta(risolvi(path));
+}
+
+int scriviFileDiLavoro(const QString& path, const PezziDiByte& contenuto)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    QMutexLocker lock(&mutexLavoro);
+    const auto fine = [&](int esito) {
+        conto.nanosecondi += tempo.nsecsElapsed();
+        return esito;
+    };
+    const QString p = risolvi(path);
+    bool scrivibile = true;
+    const FirmaFile ora = firmaRisolta(p, &scrivibile);
+    // Root may write any file; the program still honours the owner's write bit, as the
+    // read-only attribute of the original did.
+    if (!scrivibile) return fine(err::permesso_negato);
+    FileScritto ricordo{p, {}, {}};
+    if (const auto it = std::find_if(scrittiDiRecente.begin(), scrittiDiRecente.end(),
+                                     [&](const FileScritto& f) { return f.percorso == p; });
+        it != scrittiDiRecente.end()) {
+        ricordo = std::move(*it);
+        scrittiDiRecente.erase(it);
+    }
+    const auto ricorda = [&] {
+        if (qsizetype(scrittiDiRecente.size()) >= kFileRicordati) scrittiDiRecente.erase(scrittiDiRecente.begin());
+        scrittiDiRecente.push_back(std::move(ricordo));
+    };
+    if (contieneGia(p, ora, contenuto, ricordo)) {
+        ++conto.lasciati;
+        ricorda();
+        return fine(err::nessuno);
+    }
+    // Written over from the start and cut to its new length, not emptied first: a file system
+    // may take a file emptied and written again for a replacement that must reach the disk
+    // before it is closed, and a work file needs no such care.
+    const int fd = ::open(QFile::encodeName(p).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return fine(erroreApertura(p, true));
+    const bool scritto = scriviPezzi(fd, contenuto) && ::ftruncate(fd, off_t(contenuto.dimensione())) == 0;
+    if (::close(fd) != 0 || !scritto) return fine(err::permesso_negato);
+    ++conto.scritti;
+    conto.byte += contenuto.dimensione();
+    ricordo.firma = firmaRisolta(p);
+    ricordo.contenuto = contenuto;
+    ricorda();
+    return fine(err::nessuno);
+}
+
+int scriviFileDiLavoro(const QString& path, const QByteArray& bytes)
+{
+    return scriviFileDiLavoro(path, PezziDiByte{bytes, {{0, bytes.size()}}});
+}
+
 int scriviFileDiLavoro(const QString& path, const QStringList& lines)
 {
-    const QString p = risolvi(path);
-    if (solaLetturaRisolto(p)) return err::permesso_negato;
-    QFile f(p);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return erroreApertura(p, true);
-    const QByteArray bytes = comeTesto(lines);
-    return f.write(bytes) == bytes.size() ? err::nessuno : err::permesso_negato;
+    return scriviFileDiLavoro(path, comeTesto(lines));
+}
+
+ContoFileDiLavoro contoFileDiLavoro()
+{
+    QMutexLocker lock(&mutexLavoro);
+    return conto;
 }
 
 bool temporaneoDiRiscrittura(const QString& nome)

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace velk {
 
@@ -42,9 +44,30 @@ bool esisteFile(const QString& path);
 bool esisteCartella(const QString& path);
 bool esiste(const QString& path);
 // Writes a work file that the program makes again whenever it needs it (the work copy of a
-// log's records): written in place, without the temporary file and the sync to disk that a
-// data file gets. Returns 0 or an error number.
+// log's records, the cross-check's band files): in place, in one write, without the
+// temporary file and the sync to disk that a data file gets. A file that already holds these
+// very bytes is left alone: one that this program wrote with them and that nothing touched
+// since (its signature, below, says so), or one that a reading shows to hold them. Returns 0
+// or an error number.
+int scriviFileDiLavoro(const QString& path, const QByteArray& bytes);
 int scriviFileDiLavoro(const QString& path, const QStringList& lines);
+// A work file's bytes as stretches (start, length) of one buffer, in order: written as they
+// lie there, not first copied together.
+struct PezziDiByte {
+    QByteArray byte;
+    std::vector<std::pair<qsizetype, qsizetype>> pezzi;
+    qsizetype dimensione() const;
+};
+int scriviFileDiLavoro(const QString& path, const PezziDiByte& contenuto);
+// What the work files cost so far in this process: files written and left alone, the bytes
+// written, the time spent.
+struct ContoFileDiLavoro {
+    qint64 scritti = 0;
+    qint64 lasciati = 0;
+    qint64 byte = 0;
+    qint64 nanosecondi = 0;
+};
+ContoFileDiLavoro contoFileDiLavoro();
 // Cuts a file back to its first `dimensione` bytes (what an append added goes). Returns 0
 // or an error number.
 int accorciaFile(const QString& path, qint64 dimensione);
@@ -54,6 +77,11 @@ bool stessaCartella(const QString& a, const QString& b);
 // ---- text files --------------------------------------------------------------------------
 // Reads a whole text file into `lines`. Returns 0 or an error number.
 int leggiRighe(const QString& path, QStringList& lines);
+// The same for a file that is read again and again (a check reads the same files for every
+// station): a file read lately whose signature (below) vouches that it still holds the bytes
+// read then is not read again, and its lines are handed over as they were (shared, not
+// copied). Returns 0 or an error number.
+int leggiRigheRicordate(const QString& path, QStringList& lines);
 // Writes `lines`, each followed by CR LF, through a temporary file in the same folder that
 // then replaces the target by a rename; the old file stays intact until the new one is
 // complete. The temporary file is named after the target, ".velk~" and six letters or digits
@@ -65,6 +93,31 @@ int aggiungiRighe(const QString& path, const QStringList& lines);
 // Raw bytes, for copies that must stay byte for byte.
 int leggiByte(const QString& path, QByteArray& bytes);
 int scriviByte(const QString& path, const QByteArray& bytes);
+
+// ---- a file known without reading it ---------------------------------------------------------
+// What the file system says of a file: which file it is, its size and the stamps of its last
+// change. Whoever read (or wrote) a file and kept its signature knows, from a later equal
+// signature, that the file still holds those bytes, without reading it again, provided the
+// signature vouches for itself (`garantisce`).
+struct FirmaFile {
+    bool esiste = false;
+    quint64 dispositivo = 0;
+    quint64 inode = 0;
+    qint64 dimensione = 0;
+    qint64 modificato = 0;  // ns since 1970, contents
+    qint64 cambiato = 0;    // ns since 1970, contents or attributes, set by the system alone
+    // When it was taken, on the coarse clock that the file system stamps changes with.
+    qint64 presa = 0;
+
+    // The same file in the same state (when each was taken aside).
+    bool stessoStato(const FirmaFile& altra) const;
+    // Whether any later change of the file must show in its signature. A change within the
+    // tick of the clock (or the whole second a coarse file system keeps) of the last one,
+    // keeping the size, would leave every stamp as it is: so a signature vouches only once
+    // its last change is older than the moment it was taken by the stamps' own grain.
+    bool garantisce() const;
+};
+FirmaFile firmaFile(const QString& path);
 
 // ---- file operations -----------------------------------------------------------------------
 // Creates one folder; its parent must exist. 75 when it exists already, 76 when the parent

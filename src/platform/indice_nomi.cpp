@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -64,25 +66,61 @@ QString cercaLeggendo(const QString& folder, const QString& name)
     return scelta;
 }
 
+// What an entry is: a folder, a link (which counts as what it leads to when the folder is
+// listed, since where it leads changes without a word to the folder), or a file.
+enum class Tipo { file, cartella, collegamento };
+
+Tipo tipoDi(const QString& cartella, const QString& nome)
+{
+    struct stat st {};
+    const QByteArray percorso = QFile::encodeName(cartella) + '/' + QFile::encodeName(nome);
+    if (::lstat(percorso.constData(), &st) != 0) return Tipo::file;  // gone: its removal follows
+    return S_ISLNK(st.st_mode) ? Tipo::collegamento : S_ISDIR(st.st_mode) ? Tipo::cartella : Tipo::file;
+}
+
+bool portaACartella(const QString& cartella, const QString& nome)
+{
+    struct stat st {};
+    const QByteArray percorso = QFile::encodeName(cartella) + '/' + QFile::encodeName(nome);
+    return ::stat(percorso.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 struct Cartella {
     dev_t dispositivo = 0;
     ino_t inode = 0;
+    QString percorso;                      // the spelling it was indexed under
     QStringList percorsi;                  // the spellings searched that lead to this folder
-    QHash<QString, QStringList> perChiave;  // folded name -> the entries, smallest first
+    QMap<QString, QStringList> perChiave;  // folded name -> the entries, smallest first
+    QSet<QString> cartelle;                // the entries that are folders
+    QSet<QString> collegamenti;            // the entries that are links
     quint64 usata = 0;
 
-    void aggiungi(const QString& voce)
+    void aggiungi(const QString& voce, Tipo tipo)
     {
         QStringList& v = perChiave[voce.toCaseFolded()];
         const auto pos = std::lower_bound(v.begin(), v.end(), voce);
         if (pos == v.end() || *pos != voce) v.insert(pos, voce);
+        cartelle.remove(voce);
+        collegamenti.remove(voce);
+        if (tipo == Tipo::cartella) cartelle.insert(voce);
+        if (tipo == Tipo::collegamento) collegamenti.insert(voce);
     }
     void togli(const QString& voce)
     {
+        cartelle.remove(voce);
+        collegamenti.remove(voce);
         const auto it = perChiave.find(voce.toCaseFolded());
         if (it == perChiave.end()) return;
         it->removeOne(voce);
         if (it->isEmpty()) perChiave.erase(it);
+    }
+    QStringList file() const
+    {
+        QStringList out;
+        for (const QStringList& voci : perChiave)
+            for (const QString& v : voci)
+                if (collegamenti.contains(v) ? !portaACartella(percorso, v) : !cartelle.contains(v)) out << v;
+        return out;
     }
 };
 
@@ -106,6 +144,19 @@ public:
         c->usata = ++orologio_;
         const auto it = c->perChiave.constFind(name.toCaseFolded());
         return it == c->perChiave.cend() ? QString() : it->first();
+    }
+
+    std::optional<QStringList> file(const QString& folder)
+    {
+        QMutexLocker lock(&mutex_);
+        if (fd_ < 0) return std::nullopt;
+        leggiEventi();
+        struct stat st {};
+        if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+        Cartella* c = cartella(folder, st);
+        if (!c) return std::nullopt;
+        c->usata = ++orologio_;
+        return c->file();
     }
 
 private:
@@ -142,13 +193,21 @@ private:
             }
             c.dispositivo = ora.st_dev;
             c.inode = ora.st_ino;
-            while (const dirent* e = ::readdir(d))
-                if (!puntoOPuntoPunto(e->d_name)) c.aggiungi(QFile::decodeName(e->d_name));
+            c.percorso = folder;
+            while (const dirent* e = ::readdir(d)) {
+                if (puntoOPuntoPunto(e->d_name)) continue;
+                const QString voce = QFile::decodeName(e->d_name);
+                c.aggiungi(voce, e->d_type == DT_DIR   ? Tipo::cartella
+                                 : e->d_type == DT_REG ? Tipo::file
+                                 : e->d_type == DT_LNK ? Tipo::collegamento
+                                                       : tipoDi(folder, voce));
+            }
             ::closedir(d);
         }
         // Between the stat of the caller and the watch, the spelling may have moved on.
         if (c.dispositivo != st.st_dev || c.inode != st.st_ino) return nullptr;
         c.percorsi << folder;
+        c.percorso = folder;  // the latest: a folder above may have been renamed
         perPercorso_.insert(folder, wd);
         return &c;
     }
@@ -182,7 +241,8 @@ private:
         }
         if (e.len == 0) return;
         const QString voce = QFile::decodeName(e.name);
-        if (e.mask & (IN_CREATE | IN_MOVED_TO)) it->second.aggiungi(voce);
+        if (e.mask & (IN_CREATE | IN_MOVED_TO))
+            it->second.aggiungi(voce, (e.mask & IN_ISDIR) ? Tipo::cartella : tipoDi(it->second.percorso, voce));
         if (e.mask & (IN_DELETE | IN_MOVED_FROM)) it->second.togli(voce);
     }
 
@@ -216,6 +276,11 @@ private:
 QString voceIgnorandoMaiuscole(const QString& folder, const QString& name)
 {
     return Indice::istanza().voce(folder, name);
+}
+
+std::optional<QStringList> fileDellaCartellaIndicizzata(const QString& folder)
+{
+    return Indice::istanza().file(folder);
 }
 
 }  // namespace velk

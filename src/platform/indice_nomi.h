@@ -10,6 +10,8 @@
 // index answers as a fresh reading of the folder would.
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace velk {
 
@@ -18,5 +20,10 @@ namespace velk {
 // choice does not depend on the folder's order. Where a folder cannot be watched (no
 // inotify, too many watches) the folder is read for each search, as before.
 QString voceIgnorandoMaiuscole(const QString& folder, const QString& name);
+
+// The files of `folder` (its entries but folders; a link counts as what it leads to, one that
+// leads nowhere as a file), sorted by their names ignoring case, from the same index; none
+// where the folder cannot be watched (the caller reads it).
+std::optional<QStringList> fileDellaCartellaIndicizzata(const QString& folder);
 
 }  // namespace velk

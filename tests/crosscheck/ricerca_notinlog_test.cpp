@@ -269,7 +269,10 @@ TEST(VelocitaNotInLog, DISABLED_UnaStazioneDiMilleQso)
     t.start();
     const EsitoNotInLog e = b.cerca();
     const qint64 ms = t.elapsed();
-    EXPECT_EQ(e.trovati, 1000);
+    // A partner whose log is in the band's other category (every third) is not examined.
+    int nella2HB = 0;
+    for (int q = 0; q < 1000; ++q) nella2HB += (q % stazioni) % 3 != 0;
+    EXPECT_EQ(e.trovati, nella2HB);
     std::printf("%d QSOs looked for in a band of %lld lines in %lld ms\n", 1000, static_cast<long long>(b.altri.size()),
                 static_cast<long long>(ms));
 }

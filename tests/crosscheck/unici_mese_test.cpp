@@ -138,7 +138,8 @@ TEST(UniciDelMese, DISABLED_VelocitaUnici)
         const QString& call = s.call;
         QElapsedTimer una;
         una.start();
-        QsoBanda esaminati, altri;
+        QsoBanda esaminati;
+        QsoAltri altri;
         ASSERT_TRUE(preparaLibreriaUnici(mese.dir.path(), trofeo, categoria, call, esaminati, altri).riuscito());
         preparazione += una.elapsed();
         const qint64 dopo = una.elapsed();
@@ -148,7 +149,7 @@ TEST(UniciDelMese, DISABLED_VelocitaUnici)
         // The review of the first entry proposes its probable call.
         if (!e.voci.isEmpty()) {
             const VoceUnico u = leggiVoceUnico(e.voci.first());
-            cercaCallProbabile(mese.dir.path(), categoria, Trim(u.call), u.locatore);
+            cercaCallProbabile(mese.dir.path(), categoria, Trim(u.call), u.locatore, altri);
         }
         voci += int(e.voci.size());
         qso += esaminati.numero();
