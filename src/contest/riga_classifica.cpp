@@ -1,5 +1,6 @@
 #include "contest/riga_classifica.h"
 
+#include "contest/nomi_file.h"
 #include "contest/vb.h"
 
 namespace velk {
@@ -61,6 +62,44 @@ RigaClassifica leggiRigaClassifica(const QString& riga)
     r.classe_potenza = campo(riga, cla::classe_potenza);
     r.bonus = Mid(riga, cla::inizioBonus);
     return r;
+}
+
+QString difettoRigaClassifica(const QString& riga)
+{
+    if (riga.size() != cla::lunghezzaInserimento && riga.size() != kLunghezzaRigaClaCompleta)
+        return QStringLiteral("la riga è lunga %1 caratteri invece di %2 (%3 con i bonus)")
+            .arg(riga.size())
+            .arg(cla::lunghezzaInserimento)
+            .arg(kLunghezzaRigaClaCompleta);
+    struct Numerica {
+        ColonnaCla colonna;
+        const char* nome;
+    };
+    static const Numerica kNumeriche[] = {
+        {cla::ricalcolato, "punteggio ricalcolato"}, {cla::errori, "errori"},
+        {cla::punti_tolti, "punti tolti"},           {cla::punti_validi, "punti validi"},
+        {cla::totale_mese, "totale del mese"},       {cla::numero_bonus, "numero dei bonus"},
+        {cla::punti_bonus, "punti bonus"},
+    };
+    for (const Numerica& n : kNumeriche) {
+        if (n.colonna.inizio > riga.size()) break;
+        const QString testo = Mid(riga, n.colonna.inizio, n.colonna.larghezza).trimmed();
+        bool numero = !testo.isEmpty();
+        for (qsizetype i = 0; i < testo.size() && numero; ++i)
+            numero = testo[i].isDigit() ? testo[i].unicode() < 128 : i == 0 && testo[i] == QLatin1Char('-') && testo.size() > 1;
+        if (!testo.isEmpty() && !numero)
+            return QStringLiteral("la colonna %1 (%2) non contiene un numero: \"%3\"")
+                .arg(n.colonna.inizio)
+                .arg(QLatin1String(n.nome), testo);
+    }
+    return {};
+}
+
+QString messaggioRigaClassificaNonValida(const QString& percorso, int riga, const QString& difetto)
+{
+    return QStringLiteral(" La classifica non è stata caricata: il file") + QLatin1Char('\r') + QStringLiteral(" ") +
+           percorso + QLatin1Char('\r') + QStringLiteral(" ha un errore alla riga %1: ").arg(riga) + difetto +
+           QLatin1Char('\r') + QStringLiteral(" Correggi la riga e carica di nuovo la classifica.");
 }
 
 QString colonneBonus(long long totale_mese, int numero_bonus, long long punti_bonus)

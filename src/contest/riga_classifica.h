@@ -85,6 +85,15 @@ QString scriviRigaClassifica(const RigaClassifica& r);
 // The columns of a line; a line shorter than a column gives that column what it holds.
 RigaClassifica leggiRigaClassifica(const QString& riga);
 
+// What makes a station line unfit to be read by position, empty when nothing: a length other
+// than the insertion's 122 or the bonus step's 142 characters (a line cut, or edited by hand
+// and shifted), or a column that the program computes (recalculated score, errors, points
+// taken off, valid points, the bonus columns) holding something other than a whole number.
+QString difettoRigaClassifica(const QString& riga);
+// The message of a ranking refused for such a line: the file, the line's number in it, what
+// is wrong, and what to do.
+QString messaggioRigaClassificaNonValida(const QString& percorso, int riga, const QString& difetto);
+
 // Columns 123 on (`RigaClassifica::bonus`): the month total, the number of bonuses, a blank
 // and the bonus points, each right-aligned in plain digits.
 QString colonneBonus(long long totale_mese, int numero_bonus, long long punti_bonus);

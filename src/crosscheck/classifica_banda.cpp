@@ -91,6 +91,17 @@ ClassificaCaricata caricaClassifica(const QString& percorso)
         c.esito = ClassificaCaricata::Esito::IntestazioneNonValida;
         return c;
     }
+    // A station line cut, shifted or with a score that is no number would be read by position
+    // into wrong figures, and written back so by the save: the ranking is not taken at all.
+    for (qsizetype i = 1; i < righe.size(); ++i) {
+        if (righe[i].isEmpty()) continue;
+        const QString difetto = difettoRigaClassifica(righe[i]);
+        if (difetto.isEmpty()) continue;
+        c.esito = ClassificaCaricata::Esito::RigaNonValida;
+        c.rigaNonValida = int(i) + 1;
+        c.difetto = difetto;
+        return c;
+    }
     c.voci.reserve(righe.size());
     for (const QString& r : std::as_const(righe)) {
         // An empty line after the header takes no number.

@@ -45,9 +45,11 @@ ControlloCategoria statoControllo(const QString& percorso);
 
 // The loading of a ranking file into the list of the window.
 struct ClassificaCaricata {
-    enum class Esito { Caricata, FileMancante, IntestazioneNonValida, Errore };
+    enum class Esito { Caricata, FileMancante, IntestazioneNonValida, RigaNonValida, Errore };
     Esito esito = Esito::Errore;
     int errore = 0;        // the error number of a failure other than a missing file
+    int rigaNonValida = 0;  // the number in the file of the first station line unfit to be read
+    QString difetto;        // and what is wrong with it
     QStringList voci;      // item 0 the header, item k the k-th station line, a blank and k
     int righe = 0;         // non-empty lines read, header included
 };

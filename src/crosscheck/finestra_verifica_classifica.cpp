@@ -141,6 +141,9 @@ bool FinestraVerifica::caricaFile(const QString& percorso, bool daDialogo)
         // Nothing is listed: no ranking file is ever rewritten from this window's list.
         ctx_.ui.msgBox(QStringLiteral(" file clssifica corrotto o non valido "));
         return false;
+    case ClassificaCaricata::Esito::RigaNonValida:
+        ctx_.ui.msgBox(messaggioRigaClassificaNonValida(percorso, c.rigaNonValida, c.difetto));
+        return false;
     case ClassificaCaricata::Esito::Caricata:
         break;
     }

@@ -35,6 +35,44 @@ TEST(RigaClassifica, ScrittaELettaColonnaPerColonna)
     EXPECT_EQ(scriviRigaClassifica(leggiRigaClassifica(completa)), completa);
 }
 
+// A station line that cannot be read by position: cut, one character short or long, a
+// computed score that is no number. What the insertion, the check and the bonus write passes.
+TEST(RigaClassifica, DifettiDiUnaRigaDiStazione)
+{
+    const QString inserita = QStringLiteral("HB9ABC       JN47AB  ZH   9 el yagi            100  85   12345   DL1ABC     543   "
+                                            "12001                  12001     0.0%  H");
+    QString controllata = inserita;
+    controllata.replace(91, 13, QStringLiteral("    3    450 "));
+    const QString conBonus = controllata + colonneBonus(12551, 2, 550);
+    ASSERT_EQ(conBonus.size(), 142);
+    QString negativa = controllata;
+    negativa.replace(104, 10, QStringLiteral("      -150"));
+    struct Caso {
+        QString riga;
+        QString difetto;
+    };
+    const auto con = [](QString r, int colonna, const char* testo) { return r.replace(colonna - 1, int(qstrlen(testo)), QLatin1String(testo)); };
+    const Caso casi[] = {
+        {inserita, {}},
+        {controllata, {}},
+        {conBonus, {}},
+        {negativa, {}},
+        {inserita.left(90), QStringLiteral("la riga è lunga 90 caratteri invece di 122 (142 con i bonus)")},
+        {inserita.left(121), QStringLiteral("la riga è lunga 121 caratteri invece di 122 (142 con i bonus)")},
+        {QStringLiteral(" ") + inserita, QStringLiteral("la riga è lunga 123 caratteri invece di 122 (142 con i bonus)")},
+        {con(inserita, 84, "1X0"), QStringLiteral("la colonna 82 (punteggio ricalcolato) non contiene un numero: \"11X01\"")},
+        {con(controllata, 102, "4 0"), QStringLiteral("la colonna 97 (punti tolti) non contiene un numero: \"44 0\"")},
+        {con(inserita, 108, "0.0"), QStringLiteral("la colonna 105 (punti validi) non contiene un numero: \"120.0\"")},
+        {con(conBonus, 141, "-"), QStringLiteral("la colonna 137 (punti bonus) non contiene un numero: \"5-0\"")},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(difettoRigaClassifica(c.riga), c.difetto) << c.riga.toStdString();
+    EXPECT_EQ(messaggioRigaClassificaNonValida(QStringLiteral("/v/2HB/2HB Classifica Mensile 144 marzo 2024.cla"), 3,
+                                               QStringLiteral("la riga è lunga 121 caratteri invece di 122 (142 con i bonus)")),
+              QStringLiteral(" La classifica non è stata caricata: il file\r /v/2HB/2HB Classifica Mensile 144 marzo 2024.cla\r"
+                             " ha un errore alla riga 3: la riga è lunga 121 caratteri invece di 122 (142 con i bonus)\r"
+                             " Correggi la riga e carica di nuovo la classifica."));
+}
+
 TEST(RigaClassifica, BloccoPercentuale)
 {
     const std::pair<float, const char*> casi[] = {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "crosscheck/classifica_banda.h"
+#include "platform/files.h"
 #include "programma/opzioni.h"
 #include "programma/stato.h"
 #include "testutil.h"
@@ -66,6 +67,40 @@ TEST(ClassificaBanda, CaricamentoEIntestazione)
         EXPECT_TRUE(x.voci.isEmpty());
     }
     EXPECT_EQ(caricaClassifica(t(QStringLiteral("manca.cla"))).esito, ClassificaCaricata::Esito::FileMancante);
+}
+
+// A ranking whose station line was cut, shifted by a character or given a score that is no
+// number is not loaded: the window would show and save the wrong figures. The file stays as
+// it was, and the first such line is named.
+TEST(ClassificaBanda, UnaRigaDiStazioneStortaFermaIlCaricamento)
+{
+    CartellaTemporanea t;
+    const QString buona = stazione("HB9A", "    2  300").left(104) + QStringLiteral("      1200") + QString(8, QLatin1Char(' '));
+    ASSERT_EQ(buona.size(), 122);
+    QString nonNumerica = buona;
+    nonNumerica[111] = QLatin1Char('O');
+    struct Caso {
+        QString riga;
+        QString difetto;
+    };
+    const Caso casi[] = {
+        {buona.left(66), QStringLiteral("la riga è lunga 66 caratteri invece di 122 (142 con i bonus)")},
+        {buona.left(121), QStringLiteral("la riga è lunga 121 caratteri invece di 122 (142 con i bonus)")},
+        {buona + QLatin1Char(' '), QStringLiteral("la riga è lunga 123 caratteri invece di 122 (142 con i bonus)")},
+        {nonNumerica, QStringLiteral("la colonna 105 (punti validi) non contiene un numero: \"1O00\"")},
+    };
+    for (const Caso& c : casi) {
+        t.scrivi(QStringLiteral("c.cla"), {kIntestazione, buona, QString(), c.riga, buona});
+        QByteArray prima, dopo;
+        leggiByte(t(QStringLiteral("c.cla")), prima);
+        const ClassificaCaricata x = caricaClassifica(t(QStringLiteral("c.cla")));
+        EXPECT_EQ(x.esito, ClassificaCaricata::Esito::RigaNonValida) << c.difetto.toStdString();
+        EXPECT_EQ(x.rigaNonValida, 4);
+        EXPECT_EQ(x.difetto, c.difetto);
+        EXPECT_TRUE(x.voci.isEmpty());
+        leggiByte(t(QStringLiteral("c.cla")), dopo);
+        EXPECT_EQ(dopo, prima);
+    }
 }
 
 TEST(ClassificaBanda, NomiAccettatiDalDialogo)

@@ -1,9 +1,5 @@
 #include "caso.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -11,6 +7,7 @@
 #include <QSet>
 #include <optional>
 
+#include "comandi.h"
 #include "contest/categorie.h"
 #include "contest/nomi_file.h"
 #include "dialoghi_seminati.h"
@@ -18,7 +15,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "preparation/ricalcolo.h"
-#include "ricerca_nomi.h"
 #include "shell/applicazione.h"
 #include "shell/mese.h"
 
@@ -87,75 +83,6 @@ bool nomeDaCopiaDiLavoro(const QString& nome)
            nome.endsWith(QLatin1String(".ed3"), Qt::CaseInsensitive);
 }
 
-// ---- driving the program --------------------------------------------------------------------
-
-void assesta()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-template <class T>
-T* controllo(const char* finestra, const char* nome)
-{
-    QWidget* w = trovaFinestra(QString::fromLatin1(finestra));
-    return w ? qobject_cast<T*>(trovaOggetto(w, QString::fromLatin1(nome))) : nullptr;
-}
-
-// A click on a button the user can reach; false when it is not there to be clicked.
-bool premi(const char* finestra, const char* nome)
-{
-    auto* b = controllo<QAbstractButton>(finestra, nome);
-    if (!b || !b->isEnabled() || b->isHidden()) return false;
-    b->click();
-    assesta();
-    return true;
-}
-
-bool voce(const char* nome)
-{
-    QAction* a = trovaAzioneOvunque(QString::fromLatin1(nome));
-    if (!a || !a->isEnabled()) return false;
-    a->trigger();
-    assesta();
-    return true;
-}
-
-void scegli(const char* finestra, const char* nome, const QString& testo)
-{
-    auto* c = controllo<QComboBox>(finestra, nome);
-    if (!c || !c->isEnabled()) return;
-    const int i = c->findText(testo);
-    if (i < 0) return;
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-    assesta();
-}
-
-// Painting is most of the time of a case: the windows of most cases are not painted, as
-// behind another window. Everything else of the windows happens as it would.
-class SenzaPittura : public QObject {
-public:
-    SenzaPittura() { QCoreApplication::instance()->installEventFilter(this); }
-    ~SenzaPittura() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        return e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest;
-    }
-};
-
-void spunta(const char* finestra, const char* nome)
-{
-    auto* c = controllo<QCheckBox>(finestra, nome);
-    if (c && c->isEnabled() && !c->isChecked()) c->click();
-    assesta();
-}
-
 }  // namespace
 
 QString Caso::programma() const
@@ -177,7 +104,7 @@ quint32 semeDelCaso(quint32 semeCorsa, quint64 numero)
     return quint32(z ^ (z >> 31));
 }
 
-Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella)
+Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella, double quotaDopo)
 {
     Caso c;
     c.numero = numero;
@@ -191,6 +118,12 @@ Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella)
     p.qsoPerLog = caso.intero(2, 12);
     p.mese = caso.intero(1, 12);
     p.anno = caso.intero(2021, 2025);
+    // A case that goes on after the road wants a category of a few stations: more logs, fewer
+    // of them damaged. Its own draw, so that the other cases stay as they were.
+    Casuale sceltaDopo(c.seme ^ 0xAF7Eu);
+    c.dopo = sceltaDopo.probabilita(quotaDopo);
+    if (c.dopo) p.log = sceltaDopo.intero(3, 8);
+    const double quotaMutati = c.dopo ? 0.15 : 0.6;
     if (caso.probabilita(0.2)) p.logConGuastoIntestazione = 1;
     if (p.log > p.logConGuastoIntestazione && caso.probabilita(0.2)) p.logConQsoRifiutato = 1;
     const generatore::MeseGenerato m = generatore::generaMese(p);
@@ -229,7 +162,7 @@ Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella)
         if (d.ingresso != Ingresso::ricevuti) righe = ricalcolato(d.nome, righe, c.seme);
         QByteArray byte = comeFile(righe);
 
-        if (i == mutatoDiSicuro || caso.probabilita(0.6)) d.mutazioni = sceltaMutazioni(caso);
+        if (i == mutatoDiSicuro || caso.probabilita(quotaMutati)) d.mutazioni = sceltaMutazioni(caso);
         for (Mutazione mu : d.mutazioni) byte = muta(byte, mu, d.gettone, caso);
 
         if (caso.probabilita(0.15)) {

@@ -39,6 +39,7 @@ struct Caso {
     Uscita uscita = Uscita::nessuna;
     bool pittura = false;  // the windows are painted (a case in ten), the logs' texts drawn too
     int giri = 1;          // starts of the program: a user who comes back starts it again
+    bool dopo = false;     // after the road, the category files damaged and the later steps taken
 
     QString programma() const;
     QString archivioAnnuale() const;
@@ -49,7 +50,8 @@ quint32 semeDelCaso(quint32 semeCorsa, quint64 numero);
 
 // Builds case `numero` of the run in `cartella` (made when missing): its program folder with
 // the options and the contest tree as after a first use, and its logs in their folders.
-Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella);
+// `quotaDopo` is the share of the cases that go on after the road (`Caso::dopo`).
+Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella, double quotaDopo = 0);
 
 struct EsitoCaso {
     bool terminato = false;  // the program ended by its own decision

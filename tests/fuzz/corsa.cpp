@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "caso.h"
+#include "dopo.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -37,7 +38,19 @@ QString cartellaCaso(const ImpostazioniCorsa& imp, quint64 numero)
 }
 
 // What a case's end line carries.
-QJsonObject esitoInJson(const Caso& c, const EsitoCaso& e, const Ritrovamento& r)
+QJsonObject dopoInJson(const EsitoDopo& d)
+{
+    QJsonArray danni;
+    for (const FileDanneggiato& f : d.danni) danni.append(f.danno);
+    return QJsonObject{{"danni", danni},
+                       {"passi", QJsonArray::fromStringList(d.passi)},
+                       {"messaggi", QJsonArray::fromStringList(d.messaggi)},
+                       {"difetti", QJsonArray::fromStringList(d.difetti)},
+                       {"dialoghi", d.dialoghi},
+                       {"copione", d.erroreCopione}};
+}
+
+QJsonObject esitoInJson(const Caso& c, const EsitoCaso& e, const Ritrovamento& r, const EsitoDopo& d)
 {
     QJsonArray mutazioni;
     int ostili = 0;
@@ -59,7 +72,15 @@ QJsonObject esitoInJson(const Caso& c, const EsitoCaso& e, const Ritrovamento& r
                        {"ultimo", e.ultimoDialogo},
                        {"letture", e.letture},
                        {"dialoghi", e.dialoghi},
-                       {"copione", e.erroreCopione}};
+                       {"copione", e.erroreCopione},
+                       {"dopo", d.eseguito ? QJsonValue(dopoInJson(d)) : QJsonValue()}};
+}
+
+// A message without the names and numbers it carries, so that alike messages count together.
+QString senzaNomi(QString testo)
+{
+    static const QRegularExpression nomi(QStringLiteral("''.*''|\"[^\"]*\"|/\\S*|\\d+"));
+    return testo.replace(nomi, QStringLiteral("…")).simplified().left(90);
 }
 
 // What a sanitizer prints when it reports.
@@ -171,9 +192,7 @@ private:
         if (o.value("terminato").toBool()) ++b_.terminati;
         if (o.value("bloccato").toBool()) {
             ++b_.bloccati;
-            // The message without the names and numbers it carries, so that alike stops count together.
-            static const QRegularExpression nomi(QStringLiteral("''.*''|\"[^\"]*\"|/\\S*|\\d+"));
-            ++b_.motiviBlocco[o.value("ultimo").toString().replace(nomi, QStringLiteral("…")).simplified().left(90)];
+            ++b_.motiviBlocco[senzaNomi(o.value("ultimo").toString())];
         }
         for (const QJsonValue p : o.value("fuori_posto").toArray()) {
             ++b_.fuoriPosto;
@@ -190,6 +209,27 @@ private:
         }
         if (!o.value("copione").toString().isEmpty())
             reperto(numero, QStringLiteral("copione"), o.value("copione").toString() + QLatin1Char('\n') + coda(f));
+        const QJsonObject dopo = o.value("dopo").toObject();
+        if (!dopo.isEmpty()) {
+            ++b_.casiDopo;
+            for (const QJsonValue d : dopo.value("danni").toArray()) {
+                ++b_.fileDanneggiati;
+                ++b_.danni[d.toString()];
+            }
+            for (const QJsonValue p : dopo.value("passi").toArray()) ++b_.passiDopo[p.toString()];
+            for (const QJsonValue m : dopo.value("messaggi").toArray()) ++b_.messaggiDopo[senzaNomi(m.toString())];
+            b_.dialoghiDopo += quint64(dopo.value("dialoghi").toInt());
+            for (const QJsonValue d : dopo.value("difetti").toArray()) {
+                const QString t = d.toString();
+                reperto(numero,
+                        t.startsWith(QLatin1String("errore imprevisto")) ? QStringLiteral("errore imprevisto")
+                        : t.startsWith(QLatin1String("classifica")) ? QStringLiteral("classifica storta")
+                                                                    : QStringLiteral("file non intero"),
+                        t + QStringLiteral(" (cartella ") + cartellaCaso(imp_, numero) + QStringLiteral(")\n") + coda(f));
+            }
+            if (!dopo.value("copione").toString().isEmpty())
+                reperto(numero, QStringLiteral("copione"), dopo.value("copione").toString() + QLatin1Char('\n') + coda(f));
+        }
         if (f.sanitizer) reperto(numero, QStringLiteral("sanitizer"), coda(f));
         f.sanitizer = false;
         f.coda.clear();
@@ -212,6 +252,11 @@ private:
         }
         if (riga.startsWith(kPrefisso + "ricerca ")) {
             f.fase = QStringLiteral("nella ricerca dei log");
+            f.coda << riga;
+            return;
+        }
+        if (riga.startsWith(kPrefisso + "dopo ")) {
+            f.fase = QStringLiteral("nei passi dopo l'inserimento");
             f.coda << riga;
             return;
         }
@@ -291,6 +336,7 @@ ImpostazioniCorsa ImpostazioniCorsa::daAmbiente()
     imp.processi = std::max(1, int(numeroDa("VELK_FUZZ_PROCESSI", quint64(imp.processi))));
     imp.lotto = std::max<quint64>(1, numeroDa("VELK_FUZZ_LOTTO", imp.lotto));
     imp.attesaSecondi = int(numeroDa("VELK_FUZZ_ATTESA", quint64(imp.attesaSecondi)));
+    imp.dopoPercento = int(std::min<quint64>(100, numeroDa("VELK_FUZZ_DOPO", quint64(imp.dopoPercento))));
     imp.cartella = qEnvironmentVariable("VELK_FUZZ_CARTELLA", QDir::tempPath());
     imp.rapporto = qEnvironmentVariable("VELK_FUZZ_RAPPORTO");
     imp.traccia = qEnvironmentVariableIsSet("VELK_FUZZ_TRACCIA");
@@ -315,7 +361,7 @@ void eseguiLotto(const ImpostazioniCorsa& imp, quint64 primo, quint64 casi, QTex
         out.flush();
         const QString cartella = cartellaCaso(imp, n);
         QDir(cartella).removeRecursively();
-        const Caso c = preparaCaso(n, imp.seme, cartella);
+        const Caso c = preparaCaso(n, imp.seme, cartella, imp.dopoPercento / 100.0);
         // What the case holds comes first: a crash on the road still tells it.
         for (const QString& riga : descrizione(c)) out << riga << '\n';
         out << kPrefisso << "strada " << n << '\n';
@@ -327,13 +373,23 @@ void eseguiLotto(const ImpostazioniCorsa& imp, quint64 primo, quint64 casi, QTex
         out << kPrefisso << "ricerca " << n << '\n';
         out.flush();
         const Ritrovamento r = cercaGettoni(c);
-        // A case that lost a log keeps its folder, and tells what it did, for whoever looks into it.
-        const bool reperto = !r.persi.isEmpty() || !e.erroreCopione.isEmpty();
-        if (!reperto && !imp.traccia) QDir(cartella).removeRecursively();
-        if (reperto || imp.traccia)
+        // What the road did comes before the steps after it, in the same order as it happened.
+        const bool repertoStrada = !r.persi.isEmpty() || !e.erroreCopione.isEmpty();
+        if (repertoStrada || imp.traccia)
             for (const QString& riga : e.traccia) out << riga << '\n';
+        EsitoDopo d;
+        if (c.dopo) {
+            out << kPrefisso << "dopo " << n << '\n';
+            out.flush();
+            d = percorriDopo(c);
+        }
+        // A case that found something keeps its folder, and tells what it did, for whoever looks into it.
+        const bool repertoDopo = !d.difetti.isEmpty() || !d.erroreCopione.isEmpty();
+        if (!repertoStrada && !repertoDopo && !imp.traccia) QDir(cartella).removeRecursively();
+        if (repertoDopo || imp.traccia)
+            for (const QString& riga : d.traccia) out << riga << '\n';
         out << kPrefisso << "fine " << n << ' '
-            << QString::fromUtf8(QJsonDocument(esitoInJson(c, e, r)).toJson(QJsonDocument::Compact)) << '\n';
+            << QString::fromUtf8(QJsonDocument(esitoInJson(c, e, r, d)).toJson(QJsonDocument::Compact)) << '\n';
         out.flush();
     }
 }
@@ -369,6 +425,18 @@ QString BilancioCorsa::rapporto(const ImpostazioniCorsa& imp) const
     t << "  mutazioni:";
     for (int k = 0; k < kNumeroMutazioni; ++k) t << ' ' << nomeMutazione(Mutazione(k)) << ' ' << mutazioni[size_t(k)];
     t << "\n";
+    t << "  dopo la strada: " << casiDopo << " casi, " << fileDanneggiati << " file danneggiati, " << dialoghiDopo
+      << " dialoghi\n";
+    t << "    danni:";
+    for (auto it = danni.begin(); it != danni.end(); ++it) t << ' ' << it.key() << ' ' << it.value();
+    t << "\n    passi:";
+    for (auto it = passiDopo.begin(); it != passiDopo.end(); ++it) t << ' ' << it.key() << ' ' << it.value();
+    t << "\n";
+    if (!messaggiDopo.isEmpty()) {
+        t << "    messaggi dei passi:\n";
+        for (auto it = messaggiDopo.begin(); it != messaggiDopo.end(); ++it)
+            t << "      " << it.value() << "x \"" << it.key() << "\"\n";
+    }
     if (!motiviBlocco.isEmpty()) {
         t << "  ultimo messaggio dei casi fermi:\n";
         for (auto it = motiviBlocco.begin(); it != motiviBlocco.end(); ++it)

@@ -11,6 +11,8 @@
 //   VELK_FUZZ_PROCESSI  child processes at a time (2)
 //   VELK_FUZZ_LOTTO     cases per child process (150)
 //   VELK_FUZZ_ATTESA    seconds a case may run before it counts as hung (120)
+//   VELK_FUZZ_DOPO      percent of the cases that go on after the road: their category files
+//                       damaged, the later steps taken (50)
 //   VELK_FUZZ_CARTELLA  where the run's folder goes (the system's temporary folder); a case's
 //                       folder stays there when the case found something
 //   VELK_FUZZ_RAPPORTO  a file that receives the final account as well
@@ -35,6 +37,7 @@ struct ImpostazioniCorsa {
     int processi = 2;
     quint64 lotto = 150;
     int attesaSecondi = 120;
+    int dopoPercento = 50;
     QString cartella;
     QString rapporto;
     bool traccia = false;
@@ -45,7 +48,8 @@ struct ImpostazioniCorsa {
 // Something a case found.
 struct Reperto {
     quint64 caso = 0;
-    QString tipo;  // "crash", "sanitizer", "appeso", "log perso", "copione", "uscita del processo"
+    QString tipo;  // "crash", "sanitizer", "appeso", "log perso", "copione", "uscita del processo",
+                   // "file non intero", "errore imprevisto"
     QString dettaglio;
 };
 
@@ -66,6 +70,13 @@ struct BilancioCorsa {
     std::array<quint64, kNumeroMutazioni> mutazioni{};
     QMap<QString, quint64> passi;         // how many cases took each step
     QMap<QString, quint64> motiviBlocco;  // the last message of the stuck runs
+    // The steps after the road.
+    quint64 casiDopo = 0;                  // cases that took them
+    quint64 fileDanneggiati = 0;           // category files damaged (a file damaged twice counts twice)
+    QMap<QString, quint64> danni;          // damages done, by kind
+    QMap<QString, quint64> passiDopo;      // steps taken
+    QMap<QString, quint64> messaggiDopo;   // the messages they showed, names and numbers left out
+    quint64 dialoghiDopo = 0;
     std::vector<Reperto> reperti;
     QString cartella;  // where the folders of the cases with a finding stay
     double secondi = 0;

@@ -7,12 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <iostream>
 
 #include "caso.h"
 #include "contest/nomi_file.h"
 #include "corsa.h"
+#include "dopo.h"
 #include "generatore.h"
 #include "mutazioni.h"
 #include "platform/files.h"
@@ -226,6 +228,94 @@ TEST(Ritrovamento, UnLogSparitoOSoloInUnaCopiaDiLavoroEPersoAltroveEFuoriPosto)
     EXPECT_EQ(r.fuoriPosto, QStringList{kCartellaTrofeo + QStringLiteral("/ 2HB_X.edi-err_categ.edi")});
 }
 
+// A ranking as the insertion leaves it: the header line, then station lines of 122 characters.
+QByteArray classificaDiProva()
+{
+    QByteArray b = "Call         Loc     Cant Antenna              Pwr  Qso Declared\r\n";
+    for (const char* call : {"HB9AAA", "HB9BBB", "HB9CCC"}) {
+        QByteArray r = QByteArray(call).leftJustified(13, ' ') + "JN47AA  ZH   9 el yagi            100  8    450     DL1XYZ     120";
+        r = r.leftJustified(105, ' ') + "      1761";
+        b += r.leftJustified(122, ' ') + "\r\n";
+    }
+    return b;
+}
+
+TEST(Danni, OgniDannoDiUnFileDiCategoriaFaCioCheDice)
+{
+    const QByteArray prima = classificaDiProva();
+    const QList<QByteArray> righePrima = righe(prima);
+    int nelleColonne = 0;  // damaged digits in the score columns (from column 58 on)
+    for (quint32 seme = 1; seme <= 30; ++seme) {
+        const auto dopo = [&](Danno d) {
+            generatore::Casuale caso(seme);
+            return danneggia(prima, d, true, caso);
+        };
+        const std::string dove = "seme " + std::to_string(seme);
+        // A line cut: the same lines, one of them shorter.
+        QList<QByteArray> r = righe(dopo(Danno::rigaTagliata));
+        ASSERT_EQ(r.size(), righePrima.size()) << dove;
+        int piuCorte = 0;
+        for (qsizetype i = 0; i < r.size(); ++i) piuCorte += r[i].size() < righePrima[i].size() ? 1 : 0;
+        EXPECT_EQ(piuCorte, 1) << dove;
+        // A station line of 121 or 123 characters, the header as it was.
+        r = righe(dopo(Danno::rigaCortaLunga));
+        EXPECT_EQ(r[0], righePrima[0]) << dove;
+        int storte = 0;
+        for (qsizetype i = 1; i + 1 < r.size(); ++i) storte += r[i].size() == 121 || r[i].size() == 123 ? 1 : 0;
+        EXPECT_EQ(storte, 1) << dove;
+        // A digit, mostly of a score column, replaced by something else, nothing more.
+        const QByteArray nonNumerico = dopo(Danno::punteggioNonNumerico);
+        ASSERT_EQ(nonNumerico.size(), prima.size()) << dove;
+        int diversi = 0;
+        for (qsizetype i = 0; i < prima.size(); ++i) {
+            if (prima[i] == nonNumerico[i]) continue;
+            ++diversi;
+            EXPECT_TRUE(std::isdigit(uchar(prima[i])) && !std::isdigit(uchar(nonNumerico[i]))) << dove;
+            nelleColonne += i - (prima.lastIndexOf('\n', i) + 1) >= 57 ? 1 : 0;
+        }
+        EXPECT_EQ(diversi, 1) << dove;
+        // A station twice, after the header.
+        r = righe(dopo(Danno::stazioneDoppia));
+        ASSERT_EQ(r.size(), righePrima.size() + 1) << dove;
+        EXPECT_EQ(r[0], righePrima[0]) << dove;
+        EXPECT_EQ(QSet<QByteArray>(r.begin(), r.end()).size(), righePrima.size()) << dove;
+        EXPECT_TRUE(dopo(Danno::fileVuoto).isEmpty()) << dove;
+    }
+    EXPECT_GE(nelleColonne, 24);
+}
+
+// The verdict on the files after the steps: as they were, a copy of one as it was, or whole
+// (a text ended by its line end, a workbook with its zip directory, a PDF with its end); a
+// temporary file of a rewrite, a file cut short and a read-only file changed are named.
+TEST(FileInteri, UnFileRiscrittoEIntegroOComErasAltrimentiENominato)
+{
+    Caso c;
+    c.cartella = QStringLiteral("/caso");
+    const QString p = QStringLiteral("/caso/prog/Trofeo_VELK/2HB/");
+    Istantanea prima;
+    prima.file = {{p + "a.cla", "uno\r\n"}, {p + "b.cla", "due\r\n"}, {p + "c.txt", "tre\r\n"}};
+    prima.soloLettura = {p + "c.txt"};
+    Istantanea dopo;
+    dopo.file = {
+        {p + "a.cla", "uno\r\nquattro\r\n"},          // rewritten, whole
+        {p + "b.cla", "due\r\nqua"},                    // cut
+        {p + "c.txt", "tre\r\naltro\r\n"},             // read-only, changed
+        {p + "copia.cla", "due\r\n"},                   // a copy of a file as it was
+        {p + "vecchio.txt", "tre\r\n"},                 // the same
+        {p + "d.cla.velk~Ab3xY9", "uno\r\n"},           // the temporary file of a rewrite
+        {p + "m.xlsx", QByteArray("PK\x03\x04", 4) + QByteArray(100, 'x') + QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')},
+        {p + "n.xlsx", QByteArray("PK\x03\x04", 4) + QByteArray(100, 'x')},
+        {p + "m.pdf", "%PDF-1.4\n...\n%%EOF\n"},
+        {p + "n.pdf", "%PDF-1.4\n..."},
+    };
+    EXPECT_EQ(fileNonInteri(c, prima, dopo),
+              (QStringList{"file scritto a metà: prog/Trofeo_VELK/2HB/b.cla",
+                           "file in sola lettura cambiato: prog/Trofeo_VELK/2HB/c.txt",
+                           "file temporaneo rimasto: prog/Trofeo_VELK/2HB/d.cla.velk~Ab3xY9",
+                           "file scritto a metà: prog/Trofeo_VELK/2HB/n.pdf",
+                           "file scritto a metà: prog/Trofeo_VELK/2HB/n.xlsx"}));
+}
+
 // The run's watch over its child processes: a case that crashes, one that hangs and one that
 // a sanitizer reports on are each pinned to their number, and the other cases still run.
 TEST(Sorveglianza, CrashBloccoESanitizerSonoRepertiDelLoroCasoELaCorsaProsegue)
@@ -283,6 +373,12 @@ TEST(CorsaDiFuzz, NessunCrashNessunSanitizerNessunLogPerso)
     if (imp.casi >= 100) {
         EXPECT_GT(b.inseriti, 0u);
         EXPECT_GT(b.inRevisione, 0u);
+    }
+    // And on after it: files damaged, the cross-check and the bonus taken.
+    if (imp.casi >= 100 && imp.dopoPercento > 0) {
+        EXPECT_GT(b.fileDanneggiati, 0u);
+        EXPECT_GT(b.passiDopo.value(QStringLiteral("verifica")), 0u);
+        EXPECT_GT(b.passiDopo.value(QStringLiteral("bonus")), 0u);
     }
 }
 
