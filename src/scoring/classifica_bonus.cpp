@@ -90,6 +90,17 @@ ClassificaBonus caricaClassificaBonus(const QString& cartellaTrofeo, const QStri
         c.esito = ClassificaBonus::Esito::IntestazioneNonValida;
         return c;
     }
+    // Such a line would be read by position into a wrong total and saved so, sorted among
+    // the others.
+    for (qsizetype i = 1; i < righe.size(); ++i) {
+        if (righe[i].isEmpty()) continue;
+        const QString difetto = difettoRigaClassifica(righe[i]);
+        if (difetto.isEmpty()) continue;
+        c.esito = ClassificaBonus::Esito::RigaNonValida;
+        c.rigaNonValida = int(i) + 1;
+        c.difetto = difetto;
+        return c;
+    }
     bool nonTerminato = false;
     c.voci.reserve(righe.size());
     c.voci << righe.first();

@@ -33,10 +33,12 @@ QString messaggioClassificaMancante(const QString& categoria);
 inline const QString kTestoIntestazione = QStringLiteral(" Pwr  Qso Declared");
 
 struct ClassificaBonus {
-    enum class Esito { Caricata, FileMancante, IntestazioneNonValida, ControlloNonTerminato, Errore };
+    enum class Esito { Caricata, FileMancante, IntestazioneNonValida, RigaNonValida, ControlloNonTerminato, Errore };
     Esito esito = Esito::Errore;
     int errore = 0;
     int passo = 0;     // Errore: the step named by the message
+    int rigaNonValida = 0;  // RigaNonValida: the number in the file of the first station line unfit to be read
+    QString difetto;        // and what is wrong with it
     QStringList voci;  // item 0 the header whole, then each station line cut to 122 characters
 };
 // Steps of the load named by its unexpected-error message.
@@ -48,7 +50,8 @@ constexpr int lettura = 8;
 // Loads the ranking `nome` of the category folder: first its byte copy in the contest folder
 // (`percorsoCopiaOrg`), then its lines; empty lines are left out. A first line without the
 // header text gives no items; a station line whose check columns are blank refuses the
-// ranking but keeps its items.
+// ranking but keeps its items; a station line cut, shifted or with a computed score that is no
+// number gives no items either (`difettoRigaClassifica`).
 ClassificaBonus caricaClassificaBonus(const QString& cartellaTrofeo, const QString& nome);
 
 // The items of the list written over the ranking, in their order, each cut to 142 characters.

@@ -424,6 +424,9 @@ void FinestraBonus::caricaClassifica()
     case ClassificaBonus::Esito::IntestazioneNonValida:
         ctx_.ui.msgBox(QStringLiteral(" file clssifica corrotto o non valido "));
         break;
+    case ClassificaBonus::Esito::RigaNonValida:
+        ctx_.ui.msgBox(messaggioRigaClassificaNonValida(file_classifica_caricata, c.rigaNonValida, c.difetto));
+        break;
     case ClassificaBonus::Esito::ControlloNonTerminato:
         Text1->setText(QString::number(c.voci.size() - 1));
         controllo_non_terminato = 1;

@@ -46,6 +46,7 @@ QJsonObject dopoInJson(const EsitoDopo& d)
                        {"passi", QJsonArray::fromStringList(d.passi)},
                        {"messaggi", QJsonArray::fromStringList(d.messaggi)},
                        {"difetti", QJsonArray::fromStringList(d.difetti)},
+                       {"imprevisti", QJsonArray::fromStringList(d.imprevisti)},
                        {"dialoghi", d.dialoghi},
                        {"copione", d.erroreCopione}};
 }
@@ -219,12 +220,16 @@ private:
             for (const QJsonValue p : dopo.value("passi").toArray()) ++b_.passiDopo[p.toString()];
             for (const QJsonValue m : dopo.value("messaggi").toArray()) ++b_.messaggiDopo[senzaNomi(m.toString())];
             b_.dialoghiDopo += quint64(dopo.value("dialoghi").toInt());
+            for (const QJsonValue m : dopo.value("imprevisti").toArray()) {
+                // The error number and the line stay: they tell the handlers apart.
+                static const QRegularExpression versione(QStringLiteral("_\\d+\\.\\d+\\.\\d+.*$"));
+                ++b_.imprevistiDopo[m.toString().replace(versione, QString()).simplified()];
+            }
             for (const QJsonValue d : dopo.value("difetti").toArray()) {
                 const QString t = d.toString();
                 reperto(numero,
-                        t.startsWith(QLatin1String("errore imprevisto")) ? QStringLiteral("errore imprevisto")
-                        : t.startsWith(QLatin1String("classifica")) ? QStringLiteral("classifica storta")
-                                                                    : QStringLiteral("file non intero"),
+                        t.startsWith(QLatin1String("classifica")) ? QStringLiteral("classifica storta")
+                                                                  : QStringLiteral("file non intero"),
                         t + QStringLiteral(" (cartella ") + cartellaCaso(imp_, numero) + QStringLiteral(")\n") + coda(f));
             }
             if (!dopo.value("copione").toString().isEmpty())
@@ -435,6 +440,11 @@ QString BilancioCorsa::rapporto(const ImpostazioniCorsa& imp) const
     if (!messaggiDopo.isEmpty()) {
         t << "    messaggi dei passi:\n";
         for (auto it = messaggiDopo.begin(); it != messaggiDopo.end(); ++it)
+            t << "      " << it.value() << "x \"" << it.key() << "\"\n";
+    }
+    if (!imprevistiDopo.isEmpty()) {
+        t << "    rifiuti con il messaggio degli errori imprevisti (numero, riga, luogo):\n";
+        for (auto it = imprevistiDopo.begin(); it != imprevistiDopo.end(); ++it)
             t << "      " << it.value() << "x \"" << it.key() << "\"\n";
     }
     if (!motiviBlocco.isEmpty()) {

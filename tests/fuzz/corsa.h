@@ -49,7 +49,7 @@ struct ImpostazioniCorsa {
 struct Reperto {
     quint64 caso = 0;
     QString tipo;  // "crash", "sanitizer", "appeso", "log perso", "copione", "uscita del processo",
-                   // "file non intero", "errore imprevisto"
+                   // "file non intero", "classifica storta"
     QString dettaglio;
 };
 
@@ -76,6 +76,7 @@ struct BilancioCorsa {
     QMap<QString, quint64> danni;          // damages done, by kind
     QMap<QString, quint64> passiDopo;      // steps taken
     QMap<QString, quint64> messaggiDopo;   // the messages they showed, names and numbers left out
+    QMap<QString, quint64> imprevistiDopo; // the messages of the unexpected-error handlers, as shown
     quint64 dialoghiDopo = 0;
     std::vector<Reperto> reperti;
     QString cartella;  // where the folders of the cases with a finding stay

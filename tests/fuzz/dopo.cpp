@@ -644,10 +644,6 @@ EsitoDopo percorriDopo(const Caso& c)
     e.danni = danneggiaCategorie(c, caso);
     for (const FileDanneggiato& d : e.danni) e.traccia << QStringLiteral("[danno] %1: %2").arg(d.file, d.danno);
     const Istantanea prima = fotografa(c);
-    if (qEnvironmentVariableIsSet("VELK_FUZZ_DEBUG_DANNI")) {
-        for (const QString& f : prima.soloLettura) e.traccia << QStringLiteral("[sola lettura] ") + f;
-        return e;
-    }
 
     qputenv("VELK_TODAY", c.oggi.toLatin1());
     qputenv("VELK_ANNUAL_ROOT", QFile::encodeName(c.archivioAnnuale()));
@@ -661,7 +657,7 @@ EsitoDopo percorriDopo(const Caso& c)
             e.traccia << formatDialogRecord(r);
             if (r.kind == QLatin1String("msgbox")) {
                 e.messaggi << primaRiga(r.text);
-                if (erroreImprevisto(r.text)) e.difetti << QStringLiteral("errore imprevisto: ") + r.text.simplified().left(300);
+                if (erroreImprevisto(r.text)) e.imprevisti << r.text.simplified().left(200);
             }
         };
         e.traccia << QStringLiteral("[dopo]");

@@ -67,7 +67,10 @@ struct EsitoDopo {
     std::vector<FileDanneggiato> danni;
     QStringList passi;     // the steps taken, by name
     QStringList messaggi;  // the messages shown, their first line
-    QStringList difetti;   // files not whole, unexpected errors: findings
+    QStringList difetti;   // files not whole, rankings rewritten askew: findings
+    // The messages of the handlers of unexpected errors: a refusal that names a line of the
+    // program and an error number, not the file.
+    QStringList imprevisti;
     int dialoghi = 0;
     QString erroreCopione;
     QStringList traccia;

@@ -77,6 +77,28 @@ TEST(ClassificaBonus, CaricamentoRifiutato)
     const ClassificaBonus c = caricaClassificaBonus(trofeo, m.nomeClassifica());
     EXPECT_EQ(c.esito, ClassificaBonus::Esito::ControlloNonTerminato);
     EXPECT_EQ(c.voci.size(), 4);
+
+    // A station line cut, or whose valid points hold a letter, refuses the ranking with no
+    // item: its figures would be read from the wrong columns and sorted among the others. The
+    // first such line is named; the ranking stays as it was.
+    const QString buona = rigaControllata("HB9AAA", 5);
+    QString lettera = rigaControllata("HB9BBB", 4);
+    lettera[110] = QLatin1Char('l');
+    for (const auto& [storta, difetto] :
+         {std::pair{buona.left(121), QStringLiteral("la riga è lunga 121 caratteri invece di 122 (142 con i bonus)")},
+          std::pair{lettera, QStringLiteral("la colonna 105 (punti validi) non contiene un numero: \"") +
+                                 lettera.mid(104, 10).trimmed() + QLatin1Char('"')}}) {
+        m.scriviClassifica({buona, storta, rigaControllata("HB9CCC", 3)});
+        QByteArray prima, dopo;
+        leggiByte(m.classifica(), prima);
+        const ClassificaBonus x = caricaClassificaBonus(trofeo, m.nomeClassifica());
+        EXPECT_EQ(x.esito, ClassificaBonus::Esito::RigaNonValida);
+        EXPECT_EQ(x.rigaNonValida, 3);
+        EXPECT_EQ(x.difetto, difetto);
+        EXPECT_TRUE(x.voci.isEmpty());
+        leggiByte(m.classifica(), dopo);
+        EXPECT_EQ(dopo, prima);
+    }
 }
 
 TEST(ClassificaBonus, RiscritturaDopoOgniStazione)
