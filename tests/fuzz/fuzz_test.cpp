@@ -165,6 +165,19 @@ TEST(Mutazioni, ReggonoSuLogGiaGuasti)
     }
 }
 
+// The category files the run damages carry no token, and some are empty or hold one line.
+TEST(Mutazioni, ReggonoSuFileVuotiOSenzaGettone)
+{
+    for (const QByteArray& file : {QByteArray(), QByteArray("\r\n"), QByteArray("MARZO 2024\r\n"), QByteArray("x")}) {
+        for (int m = 0; m < kNumeroMutazioni; ++m) {
+            for (quint32 seme = 1; seme <= 40; ++seme) {
+                generatore::Casuale caso(seme);
+                muta(file, Mutazione(m), "VELKFUZZ-nessuno", caso);
+            }
+        }
+    }
+}
+
 TEST(Mutazioni, INomiOstiliSonoNomiDiFileCheIlProgrammaElenca)
 {
     velk::test::CartellaTemporanea tmp;
@@ -285,22 +298,26 @@ TEST(Danni, OgniDannoDiUnFileDiCategoriaFaCioCheDice)
 }
 
 // The verdict on the files after the steps: as they were, a copy of one as it was, or whole
-// (a text ended by its line end, a workbook with its zip directory, a PDF with its end); a
-// temporary file of a rewrite, a file cut short and a read-only file changed are named.
+// (a text ended by its line end, a workbook with its zip directory, a PDF with its end, a
+// ranking with station lines of its two widths); a temporary file of a rewrite, a file cut
+// short, a ranking with a line of another width and a read-only file changed are named.
 TEST(FileInteri, UnFileRiscrittoEIntegroOComErasAltrimentiENominato)
 {
     Caso c;
     c.cartella = QStringLiteral("/caso");
     const QString p = QStringLiteral("/caso/prog/Trofeo_VELK/2HB/");
     Istantanea prima;
-    prima.file = {{p + "a.cla", "uno\r\n"}, {p + "b.cla", "due\r\n"}, {p + "c.txt", "tre\r\n"}};
+    prima.file = {{p + "a.txt", "uno\r\n"}, {p + "b.txt", "due\r\n"}, {p + "c.txt", "tre\r\n"}};
     prima.soloLettura = {p + "c.txt"};
     Istantanea dopo;
     dopo.file = {
-        {p + "a.cla", "uno\r\nquattro\r\n"},          // rewritten, whole
-        {p + "b.cla", "due\r\nqua"},                    // cut
+        {p + "a.txt", "uno\r\nquattro\r\n"},          // rewritten, whole
+        {p + "b.txt", "due\r\nqua"},                    // cut
         {p + "c.txt", "tre\r\naltro\r\n"},             // read-only, changed
-        {p + "copia.cla", "due\r\n"},                   // a copy of a file as it was
+        {p + "copia.txt", "due\r\n"},                   // a copy of a file as it was
+        // Rankings: station lines of 122 or 142 characters, or one of another length.
+        {p + "e.cla", "intestazione\r\n" + QByteArray(122, 'x') + "\r\n\r\n" + QByteArray(142, 'x') + "\r\n"},
+        {p + "f.cla", "intestazione\r\n" + QByteArray(122, 'x') + "\r\n" + QByteArray(121, 'x') + "\r\n"},
         {p + "vecchio.txt", "tre\r\n"},                 // the same
         {p + "d.cla.velk~Ab3xY9", "uno\r\n"},           // the temporary file of a rewrite
         {p + "m.xlsx", QByteArray("PK\x03\x04", 4) + QByteArray(100, 'x') + QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')},
@@ -309,9 +326,10 @@ TEST(FileInteri, UnFileRiscrittoEIntegroOComErasAltrimentiENominato)
         {p + "n.pdf", "%PDF-1.4\n..."},
     };
     EXPECT_EQ(fileNonInteri(c, prima, dopo),
-              (QStringList{"file scritto a metà: prog/Trofeo_VELK/2HB/b.cla",
+              (QStringList{"file scritto a metà: prog/Trofeo_VELK/2HB/b.txt",
                            "file in sola lettura cambiato: prog/Trofeo_VELK/2HB/c.txt",
                            "file temporaneo rimasto: prog/Trofeo_VELK/2HB/d.cla.velk~Ab3xY9",
+                           "classifica riscritta con la riga 3 di 121 caratteri: prog/Trofeo_VELK/2HB/f.cla",
                            "file scritto a metà: prog/Trofeo_VELK/2HB/n.pdf",
                            "file scritto a metà: prog/Trofeo_VELK/2HB/n.xlsx"}));
 }

@@ -286,7 +286,7 @@ QByteArray chiaviDoppie(Righe righe, const QByteArray& gettone, Casuale& caso)
         static const char* const kChiavi[] = {"PCall=", "PWWLo=", "PBand=", "PSect=", "PExch=", "CQSOs=", "CToSc="};
         const QByteArray chiave = kChiavi[caso.intero(0, int(std::size(kChiavi)) - 1)];
         const QByteArray valore = chiave == "PWWLo=" ? QByteArray("JN47AA") : callACaso(caso.intero(1, 10), caso);
-        righe.r.insert(righe.r.begin() + std::max(1, intestazione), chiave + valore);
+        righe.r.insert(righe.r.begin() + std::min(std::max(1, intestazione), int(righe.r.size())), chiave + valore);
         break;
     }
     case 2: {
