@@ -75,8 +75,10 @@ std::optional<QString> locatoreStazione(const QStringList& righe_partecipanti, c
 
 LibreriaTotaleIndicizzata::LibreriaTotaleIndicizzata(QStringList righe) : righe_(std::move(righe))
 {
+    // Read without detaching: the lines stay shared with the reading that handed them over,
+    // which is how a later reading shows them unchanged.
     for (qsizetype i = 0; i < righe_.size(); ++i)
-        per_proprietario_[Trim(righe_[i].left(12))].push_back(i);
+        per_proprietario_[Trim(righe_.at(i).left(12))].push_back(i);
 }
 
 std::vector<QStringView> LibreriaTotaleIndicizzata::qso(const QString& call, const QString& categoria) const
@@ -85,7 +87,7 @@ std::vector<QStringView> LibreriaTotaleIndicizzata::qso(const QString& call, con
     const auto it = per_proprietario_.constFind(call);
     if (it == per_proprietario_.cend()) return out;
     for (qsizetype i : *it) {
-        const QStringView riga(righe_[i]);
+        const QStringView riga(righe_.at(i));
         if (categoriaLibreriaTotale(riga) == categoria) out.push_back(riga);
     }
     return out;

@@ -142,6 +142,22 @@ TEST(MappaQsoFile, QsoDellaStazioneInOrdine)
     EXPECT_TRUE(l.qso("HB9ZZZ", "3HB").empty());
 }
 
+// The library is indexed once and kept while the file stays as it was read.
+TEST(MappaQsoFile, LibreriaLettaUnaVolta)
+{
+    test::CartellaTemporanea c;
+    c.scrivi("3HB/3HBlibreria_totale.tot", {qso("HB9AAA", "I1BBB", "JN45LL", "3HB", "734")});
+    std::shared_ptr<const LibreriaTotaleIndicizzata> a, b, n;
+    ASSERT_EQ(leggiLibreriaMappa(c.path(), "3HB", a), 0);
+    ASSERT_EQ(leggiLibreriaMappa(c.path(), "3HB", b), 0);
+    EXPECT_EQ(a, b);
+    c.scrivi("3HB/3HBlibreria_totale.tot",
+             {qso("HB9AAA", "I1BBB", "JN45LL", "3HB", "734"), qso("HB9AAA", "DL1CCC", "JO50XX", "3HB", "812")});
+    ASSERT_EQ(leggiLibreriaMappa(c.path(), "3HB", n), 0);
+    EXPECT_EQ(n->qso("HB9AAA", "3HB").size(), 2u);
+    EXPECT_TRUE(err::mancante(leggiLibreriaMappa(c.path(), "4HB", n)));
+}
+
 // The longest QSO: strictly more from 0, the first among equals; none when no line has points.
 TEST(MappaQsoFile, MiglioreQso)
 {
