@@ -35,12 +35,6 @@ void scriviTransalpino(const QString& cartella_trofeo, const QStringList& righe,
                        QStringLiteral(" (errore %1)").arg(e));
 }
 
-std::optional<QPointF> puntoDi(const Proiezione& p, const std::optional<QString>& locatore)
-{
-    if (!locatore) return std::nullopt;
-    return punto(p, *locatore);
-}
-
 }  // namespace
 
 void MappaQso::apertura(const ComandiMappaQso& c, Disegno& d, ControlliMappaQso& w) const
@@ -63,6 +57,22 @@ void MappaQso::lineaEtichetta(Disegno& d, const QRectF& etichetta, bool linea_at
     if (stazione_) linea_etichetta_call(d, etichetta, *stazione_, letto_.colore_linea, linea_attiva);
 }
 
+std::optional<MappaQso::StazioneScelta> MappaQso::prendiStazione(const ComandiMappaQso& c, const Proiezione& p,
+                                                                const ContestoMappaQso& ctx, ControlliMappaQso& w)
+{
+    w.scriviSelezione(leggi_selezione_partecipante(selezione_, c.lista_partecipanti, c.lista_dx, ctx.scrivi_etichette));
+    StazioneScelta s{selezione_.call_selezionato, selezione_.categoria_selezionata, {}, {}};
+    // A category file that cannot be read ends the click where it stands, without a word.
+    QStringList partecipanti;
+    if (leggiPartecipantiMappa(ctx.cartella_trofeo, s.categoria, partecipanti) != err::nessuno) return std::nullopt;
+    s.locatore = locatoreStazione(partecipanti, s.call, s.categoria);
+    // An entrant the map cannot place (not in the entrants file, or off the map's tables)
+    // is not drawn, nor are his QSOs: there is no point to draw them from.
+    if (s.locatore) s.punto = punto(p, *s.locatore);
+    if (s.punto) stazione_ = s.punto;
+    return s;
+}
+
 void MappaQso::disegnaQso(const ComandiMappaQso& c, const StileMappaQso& stile, const StileDx& stile_dx,
                           const ContestoMappaQso& ctx, Disegno& d, ControlliMappaQso& w, Dialogs& dialogs)
 {
@@ -74,18 +84,12 @@ void MappaQso::disegnaQso(const ComandiMappaQso& c, const StileMappaQso& stile, 
         disegnaMiglioreDx(c, stile_dx, ctx, d, w);
         return;
     }
-    w.scriviSelezione(leggi_selezione_partecipante(selezione_, c.lista_partecipanti, c.lista_dx, ctx.scrivi_etichette));
-    const QString call = selezione_.call_selezionato;
-    const QString categoria = selezione_.categoria_selezionata;
-
-    // A category file that cannot be read ends the click where it stands, without a word.
-    QStringList partecipanti;
-    if (leggiPartecipantiMappa(ctx.cartella_trofeo, categoria, partecipanti) != err::nessuno) return;
-    const std::optional<QString> locatore = locatoreStazione(partecipanti, call, categoria);
-    // An entrant the map cannot place (not in the entrants file, or off the map's tables)
-    // is not drawn, nor are his QSOs: there is no point to draw them from.
-    const std::optional<QPointF> st = puntoDi(*r->stazione, locatore);
-    if (st) stazione_ = st;
+    const std::optional<StazioneScelta> scelta = prendiStazione(c, *r->stazione, ctx, w);
+    if (!scelta) return;
+    const QString& call = scelta->call;
+    const QString& categoria = scelta->categoria;
+    const std::optional<QString>& locatore = scelta->locatore;
+    const std::optional<QPointF>& st = scelta->punto;
     const auto cerchioStazione = [&] {
         d.DrawWidth = 1;
         d.FillStyle = 0;
@@ -142,15 +146,12 @@ void MappaQso::disegnaMiglioreDx(const ComandiMappaQso& c, const StileDx& stile_
     apertura(c, d, w);
     const RegoleMappaDx* r = regoleMappaDx(finestra_, c.mappa);
     if (!r) return;
-    w.scriviSelezione(leggi_selezione_partecipante(selezione_, c.lista_partecipanti, c.lista_dx, ctx.scrivi_etichette));
-    const QString call = selezione_.call_selezionato;
-    const QString categoria = selezione_.categoria_selezionata;
-
-    QStringList partecipanti;
-    if (leggiPartecipantiMappa(ctx.cartella_trofeo, categoria, partecipanti) != err::nessuno) return;
-    const std::optional<QString> locatore = locatoreStazione(partecipanti, call, categoria);
-    const std::optional<QPointF> st = puntoDi(*r->stazione, locatore);
-    if (st) stazione_ = st;
+    const std::optional<StazioneScelta> scelta = prendiStazione(c, *r->stazione, ctx, w);
+    if (!scelta) return;
+    const QString& call = scelta->call;
+    const QString& categoria = scelta->categoria;
+    const std::optional<QString>& locatore = scelta->locatore;
+    const std::optional<QPointF>& st = scelta->punto;
     const double raggio = stile_dx.raggio_cerchio_dx;
     const quint32 contorno = stile_dx.colore_cerchio_dx;
     // The fill style is the panel's as the QSO map read it last; width and fill colour are

@@ -17,6 +17,7 @@ namespace velk {
 
 class Dialogs;
 class Disegno;
+struct Proiezione;
 
 // The style of the QSO map, as the panel "Colori" gives it; the defaults are those the panel
 // opens with (yellow station fill of radius 3, black outlines, blue lines of width 1, green
@@ -104,7 +105,17 @@ public:
     std::optional<QPointF> stazione() const { return stazione_; }
 
 private:
-    // The opening of both drawings; false when no map is selected.
+    // The entrant of the selected line and where the map places him.
+    struct StazioneScelta {
+        QString call;
+        QString categoria;
+        std::optional<QString> locatore;
+        std::optional<QPointF> punto;
+    };
+    // Takes the selection and the entrant's locator; none when the entrants file cannot be read.
+    std::optional<StazioneScelta> prendiStazione(const ComandiMappaQso& c, const Proiezione& p,
+                                                 const ContestoMappaQso& ctx, ControlliMappaQso& w);
+    // The opening of both drawings: the field labels hidden, the canvas cleared.
     void apertura(const ComandiMappaQso& c, Disegno& d, ControlliMappaQso& w) const;
     void etichettaCall(Disegno& d, QPointF stazione, const ContestoMappaQso& ctx, ControlliMappaQso& w) const;
 
