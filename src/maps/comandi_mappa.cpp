@@ -3,6 +3,7 @@
 #include "maps/comandi_mappa.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -92,9 +95,13 @@ void ComandiMappa::costruisciColonna()
 {
     QWidget* g = Frame_grafica;
     Label24 = posa(crea<QLabel>(g, QStringLiteral("Label24"), QStringLiteral("mappe")), kColonna, 0, 38, 14);
+    // One group of their own: the option buttons of the panel and of the frames lie inside
+    // the same client area.
+    auto* gruppo = new QButtonGroup(this);
     for (int k = 0; k < int(par_.didascalieMappe.size()); ++k) {
         auto* o = crea<QRadioButton>(g, QStringLiteral("Option%1").arg(k + 1), par_.didascalieMappe[k]);
         posa(o, kColonna + 40 + 56 * (k % 3), 16 * (k / 3), 56, 16);
+        gruppo->addButton(o);
         opzioniMappa.push_back(o);
     }
     opzioniMappa.front()->setChecked(true);
@@ -105,15 +112,15 @@ void ComandiMappa::costruisciColonna()
     frequenza->setCurrentIndex(0);
     illustra = posa(crea<QPushButton>(g, QStringLiteral("illustra"), QStringLiteral("Show")), kColonna + 56, 50, 40);
     esegui = posa(crea<QPushButton>(g, QStringLiteral("esegui"), par_.didascaliaEsegui), kColonna + 98, 50, 112);
-    Check_tutti = posa(crea<QCheckBox>(g, QStringLiteral("Check_tutti"), QStringLiteral("tutti i qso")), kColonna, 70, 66);
-    Check_part = posa(crea<QCheckBox>(g, QStringLiteral("Check_part"), QStringLiteral("Partecipanti")), kColonna + 68, 70, 76);
-    check_squares = posa(crea<QCheckBox>(g, QStringLiteral("check_squares"), QStringLiteral("Squares")), kColonna + 146, 70, 64);
+    Check_tutti = posa(crea<QCheckBox>(g, QStringLiteral("Check_tutti"), QStringLiteral("tutti i qso")), kColonna, 70, 68);
+    Check_part = posa(crea<QCheckBox>(g, QStringLiteral("Check_part"), QStringLiteral("Partecipanti")), kColonna + 68, 70, 80);
+    check_squares = posa(crea<QCheckBox>(g, QStringLiteral("check_squares"), QStringLiteral("Squares")), kColonna + 148, 70, 62);
     Check_tutti->setChecked(true);
     Check_part->setChecked(true);
     resetta = posa(crea<QPushButton>(g, QStringLiteral("resetta"), QStringLiteral("reset map")), kColonna, 88, 54);
-    check_Field = posa(crea<QCheckBox>(g, QStringLiteral("check_Field"), QStringLiteral("Field")), kColonna + 56, 88, 46);
-    Nome_FLD = posa(crea<QCheckBox>(g, QStringLiteral("Nome_FLD"), QStringLiteral("Nomi field")), kColonna + 104, 88, 64);
-    linee = posa(crea<QPushButton>(g, QStringLiteral("linee"), QStringLiteral("Field")), kColonna + 170, 88, 40);
+    check_Field = posa(crea<QCheckBox>(g, QStringLiteral("check_Field"), QStringLiteral("Field")), kColonna + 54, 88, 46);
+    Nome_FLD = posa(crea<QCheckBox>(g, QStringLiteral("Nome_FLD"), QStringLiteral("Nomi field")), kColonna + 100, 88, 74);
+    linee = posa(crea<QPushButton>(g, QStringLiteral("linee"), QStringLiteral("Field")), kColonna + 174, 88, 36);
 
     // The two lists lie at one place; the participants' shows first.
     const int xListe = par_.finestra == MappaDx::Dx2 ? kColonna + 70 : kColonna;
@@ -132,16 +139,16 @@ void ComandiMappa::costruisciColonna()
     }
     Lista_DX->hide();
 
-    ListDX = posa(crea<QPushButton>(g, QStringLiteral("ListDX"), par_.didascaliaListDX), kColonna, 352, 38);
+    ListDX = posa(crea<QPushButton>(g, QStringLiteral("ListDX"), par_.didascaliaListDX), kColonna, 352, 40);
     Lista_par = posa(crea<QPushButton>(g, QStringLiteral("Lista_par"), par_.didascaliaListaPar), kColonna + 40, 352, 34);
-    Partecipanti = posa(crea<QPushButton>(g, QStringLiteral("Partecipanti"), par_.didascaliaPartecipanti), kColonna + 76, 352, 76);
-    Esteri_call = posa(crea<QPushButton>(g, QStringLiteral("Esteri_call"), QStringLiteral("Esteri")), kColonna + 154, 352, 56);
+    Partecipanti = posa(crea<QPushButton>(g, QStringLiteral("Partecipanti"), par_.didascaliaPartecipanti), kColonna + 74, 352, 78);
+    Esteri_call = posa(crea<QPushButton>(g, QStringLiteral("Esteri_call"), QStringLiteral("Esteri")), kColonna + 152, 352, 58);
     impostaSfondo(ListDX, kRossoChiaro);
     impostaSfondo(Lista_par, par_.sfondoListaPar);
 
-    check_DXonly = posa(crea<QCheckBox>(g, QStringLiteral("check_DXonly"), QStringLiteral("DX only")), kColonna, 372, 60);
-    Check_line = posa(crea<QCheckBox>(g, QStringLiteral("Check_line"), QStringLiteral("Solo Punti")), kColonna + 62, 372, 66);
-    Check1 = posa(crea<QCheckBox>(g, QStringLiteral("Check1"), QStringLiteral("NO reset map")), kColonna + 130, 372, 80);
+    check_DXonly = posa(crea<QCheckBox>(g, QStringLiteral("check_DXonly"), QStringLiteral("DX only")), kColonna, 372, 61);
+    Check_line = posa(crea<QCheckBox>(g, QStringLiteral("Check_line"), QStringLiteral("Solo Punti")), kColonna + 61, 372, 70);
+    Check1 = posa(crea<QCheckBox>(g, QStringLiteral("Check1"), QStringLiteral("NO reset map")), kColonna + 58, 428, 88);
     soloDX = posa(crea<QPushButton>(g, QStringLiteral("soloDX"), QStringLiteral("DX")), kColonna, 390, 30);
     soloDX->hide();
 
@@ -155,24 +162,27 @@ void ComandiMappa::costruisciColonna()
     reset_dx = posa(crea<QPushButton>(g, QStringLiteral("reset_dx"), QStringLiteral("rst dx")), kColonna + 172, 390, 38);
 
     no_line = posa(crea<QPushButton>(g, QStringLiteral("no_line"), QStringLiteral("line")), kColonna, 410, 48);
-    no_label = posa(crea<QPushButton>(g, QStringLiteral("no_label")), kColonna + 50, 410, 50);
-    scrivi_label = posa(crea<QPushButton>(g, QStringLiteral("scrivi_label"), QStringLiteral("scrivi label")), kColonna + 102, 410, 56);
-    res_pos_label = posa(crea<QPushButton>(g, QStringLiteral("res_pos_label"), QStringLiteral("Reset pos")), kColonna + 160, 410, 50);
+    no_label = posa(crea<QPushButton>(g, QStringLiteral("no_label")), kColonna + 48, 410, 50);
+    scrivi_label = posa(crea<QPushButton>(g, QStringLiteral("scrivi_label"), QStringLiteral("scrivi label")), kColonna + 98, 410, 58);
+    res_pos_label = posa(crea<QPushButton>(g, QStringLiteral("res_pos_label"), QStringLiteral("Reset pos")), kColonna + 156, 410, 54);
     Reset_col_nomecall = posa(crea<QPushButton>(g, QStringLiteral("Reset_col_nomecall"), QStringLiteral("Reset col.")),
                               kColonna, 428, 56);
 
     // The pair buttons: each the element 1 of an array of its own, beside its two colours.
-    Frame2 = posa(crea<QGroupBox>(g, QStringLiteral("Frame2"), par_.didascaliaFrame2), kColonna, 446, kLarghezzaColonna, 36);
+    Frame2 = posa(crea<QGroupBox>(g, QStringLiteral("Frame2"), par_.didascaliaFrame2), kColonna, 447, kLarghezzaColonna, 37);
     for (size_t i = 0; i < coppie.size(); ++i) {
         const CoppiaAltri& c = coppieAltri()[i];
         auto* r = new QRadioButton(c.didascalia, Frame2);
         nomina(r, c.nome, 1);
-        const int x = i < 4 ? 2 + 52 * int(i) : 2 + 70 * int(i - 4);
-        const int y = i < 4 ? 6 : 20;
-        posa(r, x, y, i < 4 ? 18 : 58, 14);
+        // Four swatch-only buttons on the first row, the three captioned ones on the second.
+        constexpr int xs[7] = {2, 54, 106, 158, 2, 80, 158};
+        constexpr int larghezze[7] = {18, 18, 18, 18, 67, 67, 34};
+        const int x = xs[i];
+        const int y = i < 4 ? 9 : 22;
+        posa(r, x, y, larghezze[i], 14);
         coppie[i] = r;
         auto* campione = new QLabel(Frame2);
-        posa(campione, x + (i < 4 ? 18 : 58), y + 2, 10, 10);
+        posa(campione, x + larghezze[i], y + 2, 10, 10);
         impostaSfondo(campione, coloreQt(c.riempimento));
         campione->setFrameStyle(QFrame::Box);
         campione->setLineWidth(1);
@@ -267,6 +277,22 @@ void ComandiMappa::costruisciPannello()
         preset.push_back(b);
         comandi->addWidget(b);
     }
+    // A fixed sample of what the panel styles: a station, its QSO line and the worked points.
+    QPixmap esempio(64, 20);
+    esempio.fill(Qt::white);
+    {
+        QPainter g(&esempio);
+        g.setPen(QPen(Qt::blue, 1));
+        g.drawLine(8, 10, 56, 10);
+        g.setPen(Qt::black);
+        g.setBrush(Qt::yellow);
+        g.drawEllipse(QPoint(8, 10), 4, 4);
+        g.setBrush(Qt::green);
+        for (int x : {24, 40, 56}) g.drawEllipse(QPoint(x, 10), 2, 2);
+    }
+    auto* campione = new QLabel(Frame_colori);
+    campione->setPixmap(esempio);
+    comandi->addWidget(campione);
     OK_chiudi = crea<QPushButton>(Frame_colori, QStringLiteral("OK_chiudi"), QStringLiteral("OK"));
     OK_chiudi->setFixedWidth(30);
     comandi->addWidget(OK_chiudi);
@@ -304,11 +330,14 @@ void ComandiMappa::costruisciRigaBassa()
 {
     QWidget* g = Frame_grafica;
     const int y = 7 + par_.altezzaTela + 8;
+    int x = 2;
     for (int n = 1; n <= 24; ++n) {
         const QString testo = n <= 10 ? QStringLiteral("L %1").arg(n) : QStringLiteral("L%1").arg(n);
-        comandiEtichette[n - 1] = posa(crea<QPushButton>(g, QStringLiteral("Command%1").arg(n), testo), 2 + 23 * (n - 1), y, 23);
+        const int larghezza = n < 10 ? 23 : n == 10 ? 27 : 24;
+        comandiEtichette[n - 1] = posa(crea<QPushButton>(g, QStringLiteral("Command%1").arg(n), testo), x, y, larghezza);
+        x += larghezza;
     }
-    int x = 2 + 23 * 24 + 2;
+    x += 2;
     const auto pulsante = [&](const char* nome, const char* testo, int larghezza, const QColor& colore) {
         auto* b = posa(crea<QPushButton>(g, QLatin1String(nome), QLatin1String(testo)), x, y, larghezza);
         if (colore.isValid()) impostaSfondo(b, colore);
@@ -319,7 +348,7 @@ void ComandiMappa::costruisciRigaBassa()
     Nascondi_tutte_label = pulsante("Nascondi_tutte_label", "N", 16, kRossoChiaro);
     Reset_label_SX = pulsante("Reset_label_SX", "rst", 22, QColor(255, 192, 128));
     Reset_label_DX = pulsante("Reset_label_DX", "rst", 22, QColor(255, 192, 128));
-    resetta_sfondo_label = pulsante("resetta_sfondo_label", "Reset col label", 72, QColor());
+    resetta_sfondo_label = pulsante("resetta_sfondo_label", "Reset col label", 74, QColor());
     trasparente_SX = pulsante("trasparente_SX", "T sx", 30, QColor());
     Trasparente_dx = pulsante("Trasparente_dx", "T dx", 30, QColor());
 }

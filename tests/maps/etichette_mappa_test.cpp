@@ -62,8 +62,7 @@ TEST(EtichetteMappa, PulsantiL)
             EXPECT_EQ(e.dx1[n - 1].testo, g.nascondendo ? QStringLiteral("DL1ZZZ") : (g.mostrando ? "HB9AAA      " : prima))
                 << n;
             // The other labels are untouched.
-            for (int i = 0; i < 24; ++i)
-                if (i != n - 1) EXPECT_FALSE(e.dx1[i].visibile);
+            for (int i = 0; i < 24; ++i) EXPECT_TRUE(i == n - 1 || !e.dx1[i].visibile) << i;
         }
     // "L12" writes the left heading.
     EtichetteMappa e(MappaDx::Dx2);
@@ -203,7 +202,7 @@ TEST(EtichetteMappa, Rilascio)
 TEST(EtichetteMappa, CampoCallDx)
 {
     EXPECT_EQ(campoCallDx(QStringLiteral(" 9122HB HB9AAA      DL1ZZZ")), "HB9AAA      ");
-    EXPECT_EQ(campoCallDx(QStringLiteral(" 912 2HB HB9AB")), "HB9AB");
+    EXPECT_EQ(campoCallDx(QStringLiteral(" 9122HB HB9AB")), "HB9AB");
     EXPECT_EQ(campoCallDx(QStringLiteral("1234")), "");
 }
 

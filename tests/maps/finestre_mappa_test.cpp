@@ -9,8 +9,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -221,6 +224,10 @@ TEST_F(FinestreMappaTest, PannelloColoriEPreset)
     w->colori_linee->click();
     w->OK_chiudi->click();
     EXPECT_TRUE(w->Frame_colori->isHidden());
+    // A map option leaves the panel's buttons alone.
+    w->opzioniMappa[4]->click();
+    EXPECT_TRUE(w->bottoniStile[kPallinoPartenza][3]->isChecked());
+    EXPECT_FALSE(w->opzioniMappa[0]->isChecked());
     w->preset[6]->click();  // "big line"
     EXPECT_EQ(w->preset[6]->text(), "big line");
     EXPECT_TRUE(w->bottoniStile[kRaggioArrivo][3]->isChecked());  // Opt_DC4 in the first window
@@ -329,7 +336,8 @@ TEST_F(FinestreMappaTest, TrascinamentoDelleEtichette)
     QTest::mousePress(l, Qt::LeftButton, {}, l->rect().center());
     QTest::mouseRelease(l, Qt::LeftButton, {}, l->mapFrom(w->Picture1, w->dx1[5]->geometry().center()));
     EXPECT_EQ(QPointF(w->etichette().dx1[0].left, w->etichette().dx1[0].top), dove);
-    // Pressed on a hidden-by-drag? A press shows the label; the call label drops the same way.
+    // The call label drops the same way.
+    w->no_label->click();
     QTest::mousePress(w->nome_call, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(w->nome_call->isVisible());
     QTest::mouseRelease(w->nome_call, Qt::LeftButton, {}, w->nome_call->mapFrom(w->Picture1, QPoint(100, 50)));
