@@ -45,7 +45,7 @@ struct StileDx {
 
 // What the window's controls show when the click comes.
 struct ComandiMappaQso {
-    MappaDx mappa = MappaDx::Nessuna;
+    int mappa = 0;  // `Option1` 1 ...; 0 none
     bool no_reset_map = false;  // `Check1` "NO reset map"
     bool dx_only = false;       // `check_DXonly` "DX only"
     bool solo_punti = false;    // `Check_line` "Solo Punti"
@@ -86,7 +86,7 @@ public:
 // The drawings of one map window, with what they keep from one click to the next.
 class MappaQso {
 public:
-    explicit MappaQso(FinestraDx finestra) : finestra_(finestra) {}
+    explicit MappaQso(MappaDx finestra) : finestra_(finestra) {}
 
     // `Lista_partecipanti_Click`: the style read from the panel, then the entrant's QSO map,
     // or his best DX when "DX only" is ticked. A trans-alpine file that cannot be written is
@@ -119,7 +119,7 @@ private:
     void apertura(const ComandiMappaQso& c, Disegno& d, ControlliMappaQso& w) const;
     void etichettaCall(Disegno& d, QPointF stazione, const ContestoMappaQso& ctx, ControlliMappaQso& w) const;
 
-    FinestraDx finestra_;
+    MappaDx finestra_;
     SelezioneMappa selezione_;
     std::optional<QPointF> stazione_;
     // The panel as the QSO map read it last: all 0 before the first reading.

@@ -93,22 +93,11 @@ RegoleMappaDx dxMondo()
     return r;
 }
 
-// Maps 1-3 share one row; index 0 is unused (no map selected).
-int riga(MappaDx m)
+// Maps 1-3 share one row; row 0 is no map selected.
+int riga(int mappa)
 {
-    switch (m) {
-    case MappaDx::Nessuna: return 0;
-    case MappaDx::Mappa1:
-    case MappaDx::Mappa2:
-    case MappaDx::Mappa3: return 1;
-    case MappaDx::Mappa4: return 4;
-    case MappaDx::Mappa5: return 5;
-    case MappaDx::Mappa6: return 6;
-    case MappaDx::Mappa7: return 7;
-    case MappaDx::Mappa8: return 8;
-    case MappaDx::Mappa9: return 9;
-    }
-    return 0;
+    if (mappa < 0 || mappa > 9) return 0;
+    return mappa >= 1 && mappa <= 3 ? 1 : mappa;
 }
 
 struct Tavola {
@@ -116,7 +105,7 @@ struct Tavola {
     std::optional<RegoleMappaDx> dx[10];
 };
 
-const Tavola& tavola(FinestraDx f)
+const Tavola& tavola(MappaDx f)
 {
     using namespace proiezioni;
     static const Tavola dx2 = [] {
@@ -151,18 +140,18 @@ const Tavola& tavola(FinestraDx f)
         t.dx[9] = dxLavoratoPrima(mappa_europa_centrale(), mappa_europa_centrale(), kBlu);
         return t;
     }();
-    return f == FinestraDx::Dx2 ? dx2 : dx1;
+    return f == MappaDx::Dx2 ? dx2 : dx1;
 }
 
 }  // namespace
 
-const RegoleMappaQso* regoleMappaQso(FinestraDx finestra, MappaDx mappa)
+const RegoleMappaQso* regoleMappaQso(MappaDx finestra, int mappa)
 {
     const auto& r = tavola(finestra).qso[riga(mappa)];
     return r ? &*r : nullptr;
 }
 
-const RegoleMappaDx* regoleMappaDx(FinestraDx finestra, MappaDx mappa)
+const RegoleMappaDx* regoleMappaDx(MappaDx finestra, int mappa)
 {
     const auto& r = tavola(finestra).dx[riga(mappa)];
     return r ? &*r : nullptr;

@@ -9,14 +9,12 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "maps/stile_mappa.h"
+
 namespace velk {
 
 struct Proiezione;
 
-// The two map windows: `VELK_12_mappa_dx2` (Maps 1-7) and `VELK_11_mappa_dx1` (Maps 1-9).
-enum class FinestraDx { Dx2, Dx1 };
-// The map option selected in a window (`Option1` to `Option9`), none when no option is.
-enum class MappaDx { Nessuna, Mappa1, Mappa2, Mappa3, Mappa4, Mappa5, Mappa6, Mappa7, Mappa8, Mappa9 };
 
 // The subsquare grid of a Swiss map that "Locator" draws over the QSO map.
 enum class GrigliaSvizzera {
@@ -61,8 +59,9 @@ struct RegoleMappaDx {
     std::optional<QPointF> label_jn;
 };
 
-// The rules of a window's map; none when no map is selected (or the window has no such map).
-const RegoleMappaQso* regoleMappaQso(FinestraDx finestra, MappaDx mappa);
-const RegoleMappaDx* regoleMappaDx(FinestraDx finestra, MappaDx mappa);
+// The rules of a window's map (`mappa` 1 for `Option1` ...); none when no map is selected
+// (0) or the window has no such map. The second window has Maps 1-7, the first Maps 1-9.
+const RegoleMappaQso* regoleMappaQso(MappaDx finestra, int mappa);
+const RegoleMappaDx* regoleMappaDx(MappaDx finestra, int mappa);
 
 }  // namespace velk

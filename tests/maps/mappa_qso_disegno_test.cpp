@@ -67,7 +67,7 @@ QString partecipante(const QString& call)
     return call.leftJustified(12) + QStringLiteral("3HB");
 }
 
-ComandiMappaQso comandi(MappaDx mappa, const QString& call = QStringLiteral("HB9AAA"))
+ComandiMappaQso comandi(int mappa, const QString& call = QStringLiteral("HB9AAA"))
 {
     ComandiMappaQso c;
     c.mappa = mappa;
@@ -98,8 +98,8 @@ const QString kStazione = QStringLiteral("circle 352.583 265.250 3.000 aspect=1.
 TEST(MappaQsoEuropa, StileDiPartenza)
 {
     Mese m;
-    for (FinestraDx f : {FinestraDx::Dx2, FinestraDx::Dx1}) {
-        for (MappaDx mappa : {MappaDx::Mappa1, MappaDx::Mappa2, MappaDx::Mappa3}) {
+    for (MappaDx f : {MappaDx::Dx2, MappaDx::Dx1}) {
+        for (int mappa : {1, 2, 3}) {
             MappaQso mq(f);
             Controlli w;
             test::DialoghiDiProva dialoghi;
@@ -126,11 +126,11 @@ TEST(MappaQsoEuropa, StileDiPartenza)
 TEST(MappaQsoEuropa, SoloPuntiEPienoTolto)
 {
     Mese m;
-    MappaQso mq(FinestraDx::Dx1);
+    MappaQso mq(MappaDx::Dx1);
     Controlli w;
     test::DialoghiDiProva dialoghi;
     Disegno d = tela();
-    ComandiMappaQso c = comandi(MappaDx::Mappa1);
+    ComandiMappaQso c = comandi(1);
     c.solo_punti = true;
     StileMappaQso stile;
     stile.stile_riempimento = 1;
@@ -150,12 +150,12 @@ TEST(MappaQsoEuropa, CampiEdEtichetta)
 {
     Mese m;
     for (bool nomi : {false, true}) {
-        MappaQso mq(FinestraDx::Dx2);
+        MappaQso mq(MappaDx::Dx2);
         Controlli w;
         w.etichetta_visibile = true;
         test::DialoghiDiProva dialoghi;
         Disegno d = tela();
-        ComandiMappaQso c = comandi(MappaDx::Mappa2);
+        ComandiMappaQso c = comandi(2);
         c.solo_punti = true;
         c.field = true;
         c.nomi_field = nomi;
@@ -185,12 +185,12 @@ TEST(MappaQsoEuropa, CampiEdEtichetta)
 TEST(MappaQsoEuropa, SoloDx)
 {
     Mese m;
-    MappaQso mq(FinestraDx::Dx2);
+    MappaQso mq(MappaDx::Dx2);
     Controlli w;
     test::DialoghiDiProva dialoghi;
     Disegno d = tela();
     d.DrawWidth = 2;
-    ComandiMappaQso c = comandi(MappaDx::Mappa3);
+    ComandiMappaQso c = comandi(3);
     c.dx_only = true;
     StileMappaQso stile;
     stile.stile_riempimento = 1;
@@ -210,10 +210,10 @@ TEST(MappaQsoEuropa, SoloDx)
 TEST(MappaQsoEuropa, MiglioreDxSenzaQso)
 {
     Mese m;
-    MappaQso mq(FinestraDx::Dx1);
+    MappaQso mq(MappaDx::Dx1);
     Controlli w;
     Disegno d = tela();
-    mq.disegnaMiglioreDx(comandi(MappaDx::Mappa1, "HB9ZZZ"), {}, {m.trofeo(), false, false}, d, w);
+    mq.disegnaMiglioreDx(comandi(1, "HB9ZZZ"), {}, {m.trofeo(), false, false}, d, w);
     const QString c = "circle 350.000 267.000 2.000 aspect=1.000 outline=0xFF0000 fill=0x00FFFF width=1";
     EXPECT_EQ(righe(d), (QStringList{c, "line 350.000 267.000 350.000 267.000 colour=0xFF0000 width=1", c, c}));
     EXPECT_FALSE(w.eventi.join('|').contains("max_DX"));
@@ -225,28 +225,28 @@ TEST(MappaQsoEuropa, StazioneOFileMancanti)
 {
     Mese m;
     for (const char* call : {"DL9XXX", "HB9QQQ"}) {
-        MappaQso mq(FinestraDx::Dx1);
+        MappaQso mq(MappaDx::Dx1);
         Controlli w;
         test::DialoghiDiProva dialoghi;
         Disegno d = tela();
-        mq.disegnaQso(comandi(MappaDx::Mappa1, call), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
-        mq.disegnaMiglioreDx(comandi(MappaDx::Mappa1, call), {}, {m.trofeo(), false, false}, d, w);
+        mq.disegnaQso(comandi(1, call), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+        mq.disegnaMiglioreDx(comandi(1, call), {}, {m.trofeo(), false, false}, d, w);
         EXPECT_TRUE(d.elementi().empty()) << call;
         EXPECT_FALSE(w.eventi.join('|').contains("max_DX")) << call;
         EXPECT_FALSE(mq.stazione().has_value());
     }
-    MappaQso mq(FinestraDx::Dx2);
+    MappaQso mq(MappaDx::Dx2);
     Controlli w;
     test::DialoghiDiProva dialoghi;
     Disegno d = tela();
-    ComandiMappaQso c = comandi(MappaDx::Mappa1);
+    ComandiMappaQso c = comandi(1);
     c.lista_partecipanti = QString();  // no line selected: no category, no file
     mq.disegnaQso(c, {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
     EXPECT_TRUE(d.elementi().empty());
     EXPECT_TRUE(dialoghi.shown().empty());
     // The library missing: the station circle alone.
     cancellaFile(fileLibreriaTotale(m.trofeo(), "3HB"));
-    mq.disegnaQso(comandi(MappaDx::Mappa4), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+    mq.disegnaQso(comandi(4), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
     EXPECT_EQ(d.elementi().size(), 1u);
 }
 
@@ -255,17 +255,17 @@ TEST(MappaQsoEuropa, StazioneOFileMancanti)
 TEST(MappaQsoEuropa, NessunaMappaENoReset)
 {
     Mese m;
-    MappaQso mq(FinestraDx::Dx2);
+    MappaQso mq(MappaDx::Dx2);
     Controlli w;
     test::DialoghiDiProva dialoghi;
     Disegno d = tela();
     d.Circle({1, 1}, 1, 0);
-    ComandiMappaQso c = comandi(MappaDx::Nessuna);
+    ComandiMappaQso c = comandi(0);
     c.no_reset_map = true;
     mq.disegnaQso(c, {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
     EXPECT_EQ(d.elementi().size(), 1u);
     EXPECT_EQ(w.eventi, QStringList{"hide fields"});
-    c.mappa = MappaDx::Mappa1;
+    c.mappa = 1;
     mq.disegnaQso(c, {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
     EXPECT_EQ(d.elementi().size(), 9u);
 }
@@ -277,14 +277,14 @@ TEST(MappaQsoEuropa, NessunaMappaENoReset)
 TEST(MappaQsoTransalpino, OgniPartecipante)
 {
     Mese m;
-    MappaQso mq(FinestraDx::Dx2);
+    MappaQso mq(MappaDx::Dx2);
     Controlli w;
     test::DialoghiDiProva dialoghi;
     Disegno d = tela();
     const QStringList attesa{"JN47AA " + m.libreria[0], "JN45LL " + m.libreria[1]};
     for (int giro = 1; giro <= 2; ++giro) {
         for (const char* call : {"HB9AAA", "I1BBB", "HB9ZZZ"})
-            mq.disegnaQso(comandi(MappaDx::Mappa1, call), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+            mq.disegnaQso(comandi(1, call), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
         QByteArray byte;
         ASSERT_EQ(leggiByte(fileTransalpino(m.trofeo()), byte), 0);
         EXPECT_EQ(byte, codificaCp1252((giro == 1 ? attesa : attesa + attesa).join("\r\n") + "\r\n"));
@@ -301,18 +301,18 @@ TEST(MappaQsoTransalpino, AltreCategorieEFinestre)
     Controlli w;
     test::DialoghiDiProva dialoghi;
     Disegno d = tela();
-    MappaQso dx1(FinestraDx::Dx1);
-    dx1.disegnaQso(comandi(MappaDx::Mappa1), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
-    MappaQso dx2(FinestraDx::Dx2);
-    dx2.disegnaQso(comandi(MappaDx::Mappa5), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+    MappaQso dx1(MappaDx::Dx1);
+    dx1.disegnaQso(comandi(1), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+    MappaQso dx2(MappaDx::Dx2);
+    dx2.disegnaQso(comandi(5), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
     EXPECT_FALSE(esisteFile(fileTransalpino(m.trofeo())));
-    ComandiMappaQso c = comandi(MappaDx::Mappa1);
+    ComandiMappaQso c = comandi(1);
     c.lista_partecipanti = QStringLiteral("HB9AAA      2HB");
     dx2.disegnaQso(c, {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
     QStringList r;
     ASSERT_EQ(leggiRighe(fileTransalpino(m.trofeo()), r), 0);
     EXPECT_TRUE(r.isEmpty());
-    dx2.disegnaQso(comandi(MappaDx::Mappa1, "DL9XXX"), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+    dx2.disegnaQso(comandi(1, "DL9XXX"), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
     ASSERT_EQ(leggiRighe(fileTransalpino(m.trofeo()), r), 0);
     EXPECT_EQ(r, QStringList{" " + m.libreria[5]});
 }
@@ -323,11 +323,11 @@ TEST(MappaQsoTransalpino, FileNonScrivibile)
     Mese m;
     m.cartella.scrivi("transalpino.trs", {});
     ASSERT_EQ(impostaSolaLettura(fileTransalpino(m.trofeo()), true), 0);
-    MappaQso mq(FinestraDx::Dx2);
+    MappaQso mq(MappaDx::Dx2);
     Controlli w;
     test::DialoghiDiProva dialoghi;
     Disegno d = tela();
-    mq.disegnaQso(comandi(MappaDx::Mappa1), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+    mq.disegnaQso(comandi(1), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
     EXPECT_EQ(d.elementi().size(), 8u);
     ASSERT_EQ(dialoghi.shown().size(), 1u);
     EXPECT_TRUE(dialoghi.shown()[0].text.contains("transalpino.trs"));
@@ -398,8 +398,8 @@ TEST(MappaQsoOgniMappa, OrdineDellaMappaQso)
 {
     Mese m;
     struct Caso {
-        FinestraDx f;
-        MappaDx mappa;
+        MappaDx f;
+        int mappa;
         bool locator;
         QStringList attesa;
     };
@@ -410,18 +410,18 @@ TEST(MappaQsoOgniMappa, OrdineDellaMappaQso)
                              "L S E 0 1", "L S C FF0000 2", "C C 2 0 FF00 1", "C S 3 0 FF00 1",
                              "L S E 0 1", "C S 3 0 FFFF 1"};
     const Caso casi[] = {
-        {FinestraDx::Dx2, MappaDx::Mappa4, false, normale},
-        {FinestraDx::Dx2, MappaDx::Mappa5, false, mappa5},
-        {FinestraDx::Dx2, MappaDx::Mappa6, false, normale},
-        {FinestraDx::Dx2, MappaDx::Mappa7, false, normale},
-        {FinestraDx::Dx1, MappaDx::Mappa4, false, normale},
-        {FinestraDx::Dx1, MappaDx::Mappa4, true, normale + QStringList{"grid"}},
-        {FinestraDx::Dx1, MappaDx::Mappa5, false, mappa5},
-        {FinestraDx::Dx1, MappaDx::Mappa6, true, normale},
-        {FinestraDx::Dx1, MappaDx::Mappa7, false, normale},
-        {FinestraDx::Dx1, MappaDx::Mappa8, false, normale},
-        {FinestraDx::Dx1, MappaDx::Mappa8, true, kQsoComuni + QStringList{"grid", "C S 3 0 FFFF 1", "L S E 0 1"}},
-        {FinestraDx::Dx1, MappaDx::Mappa9, false, normale},
+        {MappaDx::Dx2, 4, false, normale},
+        {MappaDx::Dx2, 5, false, mappa5},
+        {MappaDx::Dx2, 6, false, normale},
+        {MappaDx::Dx2, 7, false, normale},
+        {MappaDx::Dx1, 4, false, normale},
+        {MappaDx::Dx1, 4, true, normale + QStringList{"grid"}},
+        {MappaDx::Dx1, 5, false, mappa5},
+        {MappaDx::Dx1, 6, true, normale},
+        {MappaDx::Dx1, 7, false, normale},
+        {MappaDx::Dx1, 8, false, normale},
+        {MappaDx::Dx1, 8, true, kQsoComuni + QStringList{"grid", "C S 3 0 FFFF 1", "L S E 0 1"}},
+        {MappaDx::Dx1, 9, false, normale},
     };
     for (const Caso& c : casi) {
         MappaQso mq(c.f);
@@ -439,7 +439,7 @@ TEST(MappaQsoOgniMappa, OrdineDellaMappaQso)
         const QString nome = QStringLiteral("window %1 map %2").arg(int(c.f)).arg(int(c.mappa));
         EXPECT_EQ(forma(d, nomiQso(*regoleMappaQso(c.f, c.mappa))), c.attesa) << nome.toStdString();
         EXPECT_FALSE(w.eventi.join('|').contains("show fields")) << nome.toStdString();
-        if (c.mappa == MappaDx::Mappa8 && c.locator) {
+        if (c.mappa == 8 && c.locator) {
             // The grid once, at the width of the last worked circle, yellow columns and blue rows.
             int gialle = 0;
             for (const ElementoDisegno& e : d.elementi()) gialle += e.tipo == ElementoDisegno::Tipo::Linea && e.colore == 0xFFFF;
@@ -452,8 +452,8 @@ TEST(MappaQsoOgniMappa, OrdineDellaMappaQso)
 TEST(MappaQsoOgniMappa, SenzaQso)
 {
     Mese m;
-    for (auto [f, mappa] : {std::pair{FinestraDx::Dx2, MappaDx::Mappa5}, std::pair{FinestraDx::Dx1, MappaDx::Mappa8},
-                            std::pair{FinestraDx::Dx1, MappaDx::Mappa9}}) {
+    for (auto [f, mappa] : {std::pair{MappaDx::Dx2, 5}, std::pair{MappaDx::Dx1, 8},
+                            std::pair{MappaDx::Dx1, 9}}) {
         MappaQso mq(f);
         Controlli w;
         w.etichetta_visibile = true;
@@ -466,7 +466,7 @@ TEST(MappaQsoOgniMappa, SenzaQso)
         const RegoleMappaQso& r = *regoleMappaQso(f, mappa);
         const Nomi nomi{{{"E", kAngoloE}, {"S", *punto(*r.stazione, QStringLiteral("JN36XX"))}}};
         QStringList attesa{"C S 3 0 FFFF 1", "C S 3 0 FFFF 1"};
-        if (mappa != MappaDx::Mappa5) attesa << "L S E 0 1";
+        if (mappa != 5) attesa << "L S E 0 1";
         EXPECT_EQ(forma(d, nomi), attesa);
     }
 }
@@ -475,12 +475,12 @@ TEST(MappaQsoOgniMappa, SenzaQso)
 TEST(MappaQsoOgniMappa, EtichetteCampiMappa7)
 {
     Mese m;
-    for (FinestraDx f : {FinestraDx::Dx2, FinestraDx::Dx1}) {
+    for (MappaDx f : {MappaDx::Dx2, MappaDx::Dx1}) {
         MappaQso mq(f);
         Controlli w;
         test::DialoghiDiProva dialoghi;
         Disegno d = tela();
-        ComandiMappaQso k = comandi(MappaDx::Mappa7);
+        ComandiMappaQso k = comandi(7);
         k.field = k.nomi_field = true;
         mq.disegnaQso(k, {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
         EXPECT_EQ(w.eventi.last(), "show fields, JN at 159 130");
@@ -495,8 +495,8 @@ TEST(MappaQsoOgniMappa, OrdineDelMiglioreDx)
 {
     Mese m;
     struct Caso {
-        FinestraDx f;
-        MappaDx mappa;
+        MappaDx f;
+        int mappa;
         QStringList attesa;
     };
     // Outline 0xFF of the best-DX style; the QSO map's station colour 0xC0 on the second
@@ -505,16 +505,16 @@ TEST(MappaQsoOgniMappa, OrdineDelMiglioreDx)
     const QStringList lavoratoPrima{"C S 2 FF FFFF 2", "L S B 8000 2", "C B 2 FF FFFF 2", "C S 2 FF FFFF 2"};
     const QStringList blu{"C S 2 FF FFFF 2", "L S B 8000 2", "C B 2 FF FFFF 2", "C S 2 FF0000 FFFF 2"};
     const Caso casi[] = {
-        {FinestraDx::Dx2, MappaDx::Mappa4, {"C S 2 C0 FFFF 2", "L S B 8000 2", "C S 2 FF FFFF 2", "C B 2 FF FFFF 2"}},
-        {FinestraDx::Dx2, MappaDx::Mappa5, lavoratoPrima},
-        {FinestraDx::Dx2, MappaDx::Mappa6, blu},
-        {FinestraDx::Dx2, MappaDx::Mappa7, lavoratoPrima},
-        {FinestraDx::Dx1, MappaDx::Mappa4, stazionePrima},
-        {FinestraDx::Dx1, MappaDx::Mappa5, lavoratoPrima},
-        {FinestraDx::Dx1, MappaDx::Mappa6, blu},
-        {FinestraDx::Dx1, MappaDx::Mappa7, lavoratoPrima},
-        {FinestraDx::Dx1, MappaDx::Mappa8, blu},
-        {FinestraDx::Dx1, MappaDx::Mappa9, blu},
+        {MappaDx::Dx2, 4, {"C S 2 C0 FFFF 2", "L S B 8000 2", "C S 2 FF FFFF 2", "C B 2 FF FFFF 2"}},
+        {MappaDx::Dx2, 5, lavoratoPrima},
+        {MappaDx::Dx2, 6, blu},
+        {MappaDx::Dx2, 7, lavoratoPrima},
+        {MappaDx::Dx1, 4, stazionePrima},
+        {MappaDx::Dx1, 5, lavoratoPrima},
+        {MappaDx::Dx1, 6, blu},
+        {MappaDx::Dx1, 7, lavoratoPrima},
+        {MappaDx::Dx1, 8, blu},
+        {MappaDx::Dx1, 9, blu},
     };
     for (const Caso& c : casi) {
         MappaQso mq(c.f);

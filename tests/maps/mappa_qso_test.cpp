@@ -218,44 +218,44 @@ TEST(MappaQsoFile, RegolaTransalpina)
 TEST(MappaQsoPiazzamento, ValoriDelleMappe)
 {
     struct Caso {
-        FinestraDx finestra;
-        MappaDx mappa;
+        MappaDx finestra;
+        int mappa;
         bool miglior_dx;
         const char* locatore;
         std::optional<QPointF> punto;
     };
     const Caso casi[] = {
-        {FinestraDx::Dx2, MappaDx::Mappa6, false, "JN45LL", QPointF(315, 192.5)},
-        {FinestraDx::Dx2, MappaDx::Mappa6, true, "JM78XX", QPointF(560, 418)},
-        {FinestraDx::Dx1, MappaDx::Mappa6, false, "JN47AA", QPointF(378.75, 210.25)},
-        {FinestraDx::Dx1, MappaDx::Mappa6, true, "JN36XX", QPointF(364, 221)},
-        {FinestraDx::Dx1, MappaDx::Mappa6, false, "JN46LM", QPointF(541, 339.25)},
-        {FinestraDx::Dx1, MappaDx::Mappa6, false, "JN47XX", QPointF(718, -37)},
-        {FinestraDx::Dx1, MappaDx::Mappa8, false, "JN36XX", QPointF(482, 279)},
-        {FinestraDx::Dx1, MappaDx::Mappa8, true, "JN47XX", QPointF(726, 98)},
-        {FinestraDx::Dx1, MappaDx::Mappa8, false, "JN46LL", QPointF(604, 369.5)},
-        {FinestraDx::Dx1, MappaDx::Mappa8, false, "JN47AA", QPointF(492.1666667, 271.4583333)},
-        {FinestraDx::Dx1, MappaDx::Mappa9, false, "JN37AA", QPointF(231.1666667, 216.3416667)},
-        {FinestraDx::Dx1, MappaDx::Mappa9, true, "JN45LL", QPointF(342, 299.9)},
-        {FinestraDx::Dx1, MappaDx::Mappa9, false, "JO50XX", QPointF(456, 0.8)},
-        {FinestraDx::Dx1, MappaDx::Mappa9, false, "IN99XX", QPointF(0, 56)},
-        {FinestraDx::Dx1, MappaDx::Mappa9, false, "KN00AA", QPointF(763.1666667, 595.7416667)},
-        {FinestraDx::Dx2, MappaDx::Mappa7, false, "JN45LL", QPointF(377, 217)},
-        {FinestraDx::Dx1, MappaDx::Mappa7, false, "JN45LL", QPointF(377, 217)},
-        {FinestraDx::Dx2, MappaDx::Mappa7, false, "IN52AA", QPointF(-172, 318)},
-        {FinestraDx::Dx1, MappaDx::Mappa7, false, "FN31AA", QPointF(-2028, 347)},
-        {FinestraDx::Dx2, MappaDx::Mappa7, false, "FN31AA", std::nullopt},
-        {FinestraDx::Dx1, MappaDx::Mappa7, false, "JNX5LL", QPointF(145, 217)},
-        {FinestraDx::Dx2, MappaDx::Mappa7, false, "JN45EK", QPointF(360, 219)},
-        {FinestraDx::Dx2, MappaDx::Mappa7, true, "JN45EK", QPointF(360.0833333, 218.7083333)},
-        {FinestraDx::Dx1, MappaDx::Mappa7, true, "JN45EK", QPointF(360.0833333, 218.7083333)},
-        {FinestraDx::Dx2, MappaDx::Mappa7, true, "IN80AA", QPointF(2.4166667, 375.7916667)},
-        {FinestraDx::Dx1, MappaDx::Mappa7, true, "KN01LL", QPointF(725, 333.5)},
-        {FinestraDx::Dx2, MappaDx::Mappa7, true, "JO20XX", QPointF(290, 58)},
-        {FinestraDx::Dx1, MappaDx::Mappa7, true, "HN50AA", QPointF(-751.5833333, 375.7916667)},
-        {FinestraDx::Dx2, MappaDx::Mappa7, true, "HN50AA", std::nullopt},
-        {FinestraDx::Dx2, MappaDx::Mappa6, false, "jn45ll", std::nullopt},
-        {FinestraDx::Dx2, MappaDx::Mappa6, false, "FN31LL", std::nullopt},
+        {MappaDx::Dx2, 6, false, "JN45LL", QPointF(315, 192.5)},
+        {MappaDx::Dx2, 6, true, "JM78XX", QPointF(560, 418)},
+        {MappaDx::Dx1, 6, false, "JN47AA", QPointF(378.75, 210.25)},
+        {MappaDx::Dx1, 6, true, "JN36XX", QPointF(364, 221)},
+        {MappaDx::Dx1, 6, false, "JN46LM", QPointF(541, 339.25)},
+        {MappaDx::Dx1, 6, false, "JN47XX", QPointF(718, -37)},
+        {MappaDx::Dx1, 8, false, "JN36XX", QPointF(482, 279)},
+        {MappaDx::Dx1, 8, true, "JN47XX", QPointF(726, 98)},
+        {MappaDx::Dx1, 8, false, "JN46LL", QPointF(604, 369.5)},
+        {MappaDx::Dx1, 8, false, "JN47AA", QPointF(492.1666667, 271.4583333)},
+        {MappaDx::Dx1, 9, false, "JN37AA", QPointF(231.1666667, 216.3416667)},
+        {MappaDx::Dx1, 9, true, "JN45LL", QPointF(342, 299.9)},
+        {MappaDx::Dx1, 9, false, "JO50XX", QPointF(456, 0.8)},
+        {MappaDx::Dx1, 9, false, "IN99XX", QPointF(0, 56)},
+        {MappaDx::Dx1, 9, false, "KN00AA", QPointF(763.1666667, 595.7416667)},
+        {MappaDx::Dx2, 7, false, "JN45LL", QPointF(377, 217)},
+        {MappaDx::Dx1, 7, false, "JN45LL", QPointF(377, 217)},
+        {MappaDx::Dx2, 7, false, "IN52AA", QPointF(-172, 318)},
+        {MappaDx::Dx1, 7, false, "FN31AA", QPointF(-2028, 347)},
+        {MappaDx::Dx2, 7, false, "FN31AA", std::nullopt},
+        {MappaDx::Dx1, 7, false, "JNX5LL", QPointF(145, 217)},
+        {MappaDx::Dx2, 7, false, "JN45EK", QPointF(360, 219)},
+        {MappaDx::Dx2, 7, true, "JN45EK", QPointF(360.0833333, 218.7083333)},
+        {MappaDx::Dx1, 7, true, "JN45EK", QPointF(360.0833333, 218.7083333)},
+        {MappaDx::Dx2, 7, true, "IN80AA", QPointF(2.4166667, 375.7916667)},
+        {MappaDx::Dx1, 7, true, "KN01LL", QPointF(725, 333.5)},
+        {MappaDx::Dx2, 7, true, "JO20XX", QPointF(290, 58)},
+        {MappaDx::Dx1, 7, true, "HN50AA", QPointF(-751.5833333, 375.7916667)},
+        {MappaDx::Dx2, 7, true, "HN50AA", std::nullopt},
+        {MappaDx::Dx2, 6, false, "jn45ll", std::nullopt},
+        {MappaDx::Dx2, 6, false, "FN31LL", std::nullopt},
     };
     for (const Caso& c : casi) {
         const Proiezione* p = c.miglior_dx ? regoleMappaDx(c.finestra, c.mappa)->qso : regoleMappaQso(c.finestra, c.mappa)->qso;
@@ -274,21 +274,21 @@ TEST(MappaQsoPiazzamento, ValoriDelleMappe)
 // Every map of each window has both drawings; the second window has no Maps 8 and 9.
 TEST(MappaQsoPiazzamento, MappeDelleFinestre)
 {
-    for (MappaDx m : {MappaDx::Mappa1, MappaDx::Mappa2, MappaDx::Mappa3, MappaDx::Mappa4, MappaDx::Mappa5,
-                      MappaDx::Mappa6, MappaDx::Mappa7}) {
-        for (FinestraDx f : {FinestraDx::Dx2, FinestraDx::Dx1}) {
+    for (int m : {1, 2, 3, 4, 5,
+                      6, 7}) {
+        for (MappaDx f : {MappaDx::Dx2, MappaDx::Dx1}) {
             EXPECT_NE(regoleMappaQso(f, m), nullptr);
             EXPECT_NE(regoleMappaDx(f, m), nullptr);
         }
     }
-    for (MappaDx m : {MappaDx::Mappa8, MappaDx::Mappa9}) {
-        EXPECT_EQ(regoleMappaQso(FinestraDx::Dx2, m), nullptr);
-        EXPECT_NE(regoleMappaQso(FinestraDx::Dx1, m), nullptr);
-        EXPECT_NE(regoleMappaDx(FinestraDx::Dx1, m), nullptr);
+    for (int m : {8, 9}) {
+        EXPECT_EQ(regoleMappaQso(MappaDx::Dx2, m), nullptr);
+        EXPECT_NE(regoleMappaQso(MappaDx::Dx1, m), nullptr);
+        EXPECT_NE(regoleMappaDx(MappaDx::Dx1, m), nullptr);
     }
-    EXPECT_EQ(regoleMappaQso(FinestraDx::Dx1, MappaDx::Nessuna), nullptr);
+    EXPECT_EQ(regoleMappaQso(MappaDx::Dx1, 0), nullptr);
     // Northern Italy: the station keeps the fraction of its Y offset outside fields N and M.
-    const RegoleMappaQso* italia = regoleMappaQso(FinestraDx::Dx2, MappaDx::Mappa5);
+    const RegoleMappaQso* italia = regoleMappaQso(MappaDx::Dx2, 5);
     EXPECT_NE(punto(*italia->stazione, QStringLiteral("JO40AB")), punto(*italia->qso, QStringLiteral("JO40AB")));
 }
 
