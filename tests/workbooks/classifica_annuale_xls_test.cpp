@@ -308,6 +308,27 @@ TEST_F(CartellaAnnuale, PagineSoloPerLeStazioniCheSeguono)
     }
 }
 
+TEST_F(CartellaAnnuale, FileVuotoTieneIlSuoFoglio)
+{
+    if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
+    // A ranking file without lines is not a missing one: its sheet stays, with its title
+    // block, headings and formats, and no ranking row.
+    classifica(QStringLiteral("4HB"), {}, 0);
+    classifica(QStringLiteral("4EC"), {}, 2);
+    ASSERT_TRUE(esporta(EsportazioneAnnuale::Banda1k3));
+    const QStringList f =
+        fatti(cartella(QStringLiteral("4HB")), QStringLiteral(R"({"4HB-Annuale": ["A2", "A4", "R4", "A5", "B5"]})"));
+    EXPECT_EQ(f.value(0), QStringLiteral("sheets 4EC-Annuale,4HB-Annuale,4HB-TUTTO"));
+    const QString h = QStringLiteral("4HB-Annuale");
+    EXPECT_TRUE(fatto(f, h, QStringLiteral("A2 ")).startsWith(QStringLiteral("A2 str 'Category 4HB -  1296 MHz  - Annual ranking'")));
+    EXPECT_TRUE(fatto(f, h, QStringLiteral("A4 ")).startsWith(QStringLiteral("A4 str 'n°'")));
+    EXPECT_TRUE(fatto(f, h, QStringLiteral("R4 ")).startsWith(QStringLiteral("R4 str 'Total Score'")));
+    EXPECT_TRUE(fatto(f, h, QStringLiteral("A5 ")).startsWith(QStringLiteral("A5 NoneType None")));
+    EXPECT_TRUE(fatto(f, h, QStringLiteral("B5 ")).startsWith(QStringLiteral("B5 NoneType None")));
+    EXPECT_EQ(fatto(f, h, QStringLiteral("headings ")), QStringLiteral("headings [4]"));
+    EXPECT_EQ(fatto(f, h, QStringLiteral("pictures ")), QStringLiteral("pictures Cross 1@B1 Cross 2@Q1"));
+}
+
 // The blocks of the combined sheet: which sheets, from which row, where, under which breaks.
 TEST_F(CartellaAnnuale, BlocchiDelFoglioCombinato)
 {
@@ -589,6 +610,24 @@ TEST_F(CartellaSezioni, MoltiSezioniENotaSottoLaTabella)
     celleComeIlModello();
     EXPECT_TRUE(esisteFile(trofeo(QStringLiteral("Sezioni_DUNO/Sezioni DUNO annuale a marzo 2024.pdf"))));
     EXPECT_TRUE(esisteFile(p(QStringLiteral("Sezioni DUNO annuale a marzo 2024.pdf"))));
+}
+
+TEST_F(CartellaSezioni, ClassificaSenzaRighe)
+{
+    if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
+    // An annual section file without lines: the title rows, the headings and the footnote
+    // on row 38, no section row.
+    sezioni(0);
+    ASSERT_TRUE(esportaSezioni(false));
+    EXPECT_TRUE(p.ui.texts().last().startsWith(QStringLiteral(" Procedura terminata correttamente")));
+    const QString s = QStringLiteral("Sezioni - DUNO");
+    const QStringList f = fatti(cartellaSezioni(), QStringLiteral(R"({"Sezioni - DUNO": ["A2", "B4", "A5", "A38"]})"));
+    EXPECT_TRUE(fatto(f, s, QStringLiteral("A2 ")).startsWith(QStringLiteral("A2 str 'Annual Ranking of DUNO Sections'")));
+    EXPECT_TRUE(fatto(f, s, QStringLiteral("B4 ")).startsWith(QStringLiteral("B4 str 'Sezione'")));
+    EXPECT_TRUE(fatto(f, s, QStringLiteral("A5 ")).startsWith(QStringLiteral("A5 NoneType None")));
+    EXPECT_TRUE(fatto(f, s, QStringLiteral("A38 "))
+                    .startsWith(QStringLiteral("A38 str 'DUNO sections and amateur radio clubs'")));
+    EXPECT_EQ(fatto(f, s, QStringLiteral("headings ")), QStringLiteral("headings [4]"));
 }
 
 TEST_F(CartellaSezioni, SenzaClassificaUnFoglioVuoto)
