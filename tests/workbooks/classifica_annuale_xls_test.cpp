@@ -308,6 +308,34 @@ TEST_F(CartellaAnnuale, PagineSoloPerLeStazioniCheSeguono)
     }
 }
 
+TEST_F(CartellaAnnuale, Microonde)
+{
+    if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
+    // The microwaves: their two category sheets, no combined sheet and no PDF copy even with
+    // the box ticked; the workbook opens on its first sheet.
+    classifica(QStringLiteral("5HB"), {}, 3);
+    classifica(QStringLiteral("5EC"), {}, 2);
+    ASSERT_TRUE(esporta(EsportazioneAnnuale::Microonde, true));
+    const QStringList f = fatti(cartella(QStringLiteral("5HB")), QStringLiteral(R"({"5HB-Annuale": ["A2", "B7"]})"));
+    EXPECT_EQ(f.value(0), QStringLiteral("sheets 5EC-Annuale,5HB-Annuale"));
+    EXPECT_EQ(f.value(1), QStringLiteral("active 5EC-Annuale"));
+    EXPECT_TRUE(fatto(f, QStringLiteral("5HB-Annuale"), QStringLiteral("A2 "))
+                    .startsWith(QStringLiteral("A2 str 'Category 5HB 2,3 GHz & Up - Annual ranking'")));
+    EXPECT_TRUE(fatto(f, QStringLiteral("5HB-Annuale"), QStringLiteral("B7 ")).startsWith(QStringLiteral("B7 str '5X003       '")));
+    EXPECT_TRUE(esisteFile(p(QStringLiteral("5HB Classifica Annuale a marzo 2024.xlsx"))));
+    EXPECT_EQ(elencaFile(trofeo(QStringLiteral("5HB")), QStringLiteral("*.pdf")), QStringList());
+    EXPECT_EQ(elencaFile(p.path(), QStringLiteral("*.pdf")), QStringList());
+    EXPECT_EQ(p.ui.texts().last(), QStringLiteral(" Procedura terminata correttamente\r File salvato in : ") +
+                                       trofeo(QStringLiteral("5HB")) +
+                                       QStringLiteral("\r Nome file : 5HB Classifica Annuale a marzo 2024.xlsx"));
+    EXPECT_EQ(avanzamento.massimi, std::vector<int>{4});
+    EXPECT_EQ(avanzamento.barre, (std::vector<int>{0, 1, 2, 3, 4, 4}));
+    EXPECT_EQ(avanzamento.stati.join(QLatin1Char('|')),
+              QStringLiteral(" inizio conversione ...... | 5EC in corso.....| 5EC Fatto.| 5HB in corso.....| 5HB Fatto| 5 L "
+                             "in corso.....| 5HB L Fatto| 5 H in corso.....| 5 H Fatto| Eliminazione fogli vuoti in corso....| "
+                             "Eliminazione fogli vuoti| "));
+}
+
 TEST_F(CartellaAnnuale, FileVuotoTieneIlSuoFoglio)
 {
     if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
