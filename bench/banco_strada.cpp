@@ -39,6 +39,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QLabel>
 #include <QListWidget>
@@ -196,6 +197,8 @@ struct Misura {
     double grafico = 0;
     double mappa = 0;
     double partecipante = 0;
+    // The second map window: "cattura" and "salva" of its client area.
+    double catturaMappa = 0;
     double strada = 0;
     double pavimento = 0;
     double picco = 0;
@@ -592,6 +595,16 @@ Misura strada(const Mese& mese, const QString& cartella)
         if (!ui.failure().isEmpty() || ui.anyContains(QStringLiteral("Manca il file")) ||
             ui.anyContains(QStringLiteral("non è nel file")) || quadrati == QLatin1String("Squares collegati = 0"))
             fallisci(QStringLiteral("the map pane: ") + quadrati + QLatin1Char(' ') + ui.failure());
+        const QString dx2 = QStringLiteral("VELK_12_mappa_dx2");
+        clicca(stat, QStringLiteral("vai_al_dx2"));
+        m.catturaMappa = cronometra([&] {
+            clicca(dx2, QStringLiteral("cattura"));
+            ui.queue(QStringLiteral("cattura_dx2"));
+            clicca(dx2, QStringLiteral("salva_cattura"));
+        });
+        if (!ui.failure().isEmpty() || !QFileInfo::exists(unisci(prog, QStringLiteral("Trofeo_VELK/cattura_dx2.bmp"))))
+            fallisci(QStringLiteral("the map window's capture was not saved ") + ui.failure());
+        clicca(dx2, QStringLiteral("usci"));
     }
     controllaOgniStazione(prog, mese, m);
     if (!mese.ricevuti) {
@@ -618,6 +631,7 @@ Misura migliorDelleStrade(const Mese& mese, const QString& cartella, int ripetiz
         meglio(migliore.qsoCategoria, m.qsoCategoria);
         meglio(migliore.grafico, m.grafico);
         meglio(migliore.mappa, m.mappa);
+        meglio(migliore.catturaMappa, m.catturaMappa);
         meglio(migliore.partecipante, m.partecipante);
         meglio(migliore.strada, m.strada);
         meglio(migliore.pavimento, m.pavimento);
@@ -779,6 +793,11 @@ void stampa(const QString& nome, const Misura& m)
                    .arg(QString(), -8)
                    .arg(secondi(m.statistica), secondi(m.qsoCategoria), secondi(m.grafico), secondi(m.mappa),
                         secondi(m.partecipante))
+            << Qt::endl;
+    if (m.catturaMappa > 0)
+        out << QStringLiteral("%1 map window: \"cattura\" and \"salva\" of the 1018 x 554 client area %2 (target 0.2 at most)")
+                   .arg(QString(), -8)
+                   .arg(secondi(m.catturaMappa))
             << Qt::endl;
     const int q = m.qsoControllati;
     out << QStringLiteral("%1 checks of every station (%2 QSOs): computing %3, %4 (target 10 at most) | slowest station "
