@@ -68,13 +68,13 @@ void misuraTransalpino(const QString& cartella, int stazioni, int qso, int ripet
     ControlliMuti w;
     ScriptedDialogs dialoghi;
     ComandiMappaQso c;
-    c.mappa = MappaDx::Mappa1;
+    c.mappa = 1;
     const ContestoMappaQso ctx{trofeo, false, true};
     double migliore = 0, piuLenta = 0, prima = 0;
     qsizetype elementi = 0;
     for (int r = 0; r < ripetizioni; ++r) {
         cancellaFile(fileTransalpino(trofeo));
-        MappaQso mq(FinestraDx::Dx2);
+        MappaQso mq(MappaDx::Dx2);
         Disegno d;
         double lenta = 0;
         QElapsedTimer tutto;
