@@ -1,5 +1,5 @@
 // velk-bench [--log N] [--qso M] [--seme S] [--ripeti R] [--cartella DIR] [--solo-singolo]
-//            [--stazioni N] [--sezioni N] [--solo-annuale]
+//            [--stazioni N] [--sezioni N] [--solo-annuale] [--solo-transalpino]
 //            [--ricevuti DIR [--mese M --anno Y]] [--perf-controlli]
 // velk-bench [--log N] [--qso M] [--seme S] --scrivi DIR
 //
@@ -27,8 +27,10 @@
 // the section ranking as plain code, and the month's workbooks timed: the section workbook
 // and the general one (saves and PDF included), with the render of the general sheet's PDF
 // alone.
-// Last the annual rankings of a generated year (banco_annuale.cpp): N stations per category
-// and month (400 unless told otherwise), N sections (1000).
+// Then the annual rankings of a generated year (banco_annuale.cpp): N stations per category
+// and month (400 unless told otherwise), N sections (1000). Last the trans-alpine run of the
+// second map window (banco_mappa_qso.cpp): a 432 MHz month of --log entrants of --qso QSOs,
+// every entrant clicked in turn on "Map 1".
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -39,6 +41,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QLabel>
 #include <QListWidget>
@@ -72,6 +75,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "banco_annuale.h"
+#include "banco_mappa_qso.h"
 #include "ricerca_nomi.h"
 #include "shell/applicazione.h"
 #include "shell/mese.h"
@@ -196,6 +200,8 @@ struct Misura {
     double grafico = 0;
     double mappa = 0;
     double partecipante = 0;
+    // The second map window: "cattura" and "salva" of its client area.
+    double catturaMappa = 0;
     double strada = 0;
     double pavimento = 0;
     double picco = 0;
@@ -592,6 +598,16 @@ Misura strada(const Mese& mese, const QString& cartella)
         if (!ui.failure().isEmpty() || ui.anyContains(QStringLiteral("Manca il file")) ||
             ui.anyContains(QStringLiteral("non è nel file")) || quadrati == QLatin1String("Squares collegati = 0"))
             fallisci(QStringLiteral("the map pane: ") + quadrati + QLatin1Char(' ') + ui.failure());
+        const QString dx2 = QStringLiteral("VELK_12_mappa_dx2");
+        clicca(stat, QStringLiteral("vai_al_dx2"));
+        m.catturaMappa = cronometra([&] {
+            clicca(dx2, QStringLiteral("cattura"));
+            ui.queue(QStringLiteral("cattura_dx2"));
+            clicca(dx2, QStringLiteral("salva_cattura"));
+        });
+        if (!ui.failure().isEmpty() || !QFileInfo::exists(unisci(prog, QStringLiteral("Trofeo_VELK/cattura_dx2.bmp"))))
+            fallisci(QStringLiteral("the map window's capture was not saved ") + ui.failure());
+        clicca(dx2, QStringLiteral("usci"));
     }
     controllaOgniStazione(prog, mese, m);
     if (!mese.ricevuti) {
@@ -618,6 +634,7 @@ Misura migliorDelleStrade(const Mese& mese, const QString& cartella, int ripetiz
         meglio(migliore.qsoCategoria, m.qsoCategoria);
         meglio(migliore.grafico, m.grafico);
         meglio(migliore.mappa, m.mappa);
+        meglio(migliore.catturaMappa, m.catturaMappa);
         meglio(migliore.partecipante, m.partecipante);
         meglio(migliore.strada, m.strada);
         meglio(migliore.pavimento, m.pavimento);
@@ -780,6 +797,11 @@ void stampa(const QString& nome, const Misura& m)
                    .arg(secondi(m.statistica), secondi(m.qsoCategoria), secondi(m.grafico), secondi(m.mappa),
                         secondi(m.partecipante))
             << Qt::endl;
+    if (m.catturaMappa > 0)
+        out << QStringLiteral("%1 map window: \"cattura\" and \"salva\" of the 1018 x 554 client area %2 (target 0.2 at most)")
+                   .arg(QString(), -8)
+                   .arg(secondi(m.catturaMappa))
+            << Qt::endl;
     const int q = m.qsoControllati;
     out << QStringLiteral("%1 checks of every station (%2 QSOs): computing %3, %4 (target 10 at most) | slowest station "
                           "%5 ms (target under 20); the first of a category, which also reads and indexes what its "
@@ -840,12 +862,13 @@ int principale(const QStringList& args)
     QString cartella, ricevuti, scrivi;
     bool soloSingolo = false;
     bool soloAnnuale = false;
+    bool soloTransalpino = false;
     int stazioniAnno = 400;
     int sezioniAnno = 1000;
     int ripetizioni = 3, mese = 0, anno = 0;
     const QString uso = QStringLiteral(
         "usage: velk-bench [--log N] [--qso M] [--seme S] [--ripeti R] [--cartella DIR] [--solo-singolo]\n"
-        "                  [--stazioni N] [--sezioni N] [--solo-annuale]\n"
+        "                  [--stazioni N] [--sezioni N] [--solo-annuale] [--solo-transalpino]\n"
         "                  [--ricevuti DIR [--mese M --anno Y]] [--perf-controlli]\n"
         "       velk-bench [--log N] [--qso M] [--seme S] --scrivi DIR");
     for (int i = 1; i < args.size(); ++i) {
@@ -865,6 +888,7 @@ int principale(const QStringList& args)
         else if (a == QLatin1String("--stazioni")) stazioniAnno = valore.toInt(), ++i;
         else if (a == QLatin1String("--sezioni")) sezioniAnno = valore.toInt(), ++i;
         else if (a == QLatin1String("--solo-annuale")) soloAnnuale = true;
+        else if (a == QLatin1String("--solo-transalpino")) soloTransalpino = true;
         else {
             out << uso << Qt::endl;
             return 2;
@@ -892,6 +916,10 @@ int principale(const QStringList& args)
 
     if (soloAnnuale) {
         misuraAnnuale(tmp.path(), stazioniAnno, sezioniAnno, ripetizioni);
+        return 0;
+    }
+    if (soloTransalpino) {
+        misuraTransalpino(tmp.path(), p.log, p.qsoPerLog, ripetizioni);
         return 0;
     }
     if (!ricevuti.isEmpty()) {
@@ -944,6 +972,7 @@ int principale(const QStringList& args)
                .arg(doppio.strada / doppio.pavimento, 0, 'f', 1)
         << Qt::endl;
     misuraAnnuale(tmp.path(), stazioniAnno, sezioniAnno, ripetizioni);
+    misuraTransalpino(tmp.path(), p.log, p.qsoPerLog, ripetizioni);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "contest/statistica_banda.h"
 #include "contest/vb.h"
 #include "maps/disegno.h"
+#include "maps/griglie.h"
 #include "maps/proiezioni.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -218,8 +219,7 @@ namespace {
 // two pixels wide.
 void confiniEuropa(Disegno& d, quint32 colore)
 {
-    for (double x : {194, 195, 584, 585}) d.Line({x, 0}, {x, 513}, colore);
-    for (double y : {19, 20, 209, 210, 399, 400}) d.Line({0, y}, {820, y}, colore);
+    confini_campi_europa(d, colore);
 }
 
 // The meridians 0, 20 and 40 degrees east and the parallels 60 to 30 degrees north of the
