@@ -95,6 +95,16 @@ QString difettoRigaClassifica(const QString& riga)
     return {};
 }
 
+std::optional<RigaClassificaNonValida> primaRigaClassificaNonValida(const QStringList& righe)
+{
+    for (qsizetype i = 1; i < righe.size(); ++i) {
+        if (righe[i].isEmpty()) continue;
+        QString difetto = difettoRigaClassifica(righe[i]);
+        if (!difetto.isEmpty()) return RigaClassificaNonValida{int(i) + 1, std::move(difetto)};
+    }
+    return std::nullopt;
+}
+
 QString messaggioRigaClassificaNonValida(const QString& percorso, int riga, const QString& difetto)
 {
     return QStringLiteral(" La classifica non è stata caricata: il file") + QLatin1Char('\r') + QStringLiteral(" ") +

@@ -5,6 +5,8 @@
 // through `leggiRigaClassifica`.
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace velk {
 
@@ -90,6 +92,14 @@ RigaClassifica leggiRigaClassifica(const QString& riga);
 // and shifted), or a column that the program computes (recalculated score, errors, points
 // taken off, valid points, the bonus columns) holding something other than a whole number.
 QString difettoRigaClassifica(const QString& riga);
+// The first such station line of a ranking file's lines (line 1 is the header; empty lines
+// are skipped): its number in the file, 1-based, and what is wrong with it; none when all
+// are fit.
+struct RigaClassificaNonValida {
+    int riga = 0;
+    QString difetto;
+};
+std::optional<RigaClassificaNonValida> primaRigaClassificaNonValida(const QStringList& righe);
 // The message of a ranking refused for such a line: the file, the line's number in it, what
 // is wrong, and what to do.
 QString messaggioRigaClassificaNonValida(const QString& percorso, int riga, const QString& difetto);

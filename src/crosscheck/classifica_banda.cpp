@@ -93,13 +93,10 @@ ClassificaCaricata caricaClassifica(const QString& percorso)
     }
     // A station line cut, shifted or with a score that is no number would be read by position
     // into wrong figures, and written back so by the save: the ranking is not taken at all.
-    for (qsizetype i = 1; i < righe.size(); ++i) {
-        if (righe[i].isEmpty()) continue;
-        const QString difetto = difettoRigaClassifica(righe[i]);
-        if (difetto.isEmpty()) continue;
+    if (const auto storta = primaRigaClassificaNonValida(righe)) {
         c.esito = ClassificaCaricata::Esito::RigaNonValida;
-        c.rigaNonValida = int(i) + 1;
-        c.difetto = difetto;
+        c.rigaNonValida = storta->riga;
+        c.difetto = storta->difetto;
         return c;
     }
     c.voci.reserve(righe.size());

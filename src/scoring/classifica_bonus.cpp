@@ -92,13 +92,10 @@ ClassificaBonus caricaClassificaBonus(const QString& cartellaTrofeo, const QStri
     }
     // Such a line would be read by position into a wrong total and saved so, sorted among
     // the others.
-    for (qsizetype i = 1; i < righe.size(); ++i) {
-        if (righe[i].isEmpty()) continue;
-        const QString difetto = difettoRigaClassifica(righe[i]);
-        if (difetto.isEmpty()) continue;
+    if (const auto storta = primaRigaClassificaNonValida(righe)) {
         c.esito = ClassificaBonus::Esito::RigaNonValida;
-        c.rigaNonValida = int(i) + 1;
-        c.difetto = difetto;
+        c.rigaNonValida = storta->riga;
+        c.difetto = storta->difetto;
         return c;
     }
     bool nonTerminato = false;

@@ -12,6 +12,7 @@
 #include "comandi.h"
 #include "contest/categorie.h"
 #include "contest/nomi_file.h"
+#include "contest/riga_classifica.h"
 #include "crosscheck/classifica_banda.h"
 #include "dialoghi_seminati.h"
 #include "mutazioni.h"
@@ -299,7 +300,7 @@ QStringList fileNonInteri(const Caso& c, const Istantanea& prima, const Istantan
             const QList<QByteArray> righe = b.split('\n');
             for (qsizetype i = 1; i < righe.size(); ++i) {
                 const qsizetype n = righe[i].size() - (righe[i].endsWith('\r') ? 1 : 0);
-                if (n != 0 && n != 122 && n != 142) {
+                if (n != 0 && n != cla::lunghezzaInserimento && n != kLunghezzaRigaClaCompleta) {
                     out << QStringLiteral("classifica riscritta con la riga %1 di %2 caratteri: ").arg(i + 1).arg(n) + r;
                     break;
                 }
