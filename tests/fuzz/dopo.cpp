@@ -87,13 +87,16 @@ int lineaACaso(const Linee& l, bool classifica, Casuale& caso)
 
 }  // namespace
 
-QByteArray danneggia(const QByteArray& b, Danno d, bool classifica, Casuale& caso)
+QByteArray danneggia(const QByteArray& b, Danno d, bool classifica, Casuale& caso, Mutazione* usata)
 {
     Linee l = linee(b);
     const int i = lineaACaso(l, classifica, caso);
     switch (d) {
-    case Danno::mutazione:
-        return muta(b, Mutazione(caso.intero(0, kNumeroMutazioni - 1)), kNessunGettone, caso);
+    case Danno::mutazione: {
+        const Mutazione m = Mutazione(caso.intero(0, kNumeroMutazioni - 1));
+        if (usata) *usata = m;
+        return muta(b, m, kNessunGettone, caso);
+    }
     case Danno::rigaTagliata:
         if (i < 0 || l.r[i].isEmpty()) return b.left(caso.intero(0, int(b.size())));
         l.r[i].truncate(caso.intero(0, int(l.r[i].size()) - 1));
@@ -204,12 +207,9 @@ std::vector<FileDanneggiato> danneggiaCategorie(const Caso& c, Casuale& caso)
             default: {
                 QByteArray b;
                 leggiByte(percorso, b);
-                Casuale copia = caso;
-                const QByteArray nuovo = danneggia(b, d, eClassifica(percorso), caso);
-                if (d == Danno::mutazione) {
-                    // The mutation's name, drawn again from the same point.
-                    nome += QLatin1Char(':') + nomeMutazione(Mutazione(copia.intero(0, kNumeroMutazioni - 1)));
-                }
+                Mutazione usata{};
+                const QByteArray nuovo = danneggia(b, d, eClassifica(percorso), caso, &usata);
+                if (d == Danno::mutazione) nome += QLatin1Char(':') + nomeMutazione(usata);
                 // A read-only file stays so. Its mode bits tell, not the permissions of the
                 // user, which for root include writing.
                 QFile f(percorso);
@@ -295,8 +295,11 @@ QStringList fileNonInteri(const Caso& c, const Istantanea& prima, const Istantan
             out << QStringLiteral("file scritto a metà: ") + r;
             continue;
         }
-        // A ranking rewritten: its station lines as the insertion or the bonus writes them.
-        if (suffisso == QLatin1String("cla")) {
+        // A monthly ranking rewritten (by the cross-check or the bonus): its station lines as
+        // the insertion or the bonus writes them. The power-class files of the workbooks copy
+        // the lines as they stand, and the workbooks mark a ranking with lines of another
+        // width as not valid.
+        if (suffisso == QLatin1String("cla") && QFileInfo(p).fileName().contains(QLatin1String(" Classifica Mensile "))) {
             const QList<QByteArray> righe = b.split('\n');
             for (qsizetype i = 1; i < righe.size(); ++i) {
                 const qsizetype n = righe[i].size() - (righe[i].endsWith('\r') ? 1 : 0);

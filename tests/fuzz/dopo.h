@@ -43,7 +43,9 @@ struct FileDanneggiato {
 
 // The damage of a category file's bytes `b` (a ranking when `classifica`), from `caso`.
 // `d` is neither fileMancante, nor cartella, nor solaLettura, which act on the file itself.
-QByteArray danneggia(const QByteArray& b, Danno d, bool classifica, generatore::Casuale& caso);
+// For a mutation, `usata` receives which one.
+QByteArray danneggia(const QByteArray& b, Danno d, bool classifica, generatore::Casuale& caso,
+                     Mutazione* usata = nullptr);
 
 // Damages one to four files of the category folders of the case's contest folder (their
 // section folders too), each once or twice. Nothing when the insertion left no category file.

@@ -316,20 +316,22 @@ TEST(FileInteri, UnFileRiscrittoEIntegroOComErasAltrimentiENominato)
         {p + "c.txt", "tre\r\naltro\r\n"},             // read-only, changed
         {p + "copia.txt", "due\r\n"},                   // a copy of a file as it was
         // Rankings: station lines of 122 or 142 characters, or one of another length.
-        {p + "e.cla", "intestazione\r\n" + QByteArray(122, 'x') + "\r\n\r\n" + QByteArray(142, 'x') + "\r\n"},
-        {p + "f.cla", "intestazione\r\n" + QByteArray(122, 'x') + "\r\n" + QByteArray(121, 'x') + "\r\n"},
+        {p + "2HB Classifica Mensile 144 marzo 2024.cla", "intestazione\r\n" + QByteArray(122, 'x') + "\r\n\r\n" + QByteArray(142, 'x') + "\r\n"},
+        {p + "2EC Classifica Mensile 144 marzo 2024.cla", "intestazione\r\n" + QByteArray(122, 'x') + "\r\n" + QByteArray(121, 'x') + "\r\n"},
         {p + "vecchio.txt", "tre\r\n"},                 // the same
         {p + "d.cla.velk~Ab3xY9", "uno\r\n"},           // the temporary file of a rewrite
+        {p + "2HB HI-Power marzo 2024.cla", "\r\n" + QByteArray(121, 'x') + "\r\n"},  // a power class, as copied
         {p + "m.xlsx", QByteArray("PK\x03\x04", 4) + QByteArray(100, 'x') + QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')},
         {p + "n.xlsx", QByteArray("PK\x03\x04", 4) + QByteArray(100, 'x')},
         {p + "m.pdf", "%PDF-1.4\n...\n%%EOF\n"},
         {p + "n.pdf", "%PDF-1.4\n..."},
     };
     EXPECT_EQ(fileNonInteri(c, prima, dopo),
-              (QStringList{"file scritto a metà: prog/Trofeo_VELK/2HB/b.txt",
+              (QStringList{"classifica riscritta con la riga 3 di 121 caratteri: prog/Trofeo_VELK/2HB/2EC Classifica "
+                           "Mensile 144 marzo 2024.cla",
+                           "file scritto a metà: prog/Trofeo_VELK/2HB/b.txt",
                            "file in sola lettura cambiato: prog/Trofeo_VELK/2HB/c.txt",
                            "file temporaneo rimasto: prog/Trofeo_VELK/2HB/d.cla.velk~Ab3xY9",
-                           "classifica riscritta con la riga 3 di 121 caratteri: prog/Trofeo_VELK/2HB/f.cla",
                            "file scritto a metà: prog/Trofeo_VELK/2HB/n.pdf",
                            "file scritto a metà: prog/Trofeo_VELK/2HB/n.xlsx"}));
 }
