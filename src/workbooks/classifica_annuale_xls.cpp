@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/spreadsheet/spreadsheet.h"
+#include "workbooks/fallimenti_cartella.h"
 #include "workbooks/fogli_annuali.h"
 #include "workbooks/layout_foglio.h"
 #include "workbooks/sezioni_annuale_xls.h"
@@ -464,8 +465,7 @@ bool Costruzione::salvataggio()
     foglio_ = Worksheet();
     cartella_ = Workbook();
     app_ = Application();
-    av_.tempo(QStringLiteral(" Elaborazione Effettuata in  ") +
-              Format(secondiDallaMezzanotte() - oraInizio_, QStringLiteral("0.00")) + QStringLiteral("  secondi"));
+    av_.tempo(testoDurata(secondiDallaMezzanotte() - oraInizio_));
     av_.stato(QStringLiteral(" "));
     passo(3120);
     const QString copia = unisci(programma_, nomeFile_);

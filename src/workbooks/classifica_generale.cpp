@@ -963,8 +963,7 @@ void Costruzione::salvataggio()
     passo(4030);
     esito_.nomeFile = nome;
     chiudi();
-    av_.tempo(QStringLiteral(" Elaborazione Effettuata in  ") +
-              Format(double(orologio_.elapsed()) / 1000.0, QStringLiteral("0.00")) + QStringLiteral("  secondi"));
+    av_.tempo(testoDurata(double(orologio_.elapsed()) / 1000.0));
     av_.stato(QStringLiteral(" "));
     passo(3120);
     progresso(36, QStringLiteral(" E N D"));

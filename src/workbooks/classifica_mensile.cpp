@@ -842,8 +842,7 @@ void Costruzione::salvataggio()
     foglio_ = Worksheet();
     cartella_ = Workbook();
     app_ = Application();
-    av_.tempo(QStringLiteral(" Elaborazione Effettuata in  ") + Format(secondiDallaMezzanotte() - oraInizio_, QStringLiteral("0.00")) +
-              QStringLiteral("  secondi"));
+    av_.tempo(testoDurata(secondiDallaMezzanotte() - oraInizio_));
     av_.stato(QStringLiteral(" "));
     passo(3120);
     for (const char* gruppo : {"1HB", "2HB", "3HB"}) {

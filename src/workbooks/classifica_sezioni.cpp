@@ -448,9 +448,7 @@ void Esportazione::salvataggio()
     cartella_.saveAs(percorso);
     chiudiFoglioCalcolo();
     esito_.nomeFile = nome;
-    av_.tempo(QStringLiteral(" Elaborazione Effettuata in  ") +
-              Format(double(orologio_.elapsed()) / 1000.0, QStringLiteral("0.000")) +
-              QStringLiteral("  secondi"));
+    av_.tempo(testoDurata(double(orologio_.elapsed()) / 1000.0, QStringLiteral("0.000")));
     av_.mostraStato(false);
     av_.barra(13);
     passo(186);

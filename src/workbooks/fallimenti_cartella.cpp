@@ -1,5 +1,6 @@
 #include "workbooks/fallimenti_cartella.h"
 
+#include "contest/vb.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/spreadsheet/spreadsheet.h"
@@ -20,6 +21,11 @@ QString oraPerNome()
     QString ora = oraTesto();
     ora.replace(QLatin1Char(':'), QLatin1Char('_'));
     return ora;
+}
+
+QString testoDurata(double secondi, const QString& formato)
+{
+    return QStringLiteral(" Elaborazione Effettuata in  ") + Format(secondi, formato) + QStringLiteral("  secondi");
 }
 
 QString messaggioNonSalvato(int riga, int numero)

@@ -1,6 +1,6 @@
 #pragma once
-// What the workbook builds share when they end early: the name of the copy they keep of a
-// half-built workbook (a prefix and the time of day, ":" made "_") and the messages that
+// What the workbook builds share when they end: the time they took; and when they end early,
+// the name of the copy they keep of a half-built workbook (a prefix and the time of day, ":" made "_") and the messages that
 // tell why, by the error number and the step of the build where it failed.
 //
 // A failure ends the build, never the program: where the original ended the program after
@@ -16,6 +16,8 @@ namespace velk {
 
 // The time of day as a file name takes it: "14:05:33" gives "14_05_33".
 QString oraPerNome();
+// The status line of a build that has ended: how long it took, `secondi` in `formato`.
+QString testoDurata(double secondi, const QString& formato = QStringLiteral("0.00"));
 
 // " FILE NON SALVATO. " and its causes: the spreadsheet refused an operation or a save.
 QString messaggioNonSalvato(int riga, int numero);

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/spreadsheet/spreadsheet.h"
+#include "workbooks/fallimenti_cartella.h"
 #include "workbooks/fogli_annuali.h"
 #include "workbooks/layout_foglio.h"
 
@@ -193,8 +194,7 @@ bool Esportazione::esegui()
         foglio_ = Worksheet();
         cartella_ = Workbook();
         app_ = Application();
-        av_.tempo(QStringLiteral(" Elaborazione Effettuata in  ") +
-                  Format(secondiDallaMezzanotte() - inizio, QStringLiteral("0.00")) + QStringLiteral("  secondi"));
+        av_.tempo(testoDurata(secondiDallaMezzanotte() - inizio));
         av_.stato(QStringLiteral(" "));
         passo(186);
         ui_.msgBox(QStringLiteral(" Procedura terminata correttamente") + CR + QStringLiteral(" File salvato in  :") +
