@@ -478,11 +478,7 @@ void Esportazione::fallimento(int numero, const QString& file)
         } catch (const SpreadsheetError&) {
             esito_.nomeFile.clear();
         }
-        messaggio = QStringLiteral(" FILE NON SALVATO. ") + CR + QStringLiteral(" Possibili cause : ") + CR +
-                    QStringLiteral(" 1) il file è aperto da un alto programma.") + CR +
-                    QStringLiteral(" 2) c'è un' altra istanza di excel aperta. Controlla nel ") + CR +
-                    QStringLiteral("    'task manager', chiudi eventuali istanze aperte. Esci e ripeti.") + CR +
-                    QStringLiteral(" 3) controlla che sia installata una stampante.");
+        messaggio = messaggioNonSalvato();
     } else if (numero == err::permesso_negato) {
         messaggio = QStringLiteral("Accesso negato al file. (forse è aperto da altro prog.)");
         if (!file.isEmpty()) messaggio += CR + file;

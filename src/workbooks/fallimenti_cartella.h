@@ -21,6 +21,8 @@ QString testoDurata(double secondi, const QString& formato = QStringLiteral("0.0
 
 // " FILE NON SALVATO. " and its causes: the spreadsheet refused an operation or a save.
 QString messaggioNonSalvato(int riga, int numero);
+// The same without the step, for the builds whose failure message names it apart.
+QString messaggioNonSalvato();
 // Why the build stopped, for the failures that name their cause (a file in use or
 // protected, the spreadsheet gone or missing, a sheet or an object that does not exist);
 // none for the others. `file`: the file that failed.

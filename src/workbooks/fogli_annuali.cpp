@@ -4,6 +4,7 @@
 #include "contest/vb.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "workbooks/fallimenti_cartella.h"
 #include "workbooks/layout_foglio.h"
 
 namespace velk {
@@ -123,12 +124,7 @@ QString messaggioGuastoAnnuale(int numero, int passo, bool istanzeAperte, const 
     const QString riga = QString::number(passo);
     switch (numero) {
     case errors::spreadsheetFailure:
-        return QStringList{QStringLiteral(" FILE NON SALVATO. "), QStringLiteral(" Possibili cause : "),
-                           QStringLiteral(" 1) il file è aperto da un alto programma."),
-                           QStringLiteral(" 2) c'è un' altra istanza di excel aperta. Controlla nel "),
-                           QStringLiteral("    'task manager', chiudi eventuali istanze aperte. Esci e ripeti."),
-                           QStringLiteral(" 3) controlla che sia installata una stampante.")}
-            .join(cr);
+        return messaggioNonSalvato();
     case err::permesso_negato:
         return QStringLiteral("Accesso negato al file. (forse è aperto da altro prog.)");
     case errors::applicationGone:
