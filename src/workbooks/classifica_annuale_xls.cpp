@@ -495,17 +495,7 @@ void Costruzione::fallimento(int numero, const QString& file)
     if (!file.isEmpty()) messaggio += CR + QStringLiteral(" File : ") + file;
 
     // What was built is kept under a name of its own, in the program folder.
-    QString salvato;
-    if (!cartella_.isNothing()) {
-        QString ora = oraTesto();
-        ora.replace(QLatin1Char(':'), QLatin1Char('_'));
-        try {
-            cartella_.saveAs(unisci(programma_, QStringLiteral("Non_salvato_") + ora));
-            salvato = cartella_.name();
-        } catch (const SpreadsheetError&) {
-            salvato.clear();
-        }
-    }
+    const QString salvato = salvaCartellaInterrotta(cartella_, programma_, QStringLiteral("Non_salvato_"));
     if (!app_.isNothing()) app_.quit();
     foglio_ = Worksheet();
     cartella_ = Workbook();

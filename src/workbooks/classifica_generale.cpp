@@ -982,15 +982,7 @@ void Costruzione::chiudi()
 
 QString Costruzione::salvaDopoErrore(const QString& prefisso)
 {
-    QString salvato;
-    try {
-        if (!cartella_.isNothing()) {
-            cartella_.saveAs(unisci(programma_, prefisso + oraPerNome()));
-            salvato = cartella_.name();
-        }
-    } catch (const SpreadsheetError&) {
-        salvato.clear();
-    }
+    const QString salvato = salvaCartellaInterrotta(cartella_, programma_, prefisso);
     chiudi();
     esito_.nomeFile = salvato;
     return salvato;

@@ -864,14 +864,9 @@ void Costruzione::salvataggio()
 
 QString Costruzione::salvaDopoErrore(const QString& prefisso)
 {
-    const QString nome = prefisso + oraPerNome();
-    QString salvato;
+    QString salvato = salvaCartellaInterrotta(cartella_, programma_, prefisso);
     try {
-        if (!cartella_.isNothing()) {
-            cartella_.saveAs(unisci(programma_, nome));
-            salvato = cartella_.name();
-            cartella_.close();
-        }
+        if (!salvato.isEmpty()) cartella_.close();
     } catch (const SpreadsheetError&) {
         salvato.clear();
     }

@@ -469,15 +469,9 @@ void Esportazione::fallimento(int numero, const QString& file)
     QString messaggio;
     if (numero == errors::spreadsheetFailure) {
         // The workbook as far as it got is kept under a failure name.
-        const QString nome = QStringLiteral("Non_salvato_") + oraPerNome();
-        try {
-            if (!cartella_.isNothing()) {
-                cartella_.saveAs(unisci(prg_.percorsi.cartella_programma, nome));
-                esito_.nomeFile = cartella_.name();
-            }
-        } catch (const SpreadsheetError&) {
-            esito_.nomeFile.clear();
-        }
+        if (!cartella_.isNothing())
+            esito_.nomeFile =
+                salvaCartellaInterrotta(cartella_, prg_.percorsi.cartella_programma, QStringLiteral("Non_salvato_"));
         messaggio = messaggioNonSalvato();
     } else if (numero == err::permesso_negato) {
         messaggio = QStringLiteral("Accesso negato al file. (forse è aperto da altro prog.)");

@@ -3,6 +3,7 @@
 #include "contest/vb.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/spreadsheet/spreadsheet.h"
 
 namespace velk {
@@ -30,6 +31,18 @@ QString oraPerNome()
     QString ora = oraTesto();
     ora.replace(QLatin1Char(':'), QLatin1Char('_'));
     return ora;
+}
+
+QString salvaCartellaInterrotta(xl::Workbook cartella, const QString& dove, const QString& prefisso)
+{
+    const QString nome = prefisso + oraPerNome();
+    try {
+        if (cartella.isNothing()) return QString();
+        cartella.saveAs(unisci(dove, nome));
+        return cartella.name();
+    } catch (const xl::SpreadsheetError&) {
+        return QString();
+    }
 }
 
 QString testoDurata(double secondi, const QString& formato)

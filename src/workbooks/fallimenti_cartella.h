@@ -16,6 +16,9 @@ namespace velk {
 
 // The time of day as a file name takes it: "14:05:33" gives "14_05_33".
 QString oraPerNome();
+// The half-built workbook saved in the folder `dove` as `prefisso` and the time of day;
+// the name it got, or empty when there is no workbook or the save failed.
+QString salvaCartellaInterrotta(xl::Workbook cartella, const QString& dove, const QString& prefisso);
 // The status line of a build that has ended: how long it took, `secondi` in `formato`.
 QString testoDurata(double secondi, const QString& formato = QStringLiteral("0.00"));
 
