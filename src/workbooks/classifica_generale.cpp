@@ -639,14 +639,7 @@ void Costruzione::overall()
     foglio_.cells(3, 1).setValue(QStringLiteral("Category  5HB - General Classification ") + mese());
     formatta_righe_titolo_overall(app_, foglio_);
     passo(2245);
-    std::vector<QVariantList> celle;
-    celle.reserve(size_t(stazioni.size()));
-    for (const QString& r : stazioni) {
-        QVariantList riga;
-        for (const QString& campo : campiRigaOverall(r)) riga << campo;
-        celle.push_back(riga);
-    }
-    scriviRighe(foglio_, 5, celle);
+    scriviRighe(foglio_, 5, celleRigheOverall(stazioni));
     foglio_.cells(5, 1).setValue(QStringLiteral("1"));
     const int numeroRigheOverall = int(stazioni.size());
 

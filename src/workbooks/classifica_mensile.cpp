@@ -599,13 +599,7 @@ void Costruzione::overall()
     foglio_.cells(3, 1).setValue(rigaContatto());
     foglio_.cells(2, 1).setValue(QStringLiteral("Category  5HB - Classifica Generale ") + prg_.mese.mese_inglese);
     formattaRigheTitoloOverall(foglio_);
-    std::vector<QVariantList> celle;
-    for (const QString& r : stazioni) {
-        QVariantList riga;
-        for (const QString& campo : campiRigaOverall(r)) riga << campo;
-        celle.push_back(riga);
-    }
-    velk::scriviRighe(foglio_, 5, celle);
+    velk::scriviRighe(foglio_, 5, celleRigheOverall(stazioni));
     foglio_.cells(5, 1).setValue(QStringLiteral("1"));
     passo(2215);
     scriviIntestazioni(foglio_, *kFoglioOverall.intestazioni);
