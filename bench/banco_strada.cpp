@@ -23,7 +23,9 @@
 // worked absent call (one click on the list). Then the statistics window on the inserted
 // month: the band statistics ("Calcola"), the QSO statistics of 144 MHz ("QSO") and its
 // hourly graph; its map pane on Map 7 with every pass of 144 MHz ("Show") and the QSOs of the
-// first entrant drawn. Then, every station taken as checked without error, the bonus step and
+// first entrant drawn; the band overview of 144 MHz of the two map windows (the second's on
+// Map 1 with its four boxes, then its entrants alone; the first's on Map 1, and on Map 4 with
+// "Locator"). Then, every station taken as checked without error, the bonus step and
 // the section ranking as plain code, and the month's workbooks timed: the section workbook
 // and the general one (saves and PDF included), with the render of the general sheet's PDF
 // alone.
@@ -61,6 +63,8 @@
 #include "preparation/categoria_banda.h"
 #include "generatore.h"
 #include "insertion/tabelle_sezioni.h"
+#include "maps/disegno.h"
+#include "maps/panoramica_comando.h"
 #include "platform/spreadsheet/spreadsheet.h"
 #include "scoring/bonus.h"
 #include "scoring/calcolo_sezioni.h"
@@ -220,6 +224,11 @@ struct Misura {
     double assentiLog = 0;
     int assenti = 0;
     int righeLogAssente = 0;
+    // The band overview of the map windows: the second window's on Map 1 with its four boxes
+    // and its "Partecip.", the first window's on Map 1 and on Map 4 with "Locator"; the items
+    // each drew.
+    double panoramicaDx2 = 0, partecipantiDx2 = 0, panoramicaDx1 = 0, panoramicaDx1Mappa4 = 0;
+    size_t elementiDx2 = 0, elementiPartecipanti = 0, elementiDx1 = 0, elementiDx1Mappa4 = 0;
     // The month's workbooks.
     double sezioniCartella = 0, generaleCartella = 0, generalePdf = 0;
     int righeDettaglio = 0;
@@ -452,6 +461,36 @@ void cartelleDelMese(const QString& prog, const Mese& mese, Misura& m)
     m.generalePdf = avGenerale.secondiPdf();
 }
 
+// The band overview of 144 MHz on the month just inserted and its band statistics.
+void mappeDelMese(const QString& trofeo, Misura& m)
+{
+    const auto esegui = [&](FinestraMappa f, int mappa, bool locator, double& tempo, size_t& elementi) {
+        OpzioniPanoramica o;
+        o.finestra = f;
+        o.mappa = mappa;
+        o.tutti = o.partecipanti = o.squares = o.field = true;
+        o.locatorAll = locator;
+        ValoriBanda banda;
+        Disegno d;
+        EsitoPanoramica e;
+        tempo = cronometra([&] { e = eseguiPanoramica(trofeo, QStringLiteral("144"), o, banda, d); });
+        if (!e.messaggi.isEmpty() || e.listaDx.isEmpty() || !e.abilitaEsteri)
+            fallisci(QStringLiteral("the band overview: ") + e.messaggi.join(QLatin1Char(' ')));
+        elementi = d.elementi().size();
+        return banda;
+    };
+    const ValoriBanda banda = esegui(FinestraMappa::Dx2, 1, false, m.panoramicaDx2, m.elementiDx2);
+    OpzioniPanoramica o;
+    o.finestra = FinestraMappa::Dx2;
+    Disegno d;
+    EsitoSoloPartecipanti s;
+    m.partecipantiDx2 = cronometra([&] { s = soloPartecipanti(trofeo, QStringLiteral("144"), o, banda, d); });
+    if (!s.messaggio.isEmpty() || s.listaPartecipanti.isEmpty()) fallisci(QStringLiteral("\"Partecip.\": ") + s.messaggio);
+    m.elementiPartecipanti = d.elementi().size();
+    esegui(FinestraMappa::Dx1, 1, false, m.panoramicaDx1, m.elementiDx1);
+    esegui(FinestraMappa::Dx1, 4, true, m.panoramicaDx1Mappa4, m.elementiDx1Mappa4);
+}
+
 // The absent stations of the month just inserted, in the program's window: the search, then
 // a click on the first call of its list, the most worked, whose log is rebuilt.
 void assentiDelMese(Misura& m)
@@ -592,6 +631,7 @@ Misura strada(const Mese& mese, const QString& cartella)
         if (!ui.failure().isEmpty() || ui.anyContains(QStringLiteral("Manca il file")) ||
             ui.anyContains(QStringLiteral("non è nel file")) || quadrati == QLatin1String("Squares collegati = 0"))
             fallisci(QStringLiteral("the map pane: ") + quadrati + QLatin1Char(' ') + ui.failure());
+        mappeDelMese(trofeo, m);
     }
     controllaOgniStazione(prog, mese, m);
     if (!mese.ricevuti) {
@@ -641,6 +681,14 @@ Misura migliorDelleStrade(const Mese& mese, const QString& cartella, int ripetiz
         meglio(migliore.assentiLog, m.assentiLog);
         migliore.assenti = m.assenti;
         migliore.righeLogAssente = m.righeLogAssente;
+        meglio(migliore.panoramicaDx2, m.panoramicaDx2);
+        meglio(migliore.partecipantiDx2, m.partecipantiDx2);
+        meglio(migliore.panoramicaDx1, m.panoramicaDx1);
+        meglio(migliore.panoramicaDx1Mappa4, m.panoramicaDx1Mappa4);
+        migliore.elementiDx2 = m.elementiDx2;
+        migliore.elementiPartecipanti = m.elementiPartecipanti;
+        migliore.elementiDx1 = m.elementiDx1;
+        migliore.elementiDx1Mappa4 = m.elementiDx1Mappa4;
         meglio(migliore.sezioniCartella, m.sezioniCartella);
         meglio(migliore.generaleCartella, m.generaleCartella);
         meglio(migliore.generalePdf, m.generalePdf);
@@ -814,6 +862,20 @@ void stampa(const QString& nome, const Misura& m)
                .arg(double(m.byteScritti) / 1e6, 0, 'f', 1)
                .arg(m.fileLasciati)
         << Qt::endl;
+    if (m.statistica > 0)
+        out << QStringLiteral("%1 band overview of 144 MHz (target under 0.5 each): second window, Map 1, four boxes %2 "
+                              "(%3 items) | \"Partecip.\" %4 (%5 items) | first window, Map 1 %6 (%7 items) | Map 4 with "
+                              "\"Locator\" %8 (%9 items)")
+                   .arg(QString(), -8)
+                   .arg(secondi(m.panoramicaDx2))
+                   .arg(m.elementiDx2)
+                   .arg(secondi(m.partecipantiDx2))
+                   .arg(m.elementiPartecipanti)
+                   .arg(secondi(m.panoramicaDx1))
+                   .arg(m.elementiDx1)
+                   .arg(secondi(m.panoramicaDx1Mappa4))
+                   .arg(m.elementiDx1Mappa4)
+            << Qt::endl;
     if (m.statistica > 0)
         out << QStringLiteral("%1 absent stations: search %2 (%3 absent calls) | rebuilt log of the most worked %4 (%5 QSOs)")
                    .arg(QString(), -8)

@@ -68,12 +68,13 @@ inline QStringView proprietarioLibreria(QStringView riga)
     return p;
 }
 
-// An entrants line as the checks read it: call (columns 1-12), locator (13-18) and
-// category (20-22), as they stand.
+// An entrants line as the checks and the maps read it: call (columns 1-12), locator (13-18),
+// category (20-22) and the band label of the log (24-27), as they stand.
 struct CampiPartecipante {
     QString call;
     QString locatore;
     QString categoria;
+    QString banda;
 };
 CampiPartecipante leggiRigaPartecipanti(const QString& riga);
 
