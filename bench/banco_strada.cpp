@@ -798,6 +798,11 @@ QString secondi(double s)
     return QStringLiteral("%1 s").arg(s, 7, 'f', 3);
 }
 
+QString millisecondi(double s)
+{
+    return QStringLiteral("%1 ms").arg(s * 1000, 0, 'f', 2);
+}
+
 QString microPerQso(double s, int qso)
 {
     return QStringLiteral("%1 us/QSO").arg(s * 1e6 / std::max(1, qso), 0, 'f', 2);
@@ -863,17 +868,17 @@ void stampa(const QString& nome, const Misura& m)
                .arg(m.fileLasciati)
         << Qt::endl;
     if (m.statistica > 0)
-        out << QStringLiteral("%1 band overview of 144 MHz (target under 0.5 each): second window, Map 1, four boxes %2 "
+        out << QStringLiteral("%1 band overview of 144 MHz (target under 500 ms each): second window, Map 1, four boxes %2 "
                               "(%3 items) | \"Partecip.\" %4 (%5 items) | first window, Map 1 %6 (%7 items) | Map 4 with "
                               "\"Locator\" %8 (%9 items)")
                    .arg(QString(), -8)
-                   .arg(secondi(m.panoramicaDx2))
+                   .arg(millisecondi(m.panoramicaDx2))
                    .arg(m.elementiDx2)
-                   .arg(secondi(m.partecipantiDx2))
+                   .arg(millisecondi(m.partecipantiDx2))
                    .arg(m.elementiPartecipanti)
-                   .arg(secondi(m.panoramicaDx1))
+                   .arg(millisecondi(m.panoramicaDx1))
                    .arg(m.elementiDx1)
-                   .arg(secondi(m.panoramicaDx1Mappa4))
+                   .arg(millisecondi(m.panoramicaDx1Mappa4))
                    .arg(m.elementiDx1Mappa4)
             << Qt::endl;
     if (m.statistica > 0)
