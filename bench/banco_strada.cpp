@@ -41,6 +41,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QLabel>
 #include <QListWidget>
@@ -200,6 +201,8 @@ struct Misura {
     double grafico = 0;
     double mappa = 0;
     double partecipante = 0;
+    // The second map window: "cattura" and "salva" of its client area.
+    double catturaMappa = 0;
     double strada = 0;
     double pavimento = 0;
     double picco = 0;
@@ -464,7 +467,7 @@ void cartelleDelMese(const QString& prog, const Mese& mese, Misura& m)
 // The band overview of 144 MHz on the month just inserted and its band statistics.
 void mappeDelMese(const QString& trofeo, Misura& m)
 {
-    const auto esegui = [&](FinestraMappa f, int mappa, bool locator, double& tempo, size_t& elementi) {
+    const auto esegui = [&](MappaDx f, int mappa, bool locator, double& tempo, size_t& elementi) {
         OpzioniPanoramica o;
         o.finestra = f;
         o.mappa = mappa;
@@ -479,16 +482,16 @@ void mappeDelMese(const QString& trofeo, Misura& m)
         elementi = d.elementi().size();
         return banda;
     };
-    const ValoriBanda banda = esegui(FinestraMappa::Dx2, 1, false, m.panoramicaDx2, m.elementiDx2);
+    const ValoriBanda banda = esegui(MappaDx::Dx2, 1, false, m.panoramicaDx2, m.elementiDx2);
     OpzioniPanoramica o;
-    o.finestra = FinestraMappa::Dx2;
+    o.finestra = MappaDx::Dx2;
     Disegno d;
     EsitoSoloPartecipanti s;
     m.partecipantiDx2 = cronometra([&] { s = soloPartecipanti(trofeo, QStringLiteral("144"), o, banda, d); });
     if (!s.messaggio.isEmpty() || s.listaPartecipanti.isEmpty()) fallisci(QStringLiteral("\"Partecip.\": ") + s.messaggio);
     m.elementiPartecipanti = d.elementi().size();
-    esegui(FinestraMappa::Dx1, 1, false, m.panoramicaDx1, m.elementiDx1);
-    esegui(FinestraMappa::Dx1, 4, true, m.panoramicaDx1Mappa4, m.elementiDx1Mappa4);
+    esegui(MappaDx::Dx1, 1, false, m.panoramicaDx1, m.elementiDx1);
+    esegui(MappaDx::Dx1, 4, true, m.panoramicaDx1Mappa4, m.elementiDx1Mappa4);
 }
 
 // The absent stations of the month just inserted, in the program's window: the search, then
@@ -632,6 +635,16 @@ Misura strada(const Mese& mese, const QString& cartella)
             ui.anyContains(QStringLiteral("non è nel file")) || quadrati == QLatin1String("Squares collegati = 0"))
             fallisci(QStringLiteral("the map pane: ") + quadrati + QLatin1Char(' ') + ui.failure());
         mappeDelMese(trofeo, m);
+        const QString dx2 = QStringLiteral("VELK_12_mappa_dx2");
+        clicca(stat, QStringLiteral("vai_al_dx2"));
+        m.catturaMappa = cronometra([&] {
+            clicca(dx2, QStringLiteral("cattura"));
+            ui.queue(QStringLiteral("cattura_dx2"));
+            clicca(dx2, QStringLiteral("salva_cattura"));
+        });
+        if (!ui.failure().isEmpty() || !QFileInfo::exists(unisci(prog, QStringLiteral("Trofeo_VELK/cattura_dx2.bmp"))))
+            fallisci(QStringLiteral("the map window's capture was not saved ") + ui.failure());
+        clicca(dx2, QStringLiteral("usci"));
     }
     controllaOgniStazione(prog, mese, m);
     if (!mese.ricevuti) {
@@ -658,6 +671,7 @@ Misura migliorDelleStrade(const Mese& mese, const QString& cartella, int ripetiz
         meglio(migliore.qsoCategoria, m.qsoCategoria);
         meglio(migliore.grafico, m.grafico);
         meglio(migliore.mappa, m.mappa);
+        meglio(migliore.catturaMappa, m.catturaMappa);
         meglio(migliore.partecipante, m.partecipante);
         meglio(migliore.strada, m.strada);
         meglio(migliore.pavimento, m.pavimento);
@@ -832,6 +846,11 @@ void stampa(const QString& nome, const Misura& m)
                    .arg(QString(), -8)
                    .arg(secondi(m.statistica), secondi(m.qsoCategoria), secondi(m.grafico), secondi(m.mappa),
                         secondi(m.partecipante))
+            << Qt::endl;
+    if (m.catturaMappa > 0)
+        out << QStringLiteral("%1 map window: \"cattura\" and \"salva\" of the 1018 x 554 client area %2 (target 0.2 at most)")
+                   .arg(QString(), -8)
+                   .arg(secondi(m.catturaMappa))
             << Qt::endl;
     const int q = m.qsoControllati;
     out << QStringLiteral("%1 checks of every station (%2 QSOs): computing %3, %4 (target 10 at most) | slowest station "

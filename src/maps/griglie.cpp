@@ -6,6 +6,12 @@
 
 namespace velk {
 
+void confini_campi_europa(Disegno& d, quint32 colore)
+{
+    for (double x : {194, 195, 584, 585}) d.Line({x, 0}, {x, 513}, colore);
+    for (double y : {19, 20, 209, 210, 399, 400}) d.Line({0, y}, {820, y}, colore);
+}
+
 namespace {
 
 constexpr quint32 kRosso = 0xFF;
@@ -25,12 +31,6 @@ void confiniMappa4(Disegno& d)
 }
 
 }  // namespace
-
-void confiniCampiEuropa(Disegno& d, quint32 colore)
-{
-    for (double x : {194, 195, 584, 585}) d.Line({x, 0}, {x, 513}, colore);
-    for (double y : {19, 20, 209, 210, 399, 400}) d.Line({0, y}, {820, y}, colore);
-}
 
 void griglia_locatori_mappa4(Disegno& d, bool mappa4_scelta, bool locator_all, bool check_field)
 {

@@ -10,9 +10,9 @@ namespace velk {
 
 class Disegno;
 
-// The boundaries of the fields I, J, K and of the rows P, O, N, M on the Europe maps by
-// squares (820 x 514), each two pixels wide: X 194-195 and 584-585, Y 19-20, 209-210, 399-400.
-void confiniCampiEuropa(Disegno& d, quint32 colore);
+// The field edges of the Europe maps (longitude 0 and 20 degrees east, latitude 70, 60 and 50
+// degrees north), each drawn twice one pixel apart, in the drawing's current width.
+void confini_campi_europa(Disegno& d, quint32 colore);
 
 // The Swiss road map ("Map 4"): squares of 363 x 265.
 void griglia_locatori_mappa4(Disegno& d, bool mappa4_scelta, bool locator_all, bool check_field);

@@ -32,11 +32,11 @@ std::vector<RigaBanda> righeBande(const QString& testo50)
     };
 }
 
-const std::vector<RigaBanda>& bande(FinestraMappa f)
+const std::vector<RigaBanda>& bande(MappaDx f)
 {
     static const std::vector<RigaBanda> dx2 = righeBande(QStringLiteral("50"));
     static const std::vector<RigaBanda> dx1 = righeBande(QStringLiteral("50M"));
-    return f == FinestraMappa::Dx1 ? dx1 : dx2;
+    return f == MappaDx::Dx1 ? dx1 : dx2;
 }
 
 // The entrants' categories by the text of `frequenza`: the bands of the overview but 47 GHz.
@@ -47,17 +47,17 @@ struct RigaCategoria {
 const RigaCategoria kCategorie[] = {{"144", "2HB"},  {"432", "3HB"},  {"1296", "4HB"}, {"2320", "23H"},
                                     {"5760", "57H"}, {"10 G", "10H"}, {"24 G", "24H"}};
 
-QString categoriaDiTesto(FinestraMappa f, const QString& frequenza)
+QString categoriaDiTesto(MappaDx f, const QString& frequenza)
 {
     for (const RigaCategoria& r : kCategorie)
         if (frequenza == QLatin1String(r.testo)) return QString::fromLatin1(r.categoria);
-    if (frequenza == (f == FinestraMappa::Dx1 ? QLatin1String("50M") : QLatin1String("50"))) return QStringLiteral("1HB");
+    if (frequenza == (f == MappaDx::Dx1 ? QLatin1String("50M") : QLatin1String("50"))) return QStringLiteral("1HB");
     return {};
 }
 
 }  // namespace
 
-const ValoriBanda* trovaBandaPanoramica(FinestraMappa f, const QString& frequenza)
+const ValoriBanda* trovaBandaPanoramica(MappaDx f, const QString& frequenza)
 {
     for (const RigaBanda& r : bande(f))
         if (r.testo == frequenza) return &r.valori;
@@ -66,12 +66,12 @@ const ValoriBanda* trovaBandaPanoramica(FinestraMappa f, const QString& frequenz
 
 QString categoriaPartecipantiDx2(const QString& frequenza)
 {
-    return categoriaDiTesto(FinestraMappa::Dx2, frequenza);
+    return categoriaDiTesto(MappaDx::Dx2, frequenza);
 }
 
-bool partecipanteInLista(FinestraMappa f, const QString& frequenza, const QString& categoriaRiga)
+bool partecipanteInLista(MappaDx f, const QString& frequenza, const QString& categoriaRiga)
 {
-    if (f == FinestraMappa::Dx1 && frequenza == QLatin1String("tutti")) return true;
+    if (f == MappaDx::Dx1 && frequenza == QLatin1String("tutti")) return true;
     const QString c = categoriaDiTesto(f, frequenza);
     return !c.isEmpty() && c == categoriaRiga;
 }
@@ -134,27 +134,20 @@ std::vector<std::pair<int, QString>> didascalieDx1(const QStringList& listaDx)
     return out;
 }
 
-ColoriLocatori coloriLocatori(FinestraMappa f, SceltaColori s)
+ColoriLocatori coloriLocatori(MappaDx f, int coppia)
 {
-    using namespace colori;
-    const ColoriLocatori base{kNero, f == FinestraMappa::Dx1 ? kRosso : kVerde};
-    switch (s) {
-    case SceltaColori::Nessuna:
-    case SceltaColori::Opt_rst: return base;
-    case SceltaColori::opt_nermag: return {kNero, kMagenta};
-    case SceltaColori::Opt_bluver: return {kBlu, kVerde};
-    case SceltaColori::Opt_nerros: return {kNero, kRosso};
-    case SceltaColori::Opt_rosgia: return {kRosso, kGiallo};
-    case SceltaColori::Opt_nergia: return {kNero, kGiallo};
-    case SceltaColori::Opt_rosner: return {kRosso, kNero};
-    }
-    return base;
+    const ColoriLocatori base{coloriMappa::kNero, f == MappaDx::Dx1 ? coloriMappa::kRosso : coloriMappa::kVerde};
+    if (coppia < 0 || coppia >= int(coppieAltri().size())) return base;
+    const CoppiaAltri& c = coppieAltri()[size_t(coppia)];
+    // "rs" puts back the colours of no button.
+    if (c.nome == QLatin1String("Opt_rst")) return base;
+    return {c.contorno, c.riempimento};
 }
 
-MarcaPartecipante marcaPartecipante(FinestraMappa f, int mappa, int raggioPartecipanti)
+MarcaPartecipante marcaPartecipante(MappaDx f, int mappa, int raggioPartecipanti)
 {
-    using namespace colori;
-    if (f == FinestraMappa::Dx2) {
+    using namespace coloriMappa;
+    if (f == MappaDx::Dx2) {
         if (mappa == 6) return {kGiallo, kNero, 2, 5, 2};
         if (mappa == 7) return {kGiallo, kNero, 2, 4, 2};
         return {kRosso, kBlu, 2, 4, 2};
@@ -170,14 +163,14 @@ MarcaPartecipante marcaPartecipante(FinestraMappa f, int mappa, int raggioPartec
     }
 }
 
-int numeroMappe(FinestraMappa f)
+int numeroMappe(MappaDx f)
 {
-    return f == FinestraMappa::Dx1 ? 9 : 7;
+    return f == MappaDx::Dx1 ? 9 : 7;
 }
 
-const Proiezione& proiezionePanoramica(FinestraMappa f, int mappa)
+const Proiezione& proiezionePanoramica(MappaDx f, int mappa)
 {
-    if (f == FinestraMappa::Dx2) {
+    if (f == MappaDx::Dx2) {
         switch (mappa) {
         case 4: return proiezioni::mappa_mondo();
         case 5: return proiezioni::mappa_italia_nord();
@@ -197,9 +190,9 @@ const Proiezione& proiezionePanoramica(FinestraMappa f, int mappa)
     }
 }
 
-const Proiezione* proiezioneSquaresPanoramica(FinestraMappa f, int mappa)
+const Proiezione* proiezioneSquaresPanoramica(MappaDx f, int mappa)
 {
-    const bool dx1 = f == FinestraMappa::Dx1;
+    const bool dx1 = f == MappaDx::Dx1;
     if (mappaEuropa(mappa)) return dx1 ? &proiezioni::quadrati_europa_dx1() : &proiezioni::quadrati_europa_dx2();
     if (mappa == 5) return dx1 ? &proiezioni::quadrati_campi_dx1() : &proiezioni::quadrati_italia_nord();
     return nullptr;

@@ -12,12 +12,11 @@
 #include <vector>
 
 #include "maps/cartine.h"
+#include "maps/stile_mappa.h"
 
 namespace velk {
 
 struct Proiezione;
-
-enum class FinestraMappa { Dx1, Dx2 };
 
 // ---- bands ---------------------------------------------------------------------------------
 
@@ -34,7 +33,7 @@ struct ValoriBanda {
 // The row of `frequenza`, compared exactly; nullptr when the text names no band of the
 // window (the second window keys 50 MHz "50", the first "50M"; both know "47", which the
 // band statistics never write files for).
-const ValoriBanda* trovaBandaPanoramica(FinestraMappa f, const QString& frequenza);
+const ValoriBanda* trovaBandaPanoramica(MappaDx f, const QString& frequenza);
 
 // The category whose entrants file the second window reads for `frequenza` ("144" to "24 G"
 // and "50"; no "47"); empty when the text names none.
@@ -43,7 +42,7 @@ QString categoriaPartecipantiDx2(const QString& frequenza);
 // Whether the entrants list takes a line of category `categoriaRiga` (its columns 20-22)
 // while `frequenza` shows that text: when the text's row names that category, or on the first
 // window for the text "tutti", whatever the category.
-bool partecipanteInLista(FinestraMappa f, const QString& frequenza, const QString& categoriaRiga);
+bool partecipanteInLista(MappaDx f, const QString& frequenza, const QString& categoriaRiga);
 
 // ---- lines ---------------------------------------------------------------------------------
 
@@ -73,7 +72,7 @@ std::vector<std::pair<int, QString>> didascalieDx1(const QStringList& listaDx);
 // ---- colours and markers -------------------------------------------------------------------
 
 // Colours are 0x00BBGGRR, red in the low byte.
-namespace colori {
+namespace coloriMappa {
 constexpr quint32 kNero = 0;
 constexpr quint32 kRosso = 0xFF;
 constexpr quint32 kVerde = 0xFF00;
@@ -81,18 +80,16 @@ constexpr quint32 kGiallo = 0xFFFF;
 constexpr quint32 kBlu = 0xFF0000;
 constexpr quint32 kMagenta = 0xFF00FF;
 constexpr quint32 kVerdeAcqua = 0x808000;
-}  // namespace colori
+}  // namespace coloriMappa
 
-// The colour buttons of the frame "Altri" (element 1 of each), none selected when the window
-// opens.
-enum class SceltaColori { Nessuna, opt_nermag, Opt_bluver, Opt_nerros, Opt_rosgia, Opt_nergia, Opt_rosner, Opt_rst };
+// The colours of the locators on air by the pair button of Frame2 selected (`coppia`, an index
+// of coppieAltri(), -1 for none): black and green on the second window, black and red on the
+// first, when no button (or "rs") is selected.
 struct ColoriLocatori {
     quint32 bordo;
     quint32 interno;
 };
-// Black and green on the second window, black and red on the first, when no button (or "rs")
-// is selected.
-ColoriLocatori coloriLocatori(FinestraMappa f, SceltaColori s);
+ColoriLocatori coloriLocatori(MappaDx f, int coppia);
 
 // An entrant's marker on a map: the band overview's disc (fill, outline, radius), and the
 // entrants-only marker, a yellow disc with a red one over it (radii), outlined in black.
@@ -104,16 +101,16 @@ struct MarcaPartecipante {
     double interno;
 };
 // `raggioPartecipanti` is the first window's radius option ("3", "4", "5").
-MarcaPartecipante marcaPartecipante(FinestraMappa f, int mappa, int raggioPartecipanti);
+MarcaPartecipante marcaPartecipante(MappaDx f, int mappa, int raggioPartecipanti);
 
 // ---- maps ----------------------------------------------------------------------------------
 
 // The maps of the window: 1 to 7 on the second, 1 to 9 on the first.
-int numeroMappe(FinestraMappa f);
+int numeroMappe(MappaDx f);
 // Where a locator on air and an entrant stand on a map of the window.
-const Proiezione& proiezionePanoramica(FinestraMappa f, int mappa);
+const Proiezione& proiezionePanoramica(MappaDx f, int mappa);
 // Where a worked square's mark stands; nullptr on the maps that get no squares (all but
 // Maps 1-3 and 5).
-const Proiezione* proiezioneSquaresPanoramica(FinestraMappa f, int mappa);
+const Proiezione* proiezioneSquaresPanoramica(MappaDx f, int mappa);
 
 }  // namespace velk

@@ -19,9 +19,9 @@ struct LineeComando {
     int listaDx;
     int partecipanti;
 };
-LineeComando linee(FinestraMappa f)
+LineeComando linee(MappaDx f)
 {
-    return f == FinestraMappa::Dx1 ? LineeComando{50, 245} : LineeComando{100, 234};
+    return f == MappaDx::Dx1 ? LineeComando{50, 245} : LineeComando{100, 234};
 }
 constexpr int kLineaSquaresEuropa = 430;
 constexpr int kLineaSquaresMappa5 = 431;
@@ -30,23 +30,36 @@ constexpr int kLineaSquaresMappa5 = 431;
 // as a missing squares file does.
 QString messaggioPartecipantiDx2(int errore)
 {
-    return err::mancante(errore) ? kNessunLogFrequenza : imprevisto(errore, linee(FinestraMappa::Dx2).partecipanti);
+    return err::mancante(errore) ? kNessunLogFrequenza : imprevisto(errore, linee(MappaDx::Dx2).partecipanti);
 }
 
 // The first window's entrants report their own failure and let the command go on; a failure
 // other than a missing file says so, rather than leaving a part-drawn map unexplained.
 QString messaggioPartecipantiDx1(int errore)
 {
-    return err::mancante(errore) ? kScegliBandaPartecipanti : imprevisto(errore, linee(FinestraMappa::Dx1).partecipanti);
+    return err::mancante(errore) ? kScegliBandaPartecipanti : imprevisto(errore, linee(MappaDx::Dx1).partecipanti);
 }
 
 }  // namespace
+
+ValoriBanda valoriBanda(const StatoFinestraMappa& stato)
+{
+    return {stato.file_locatori_banda, stato.file_squares_banda, stato.etichetta_banda, stato.categoria_mappa};
+}
+
+void conservaValoriBanda(const ValoriBanda& banda, StatoFinestraMappa& stato)
+{
+    stato.file_locatori_banda = banda.file_locatori_banda;
+    stato.file_squares_banda = banda.file_squares_banda;
+    stato.etichetta_banda = banda.etichetta_banda;
+    stato.categoria_mappa = banda.categoria_banda;
+}
 
 EsitoPanoramica eseguiPanoramica(const QString& cartellaTrofeo, const QString& frequenza, const OpzioniPanoramica& o,
                                  ValoriBanda& banda, Disegno& d)
 {
     EsitoPanoramica e;
-    const bool dx1 = o.finestra == FinestraMappa::Dx1;
+    const bool dx1 = o.finestra == MappaDx::Dx1;
     if (dx1) e.listaPartecipanti = QStringList();
 
     // Step 1: a text with no row keeps the band of the run before.
@@ -112,7 +125,7 @@ EsitoSoloPartecipanti soloPartecipanti(const QString& cartellaTrofeo, const QStr
                                        const OpzioniPanoramica& o, const ValoriBanda& banda, Disegno& d)
 {
     EsitoSoloPartecipanti e;
-    const bool dx1 = o.finestra == FinestraMappa::Dx1;
+    const bool dx1 = o.finestra == MappaDx::Dx1;
     if (!dx1) e.titolo = QStringLiteral("Partecip. in");
     const QString categoria = dx1 ? banda.categoria_banda : categoriaPartecipantiDx2(frequenza);
     const EsitoPartecipanti p =

@@ -27,6 +27,11 @@ inline const QString kNessunLogFrequenza =
 inline const QString kScegliBandaPartecipanti =
     QStringLiteral(" devi scegliere prima la banda di cui vedere i partecipanti");
 
+// The band values as a window keeps them (its category is the one the QSO maps and "Esteri"
+// read), and back.
+ValoriBanda valoriBanda(const StatoFinestraMappa& stato);
+void conservaValoriBanda(const ValoriBanda& banda, StatoFinestraMappa& stato);
+
 struct EsitoPanoramica {
     // `Lista_DX` as the command leaves it (it always empties it).
     QStringList listaDx;

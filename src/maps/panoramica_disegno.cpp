@@ -12,7 +12,7 @@
 
 namespace velk {
 
-using namespace colori;
+using namespace coloriMappa;
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr int kLineaLocatori = 400;
 
 bool primaFinestra(const OpzioniPanoramica& o)
 {
-    return o.finestra == FinestraMappa::Dx1;
+    return o.finestra == MappaDx::Dx1;
 }
 
 // The disc of a locator on air.
@@ -85,7 +85,7 @@ EsitoLocatori disegnaLocatoriBanda(const QString& cartellaTrofeo, const QString&
                                    const OpzioniPanoramica& o, Disegno& d)
 {
     EsitoLocatori e;
-    const ColoriLocatori c = coloriLocatori(o.finestra, o.colori);
+    const ColoriLocatori c = coloriLocatori(o.finestra, o.coppia);
     QStringList righeFile;
     const int errore = leggiRighe(unisci(cartellaTrofeo, fileLocatori), righeFile);
     if (errore != err::nessuno) {
@@ -177,7 +177,7 @@ std::optional<QPoint> lineeCampiPanoramica(const OpzioniPanoramica& o, Disegno& 
         if (mappaEuropa(o.mappa)) {
             const int spessore_salvato = d.DrawWidth;
             d.DrawWidth = 1;
-            confiniCampiEuropa(d, kRosso);
+            confini_campi_europa(d, kRosso);
             d.DrawWidth = spessore_salvato;
             if (o.nomiField) etichette = QPoint(216, 216);
         }

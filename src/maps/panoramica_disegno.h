@@ -22,7 +22,7 @@ class Disegno;
 
 // What the window's check boxes, map option and buttons ask of a drawing.
 struct OpzioniPanoramica {
-    FinestraMappa finestra = FinestraMappa::Dx2;
+    MappaDx finestra = MappaDx::Dx2;
     int mappa = 1;
     bool tutti = true;          // `Check_tutti` ("tutti i qso")
     bool partecipanti = true;   // `Check_part` ("Partecipanti")
@@ -30,7 +30,7 @@ struct OpzioniPanoramica {
     bool field = false;         // `check_Field` ("Field")
     bool nomiField = false;     // `Nome_FLD` ("Nomi field")
     bool locatorAll = false;    // `Locator_all` ("Locator"), first window
-    SceltaColori colori = SceltaColori::Nessuna;
+    int coppia = -1;  // the pair button of Frame2 ("Altri"), an index of coppieAltri()
     int raggioPartecipanti = 4;  // first window's "3", "4", "5"
 };
 
@@ -45,7 +45,7 @@ struct EsitoLocatori {
     qsizetype disegnati = 0;
 };
 // Every line of the band's work file `fileLocatori` (a name in the contest folder) as a small
-// disc in the colours of `o.colori`; on the first window's Swiss road map with "Locator"
+// disc in the colours of `o.coppia`; on the first window's Swiss road map with "Locator"
 // ticked, its grid once after the last locator.
 EsitoLocatori disegnaLocatoriBanda(const QString& cartellaTrofeo, const QString& fileLocatori,
                                    const OpzioniPanoramica& o, Disegno& d);

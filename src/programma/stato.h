@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <vector>
 
 #include "contest/qso_record.h"
@@ -243,6 +244,51 @@ struct StatoVerifica {
     int log_cancellato = 0;
 };
 
+// The look of a participant's QSO drawing on a map window, as the window's panel "Colori" was
+// last read. Each value is 0 until the first reading. Colours are 0x00BBGGRR; radii and
+// widths are pixels of the map picture.
+struct StileDisegnoMappa {
+    quint32 colore_pallino_partenza = 0;
+    int raggio_cerchio_partenza = 0;
+    quint32 colore_cerchio = 0;
+    quint32 colore_linea = 0;
+    int spessore_linea = 0;
+    quint32 colore_pallino_corrispondente = 0;
+    int raggio_cerchio_arrivo = 0;
+    int spessore_cerchio_arrivo = 0;
+    // 0: the QSO points and the best-DX circles are filled; 1: outlines only.
+    int stile_riempimento = 0;
+};
+
+// What the drawings of one map window share besides its controls: the drawing style, the
+// best-DX style and the band last drawn.
+struct StatoFinestraMappa {
+    StileDisegnoMappa stile;
+    quint32 colore_linea_dx = 0xFF0000;
+    quint32 colore_cerchio_dx = 0xFF0000;
+    int raggio_cerchio_dx = 2;
+    // Category code of the band of the last band overview ("2HB"), empty before the first.
+    QString categoria_mappa;
+    // The rest of that band: the work files of its locators on air and of its squares (names
+    // in the contest folder) and the band label of its entrants lines ("144M").
+    QString file_locatori_banda;
+    QString file_squares_banda;
+    QString etichetta_banda;
+    // 1 only while "Partecip." / "Solo Partecip." draws the participants alone.
+    int solo_partecipanti = 0;
+    // Radius of the participants' circles of the first window's band overview.
+    int raggio_partecipanti_dx1 = 4;
+};
+
+struct StatoMappe {
+    // A participant drawing ends with a line from the station to the call label; shared by
+    // the two map windows (their button "NO line" / "SI line").
+    int traccia_linea_etichetta = 0;
+    // The first map window is loaded afresh at each opening, but its drawing style and band
+    // outlive it.
+    StatoFinestraMappa dx1;
+};
+
 struct VariabiliPrg {
     Percorsi percorsi;
     Versione versione;
@@ -251,6 +297,7 @@ struct VariabiliPrg {
     ListeMese liste;
     LogInLettura log;
     StatoVerifica verifica;
+    StatoMappe mappe;
 };
 
 }  // namespace velk

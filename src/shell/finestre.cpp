@@ -15,6 +15,8 @@
 #include "shell/finestra_mese.h"
 #include "statistics/finestra_assenti.h"
 #include "statistics/finestra_statistica.h"
+#include "maps/finestra_mappa_dx1.h"
+#include "maps/finestra_mappa_dx2.h"
 #include "workbooks/classifica_annuale_xls.h"
 #include "workbooks/finestra_classifica_banda.h"
 #include "workbooks/finestra_classifica_generale.h"
@@ -55,6 +57,9 @@ void registraFinestre(RegistroFinestre& r)
     r.registra<FinestraAssenti>(FinestraAssenti::kNome);
     // Statistics.
     r.registra<FinestraStatistica>(QStringLiteral("VELK_09_statistica"));
+    // The two map windows.
+    r.registra<FinestraMappaDx2>(FinestraMappaDx2::kNome);
+    r.registra<FinestraMappaDx1>(FinestraMappaDx1::kNome);
 }
 
 }  // namespace velk

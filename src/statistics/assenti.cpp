@@ -32,8 +32,8 @@ const QStringList& categorieLibrerieAssenti()
 QString percentualeAssenti(double parte, double totale)
 {
     if (totale == 0) return {};
-    return Format(parte / totale * 100, QStringLiteral("0.0")).replace(QLatin1Char('.'), QLatin1Char(',')) +
-           QLatin1Char('%');
+    // The decimal separator of the regional settings, as the window shows every decimal.
+    return FormatRegionale(parte / totale * 100, QStringLiteral("0.0")) + QLatin1Char('%');
 }
 
 namespace {

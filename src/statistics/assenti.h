@@ -61,7 +61,8 @@ using AvanzamentoAssenti = std::function<void(int barra, int valore)>;
 // search where it happened.
 RicercaAssenti cercaAssenti(const QString& cartellaTrofeo, const AvanzamentoAssenti& avanzamento = {});
 
-// A share in percent with one decimal and the decimal comma, as the window shows it ("7,3%").
+// A share in percent with one decimal and the regional decimal separator, as the window shows it
+// ("7,3%" with a decimal comma).
 QString percentualeAssenti(double parte, double totale);
 
 }  // namespace velk

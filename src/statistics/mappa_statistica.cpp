@@ -196,13 +196,13 @@ void confiniCampi(Disegno& d, quint32 colore)
 
 void lineeCampiRiquadro(int mappa, Disegno& d)
 {
-    if (mappaEuropa(mappa)) confiniCampiEuropa(d, kBlu);
+    if (mappaEuropa(mappa)) confini_campi_europa(d, kBlu);
     if (mappa == 5) confiniCampi(d, kBlu);
 }
 
 void lineeCampiBanda(int mappa, Disegno& d)
 {
-    if (mappaEuropa(mappa)) confiniCampiEuropa(d, kRosso);
+    if (mappaEuropa(mappa)) confini_campi_europa(d, kRosso);
     if (mappa == 5) {
         for (const auto& [da, a] : {std::pair{0, 191}, std::pair{233, 423}, std::pair{443, 612}})
             for (int x = da; x <= a; x += 21) d.Line({double(x), 0}, {double(x), 513}, kVerde);
@@ -213,7 +213,7 @@ void lineeCampiBanda(int mappa, Disegno& d)
 void lineeCampiPartecipante(Disegno& d)
 {
     d.DrawWidth = 1;
-    confiniCampiEuropa(d, kBlu);
+    confini_campi_europa(d, kBlu);
 }
 
 // ---- the band map ---------------------------------------------------------------------------

@@ -40,7 +40,7 @@ protected:
         t.scrivi("144sqr_144.txt", {"JN45", "IO91", "HN55"});
     }
 
-    OpzioniPanoramica tutte(FinestraMappa f, int mappa) const
+    OpzioniPanoramica tutte(MappaDx f, int mappa) const
     {
         OpzioniPanoramica o;
         o.finestra = f;
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(Panoramica, SecondaFinestraQuattroCaselle)
 {
-    const EsitoPanoramica e = eseguiPanoramica(t.path(), "144", tutte(FinestraMappa::Dx2, 1), banda, d);
+    const EsitoPanoramica e = eseguiPanoramica(t.path(), "144", tutte(MappaDx::Dx2, 1), banda, d);
     EXPECT_TRUE(e.messaggi.isEmpty()) << e.messaggi.join('|').toStdString();
     EXPECT_EQ(banda.categoria_banda, "2HB");
     EXPECT_EQ(banda.etichetta_banda, "144M");
@@ -93,7 +93,7 @@ TEST_F(Panoramica, SecondaFinestraQuattroCaselle)
 // Each step's title and counts: the locators' when only they run, the entrants' after them.
 TEST_F(Panoramica, SecondaFinestraContatori)
 {
-    OpzioniPanoramica o = tutte(FinestraMappa::Dx2, 1);
+    OpzioniPanoramica o = tutte(MappaDx::Dx2, 1);
     o.partecipanti = o.squares = false;
     EsitoPanoramica e = eseguiPanoramica(t.path(), "144", o, banda, d);
     EXPECT_EQ(e.titolo, "Locator on air");
@@ -119,7 +119,7 @@ TEST_F(Panoramica, SecondaFinestraContatori)
 // A text with no row keeps the band before; in a window just opened no DX file is found.
 TEST_F(Panoramica, TestoSenzaRiga)
 {
-    OpzioniPanoramica o = tutte(FinestraMappa::Dx1, 6);
+    OpzioniPanoramica o = tutte(MappaDx::Dx1, 6);
     o.tutti = o.partecipanti = false;
     EsitoPanoramica e = eseguiPanoramica(t.path(), "50", o, banda, d);
     EXPECT_TRUE(e.messaggi.isEmpty());
@@ -139,14 +139,14 @@ TEST_F(Panoramica, SecondaFinestraErrori)
 {
     // No DX file: silent.
     ASSERT_EQ(cancellaFile(t("2HB/2HB Statistica DX.cdx")), 0);
-    EsitoPanoramica e = eseguiPanoramica(t.path(), "144", tutte(FinestraMappa::Dx2, 1), banda, d);
+    EsitoPanoramica e = eseguiPanoramica(t.path(), "144", tutte(MappaDx::Dx2, 1), banda, d);
     EXPECT_TRUE(e.messaggi.isEmpty());
     EXPECT_TRUE(e.abilitaEsteri);
 
     // No squares file: the message, then nothing more: no field lines, no captions, no "Esteri".
     ASSERT_EQ(cancellaFile(t("144sqr_144.txt")), 0);
     d.Cls();
-    e = eseguiPanoramica(t.path(), "144", tutte(FinestraMappa::Dx2, 1), banda, d);
+    e = eseguiPanoramica(t.path(), "144", tutte(MappaDx::Dx2, 1), banda, d);
     EXPECT_EQ(e.messaggi, QStringList{kNessunLogFrequenza});
     EXPECT_EQ(d.elementi().size(), 5u + 2u);
     EXPECT_TRUE(e.dx1.empty());
@@ -158,7 +158,7 @@ TEST_F(Panoramica, SecondaFinestraErrori)
 
     // No locators file: their own message, and the command goes on.
     ASSERT_EQ(cancellaFile(t("144loc_nodoppi.txt")), 0);
-    OpzioniPanoramica o = tutte(FinestraMappa::Dx2, 1);
+    OpzioniPanoramica o = tutte(MappaDx::Dx2, 1);
     o.squares = false;
     e = eseguiPanoramica(t.path(), "144", o, banda, d);
     EXPECT_EQ(e.messaggi, QStringList{kLocatoriMancanti});
@@ -178,7 +178,7 @@ TEST_F(Panoramica, SecondaFinestraErrori)
 // Map 4 grid; the squares and field lines of Map 5.
 TEST_F(Panoramica, PrimaFinestra)
 {
-    OpzioniPanoramica o = tutte(FinestraMappa::Dx1, 5);
+    OpzioniPanoramica o = tutte(MappaDx::Dx1, 5);
     o.raggioPartecipanti = 5;
     EsitoPanoramica e = eseguiPanoramica(t.path(), "144", o, banda, d);
     EXPECT_TRUE(e.messaggi.isEmpty());
@@ -202,10 +202,10 @@ TEST_F(Panoramica, PrimaFinestra)
 TEST_F(Panoramica, SoloPartecipanti)
 {
     // Before any band: the first window asks for one; the second lists its combo's band.
-    EsitoSoloPartecipanti s = soloPartecipanti(t.path(), "144", tutte(FinestraMappa::Dx1, 1), banda, d);
+    EsitoSoloPartecipanti s = soloPartecipanti(t.path(), "144", tutte(MappaDx::Dx1, 1), banda, d);
     EXPECT_EQ(s.messaggio, kScegliBandaPartecipanti);
     EXPECT_TRUE(s.listaPartecipanti.isEmpty());
-    s = soloPartecipanti(t.path(), "144", tutte(FinestraMappa::Dx2, 1), banda, d);
+    s = soloPartecipanti(t.path(), "144", tutte(MappaDx::Dx2, 1), banda, d);
     EXPECT_EQ(s.messaggio, "");
     EXPECT_EQ(s.listaPartecipanti.size(), 3);
     EXPECT_EQ(s.titolo, "Partecip. in");
@@ -213,9 +213,9 @@ TEST_F(Panoramica, SoloPartecipanti)
     EXPECT_TRUE(d.elementi().empty());
 
     // After the 144 MHz overview: yellow and red discs, black outlines.
-    eseguiPanoramica(t.path(), "144", tutte(FinestraMappa::Dx2, 6), banda, d);
+    eseguiPanoramica(t.path(), "144", tutte(MappaDx::Dx2, 6), banda, d);
     d.Cls();
-    s = soloPartecipanti(t.path(), "144", tutte(FinestraMappa::Dx2, 1), banda, d);
+    s = soloPartecipanti(t.path(), "144", tutte(MappaDx::Dx2, 1), banda, d);
     EXPECT_EQ(s.contatori->totale(), 2);
     ASSERT_EQ(d.elementi().size(), 4u);
     EXPECT_EQ(d.elementi()[0].riempimento, 0xFFFFu);
@@ -226,11 +226,11 @@ TEST_F(Panoramica, SoloPartecipanti)
     // The first window reads the file of the last overview whatever `frequenza` shows; its list
     // follows `frequenza`.
     d.Cls();
-    s = soloPartecipanti(t.path(), "432", tutte(FinestraMappa::Dx1, 1), banda, d);
+    s = soloPartecipanti(t.path(), "432", tutte(MappaDx::Dx1, 1), banda, d);
     EXPECT_TRUE(s.listaPartecipanti.isEmpty());
     EXPECT_EQ(d.elementi().size(), 4u);
     // The second window takes the file from `frequenza`: "4TV" names none.
-    s = soloPartecipanti(t.path(), "4TV", tutte(FinestraMappa::Dx2, 1), banda, d);
+    s = soloPartecipanti(t.path(), "4TV", tutte(MappaDx::Dx2, 1), banda, d);
     EXPECT_EQ(s.messaggio, kNessunLogFrequenza);
 }
 
@@ -245,7 +245,7 @@ TEST(PanoramicaGrande, QuarantamilaLocatori)
     t.scrivi("144loc_nodoppi.txt", locatori);
     Disegno d;
     OpzioniPanoramica o;
-    o.finestra = FinestraMappa::Dx2;
+    o.finestra = MappaDx::Dx2;
     const EsitoLocatori e = disegnaLocatoriBanda(t.path(), "144loc_nodoppi.txt", o, d);
     EXPECT_EQ(e.messaggio, "");
     EXPECT_EQ(d.elementi().size(), 40000u);

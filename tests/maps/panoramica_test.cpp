@@ -40,7 +40,15 @@ QString lineaDx(const QString& call, const QString& callDx, const QString& km)
     return rigaStatisticaDx(QStringLiteral("2HB"), call, QStringLiteral("JN47AB"), QStringLiteral("JO20AA"), callDx, km);
 }
 
-OpzioniPanoramica opzioni(FinestraMappa f, int mappa)
+// The pair button of Frame2 by its name, -1 for none.
+int coppia(const char* nome)
+{
+    for (size_t i = 0; i < coppieAltri().size(); ++i)
+        if (coppieAltri()[i].nome == QLatin1String(nome)) return int(i);
+    return -1;
+}
+
+OpzioniPanoramica opzioni(MappaDx f, int mappa)
 {
     OpzioniPanoramica o;
     o.finestra = f;
@@ -54,7 +62,7 @@ OpzioniPanoramica opzioni(FinestraMappa f, int mappa)
 TEST(PanoramicaBande, RigheDelleDueFinestre)
 {
     struct Caso {
-        FinestraMappa f;
+        MappaDx f;
         const char* testo;
         const char* locatori;  // nullptr: no row
         const char* squares;
@@ -62,18 +70,18 @@ TEST(PanoramicaBande, RigheDelleDueFinestre)
         const char* categoria;
     };
     const Caso casi[] = {
-        {FinestraMappa::Dx2, "144", "144loc_nodoppi.txt", "144sqr_144.txt", "144M", "2HB"},
-        {FinestraMappa::Dx2, "1296", "1k3loc_nodoppi.txt", "1k3sqr_1k3.txt", "1296", "4HB"},
-        {FinestraMappa::Dx2, "10 G", "10Hloc_nodoppi.txt", "10Hsqr_10H.txt", "10 G", "10H"},
-        {FinestraMappa::Dx2, "47", "47Hloc_nodoppi.txt", "47Hsqr_47H.txt", "47 G", "47H"},
-        {FinestraMappa::Dx2, "50", "50Hloc_nodoppi.txt", "50Hsqr_50M.txt", " 50M", "1HB"},
-        {FinestraMappa::Dx2, "50M", nullptr, nullptr, nullptr, nullptr},
-        {FinestraMappa::Dx2, "4TV", nullptr, nullptr, nullptr, nullptr},
-        {FinestraMappa::Dx2, "10G", nullptr, nullptr, nullptr, nullptr},
-        {FinestraMappa::Dx1, "50M", "50Hloc_nodoppi.txt", "50Hsqr_50M.txt", " 50M", "1HB"},
-        {FinestraMappa::Dx1, "50", nullptr, nullptr, nullptr, nullptr},
-        {FinestraMappa::Dx1, "2320", "23Hloc_nodoppi.txt", "23Hsqr_23H.txt", "2320", "23H"},
-        {FinestraMappa::Dx1, "tutti", nullptr, nullptr, nullptr, nullptr},
+        {MappaDx::Dx2, "144", "144loc_nodoppi.txt", "144sqr_144.txt", "144M", "2HB"},
+        {MappaDx::Dx2, "1296", "1k3loc_nodoppi.txt", "1k3sqr_1k3.txt", "1296", "4HB"},
+        {MappaDx::Dx2, "10 G", "10Hloc_nodoppi.txt", "10Hsqr_10H.txt", "10 G", "10H"},
+        {MappaDx::Dx2, "47", "47Hloc_nodoppi.txt", "47Hsqr_47H.txt", "47 G", "47H"},
+        {MappaDx::Dx2, "50", "50Hloc_nodoppi.txt", "50Hsqr_50M.txt", " 50M", "1HB"},
+        {MappaDx::Dx2, "50M", nullptr, nullptr, nullptr, nullptr},
+        {MappaDx::Dx2, "4TV", nullptr, nullptr, nullptr, nullptr},
+        {MappaDx::Dx2, "10G", nullptr, nullptr, nullptr, nullptr},
+        {MappaDx::Dx1, "50M", "50Hloc_nodoppi.txt", "50Hsqr_50M.txt", " 50M", "1HB"},
+        {MappaDx::Dx1, "50", nullptr, nullptr, nullptr, nullptr},
+        {MappaDx::Dx1, "2320", "23Hloc_nodoppi.txt", "23Hsqr_23H.txt", "2320", "23H"},
+        {MappaDx::Dx1, "tutti", nullptr, nullptr, nullptr, nullptr},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -98,13 +106,13 @@ TEST(PanoramicaBande, FiltroDellaListaPartecipanti)
     EXPECT_EQ(categoriaPartecipantiDx2("50"), "1HB");
     EXPECT_EQ(categoriaPartecipantiDx2("47"), "");
     EXPECT_EQ(categoriaPartecipantiDx2("6PM"), "");
-    EXPECT_TRUE(partecipanteInLista(FinestraMappa::Dx2, "144", "2HB"));
-    EXPECT_FALSE(partecipanteInLista(FinestraMappa::Dx2, "144", "3HB"));
-    EXPECT_FALSE(partecipanteInLista(FinestraMappa::Dx2, "tutti", "2HB"));
-    EXPECT_TRUE(partecipanteInLista(FinestraMappa::Dx1, "tutti", "5HB"));
-    EXPECT_TRUE(partecipanteInLista(FinestraMappa::Dx1, "50M", "1HB"));
-    EXPECT_FALSE(partecipanteInLista(FinestraMappa::Dx1, "50", "1HB"));
-    EXPECT_FALSE(partecipanteInLista(FinestraMappa::Dx1, "47", "47H"));
+    EXPECT_TRUE(partecipanteInLista(MappaDx::Dx2, "144", "2HB"));
+    EXPECT_FALSE(partecipanteInLista(MappaDx::Dx2, "144", "3HB"));
+    EXPECT_FALSE(partecipanteInLista(MappaDx::Dx2, "tutti", "2HB"));
+    EXPECT_TRUE(partecipanteInLista(MappaDx::Dx1, "tutti", "5HB"));
+    EXPECT_TRUE(partecipanteInLista(MappaDx::Dx1, "50M", "1HB"));
+    EXPECT_FALSE(partecipanteInLista(MappaDx::Dx1, "50", "1HB"));
+    EXPECT_FALSE(partecipanteInLista(MappaDx::Dx1, "47", "47H"));
 }
 
 // ---- the DX list ---------------------------------------------------------------------------------
@@ -179,48 +187,48 @@ TEST(PanoramicaListaDx, ColonneDx1)
 TEST(PanoramicaPosizioni, LocatoriSuOgniMappa)
 {
     struct Caso {
-        FinestraMappa f;
+        MappaDx f;
         int mappa;
         const char* locatore;
         double x, y;
     };
     const Caso casi[] = {
-        {FinestraMappa::Dx2, 1, "JN45AB", 352.583, 302.5},
-        {FinestraMappa::Dx2, 2, "JN45AB", 352.583, 302.5},
-        {FinestraMappa::Dx2, 3, "JN45AB", 352.583, 302.5},
-        {FinestraMappa::Dx2, 4, "JN45AB", 454.696, 122.208},
-        {FinestraMappa::Dx2, 4, "KP20AA", 511.496, 69.854},
-        {FinestraMappa::Dx2, 5, "JN45AB", 183, 279},
-        {FinestraMappa::Dx2, 6, "JN45AB", 282.917, 207.083},
-        {FinestraMappa::Dx2, 7, "JN45AB", 350, 230},
-        {FinestraMappa::Dx2, 1, "JN36KM", 329.417, 275.25},
-        {FinestraMappa::Dx2, 4, "JN36KM", 450.554, 117.104},
-        {FinestraMappa::Dx2, 6, "JN36KM", 242.083, 156.042},
-        {FinestraMappa::Dx2, 7, "JN36KM", 317, 187},
-        {FinestraMappa::Dx2, 1, "JN47AB", 352.583, 264.5},
-        {FinestraMappa::Dx2, 6, "JN47AB", 282.917, 137.083},
-        {FinestraMappa::Dx2, 7, "JN47AB", 350, 172},
-        {FinestraMappa::Dx2, 1, "HN55AA", -388.417, 303.25},
-        {FinestraMappa::Dx2, 1, "GN10AA", -934.417, 398.25},
-        {FinestraMappa::Dx1, 1, "JN45AB", 352.583, 302.5},
-        {FinestraMappa::Dx1, 3, "JN45AB", 352.583, 302.5},
-        {FinestraMappa::Dx1, 9, "JN45AB", 307.167, 322.483},
-        {FinestraMappa::Dx1, 8, "JN45AB", 492.167, 625.917},
-        {FinestraMappa::Dx1, 4, "JN47GI", 476, 171},
-        {FinestraMappa::Dx1, 4, "JN36AA", 23, 526},
-        {FinestraMappa::Dx1, 1, "FN12AA", -1324.417, 360.25},
-        {FinestraMappa::Dx1, 5, "JN45AA", 296, 263.5},
-        {FinestraMappa::Dx1, 5, "JN45MM", 306, 257.5},
-        {FinestraMappa::Dx1, 7, "JN45AA", 350, 231},
-        {FinestraMappa::Dx1, 7, "JN45MM", 379, 216},
-        {FinestraMappa::Dx1, 6, "JN46AA", 378.75, 468.25},
-        {FinestraMappa::Dx1, 6, "JN46MM", 555.75, 339.25},
-        {FinestraMappa::Dx1, 5, "JN36KM", 284, 247},
-        {FinestraMappa::Dx1, 6, "JN36KM", 172.25, 339.25},
-        {FinestraMappa::Dx1, 7, "JN36KM", 317, 187},
+        {MappaDx::Dx2, 1, "JN45AB", 352.583, 302.5},
+        {MappaDx::Dx2, 2, "JN45AB", 352.583, 302.5},
+        {MappaDx::Dx2, 3, "JN45AB", 352.583, 302.5},
+        {MappaDx::Dx2, 4, "JN45AB", 454.696, 122.208},
+        {MappaDx::Dx2, 4, "KP20AA", 511.496, 69.854},
+        {MappaDx::Dx2, 5, "JN45AB", 183, 279},
+        {MappaDx::Dx2, 6, "JN45AB", 282.917, 207.083},
+        {MappaDx::Dx2, 7, "JN45AB", 350, 230},
+        {MappaDx::Dx2, 1, "JN36KM", 329.417, 275.25},
+        {MappaDx::Dx2, 4, "JN36KM", 450.554, 117.104},
+        {MappaDx::Dx2, 6, "JN36KM", 242.083, 156.042},
+        {MappaDx::Dx2, 7, "JN36KM", 317, 187},
+        {MappaDx::Dx2, 1, "JN47AB", 352.583, 264.5},
+        {MappaDx::Dx2, 6, "JN47AB", 282.917, 137.083},
+        {MappaDx::Dx2, 7, "JN47AB", 350, 172},
+        {MappaDx::Dx2, 1, "HN55AA", -388.417, 303.25},
+        {MappaDx::Dx2, 1, "GN10AA", -934.417, 398.25},
+        {MappaDx::Dx1, 1, "JN45AB", 352.583, 302.5},
+        {MappaDx::Dx1, 3, "JN45AB", 352.583, 302.5},
+        {MappaDx::Dx1, 9, "JN45AB", 307.167, 322.483},
+        {MappaDx::Dx1, 8, "JN45AB", 492.167, 625.917},
+        {MappaDx::Dx1, 4, "JN47GI", 476, 171},
+        {MappaDx::Dx1, 4, "JN36AA", 23, 526},
+        {MappaDx::Dx1, 1, "FN12AA", -1324.417, 360.25},
+        {MappaDx::Dx1, 5, "JN45AA", 296, 263.5},
+        {MappaDx::Dx1, 5, "JN45MM", 306, 257.5},
+        {MappaDx::Dx1, 7, "JN45AA", 350, 231},
+        {MappaDx::Dx1, 7, "JN45MM", 379, 216},
+        {MappaDx::Dx1, 6, "JN46AA", 378.75, 468.25},
+        {MappaDx::Dx1, 6, "JN46MM", 555.75, 339.25},
+        {MappaDx::Dx1, 5, "JN36KM", 284, 247},
+        {MappaDx::Dx1, 6, "JN36KM", 172.25, 339.25},
+        {MappaDx::Dx1, 7, "JN36KM", 317, 187},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(QStringLiteral("%1 map %2 %3").arg(c.f == FinestraMappa::Dx1 ? "DX1" : "DX2").arg(c.mappa).arg(c.locatore).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 map %2 %3").arg(c.f == MappaDx::Dx1 ? "DX1" : "DX2").arg(c.mappa).arg(c.locatore).toStdString());
         const std::optional<QPointF> p = punto(proiezionePanoramica(c.f, c.mappa), QString::fromLatin1(c.locatore));
         ASSERT_TRUE(p.has_value());
         EXPECT_NEAR(p->x(), c.x, 0.001);
@@ -228,25 +236,25 @@ TEST(PanoramicaPosizioni, LocatoriSuOgniMappa)
     }
     // Fields a map does not know: the second window's Maps 1-3 have no F, its Map 7 no L row
     // of latitude, the first window's Map 4 no field I.
-    EXPECT_FALSE(punto(proiezionePanoramica(FinestraMappa::Dx2, 1), u"FN12AA"));
-    EXPECT_FALSE(punto(proiezionePanoramica(FinestraMappa::Dx2, 7), u"JL45AA"));
-    EXPECT_FALSE(punto(proiezionePanoramica(FinestraMappa::Dx1, 4), u"IN96AA"));
-    EXPECT_FALSE(punto(proiezionePanoramica(FinestraMappa::Dx1, 1), u"jn45ab"));
+    EXPECT_FALSE(punto(proiezionePanoramica(MappaDx::Dx2, 1), u"FN12AA"));
+    EXPECT_FALSE(punto(proiezionePanoramica(MappaDx::Dx2, 7), u"JL45AA"));
+    EXPECT_FALSE(punto(proiezionePanoramica(MappaDx::Dx1, 4), u"IN96AA"));
+    EXPECT_FALSE(punto(proiezionePanoramica(MappaDx::Dx1, 1), u"jn45ab"));
 }
 
 TEST(PanoramicaPosizioni, Squares)
 {
     struct Caso {
-        FinestraMappa f;
+        MappaDx f;
         int mappa;
         const char* square;
         double x, y;
     };
     const Caso casi[] = {
-        {FinestraMappa::Dx2, 1, "JN45", 370, 295}, {FinestraMappa::Dx2, 2, "JN45", 370, 295},
-        {FinestraMappa::Dx2, 5, "JN45", 281, 213}, {FinestraMappa::Dx1, 1, "JN45", 370, 295},
-        {FinestraMappa::Dx1, 1, "FN31", -1229, 371}, {FinestraMappa::Dx1, 5, "JN45", 305.5, 258.5},
-        {FinestraMappa::Dx1, 5, "LN20", 685.5, 311},
+        {MappaDx::Dx2, 1, "JN45", 370, 295}, {MappaDx::Dx2, 2, "JN45", 370, 295},
+        {MappaDx::Dx2, 5, "JN45", 281, 213}, {MappaDx::Dx1, 1, "JN45", 370, 295},
+        {MappaDx::Dx1, 1, "FN31", -1229, 371}, {MappaDx::Dx1, 5, "JN45", 305.5, 258.5},
+        {MappaDx::Dx1, 5, "LN20", 685.5, 311},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.square);
@@ -257,9 +265,9 @@ TEST(PanoramicaPosizioni, Squares)
         EXPECT_NEAR(q->x(), c.x, 0.001);
         EXPECT_NEAR(q->y(), c.y, 0.001);
     }
-    for (int m : {4, 6, 7}) EXPECT_EQ(proiezioneSquaresPanoramica(FinestraMappa::Dx2, m), nullptr);
-    for (int m : {4, 6, 7, 8, 9}) EXPECT_EQ(proiezioneSquaresPanoramica(FinestraMappa::Dx1, m), nullptr);
-    EXPECT_FALSE(punto(*proiezioneSquaresPanoramica(FinestraMappa::Dx2, 1), u"FN31"));
+    for (int m : {4, 6, 7}) EXPECT_EQ(proiezioneSquaresPanoramica(MappaDx::Dx2, m), nullptr);
+    for (int m : {4, 6, 7, 8, 9}) EXPECT_EQ(proiezioneSquaresPanoramica(MappaDx::Dx1, m), nullptr);
+    EXPECT_FALSE(punto(*proiezioneSquaresPanoramica(MappaDx::Dx2, 1), u"FN31"));
 }
 
 // ---- colours and markers -------------------------------------------------------------------------
@@ -267,19 +275,19 @@ TEST(PanoramicaPosizioni, Squares)
 TEST(PanoramicaColori, CoppieDelleDueFinestre)
 {
     struct Caso {
-        SceltaColori s;
+        const char* bottone;
         quint32 bordo, internoDx2, internoDx1;
     };
     const Caso casi[] = {
-        {SceltaColori::Nessuna, 0, 0xFF00, 0xFF},          {SceltaColori::opt_nermag, 0, 0xFF00FF, 0xFF00FF},
-        {SceltaColori::Opt_bluver, 0xFF0000, 0xFF00, 0xFF00}, {SceltaColori::Opt_nerros, 0, 0xFF, 0xFF},
-        {SceltaColori::Opt_rosgia, 0xFF, 0xFFFF, 0xFFFF},     {SceltaColori::Opt_nergia, 0, 0xFFFF, 0xFFFF},
-        {SceltaColori::Opt_rosner, 0xFF, 0, 0},               {SceltaColori::Opt_rst, 0, 0xFF00, 0xFF},
+        {"", 0, 0xFF00, 0xFF},          {"opt_nermag", 0, 0xFF00FF, 0xFF00FF},
+        {"Opt_bluver", 0xFF0000, 0xFF00, 0xFF00}, {"Opt_nerros", 0, 0xFF, 0xFF},
+        {"Opt_rosgia", 0xFF, 0xFFFF, 0xFFFF},     {"Opt_nergia", 0, 0xFFFF, 0xFFFF},
+        {"Opt_rosner", 0xFF, 0, 0},               {"Opt_rst", 0, 0xFF00, 0xFF},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(int(c.s));
-        const ColoriLocatori dx2 = coloriLocatori(FinestraMappa::Dx2, c.s);
-        const ColoriLocatori dx1 = coloriLocatori(FinestraMappa::Dx1, c.s);
+        SCOPED_TRACE(c.bottone);
+        const ColoriLocatori dx2 = coloriLocatori(MappaDx::Dx2, coppia(c.bottone));
+        const ColoriLocatori dx1 = coloriLocatori(MappaDx::Dx1, coppia(c.bottone));
         EXPECT_EQ(dx2.bordo, c.bordo);
         EXPECT_EQ(dx1.bordo, c.bordo);
         EXPECT_EQ(dx2.interno, c.internoDx2);
@@ -293,7 +301,7 @@ TEST(PanoramicaPartecipanti, MarcheSuOgniMappa)
     CartellaTemporanea t;
     t.scrivi("2HB/2HB partecipanti.par", {rigaPartecipanti("HB9AAA", "JN36KM", "2HB", "144M")});
     struct Caso {
-        FinestraMappa f;
+        MappaDx f;
         int mappa;
         int raggio;  // the first window's radius option
         QStringList panoramica;
@@ -303,20 +311,20 @@ TEST(PanoramicaPartecipanti, MarcheSuOgniMappa)
         return QStringList{cerchio(x, y, esterno, 0, 0xFFFF), cerchio(x, y, interno, 0, 0xFF)};
     };
     const Caso casi[] = {
-        {FinestraMappa::Dx2, 1, 4, {cerchio(329.417, 275.25, 2, 0xFF0000, 0xFF, 3)}, due(329.417, 275.25, 4, 2)},
-        {FinestraMappa::Dx2, 4, 4, {cerchio(450.554, 117.104, 2, 0xFF0000, 0xFF, 3)}, due(450.554, 117.104, 4, 2)},
-        {FinestraMappa::Dx2, 5, 4, {cerchio(59, 60, 2, 0xFF0000, 0xFF, 3)}, due(59, 60, 4, 2)},
-        {FinestraMappa::Dx2, 6, 4, {cerchio(242.083, 156.042, 2, 0, 0xFFFF, 3)}, due(242.083, 156.042, 5, 2)},
-        {FinestraMappa::Dx2, 7, 4, {cerchio(317, 187, 2, 0, 0xFFFF, 3)}, due(317, 187, 4, 2)},
-        {FinestraMappa::Dx1, 1, 4, {cerchio(329.417, 275.25, 4, 0xFF0000, 0xFF, 3)}, due(329.417, 275.25, 4, 2)},
-        {FinestraMappa::Dx1, 5, 5, {cerchio(284, 247, 5, 0xFF0000, 0xFF, 3)}, due(284, 247, 4, 2)},
-        {FinestraMappa::Dx1, 6, 5, {cerchio(172.25, 339.25, 5, 0, 0xFFFF, 3)}, due(172.25, 339.25, 5, 4)},
-        {FinestraMappa::Dx1, 7, 3, {cerchio(317, 187, 3, 0, 0xFFFF, 3)}, due(317, 187, 4, 2)},
-        {FinestraMappa::Dx1, 8, 5, {cerchio(349.833, 361.958, 5, 0, 0xFFFF, 3)}, due(349.833, 361.958, 5, 4)},
-        {FinestraMappa::Dx1, 9, 4, {cerchio(262.833, 243.442, 4, 0, 0xFFFF, 3)}, due(262.833, 243.442, 4, 3)},
+        {MappaDx::Dx2, 1, 4, {cerchio(329.417, 275.25, 2, 0xFF0000, 0xFF, 3)}, due(329.417, 275.25, 4, 2)},
+        {MappaDx::Dx2, 4, 4, {cerchio(450.554, 117.104, 2, 0xFF0000, 0xFF, 3)}, due(450.554, 117.104, 4, 2)},
+        {MappaDx::Dx2, 5, 4, {cerchio(59, 60, 2, 0xFF0000, 0xFF, 3)}, due(59, 60, 4, 2)},
+        {MappaDx::Dx2, 6, 4, {cerchio(242.083, 156.042, 2, 0, 0xFFFF, 3)}, due(242.083, 156.042, 5, 2)},
+        {MappaDx::Dx2, 7, 4, {cerchio(317, 187, 2, 0, 0xFFFF, 3)}, due(317, 187, 4, 2)},
+        {MappaDx::Dx1, 1, 4, {cerchio(329.417, 275.25, 4, 0xFF0000, 0xFF, 3)}, due(329.417, 275.25, 4, 2)},
+        {MappaDx::Dx1, 5, 5, {cerchio(284, 247, 5, 0xFF0000, 0xFF, 3)}, due(284, 247, 4, 2)},
+        {MappaDx::Dx1, 6, 5, {cerchio(172.25, 339.25, 5, 0, 0xFFFF, 3)}, due(172.25, 339.25, 5, 4)},
+        {MappaDx::Dx1, 7, 3, {cerchio(317, 187, 3, 0, 0xFFFF, 3)}, due(317, 187, 4, 2)},
+        {MappaDx::Dx1, 8, 5, {cerchio(349.833, 361.958, 5, 0, 0xFFFF, 3)}, due(349.833, 361.958, 5, 4)},
+        {MappaDx::Dx1, 9, 4, {cerchio(262.833, 243.442, 4, 0, 0xFFFF, 3)}, due(262.833, 243.442, 4, 3)},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(QStringLiteral("%1 map %2").arg(c.f == FinestraMappa::Dx1 ? "DX1" : "DX2").arg(c.mappa).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 map %2").arg(c.f == MappaDx::Dx1 ? "DX1" : "DX2").arg(c.mappa).toStdString());
         OpzioniPanoramica o = opzioni(c.f, c.mappa);
         o.raggioPartecipanti = c.raggio;
         for (bool solo : {false, true}) {
@@ -337,7 +345,7 @@ TEST(PanoramicaPartecipanti, Mappa4DellaPrimaFinestra)
 {
     CartellaTemporanea t;
     t.scrivi("2HB/2HB partecipanti.par", {rigaPartecipanti("HB9AAA", "JN47GI", "2HB", "144M")});
-    OpzioniPanoramica o = opzioni(FinestraMappa::Dx1, 4);
+    OpzioniPanoramica o = opzioni(MappaDx::Dx1, 4);
     Disegno d;
     disegnaPartecipantiBanda(t.path(), "2HB", "144M", "144", o, false, d);
     disegnaPartecipantiBanda(t.path(), "2HB", "144M", "144", o, true, d);
@@ -357,7 +365,7 @@ TEST(PanoramicaPartecipanti, ListaBandaEConteggio)
               rigaPartecipanti("HB9DDD", "JN46CD", "3HB", "144M")});
     Disegno d;
     const EsitoPartecipanti e =
-        disegnaPartecipantiBanda(t.path(), "2HB", "144M", "144", opzioni(FinestraMappa::Dx2, 1), false, d);
+        disegnaPartecipantiBanda(t.path(), "2HB", "144M", "144", opzioni(MappaDx::Dx2, 1), false, d);
     EXPECT_EQ(e.lista, (QStringList{"F1ABC       2HB", "HB9AAA      2HB", "HB9BBB      2HB", "HB9CCC      2HB",
                                     "hb9low      2HB", "HB9ZZZ      2HB"}));
     // Drawn: JO20AB, JN36KM, JN47AB, HN40AA (off the picture, to the left) and the 3HB line of
@@ -370,7 +378,7 @@ TEST(PanoramicaPartecipanti, ListaBandaEConteggio)
     // No band chosen yet: listed, nothing drawn or counted.
     Disegno vuoto;
     const EsitoPartecipanti prima =
-        disegnaPartecipantiBanda(t.path(), "2HB", QString(), "144", opzioni(FinestraMappa::Dx2, 1), true, vuoto);
+        disegnaPartecipantiBanda(t.path(), "2HB", QString(), "144", opzioni(MappaDx::Dx2, 1), true, vuoto);
     EXPECT_EQ(prima.lista.size(), 6);
     EXPECT_TRUE(vuoto.elementi().empty());
     EXPECT_EQ(prima.conteggio.totale(), 0);
@@ -379,18 +387,18 @@ TEST(PanoramicaPartecipanti, ListaBandaEConteggio)
     // its band.
     Disegno d8;
     const EsitoPartecipanti otto =
-        disegnaPartecipantiBanda(t.path(), "2HB", "144M", "432", opzioni(FinestraMappa::Dx1, 8), false, d8);
+        disegnaPartecipantiBanda(t.path(), "2HB", "144M", "432", opzioni(MappaDx::Dx1, 8), false, d8);
     EXPECT_EQ(otto.lista, QStringList{"HB9DDD      3HB"});
     EXPECT_EQ(otto.disegnati, 5);  // JO20AB, JN36KM, JN47AB, JN46CD twice
     const EsitoPartecipanti tutti =
-        disegnaPartecipantiBanda(t.path(), "2HB", "47 G", "tutti", opzioni(FinestraMappa::Dx1, 1), false, d8);
+        disegnaPartecipantiBanda(t.path(), "2HB", "47 G", "tutti", opzioni(MappaDx::Dx1, 1), false, d8);
     EXPECT_EQ(tutti.lista.size(), 7);
     EXPECT_EQ(tutti.disegnati, 0);
 
     // A category with no folder, and a text with no category.
-    EXPECT_EQ(disegnaPartecipantiBanda(t.path(), "4HB", "1296", "1296", opzioni(FinestraMappa::Dx2, 1), false, d).errore,
+    EXPECT_EQ(disegnaPartecipantiBanda(t.path(), "4HB", "1296", "1296", opzioni(MappaDx::Dx2, 1), false, d).errore,
               err::percorso_non_trovato);
-    EXPECT_EQ(disegnaPartecipantiBanda(t.path(), QString(), "144M", "4TV", opzioni(FinestraMappa::Dx2, 1), false, d).errore,
+    EXPECT_EQ(disegnaPartecipantiBanda(t.path(), QString(), "144M", "4TV", opzioni(MappaDx::Dx2, 1), false, d).errore,
               53);
 }
 
@@ -402,8 +410,8 @@ TEST(PanoramicaLocatori, DischiEConteggio)
     t.scrivi("144loc_nodoppi.txt", {"JN45AB", "JN46CD", "IO91XA", "KP20AA", "HN40AA", "jn45ab", "JN45"});
     Disegno d;
     d.DrawWidth = 2;
-    OpzioniPanoramica o = opzioni(FinestraMappa::Dx2, 1);
-    o.colori = SceltaColori::Opt_rosner;
+    OpzioniPanoramica o = opzioni(MappaDx::Dx2, 1);
+    o.coppia = coppia("Opt_rosner");
     const EsitoLocatori e = disegnaLocatoriBanda(t.path(), "144loc_nodoppi.txt", o, d);
     EXPECT_EQ(e.messaggio, "");
     EXPECT_EQ(e.righe, 7);
@@ -431,9 +439,9 @@ TEST(PanoramicaLocatori, FileMancante)
 {
     CartellaTemporanea t;
     Disegno d;
-    EXPECT_EQ(disegnaLocatoriBanda(t.path(), "47Hloc_nodoppi.txt", opzioni(FinestraMappa::Dx2, 1), d).messaggio,
+    EXPECT_EQ(disegnaLocatoriBanda(t.path(), "47Hloc_nodoppi.txt", opzioni(MappaDx::Dx2, 1), d).messaggio,
               " errore imprevisto numero: 53 nella linea : 400  (esegui tutti)  Contatta il fornitore del software");
-    EXPECT_EQ(disegnaLocatoriBanda(t.path(), "47Hloc_nodoppi.txt", opzioni(FinestraMappa::Dx1, 1), d).messaggio,
+    EXPECT_EQ(disegnaLocatoriBanda(t.path(), "47Hloc_nodoppi.txt", opzioni(MappaDx::Dx1, 1), d).messaggio,
               " errore imprevisto numero: 53 nella linea : 400     Contatta il fornitore del software");
     EXPECT_TRUE(d.elementi().empty());
 }
@@ -450,15 +458,15 @@ TEST(PanoramicaLocatori, PrimaFinestra)
     for (const Caso& c : {Caso{1, 2}, Caso{4, 4}, Caso{5, 2}, Caso{6, 2}, Caso{7, 2}, Caso{8, 3}, Caso{9, 3}}) {
         SCOPED_TRACE(c.mappa);
         Disegno d;
-        OpzioniPanoramica o = opzioni(FinestraMappa::Dx1, c.mappa);
-        o.colori = SceltaColori::Opt_bluver;
+        OpzioniPanoramica o = opzioni(MappaDx::Dx1, c.mappa);
+        o.coppia = coppia("Opt_bluver");
         disegnaLocatoriBanda(t.path(), "144loc_nodoppi.txt", o, d);
         ASSERT_EQ(d.elementi().size(), 2u);
         EXPECT_EQ(d.elementi()[0].raggio, c.raggio);
         EXPECT_EQ(d.elementi()[0].colore, 0xFF0000u);
         EXPECT_EQ(d.elementi()[0].riempimento, 0xFF00u);
     }
-    OpzioniPanoramica o = opzioni(FinestraMappa::Dx1, 4);
+    OpzioniPanoramica o = opzioni(MappaDx::Dx1, 4);
     o.locatorAll = true;
     Disegno d;
     disegnaLocatoriBanda(t.path(), "144loc_nodoppi.txt", o, d);
@@ -475,7 +483,7 @@ TEST(PanoramicaSquares, MarcheEConteggio)
     CartellaTemporanea t;
     t.scrivi("144sqr_144.txt", {"JN45", "IO91", "HN55", "LN20"});
     struct Caso {
-        FinestraMappa f;
+        MappaDx f;
         int mappa;
         QString primo;
         size_t disegnati;
@@ -495,10 +503,10 @@ TEST(PanoramicaSquares, MarcheEConteggio)
     piccolo.raggio = 5;
     piccolo.colore = 0xFF;
     const Caso casi[] = {
-        {FinestraMappa::Dx2, 1, ellisse.descrizione(), 3},  // LN20: no field L on the Europe maps
-        {FinestraMappa::Dx2, 5, grande.descrizione(), 4},
-        {FinestraMappa::Dx1, 2, ellisse.descrizione(), 3},
-        {FinestraMappa::Dx1, 5, piccolo.descrizione(), 4},
+        {MappaDx::Dx2, 1, ellisse.descrizione(), 3},  // LN20: no field L on the Europe maps
+        {MappaDx::Dx2, 5, grande.descrizione(), 4},
+        {MappaDx::Dx1, 2, ellisse.descrizione(), 3},
+        {MappaDx::Dx1, 5, piccolo.descrizione(), 4},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.mappa);
@@ -514,10 +522,10 @@ TEST(PanoramicaSquares, MarcheEConteggio)
     }
     // Maps without squares do not open the file.
     Disegno d;
-    const EsitoSquares sei = disegnaSquaresBanda(t.path(), "manca.txt", opzioni(FinestraMappa::Dx1, 6), d);
+    const EsitoSquares sei = disegnaSquaresBanda(t.path(), "manca.txt", opzioni(MappaDx::Dx1, 6), d);
     EXPECT_FALSE(sei.letto);
     EXPECT_EQ(sei.errore, 0);
-    EXPECT_EQ(disegnaSquaresBanda(t.path(), "manca.txt", opzioni(FinestraMappa::Dx2, 1), d).errore, 53);
+    EXPECT_EQ(disegnaSquaresBanda(t.path(), "manca.txt", opzioni(MappaDx::Dx2, 1), d).errore, 53);
 }
 
 // What "Field" draws on each map, with and without "Nomi field" and "Locator"; the Europe
@@ -525,7 +533,7 @@ TEST(PanoramicaSquares, MarcheEConteggio)
 TEST(PanoramicaCampi, LineePerMappa)
 {
     struct Caso {
-        FinestraMappa f;
+        MappaDx f;
         int mappa;
         bool field, locator;
         size_t linee;
@@ -533,24 +541,24 @@ TEST(PanoramicaCampi, LineePerMappa)
         std::optional<QPoint> etichette;
     };
     const Caso casi[] = {
-        {FinestraMappa::Dx2, 1, true, false, 10, "line 194.000 0.000 194.000 513.000 colour=0x0000FF width=1", QPoint(216, 216)},
-        {FinestraMappa::Dx2, 5, true, false, 12, "line 179.000 0.000 179.000 520.000 colour=0x0000FF width=3", {}},
-        {FinestraMappa::Dx2, 7, true, false, 4, "line 116.000 0.000 116.000 524.000 colour=0x808000 width=3", QPoint(159, 130)},
-        {FinestraMappa::Dx2, 4, true, false, 0, nullptr, {}},
-        {FinestraMappa::Dx2, 6, true, false, 0, nullptr, {}},
-        {FinestraMappa::Dx2, 1, false, false, 0, nullptr, {}},
-        {FinestraMappa::Dx1, 3, true, false, 10, "line 194.000 0.000 194.000 513.000 colour=0x0000FF width=1", QPoint(216, 216)},
-        {FinestraMappa::Dx1, 5, true, false, 7, "line 211.000 0.000 211.000 513.000 colour=0x0000FF width=3", {}},
-        {FinestraMappa::Dx1, 7, true, false, 4, "line 116.000 0.000 116.000 524.000 colour=0x808000 width=3", QPoint(159, 130)},
-        {FinestraMappa::Dx1, 6, true, true, 0, nullptr, {}},
-        {FinestraMappa::Dx1, 4, true, false, 0, nullptr, {}},
-        {FinestraMappa::Dx1, 9, false, false, 6, "line 0.000 55.000 865.000 55.000 colour=0xFF0000 width=3", {}},
-        {FinestraMappa::Dx1, 9, true, true, 13, "line 230.000 55.000 230.000 500.000 colour=0x00FFFF width=3", {}},
-        {FinestraMappa::Dx1, 8, false, false, 0, nullptr, {}},
-        {FinestraMappa::Dx1, 8, true, false, 9, "line 0.000 94.000 976.000 94.000 colour=0xFF0000 width=3", {}},
+        {MappaDx::Dx2, 1, true, false, 10, "line 194.000 0.000 194.000 513.000 colour=0x0000FF width=1", QPoint(216, 216)},
+        {MappaDx::Dx2, 5, true, false, 12, "line 179.000 0.000 179.000 520.000 colour=0x0000FF width=3", {}},
+        {MappaDx::Dx2, 7, true, false, 4, "line 116.000 0.000 116.000 524.000 colour=0x808000 width=3", QPoint(159, 130)},
+        {MappaDx::Dx2, 4, true, false, 0, nullptr, {}},
+        {MappaDx::Dx2, 6, true, false, 0, nullptr, {}},
+        {MappaDx::Dx2, 1, false, false, 0, nullptr, {}},
+        {MappaDx::Dx1, 3, true, false, 10, "line 194.000 0.000 194.000 513.000 colour=0x0000FF width=1", QPoint(216, 216)},
+        {MappaDx::Dx1, 5, true, false, 7, "line 211.000 0.000 211.000 513.000 colour=0x0000FF width=3", {}},
+        {MappaDx::Dx1, 7, true, false, 4, "line 116.000 0.000 116.000 524.000 colour=0x808000 width=3", QPoint(159, 130)},
+        {MappaDx::Dx1, 6, true, true, 0, nullptr, {}},
+        {MappaDx::Dx1, 4, true, false, 0, nullptr, {}},
+        {MappaDx::Dx1, 9, false, false, 6, "line 0.000 55.000 865.000 55.000 colour=0xFF0000 width=3", {}},
+        {MappaDx::Dx1, 9, true, true, 13, "line 230.000 55.000 230.000 500.000 colour=0x00FFFF width=3", {}},
+        {MappaDx::Dx1, 8, false, false, 0, nullptr, {}},
+        {MappaDx::Dx1, 8, true, false, 9, "line 0.000 94.000 976.000 94.000 colour=0xFF0000 width=3", {}},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(QStringLiteral("%1 map %2").arg(c.f == FinestraMappa::Dx1 ? "DX1" : "DX2").arg(c.mappa).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 map %2").arg(c.f == MappaDx::Dx1 ? "DX1" : "DX2").arg(c.mappa).toStdString());
         OpzioniPanoramica o = opzioni(c.f, c.mappa);
         o.field = c.field;
         o.locatorAll = c.locator;
@@ -565,7 +573,7 @@ TEST(PanoramicaCampi, LineePerMappa)
         }
     }
     // Map 9's second boundary starts at X 1, or at X 0 after the square lines.
-    OpzioniPanoramica o = opzioni(FinestraMappa::Dx1, 9);
+    OpzioniPanoramica o = opzioni(MappaDx::Dx1, 9);
     Disegno senza, con;
     lineeCampiPanoramica(o, senza);
     o.locatorAll = true;
@@ -574,7 +582,7 @@ TEST(PanoramicaCampi, LineePerMappa)
     EXPECT_EQ(righe(con)[8], "line 0.000 56.000 865.000 56.000 colour=0xFF0000 width=1");
     // Map 4 with both boxes: the grid and its boundaries.
     Disegno quattro, griglia;
-    o = opzioni(FinestraMappa::Dx1, 4);
+    o = opzioni(MappaDx::Dx1, 4);
     o.field = o.locatorAll = true;
     lineeCampiPanoramica(o, quattro);
     griglia_locatori_mappa4(griglia, true, true, true);

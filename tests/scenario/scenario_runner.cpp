@@ -99,6 +99,8 @@ QString describe(QObject* o)
         for (int i = 0; i < m->rowCount(); ++i) s += QStringLiteral("\n  [%1] ").arg(i) + m->index(i, 0).data().toString();
     } else if (auto* pb = qobject_cast<QProgressBar*>(w)) {
         s = QStringLiteral("value=%1").arg(pb->value());
+    } else if (auto* sl = qobject_cast<QAbstractSlider*>(w)) {
+        s = QStringLiteral("value=%1").arg(sl->value());
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
         s = QStringLiteral("text=") + quoted(g->title());
     } else {
@@ -636,6 +638,12 @@ bool ScenarioRunner::execute(const QString& line, int)
             }
         } else if (auto* a = qobject_cast<QAction*>(control)) {
             if (a->isChecked() != on) a->trigger();
+        } else if (auto* sl = qobject_cast<QAbstractSlider*>(control)) {
+            // A scroll bar moved to a value, as the user drags it there.
+            bool ok = false;
+            const int v = value.toInt(&ok);
+            if (!ok) return fail(QStringLiteral("not a value: ") + quoted(value));
+            sl->setValue(v);
         } else {
             return fail(QStringLiteral("cannot set ") + target);
         }

@@ -31,6 +31,7 @@ QByteArray leggiTutto(const QString& percorso)
 // second run.
 TEST(RicercaAssenti, MeseDiProva)
 {
+    test::RegioneItaliana regione;
     MeseAssenti m;
     std::vector<std::pair<int, int>> avanzamento;
     for (int giro = 0; giro < 2; ++giro) {
@@ -68,6 +69,28 @@ TEST(RicercaAssenti, MeseDiProva)
     }
     ASSERT_FALSE(avanzamento.empty());
     EXPECT_EQ(avanzamento.back(), std::make_pair(3, 6));
+}
+
+// The shares take the decimal separator of the regional settings.
+TEST(RicercaAssenti, PercentualiConIlSeparatoreRegionale)
+{
+    const struct {
+        QLocale regione;
+        double parte, totale;
+        const char* atteso;
+    } casi[] = {
+        {QLocale(QLocale::Italian, QLocale::Italy), 3, 7, "42,9%"},
+        {QLocale(QLocale::Italian, QLocale::Italy), 7, 7, "100,0%"},
+        {QLocale::c(), 3, 7, "42.9%"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 1, 3, "33.3%"},
+        {QLocale(QLocale::German, QLocale::Germany), 0, 3, "0,0%"},
+        {QLocale::c(), 1, 0, ""},
+    };
+    for (const auto& c : casi) {
+        QLocale::setDefault(c.regione);
+        EXPECT_EQ(percentualeAssenti(c.parte, c.totale), QLatin1String(c.atteso)) << c.regione.name().toStdString();
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 // A call named on k library lines, in one library or in several, is one item of count k;

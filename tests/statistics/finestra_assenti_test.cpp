@@ -55,6 +55,7 @@ TEST(FinestraAssenti, Apertura)
 // "Start controllo": the lists and the counts; the toggle runs the list both ways.
 TEST(FinestraAssenti, RicercaEOrdine)
 {
+    test::RegioneItaliana regione;
     MeseAssenti m;
     FinestraAssenti w(m.ctx);
     w.show();

@@ -11,9 +11,19 @@
 // marked as a repetition) and 102 from DL1ABC, 103 on 2.3 GHz, 50 on 10 GHz; the 144 ranking
 // is checked (5000, 406, 200), the 2.3 GHz one is not, 10 GHz has none, 432 MHz no QSO sum.
 
+#include <QLocale>
+
 #include "cartella_programma.h"
 
 namespace velk::test {
+
+// The regional settings of an Italian desktop while it lives, for what the window shows with
+// the decimal comma.
+class RegioneItaliana {
+public:
+    RegioneItaliana() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    ~RegioneItaliana() { QLocale::setDefault(QLocale::system()); }
+};
 
 class MeseAssenti : public ProgrammaConMenu {
 public:
