@@ -65,7 +65,7 @@
 #include "generatore.h"
 #include "insertion/tabelle_sezioni.h"
 #include "maps/disegno.h"
-#include "maps/panoramica_comando.h"
+#include "maps/tela_mappa.h"
 #include "platform/spreadsheet/spreadsheet.h"
 #include "scoring/bonus.h"
 #include "scoring/calcolo_sezioni.h"
@@ -464,34 +464,41 @@ void cartelleDelMese(const QString& prog, const Mese& mese, Misura& m)
     m.generalePdf = avGenerale.secondiPdf();
 }
 
-// The band overview of 144 MHz on the month just inserted and its band statistics.
-void mappeDelMese(const QString& trofeo, Misura& m)
+// The band overview of 144 MHz in an open map window, as a user runs it: "Show" with the
+// four boxes ticked on the map `opzione`, with "Locator" when asked; each time takes in the
+// canvas's one repaint. Returns the items drawn.
+size_t panoramica(const QString& finestra, const QString& opzione, bool locator, ScriptedDialogs& ui, double& tempo)
 {
-    const auto esegui = [&](MappaDx f, int mappa, bool locator, double& tempo, size_t& elementi) {
-        OpzioniPanoramica o;
-        o.finestra = f;
-        o.mappa = mappa;
-        o.tutti = o.partecipanti = o.squares = o.field = true;
-        o.locatorAll = locator;
-        ValoriBanda banda;
-        Disegno d;
-        EsitoPanoramica e;
-        tempo = cronometra([&] { e = eseguiPanoramica(trofeo, QStringLiteral("144"), o, banda, d); });
-        if (!e.messaggi.isEmpty() || e.listaDx.isEmpty() || !e.abilitaEsteri)
-            fallisci(QStringLiteral("the band overview: ") + e.messaggi.join(QLatin1Char(' ')));
-        elementi = d.elementi().size();
-        return banda;
-    };
-    const ValoriBanda banda = esegui(MappaDx::Dx2, 1, false, m.panoramicaDx2, m.elementiDx2);
-    OpzioniPanoramica o;
-    o.finestra = MappaDx::Dx2;
-    Disegno d;
-    EsitoSoloPartecipanti s;
-    m.partecipantiDx2 = cronometra([&] { s = soloPartecipanti(trofeo, QStringLiteral("144"), o, banda, d); });
-    if (!s.messaggio.isEmpty() || s.listaPartecipanti.isEmpty()) fallisci(QStringLiteral("\"Partecip.\": ") + s.messaggio);
-    m.elementiPartecipanti = d.elementi().size();
-    esegui(MappaDx::Dx1, 1, false, m.panoramicaDx1, m.elementiDx1);
-    esegui(MappaDx::Dx1, 4, true, m.panoramicaDx1Mappa4, m.elementiDx1Mappa4);
+    const qsizetype messaggi = ui.texts().size();
+    scegli(finestra, QStringLiteral("frequenza"), QStringLiteral("144"));
+    controllo<QAbstractButton>(finestra, opzione)->click();
+    for (const char* c : {"Check_tutti", "Check_part", "check_squares", "check_Field"})
+        spunta(finestra, QString::fromLatin1(c));
+    if (locator) spunta(finestra, QStringLiteral("Locator_all"));
+    tempo = cronometra([&] { clicca(finestra, QStringLiteral("illustra")); });
+    if (ui.texts().size() != messaggi || !controllo<QAbstractButton>(finestra, QStringLiteral("Esteri_call"))->isEnabled())
+        fallisci(QStringLiteral("the band overview of ") + finestra + QLatin1Char(' ') + ui.texts().mid(messaggi).join(' '));
+    return controllo<TelaMappa>(finestra, QStringLiteral("Picture1"))->disegno().elementi().size();
+}
+
+// The second window's overview on Map 1, then its entrants alone on a clear canvas.
+void panoramicaDx2(ScriptedDialogs& ui, Misura& m)
+{
+    const QString dx2 = QStringLiteral("VELK_12_mappa_dx2");
+    m.elementiDx2 = panoramica(dx2, QStringLiteral("Option1"), false, ui, m.panoramicaDx2);
+    auto* tela = controllo<TelaMappa>(dx2, QStringLiteral("Picture1"));
+    tela->Cls();
+    m.partecipantiDx2 = cronometra([&] { clicca(dx2, QStringLiteral("Partecipanti")); });
+    m.elementiPartecipanti = tela->disegno().elementi().size();
+    if (m.elementiPartecipanti == 0) fallisci(QStringLiteral("\"Partecip.\" drew no entrant"));
+}
+
+// The first window's overview on Map 1, then on Map 4 with "Locator".
+void panoramicaDx1(ScriptedDialogs& ui, Misura& m)
+{
+    const QString dx1 = QStringLiteral("VELK_11_mappa_dx1");
+    m.elementiDx1 = panoramica(dx1, QStringLiteral("Option1"), false, ui, m.panoramicaDx1);
+    m.elementiDx1Mappa4 = panoramica(dx1, QStringLiteral("Option4"), true, ui, m.panoramicaDx1Mappa4);
 }
 
 // The absent stations of the month just inserted, in the program's window: the search, then
@@ -634,9 +641,9 @@ Misura strada(const Mese& mese, const QString& cartella)
         if (!ui.failure().isEmpty() || ui.anyContains(QStringLiteral("Manca il file")) ||
             ui.anyContains(QStringLiteral("non è nel file")) || quadrati == QLatin1String("Squares collegati = 0"))
             fallisci(QStringLiteral("the map pane: ") + quadrati + QLatin1Char(' ') + ui.failure());
-        mappeDelMese(trofeo, m);
         const QString dx2 = QStringLiteral("VELK_12_mappa_dx2");
         clicca(stat, QStringLiteral("vai_al_dx2"));
+        panoramicaDx2(ui, m);
         m.catturaMappa = cronometra([&] {
             clicca(dx2, QStringLiteral("cattura"));
             ui.queue(QStringLiteral("cattura_dx2"));
@@ -645,6 +652,9 @@ Misura strada(const Mese& mese, const QString& cartella)
         if (!ui.failure().isEmpty() || !QFileInfo::exists(unisci(prog, QStringLiteral("Trofeo_VELK/cattura_dx2.bmp"))))
             fallisci(QStringLiteral("the map window's capture was not saved ") + ui.failure());
         clicca(dx2, QStringLiteral("usci"));
+        clicca(stat, QStringLiteral("vai_al_dx"));
+        panoramicaDx1(ui, m);
+        clicca(QStringLiteral("VELK_11_mappa_dx1"), QStringLiteral("usci"));
     }
     controllaOgniStazione(prog, mese, m);
     if (!mese.ricevuti) {
