@@ -135,10 +135,9 @@ struct ErroreFile {
 };
 
 // A failure inside the combined sheets, already reported by their own message: the build
-// then takes its failure path.
+// then ends as after an unforeseen failure, whatever its number.
 struct ErroreUnione {
     int numero;
-    QString percorso;
 };
 
 // ---- the build ----------------------------------------------------------------------------------------
@@ -188,6 +187,8 @@ private:
     void salvataggio();
 
     void fallimento(int numero, const QString& file);
+    // The failure nothing else names: its number and step, the copy kept, its end.
+    void fallimentoImprevisto(int numero, bool ripeti = false);
     QString salvaDopoErrore(const QString& prefisso);
     void chiudi();
 
@@ -262,7 +263,7 @@ EsitoClassificaGenerale Costruzione::esegui()
         } catch (const ErroreFile& e) {
             fallimento(e.numero, e.percorso);
         } catch (const ErroreUnione& e) {
-            fallimento(e.numero, e.percorso);
+            fallimentoImprevisto(e.numero);
         }
     } catch (const std::exception& e) {
         // A failure while the failure was being handled: reported, and the spreadsheet goes.
@@ -783,7 +784,7 @@ void Costruzione::unisci_fogli_50m()
     } catch (const SpreadsheetError& e) {
         ui_.msgBox(QStringLiteral(" errore in modulo generale unito in riga") + QString::number(passo_) +
                    QStringLiteral("  tipo errore ") + QString::number(e.number()));
-        throw ErroreUnione{e.number(), {}};
+        throw ErroreUnione{e.number()};
     }
     // The 432 and 1296 MHz members report their own failures.
     unisci_fogli_432();
@@ -808,7 +809,7 @@ void Costruzione::unisci_fogli_50m()
     } catch (const SpreadsheetError& e) {
         ui_.msgBox(QStringLiteral(" errore in modulo generale unito in riga") + QString::number(passo_) +
                    QStringLiteral("  tipo errore ") + QString::number(e.number()));
-        throw ErroreUnione{e.number(), {}};
+        throw ErroreUnione{e.number()};
     }
 }
 
@@ -880,7 +881,7 @@ void Costruzione::unisci_fogli_432()
         ui_.msgBox(QStringLiteral(" errore imprevisto numero: ") + QString::number(e.number()) +
                    QStringLiteral(" nella linea : ") + QString::number(passo_) + QStringLiteral(" excel generale 432 ") +
                    prg_.versione.versione_puntata);
-        throw ErroreUnione{e.number(), {}};
+        throw ErroreUnione{e.number()};
     }
 }
 
@@ -912,7 +913,7 @@ void Costruzione::unisci_fogli_1k3()
         ui_.msgBox(QStringLiteral(" errore imprevisto n°: ") + QString::number(e.number()) +
                    QStringLiteral(" nella linea : ") + QString::number(passo_) + QStringLiteral(" stat excel 3HB tutti ") +
                    prg_.versione.versione_puntata);
-        throw ErroreUnione{e.number(), {}};
+        throw ErroreUnione{e.number()};
     }
 }
 
@@ -1004,11 +1005,22 @@ void Costruzione::fallimento(int numero, const QString& file)
         return;
     }
     const std::optional<QString> motivo = motivoFallimento(numero, passo_, file);
-    const QString imprevisto = messaggioErroreImprevisto(numero, passo_, prg_.versione.versione_puntata);
-    ui_.msgBox(motivo ? *motivo : imprevisto);
+    if (!motivo) {
+        fallimentoImprevisto(numero, true);
+        return;
+    }
+    ui_.msgBox(*motivo);
     const QString salvato = salvaDopoErrore(QStringLiteral("FILE_ ERRORE_Non_terminato_"));
     ui_.msgBox(messaggioNonTerminato(passo_, numero) + CR + doveSalvata(programma_, salvato));
-    if (!motivo) ui_.msgBox(imprevisto);
+}
+
+void Costruzione::fallimentoImprevisto(int numero, bool ripeti)
+{
+    const QString imprevisto = messaggioErroreImprevisto(numero, passo_, prg_.versione.versione_puntata);
+    ui_.msgBox(imprevisto);
+    const QString salvato = salvaDopoErrore(QStringLiteral("FILE_ ERRORE_Non_terminato_"));
+    ui_.msgBox(messaggioNonTerminato(passo_, numero) + CR + doveSalvata(programma_, salvato));
+    if (ripeti) ui_.msgBox(imprevisto);
 }
 
 }  // namespace

@@ -164,6 +164,8 @@ FinestraClassificaGenerale::FinestraClassificaGenerale(Contesto& ctx) : ctx_(ctx
     valorebar1->setReadOnly(true);
     valorebar1->setMaximumWidth(60);
     LBL_tempo = crea<QLabel>(this, QStringLiteral("LBL_tempo"));
+    // The elapsed time shows once a build has succeeded.
+    LBL_tempo->hide();
     esci = crea<QPushButton>(this, QStringLiteral("esci"), QStringLiteral("exit"));
     comandi->addWidget(crea_foglio_generale, 0, 0);
     comandi->addWidget(Shape1, 0, 1);

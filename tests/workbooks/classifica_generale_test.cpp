@@ -31,7 +31,7 @@ public:
     void copiata(const QString& chiave) override { copiate << chiave; }
     void pronta(const QString& chiave, const QString& testo) override
     {
-        if (chiave == guasto) throw xl::SpreadsheetError(xl::errors::objectNotSet, QStringLiteral("no object"));
+        if (chiave == guasto) throw xl::SpreadsheetError(numeroGuasto, QStringLiteral("failing step"));
         pronte << chiave + QLatin1Char('=') + testo;
     }
     void banda(const QString& chiave, bool presente, const QString& testo) override
@@ -44,6 +44,7 @@ public:
     QString tempoTesto;
     QStringList copiate, pronte, bande;
     QString guasto;  // the mark whose step fails, to see a failure inside the combined sheets
+    int numeroGuasto = xl::errors::objectNotSet;
 };
 
 struct BancoGenerale {
@@ -533,22 +534,31 @@ TEST(ClassificaGenerale, PuliziaDeiFogli)
 
 TEST(ClassificaGenerale, UnGuastoNeiFogliUnitiPrendeLaViaDelFallimento)
 {
-    // A step of the 432 MHz member fails: its message, then the build's failure path; no PDF
+    // A step of the 432 MHz member fails: its message, then the build ends as after an
+    // unforeseen failure, whatever the number (a refusal of the spreadsheet too): the
+    // number and step, the copy "FILE_ ERRORE_Non_terminato_", the unfinished build; no PDF
     // of the half-built sheet and no success.
-    BancoGenerale b;
-    b.avanzamento.guasto = QStringLiteral("3HB_HP");
-    const EsitoClassificaGenerale esito = b.esegui();
-    EXPECT_FALSE(esito.terminata);
-    const QStringList testi = b.p.ui.texts();
-    ASSERT_EQ(testi.size(), 3) << testi.join('\n').toStdString();
-    EXPECT_TRUE(testi[0].startsWith(QStringLiteral(" errore imprevisto numero: 91 nella linea : 9410 excel generale 432 ")));
-    EXPECT_EQ(testi[1], QStringLiteral(" Probabilmente ci sono delle istanze aperte di excel\r oppure il programma fa "
-                                       "riferimento a un foglio che non esiste.\r errore numero 91  riga 9410"));
-    EXPECT_TRUE(testi[2].startsWith(QStringLiteral(" ERRORE. \r file non terminato per errore imprevisto : \r \r \r \r Riga 9410 Errore 91\r File salvato in     : ")));
-    EXPECT_EQ(fileCheIniziano(b.p.path(), QStringLiteral("FILE_ ERRORE_Non_terminato_")).size(), 1);
-    EXPECT_FALSE(QFile::exists(b.p(QStringLiteral("VELK Classifica Generale Mese di marzo 2024.pdf"))));
-    EXPECT_FALSE(QFile::exists(b.cartella()));
-    EXPECT_FALSE(b.p.ui.anyContains(QStringLiteral("Procedure completed successfully")));
+    for (const int numero : {int(xl::errors::objectNotSet), int(xl::errors::spreadsheetFailure)}) {
+        BancoGenerale b;
+        b.avanzamento.guasto = QStringLiteral("3HB_HP");
+        b.avanzamento.numeroGuasto = numero;
+        const EsitoClassificaGenerale esito = b.esegui();
+        EXPECT_FALSE(esito.terminata);
+        const QString n = QString::number(numero);
+        const QStringList testi = b.p.ui.texts();
+        ASSERT_EQ(testi.size(), 3) << testi.join('\n').toStdString();
+        EXPECT_EQ(testi[0], QStringLiteral(" errore imprevisto numero: ") + n +
+                                QStringLiteral(" nella linea : 9410 excel generale 432 1.2.3"));
+        EXPECT_EQ(testi[1], QStringLiteral(" errore numero: ") + n + QStringLiteral(" nella linea : 9410 10101 excel    ver_1.2.3"));
+        EXPECT_TRUE(testi[2].startsWith(QStringLiteral(" ERRORE. \r file non terminato per errore imprevisto : \r \r \r \r Riga 9410 Errore ") +
+                                        n + QStringLiteral("\r File salvato in     : ")))
+            << testi[2].toStdString();
+        EXPECT_EQ(fileCheIniziano(b.p.path(), QStringLiteral("FILE_ ERRORE_Non_terminato_")).size(), 1) << numero;
+        EXPECT_TRUE(fileCheIniziano(b.p.path(), QStringLiteral("Non_salvato_")).isEmpty()) << numero;
+        EXPECT_FALSE(QFile::exists(b.p(QStringLiteral("VELK Classifica Generale Mese di marzo 2024.pdf"))));
+        EXPECT_FALSE(QFile::exists(b.cartella()));
+        EXPECT_FALSE(b.p.ui.anyContains(QStringLiteral("Procedure completed successfully")));
+    }
 }
 
 TEST(ClassificaGenerale, IlMeseInteroSuVelkGeneraleENelSuoPdf)
