@@ -1,5 +1,5 @@
 // velk-bench [--log N] [--qso M] [--seme S] [--ripeti R] [--cartella DIR] [--solo-singolo]
-//            [--stazioni N] [--sezioni N] [--solo-annuale]
+//            [--stazioni N] [--sezioni N] [--solo-annuale] [--solo-transalpino]
 //            [--ricevuti DIR [--mese M --anno Y]] [--perf-controlli]
 // velk-bench [--log N] [--qso M] [--seme S] --scrivi DIR
 //
@@ -27,8 +27,10 @@
 // the section ranking as plain code, and the month's workbooks timed: the section workbook
 // and the general one (saves and PDF included), with the render of the general sheet's PDF
 // alone.
-// Last the annual rankings of a generated year (banco_annuale.cpp): N stations per category
-// and month (400 unless told otherwise), N sections (1000).
+// Then the annual rankings of a generated year (banco_annuale.cpp): N stations per category
+// and month (400 unless told otherwise), N sections (1000). Last the trans-alpine run of the
+// second map window (banco_mappa_qso.cpp): a 432 MHz month of --log entrants of --qso QSOs,
+// every entrant clicked in turn on "Map 1".
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -73,6 +75,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "banco_annuale.h"
+#include "banco_mappa_qso.h"
 #include "ricerca_nomi.h"
 #include "shell/applicazione.h"
 #include "shell/mese.h"
@@ -859,12 +862,13 @@ int principale(const QStringList& args)
     QString cartella, ricevuti, scrivi;
     bool soloSingolo = false;
     bool soloAnnuale = false;
+    bool soloTransalpino = false;
     int stazioniAnno = 400;
     int sezioniAnno = 1000;
     int ripetizioni = 3, mese = 0, anno = 0;
     const QString uso = QStringLiteral(
         "usage: velk-bench [--log N] [--qso M] [--seme S] [--ripeti R] [--cartella DIR] [--solo-singolo]\n"
-        "                  [--stazioni N] [--sezioni N] [--solo-annuale]\n"
+        "                  [--stazioni N] [--sezioni N] [--solo-annuale] [--solo-transalpino]\n"
         "                  [--ricevuti DIR [--mese M --anno Y]] [--perf-controlli]\n"
         "       velk-bench [--log N] [--qso M] [--seme S] --scrivi DIR");
     for (int i = 1; i < args.size(); ++i) {
@@ -884,6 +888,7 @@ int principale(const QStringList& args)
         else if (a == QLatin1String("--stazioni")) stazioniAnno = valore.toInt(), ++i;
         else if (a == QLatin1String("--sezioni")) sezioniAnno = valore.toInt(), ++i;
         else if (a == QLatin1String("--solo-annuale")) soloAnnuale = true;
+        else if (a == QLatin1String("--solo-transalpino")) soloTransalpino = true;
         else {
             out << uso << Qt::endl;
             return 2;
@@ -911,6 +916,10 @@ int principale(const QStringList& args)
 
     if (soloAnnuale) {
         misuraAnnuale(tmp.path(), stazioniAnno, sezioniAnno, ripetizioni);
+        return 0;
+    }
+    if (soloTransalpino) {
+        misuraTransalpino(tmp.path(), p.log, p.qsoPerLog, ripetizioni);
         return 0;
     }
     if (!ricevuti.isEmpty()) {
@@ -963,6 +972,7 @@ int principale(const QStringList& args)
                .arg(doppio.strada / doppio.pavimento, 0, 'f', 1)
         << Qt::endl;
     misuraAnnuale(tmp.path(), stazioniAnno, sezioniAnno, ripetizioni);
+    misuraTransalpino(tmp.path(), p.log, p.qsoPerLog, ripetizioni);
     return 0;
 }
 

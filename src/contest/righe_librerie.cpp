@@ -43,6 +43,16 @@ CampiLibreria leggiRigaLibreria(const QString& riga)
             codaLibreria(riga).toString()};
 }
 
+double puntiLibreriaTotale(QStringView riga)
+{
+    return Val(riga.mid(35, 5).toString());
+}
+
+QString rigaTransalpino(const QString& locatore_stazione, const QString& riga_libreria_totale)
+{
+    return locatore_stazione + QLatin1Char(' ') + riga_libreria_totale;
+}
+
 CampiPartecipante leggiRigaPartecipanti(const QString& riga)
 {
     return {Left(riga, 12), Mid(riga, 13, 6), Mid(riga, 20, 3)};

@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "maps/cartine.h"
@@ -34,6 +35,8 @@ class QStringListModel;
 namespace velk {
 
 struct Contesto;
+class MappaQso;
+struct ComandiMappaQso;
 class TelaMappa;
 
 struct ParametriFinestraMappa {
@@ -237,6 +240,12 @@ protected:
     void nascondiEtichetteCampi();
     void mostraEtichette();
     void mostraEtichettaCall();
+    // The station drawings (mappa_qso_finestra.cpp): the QSO map of the station chosen in the
+    // visible list, its best DX, the leader line to the call label; `locator_all` is the first
+    // window's "Locator".
+    void disegnaQsoStazione(bool locator_all);
+    void disegnaMiglioreDxStazione(bool locator_all);
+    void lineaEtichettaStazione();
     // The title bar's close leaves as "esci" does.
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -260,6 +269,10 @@ private:
     void mostraCaptionDxLin(const QString& testo);
 
     QLabel* trascinata_ = nullptr;
+    // What the station drawings keep from one click to the next.
+    std::shared_ptr<MappaQso> mappaQso_;
+    MappaQso& mappaQso();
+    ComandiMappaQso comandiQso(bool locator_all) const;
 };
 
 }  // namespace velk

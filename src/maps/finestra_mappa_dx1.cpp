@@ -131,17 +131,17 @@ void FinestraMappaDx1::Partecipanti_Click()
 
 void FinestraMappaDx1::Lista_partecipanti_Click()
 {
-    // A participant's QSO map: its own code draws here.
+    disegnaQsoStazione(Locator_all->isChecked());
 }
 
 void FinestraMappaDx1::soloDX_Click()
 {
-    // The best-DX map: its own code draws here.
+    disegnaMiglioreDxStazione(Locator_all->isChecked());
 }
 
 void FinestraMappaDx1::linea_etichetta_call()
 {
-    // The leader line to the call label: drawn with the participant's QSO map.
+    lineaEtichettaStazione();
 }
 
 }  // namespace velk

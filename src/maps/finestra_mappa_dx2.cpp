@@ -88,17 +88,17 @@ void FinestraMappaDx2::Partecipanti_Click()
 
 void FinestraMappaDx2::Lista_partecipanti_Click()
 {
-    // A participant's QSO map: its own code draws here.
+    disegnaQsoStazione(false);
 }
 
 void FinestraMappaDx2::soloDX_Click()
 {
-    // The best-DX map: its own code draws here.
+    disegnaMiglioreDxStazione(false);
 }
 
 void FinestraMappaDx2::linea_etichetta_call()
 {
-    // The leader line to the call label: drawn with the participant's QSO map.
+    lineaEtichettaStazione();
 }
 
 }  // namespace velk

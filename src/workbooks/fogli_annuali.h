@@ -95,8 +95,8 @@ void colora_grigio_titolo_annuale(xl::Worksheet foglio);
 
 // impagina_classifica_annuale: the ranking cut into printed pages of 35 rows, each page
 // after the first opened by a copy of rows 1 to 4 under a manual page break; a page is
-// opened only for ranking rows that follow. Returns the row counter raised by 6 for each of
-// the first seven pages' places (as the sheets' callers count).
+// opened only for ranking rows that follow. Returns the row counter raised by the six rows of
+// each page head inserted.
 int impagina_classifica_annuale(xl::Application& app, int rigaCorrente, int numeroClassificati);
 
 // What the footers of an annual sheet show.

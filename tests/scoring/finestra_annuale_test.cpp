@@ -353,6 +353,24 @@ TEST_F(FinestraAnnualeTest, CorsaFallitaAspetta)
     EXPECT_EQ(p.dir.leggi("Trofeo_VELK/2HB/2HB Classifica Annuale.txt"), QStringList{QStringLiteral("prima")});
 }
 
+TEST_F(FinestraAnnualeTest, OrdinamentoFallitoProsegue)
+{
+    // A ranking that cannot be read (a folder stands under its name): the sort's own
+    // message, and the chain goes on as after a sort.
+    apri(Modo::Bande);
+    c<QRadioButton>("Opt_1HB")->click();
+    QDir().mkpath(trofeo(QStringLiteral("1HB/1HB Classifica Annuale.txt")));
+    w->percorso_annuale = trofeo(QStringLiteral("1HB/1HB Classifica Annuale.txt"));
+    w->ordina1HB->setEnabled(true);
+    w->ordina1HB->click();
+    EXPECT_EQ(p.ui.texts(), QStringList{QStringLiteral(" errore imprevisto numero: 75 nella linea : 100  mod ORD generale  "
+                                                       "1039 Contatta l' autore del software_1.2.3")});
+    EXPECT_TRUE(lista().isEmpty());
+    spento("ordina1HB");
+    spento("Esegui_1HB");
+    acceso("annuale1EC", kVerdeChiaro);
+}
+
 TEST_F(FinestraAnnualeTest, MesiMancanti)
 {
     struct Caso {

@@ -308,6 +308,55 @@ TEST_F(CartellaAnnuale, PagineSoloPerLeStazioniCheSeguono)
     }
 }
 
+TEST_F(CartellaAnnuale, Microonde)
+{
+    if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
+    // The microwaves: their two category sheets, no combined sheet and no PDF copy even with
+    // the box ticked; the workbook opens on its first sheet.
+    classifica(QStringLiteral("5HB"), {}, 3);
+    classifica(QStringLiteral("5EC"), {}, 2);
+    ASSERT_TRUE(esporta(EsportazioneAnnuale::Microonde, true));
+    const QStringList f = fatti(cartella(QStringLiteral("5HB")), QStringLiteral(R"({"5HB-Annuale": ["A2", "B7"]})"));
+    EXPECT_EQ(f.value(0), QStringLiteral("sheets 5EC-Annuale,5HB-Annuale"));
+    EXPECT_EQ(f.value(1), QStringLiteral("active 5EC-Annuale"));
+    EXPECT_TRUE(fatto(f, QStringLiteral("5HB-Annuale"), QStringLiteral("A2 "))
+                    .startsWith(QStringLiteral("A2 str 'Category 5HB 2,3 GHz & Up - Annual ranking'")));
+    EXPECT_TRUE(fatto(f, QStringLiteral("5HB-Annuale"), QStringLiteral("B7 ")).startsWith(QStringLiteral("B7 str '5X003       '")));
+    EXPECT_TRUE(esisteFile(p(QStringLiteral("5HB Classifica Annuale a marzo 2024.xlsx"))));
+    EXPECT_EQ(elencaFile(trofeo(QStringLiteral("5HB")), QStringLiteral("*.pdf")), QStringList());
+    EXPECT_EQ(elencaFile(p.path(), QStringLiteral("*.pdf")), QStringList());
+    EXPECT_EQ(p.ui.texts().last(), QStringLiteral(" Procedura terminata correttamente\r File salvato in : ") +
+                                       trofeo(QStringLiteral("5HB")) +
+                                       QStringLiteral("\r Nome file : 5HB Classifica Annuale a marzo 2024.xlsx"));
+    EXPECT_EQ(avanzamento.massimi, std::vector<int>{4});
+    EXPECT_EQ(avanzamento.barre, (std::vector<int>{0, 1, 2, 3, 4, 4}));
+    EXPECT_EQ(avanzamento.stati.join(QLatin1Char('|')),
+              QStringLiteral(" inizio conversione ...... | 5EC in corso.....| 5EC Fatto.| 5HB in corso.....| 5HB Fatto| 5 L "
+                             "in corso.....| 5HB L Fatto| 5 H in corso.....| 5 H Fatto| Eliminazione fogli vuoti in corso....| "
+                             "Eliminazione fogli vuoti| "));
+}
+
+TEST_F(CartellaAnnuale, FileVuotoTieneIlSuoFoglio)
+{
+    if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
+    // A ranking file without lines is not a missing one: its sheet stays, with its title
+    // block, headings and formats, and no ranking row.
+    classifica(QStringLiteral("4HB"), {}, 0);
+    classifica(QStringLiteral("4EC"), {}, 2);
+    ASSERT_TRUE(esporta(EsportazioneAnnuale::Banda1k3));
+    const QStringList f =
+        fatti(cartella(QStringLiteral("4HB")), QStringLiteral(R"({"4HB-Annuale": ["A2", "A4", "R4", "A5", "B5"]})"));
+    EXPECT_EQ(f.value(0), QStringLiteral("sheets 4EC-Annuale,4HB-Annuale,4HB-TUTTO"));
+    const QString h = QStringLiteral("4HB-Annuale");
+    EXPECT_TRUE(fatto(f, h, QStringLiteral("A2 ")).startsWith(QStringLiteral("A2 str 'Category 4HB -  1296 MHz  - Annual ranking'")));
+    EXPECT_TRUE(fatto(f, h, QStringLiteral("A4 ")).startsWith(QStringLiteral("A4 str 'n°'")));
+    EXPECT_TRUE(fatto(f, h, QStringLiteral("R4 ")).startsWith(QStringLiteral("R4 str 'Total Score'")));
+    EXPECT_TRUE(fatto(f, h, QStringLiteral("A5 ")).startsWith(QStringLiteral("A5 NoneType None")));
+    EXPECT_TRUE(fatto(f, h, QStringLiteral("B5 ")).startsWith(QStringLiteral("B5 NoneType None")));
+    EXPECT_EQ(fatto(f, h, QStringLiteral("headings ")), QStringLiteral("headings [4]"));
+    EXPECT_EQ(fatto(f, h, QStringLiteral("pictures ")), QStringLiteral("pictures Cross 1@B1 Cross 2@Q1"));
+}
+
 // The blocks of the combined sheet: which sheets, from which row, where, under which breaks.
 TEST_F(CartellaAnnuale, BlocchiDelFoglioCombinato)
 {
@@ -589,6 +638,24 @@ TEST_F(CartellaSezioni, MoltiSezioniENotaSottoLaTabella)
     celleComeIlModello();
     EXPECT_TRUE(esisteFile(trofeo(QStringLiteral("Sezioni_DUNO/Sezioni DUNO annuale a marzo 2024.pdf"))));
     EXPECT_TRUE(esisteFile(p(QStringLiteral("Sezioni DUNO annuale a marzo 2024.pdf"))));
+}
+
+TEST_F(CartellaSezioni, ClassificaSenzaRighe)
+{
+    if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
+    // An annual section file without lines: the title rows, the headings and the footnote
+    // on row 38, no section row.
+    sezioni(0);
+    ASSERT_TRUE(esportaSezioni(false));
+    EXPECT_TRUE(p.ui.texts().last().startsWith(QStringLiteral(" Procedura terminata correttamente")));
+    const QString s = QStringLiteral("Sezioni - DUNO");
+    const QStringList f = fatti(cartellaSezioni(), QStringLiteral(R"({"Sezioni - DUNO": ["A2", "B4", "A5", "A38"]})"));
+    EXPECT_TRUE(fatto(f, s, QStringLiteral("A2 ")).startsWith(QStringLiteral("A2 str 'Annual Ranking of DUNO Sections'")));
+    EXPECT_TRUE(fatto(f, s, QStringLiteral("B4 ")).startsWith(QStringLiteral("B4 str 'Sezione'")));
+    EXPECT_TRUE(fatto(f, s, QStringLiteral("A5 ")).startsWith(QStringLiteral("A5 NoneType None")));
+    EXPECT_TRUE(fatto(f, s, QStringLiteral("A38 "))
+                    .startsWith(QStringLiteral("A38 str 'DUNO sections and amateur radio clubs'")));
+    EXPECT_EQ(fatto(f, s, QStringLiteral("headings ")), QStringLiteral("headings [4]"));
 }
 
 TEST_F(CartellaSezioni, SenzaClassificaUnFoglioVuoto)
