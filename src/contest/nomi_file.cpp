@@ -33,6 +33,11 @@ QString fileClassificaMensile(const QString& cartellaTrofeo, const QString& codi
                            mese.toLower() + QStringLiteral(".cla"));
 }
 
+QString fileTransalpino(const QString& cartellaTrofeo)
+{
+    return unisci(cartellaTrofeo, QStringLiteral("transalpino.trs"));
+}
+
 QString filePartecipanti(const QString& cartellaTrofeo, const QString& codice)
 {
     return inCategoria(cartellaTrofeo, codice, codice + QStringLiteral(" partecipanti.par"));

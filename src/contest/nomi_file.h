@@ -78,6 +78,8 @@ QString fileSezioniPartecipanti(const QString& cartellaTrofeo, const QString& co
 QString fileArchivioCall(const QString& cartellaProgramma);
 QString fileBibliotecaEstera(const QString& cartellaTrofeo);
 QString filePartecipantiPrecedenti(const QString& cartellaTrofeo);
+// The trans-alpine 432 MHz QSOs that the second map window gathers: <trofeo>/transalpino.trs.
+QString fileTransalpino(const QString& cartellaTrofeo);
 // The month file of a category: <trofeo>/<code>/mese.dat.
 QString fileMese(const QString& cartellaTrofeo, const QString& codice);
 // The month to check: <trofeo>/mese_verifica.dat.

@@ -43,9 +43,19 @@ CampiLibreria leggiRigaLibreria(const QString& riga)
             codaLibreria(riga).toString()};
 }
 
+double puntiLibreriaTotale(QStringView riga)
+{
+    return Val(riga.mid(35, 5).toString());
+}
+
+QString rigaTransalpino(const QString& locatore_stazione, const QString& riga_libreria_totale)
+{
+    return locatore_stazione + QLatin1Char(' ') + riga_libreria_totale;
+}
+
 CampiPartecipante leggiRigaPartecipanti(const QString& riga)
 {
-    return {Left(riga, 12), Mid(riga, 13, 6), Mid(riga, 20, 3)};
+    return {Left(riga, 12), Mid(riga, 13, 6), Mid(riga, 20, 3), Mid(riga, 24, 4)};
 }
 
 QString rigaSommaQso(const QString& record, const QString& categoria, const QString& locatore_stazione,

@@ -68,12 +68,22 @@ inline QStringView proprietarioLibreria(QStringView riga)
     return p;
 }
 
-// An entrants line as the checks read it: call (columns 1-12), locator (13-18) and
-// category (20-22), as they stand.
+// The columns of a total-library line that only it has: the category (32-34) and the points,
+// the value of the five characters from column 36 (blanks skipped, 0 when no number).
+inline QStringView categoriaLibreriaTotale(QStringView riga) { return riga.mid(31, 3); }
+double puntiLibreriaTotale(QStringView riga);
+
+// A line of the trans-alpine QSO list: the entrant's locator as his entrants line holds it
+// (empty when he has none), a blank and the total-library line of the QSO as read.
+QString rigaTransalpino(const QString& locatore_stazione, const QString& riga_libreria_totale);
+
+// An entrants line as the checks and the maps read it: call (columns 1-12), locator (13-18),
+// category (20-22) and the band label of the log (24-27), as they stand.
 struct CampiPartecipante {
     QString call;
     QString locatore;
     QString categoria;
+    QString banda;
 };
 CampiPartecipante leggiRigaPartecipanti(const QString& riga);
 

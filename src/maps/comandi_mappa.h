@@ -12,10 +12,12 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "maps/cartine.h"
 #include "maps/etichette_mappa.h"
+#include "maps/panoramica_comando.h"
 #include "maps/stile_mappa.h"
 
 class QAction;
@@ -34,6 +36,8 @@ class QStringListModel;
 namespace velk {
 
 struct Contesto;
+class MappaQso;
+struct ComandiMappaQso;
 class TelaMappa;
 
 struct ParametriFinestraMappa {
@@ -234,9 +238,23 @@ protected:
     void carica();
     // Where the column of commands has room for the window's own controls.
     QRect colonnaLibera() const;
+    // The band overview of the band in `frequenza` on the map and with the boxes as they stand
+    // (`locatorAll`: the first window's "Locator"), and the participants of the band alone;
+    // each shows what it drew and listed, and its messages.
+    void panoramicaBanda(bool locatorAll = false);
+    void partecipantiBanda();
+    // The titles and field counts of a band overview, for the window that shows them.
+    virtual void mostraConteggiPanoramica(const std::optional<QString>& titolo,
+                                          const std::optional<ConteggioCampi>& conteggi);
     void nascondiEtichetteCampi();
     void mostraEtichette();
     void mostraEtichettaCall();
+    // The station drawings (mappa_qso_finestra.cpp): the QSO map of the station chosen in the
+    // visible list, its best DX, the leader line to the call label; `locator_all` is the first
+    // window's "Locator".
+    void disegnaQsoStazione(bool locator_all);
+    void disegnaMiglioreDxStazione(bool locator_all);
+    void lineaEtichettaStazione();
     // The title bar's close leaves as "esci" does.
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -260,6 +278,10 @@ private:
     void mostraCaptionDxLin(const QString& testo);
 
     QLabel* trascinata_ = nullptr;
+    // What the station drawings keep from one click to the next.
+    std::shared_ptr<MappaQso> mappaQso_;
+    MappaQso& mappaQso();
+    ComandiMappaQso comandiQso(bool locator_all) const;
 };
 
 }  // namespace velk

@@ -121,27 +121,27 @@ void FinestraMappaDx1::stampa_qso_Click()
 
 void FinestraMappaDx1::esegui_Click()
 {
-    // The band overview of the first window: its own code draws here.
+    panoramicaBanda(Locator_all->isChecked());
 }
 
 void FinestraMappaDx1::Partecipanti_Click()
 {
-    // The participants alone: the band overview's code draws here.
+    partecipantiBanda();
 }
 
 void FinestraMappaDx1::Lista_partecipanti_Click()
 {
-    // A participant's QSO map: its own code draws here.
+    disegnaQsoStazione(Locator_all->isChecked());
 }
 
 void FinestraMappaDx1::soloDX_Click()
 {
-    // The best-DX map: its own code draws here.
+    disegnaMiglioreDxStazione(Locator_all->isChecked());
 }
 
 void FinestraMappaDx1::linea_etichetta_call()
 {
-    // The leader line to the call label: drawn with the participant's QSO map.
+    lineaEtichettaStazione();
 }
 
 }  // namespace velk
