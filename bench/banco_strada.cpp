@@ -23,7 +23,9 @@
 // worked absent call (one click on the list). Then the statistics window on the inserted
 // month: the band statistics ("Calcola"), the QSO statistics of 144 MHz ("QSO") and its
 // hourly graph; its map pane on Map 7 with every pass of 144 MHz ("Show") and the QSOs of the
-// first entrant drawn. Then, every station taken as checked without error, the bonus step and
+// first entrant drawn; the band overview of 144 MHz of the two map windows (the second's on
+// Map 1 with its four boxes, then its entrants alone; the first's on Map 1, and on Map 4 with
+// "Locator"). Then, every station taken as checked without error, the bonus step and
 // the section ranking as plain code, and the month's workbooks timed: the section workbook
 // and the general one (saves and PDF included), with the render of the general sheet's PDF
 // alone.
@@ -64,6 +66,8 @@
 #include "preparation/categoria_banda.h"
 #include "generatore.h"
 #include "insertion/tabelle_sezioni.h"
+#include "maps/disegno.h"
+#include "maps/tela_mappa.h"
 #include "platform/spreadsheet/spreadsheet.h"
 #include "scoring/bonus.h"
 #include "scoring/calcolo_sezioni.h"
@@ -226,6 +230,11 @@ struct Misura {
     double assentiLog = 0;
     int assenti = 0;
     int righeLogAssente = 0;
+    // The band overview of the map windows: the second window's on Map 1 with its four boxes
+    // and its "Partecip.", the first window's on Map 1 and on Map 4 with "Locator"; the items
+    // each drew.
+    double panoramicaDx2 = 0, partecipantiDx2 = 0, panoramicaDx1 = 0, panoramicaDx1Mappa4 = 0;
+    size_t elementiDx2 = 0, elementiPartecipanti = 0, elementiDx1 = 0, elementiDx1Mappa4 = 0;
     // The month's workbooks.
     double sezioniCartella = 0, generaleCartella = 0, generalePdf = 0;
     int righeDettaglio = 0;
@@ -458,6 +467,43 @@ void cartelleDelMese(const QString& prog, const Mese& mese, Misura& m)
     m.generalePdf = avGenerale.secondiPdf();
 }
 
+// The band overview of 144 MHz in an open map window, as a user runs it: "Show" with the
+// four boxes ticked on the map `opzione`, with "Locator" when asked; each time takes in the
+// canvas's one repaint. Returns the items drawn.
+size_t panoramica(const QString& finestra, const QString& opzione, bool locator, ScriptedDialogs& ui, double& tempo)
+{
+    const qsizetype messaggi = ui.texts().size();
+    scegli(finestra, QStringLiteral("frequenza"), QStringLiteral("144"));
+    controllo<QAbstractButton>(finestra, opzione)->click();
+    for (const char* c : {"Check_tutti", "Check_part", "check_squares", "check_Field"})
+        spunta(finestra, QString::fromLatin1(c));
+    if (locator) spunta(finestra, QStringLiteral("Locator_all"));
+    tempo = cronometra([&] { clicca(finestra, QStringLiteral("illustra")); });
+    if (ui.texts().size() != messaggi || !controllo<QAbstractButton>(finestra, QStringLiteral("Esteri_call"))->isEnabled())
+        fallisci(QStringLiteral("the band overview of ") + finestra + QLatin1Char(' ') + ui.texts().mid(messaggi).join(' '));
+    return controllo<TelaMappa>(finestra, QStringLiteral("Picture1"))->disegno().elementi().size();
+}
+
+// The second window's overview on Map 1, then its entrants alone on a clear canvas.
+void panoramicaDx2(ScriptedDialogs& ui, Misura& m)
+{
+    const QString dx2 = QStringLiteral("VELK_12_mappa_dx2");
+    m.elementiDx2 = panoramica(dx2, QStringLiteral("Option1"), false, ui, m.panoramicaDx2);
+    auto* tela = controllo<TelaMappa>(dx2, QStringLiteral("Picture1"));
+    tela->Cls();
+    m.partecipantiDx2 = cronometra([&] { clicca(dx2, QStringLiteral("Partecipanti")); });
+    m.elementiPartecipanti = tela->disegno().elementi().size();
+    if (m.elementiPartecipanti == 0) fallisci(QStringLiteral("\"Partecip.\" drew no entrant"));
+}
+
+// The first window's overview on Map 1, then on Map 4 with "Locator".
+void panoramicaDx1(ScriptedDialogs& ui, Misura& m)
+{
+    const QString dx1 = QStringLiteral("VELK_11_mappa_dx1");
+    m.elementiDx1 = panoramica(dx1, QStringLiteral("Option1"), false, ui, m.panoramicaDx1);
+    m.elementiDx1Mappa4 = panoramica(dx1, QStringLiteral("Option4"), true, ui, m.panoramicaDx1Mappa4);
+}
+
 // The absent stations of the month just inserted, in the program's window: the search, then
 // a click on the first call of its list, the most worked, whose log is rebuilt.
 void assentiDelMese(Misura& m)
@@ -600,6 +646,7 @@ Misura strada(const Mese& mese, const QString& cartella)
             fallisci(QStringLiteral("the map pane: ") + quadrati + QLatin1Char(' ') + ui.failure());
         const QString dx2 = QStringLiteral("VELK_12_mappa_dx2");
         clicca(stat, QStringLiteral("vai_al_dx2"));
+        panoramicaDx2(ui, m);
         m.catturaMappa = cronometra([&] {
             clicca(dx2, QStringLiteral("cattura"));
             ui.queue(QStringLiteral("cattura_dx2"));
@@ -608,6 +655,9 @@ Misura strada(const Mese& mese, const QString& cartella)
         if (!ui.failure().isEmpty() || !QFileInfo::exists(unisci(prog, QStringLiteral("Trofeo_VELK/cattura_dx2.bmp"))))
             fallisci(QStringLiteral("the map window's capture was not saved ") + ui.failure());
         clicca(dx2, QStringLiteral("usci"));
+        clicca(stat, QStringLiteral("vai_al_dx"));
+        panoramicaDx1(ui, m);
+        clicca(QStringLiteral("VELK_11_mappa_dx1"), QStringLiteral("usci"));
     }
     controllaOgniStazione(prog, mese, m);
     if (!mese.ricevuti) {
@@ -658,6 +708,14 @@ Misura migliorDelleStrade(const Mese& mese, const QString& cartella, int ripetiz
         meglio(migliore.assentiLog, m.assentiLog);
         migliore.assenti = m.assenti;
         migliore.righeLogAssente = m.righeLogAssente;
+        meglio(migliore.panoramicaDx2, m.panoramicaDx2);
+        meglio(migliore.partecipantiDx2, m.partecipantiDx2);
+        meglio(migliore.panoramicaDx1, m.panoramicaDx1);
+        meglio(migliore.panoramicaDx1Mappa4, m.panoramicaDx1Mappa4);
+        migliore.elementiDx2 = m.elementiDx2;
+        migliore.elementiPartecipanti = m.elementiPartecipanti;
+        migliore.elementiDx1 = m.elementiDx1;
+        migliore.elementiDx1Mappa4 = m.elementiDx1Mappa4;
         meglio(migliore.sezioniCartella, m.sezioniCartella);
         meglio(migliore.generaleCartella, m.generaleCartella);
         meglio(migliore.generalePdf, m.generalePdf);
@@ -767,6 +825,11 @@ QString secondi(double s)
     return QStringLiteral("%1 s").arg(s, 7, 'f', 3);
 }
 
+QString millisecondi(double s)
+{
+    return QStringLiteral("%1 ms").arg(s * 1000, 0, 'f', 2);
+}
+
 QString microPerQso(double s, int qso)
 {
     return QStringLiteral("%1 us/QSO").arg(s * 1e6 / std::max(1, qso), 0, 'f', 2);
@@ -836,6 +899,20 @@ void stampa(const QString& nome, const Misura& m)
                .arg(double(m.byteScritti) / 1e6, 0, 'f', 1)
                .arg(m.fileLasciati)
         << Qt::endl;
+    if (m.statistica > 0)
+        out << QStringLiteral("%1 band overview of 144 MHz (target under 500 ms each): second window, Map 1, four boxes %2 "
+                              "(%3 items) | \"Partecip.\" %4 (%5 items) | first window, Map 1 %6 (%7 items) | Map 4 with "
+                              "\"Locator\" %8 (%9 items)")
+                   .arg(QString(), -8)
+                   .arg(millisecondi(m.panoramicaDx2))
+                   .arg(m.elementiDx2)
+                   .arg(millisecondi(m.partecipantiDx2))
+                   .arg(m.elementiPartecipanti)
+                   .arg(millisecondi(m.panoramicaDx1))
+                   .arg(m.elementiDx1)
+                   .arg(millisecondi(m.panoramicaDx1Mappa4))
+                   .arg(m.elementiDx1Mappa4)
+            << Qt::endl;
     if (m.statistica > 0)
         out << QStringLiteral("%1 absent stations: search %2 (%3 absent calls) | rebuilt log of the most worked %4 (%5 QSOs)")
                    .arg(QString(), -8)

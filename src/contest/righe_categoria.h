@@ -44,6 +44,18 @@ QString rigaModo(const QString& call_stazione, const QString& locatore_stazione,
 // blanks, its call (12), "-  ", its distance in km (5): 55 characters.
 QString rigaStatisticaDx(const QString& categoria, const QString& call_stazione, const QString& locatore_stazione,
                          const QString& locatore_odx, const QString& call_odx, const QString& km_odx);
+// Where the map windows' DX list reads that line (1-based columns): the category, the call,
+// the call of the longest QSO and its distance.
+namespace statdx {
+constexpr int inizioCategoria = 1;
+constexpr int larghezzaCategoria = 3;
+constexpr int inizioCall = 7;
+constexpr int larghezzaCall = 12;
+constexpr int inizioCallDx = 36;
+constexpr int larghezzaCallDx = 12;
+constexpr int inizioDistanza = 51;
+constexpr int larghezzaDistanza = 5;
+}  // namespace statdx
 
 // The activity time of a log: category (3), two blanks, call (12), the number of its QSOs
 // in 6, "Qso  ", the hours in 3, " ore  ", the minutes in 3, " minuti": 47 characters. Each

@@ -55,7 +55,7 @@ QString rigaTransalpino(const QString& locatore_stazione, const QString& riga_li
 
 CampiPartecipante leggiRigaPartecipanti(const QString& riga)
 {
-    return {Left(riga, 12), Mid(riga, 13, 6), Mid(riga, 20, 3)};
+    return {Left(riga, 12), Mid(riga, 13, 6), Mid(riga, 20, 3), Mid(riga, 24, 4)};
 }
 
 QString rigaSommaQso(const QString& record, const QString& categoria, const QString& locatore_stazione,

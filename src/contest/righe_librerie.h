@@ -77,12 +77,13 @@ double puntiLibreriaTotale(QStringView riga);
 // (empty when he has none), a blank and the total-library line of the QSO as read.
 QString rigaTransalpino(const QString& locatore_stazione, const QString& riga_libreria_totale);
 
-// An entrants line as the checks read it: call (columns 1-12), locator (13-18) and
-// category (20-22), as they stand.
+// An entrants line as the checks and the maps read it: call (columns 1-12), locator (13-18),
+// category (20-22) and the band label of the log (24-27), as they stand.
 struct CampiPartecipante {
     QString call;
     QString locatore;
     QString categoria;
+    QString banda;
 };
 CampiPartecipante leggiRigaPartecipanti(const QString& riga);
 

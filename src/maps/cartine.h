@@ -77,6 +77,9 @@ struct RigaCartina {
     double lat(double y) const { return 40.0 + (y_40nord - y) / px_lat; }
 };
 
+// Maps 1 to 3 of the statistics window and of both map windows: the Europe maps by squares.
+inline bool mappaEuropa(int mappa) { return mappa >= 1 && mappa <= 3; }
+
 const std::vector<RigaCartina>& righeCartine();
 const RigaCartina& rigaCartina(Cartina c);
 

@@ -17,6 +17,7 @@
 
 #include "maps/cartine.h"
 #include "maps/etichette_mappa.h"
+#include "maps/panoramica_comando.h"
 #include "maps/stile_mappa.h"
 
 class QAction;
@@ -237,6 +238,14 @@ protected:
     void carica();
     // Where the column of commands has room for the window's own controls.
     QRect colonnaLibera() const;
+    // The band overview of the band in `frequenza` on the map and with the boxes as they stand
+    // (`locatorAll`: the first window's "Locator"), and the participants of the band alone;
+    // each shows what it drew and listed, and its messages.
+    void panoramicaBanda(bool locatorAll = false);
+    void partecipantiBanda();
+    // The titles and field counts of a band overview, for the window that shows them.
+    virtual void mostraConteggiPanoramica(const std::optional<QString>& titolo,
+                                          const std::optional<ConteggioCampi>& conteggi);
     void nascondiEtichetteCampi();
     void mostraEtichette();
     void mostraEtichettaCall();

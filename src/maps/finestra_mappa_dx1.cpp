@@ -121,12 +121,12 @@ void FinestraMappaDx1::stampa_qso_Click()
 
 void FinestraMappaDx1::esegui_Click()
 {
-    // The band overview of the first window: its own code draws here.
+    panoramicaBanda(Locator_all->isChecked());
 }
 
 void FinestraMappaDx1::Partecipanti_Click()
 {
-    // The participants alone: the band overview's code draws here.
+    partecipantiBanda();
 }
 
 void FinestraMappaDx1::Lista_partecipanti_Click()

@@ -78,12 +78,23 @@ void FinestraMappaDx2::leggi_opzioni_disegno_dx2()
 
 void FinestraMappaDx2::esegui_Click()
 {
-    // The band overview of the second window: its own code draws here.
+    panoramicaBanda();
 }
 
 void FinestraMappaDx2::Partecipanti_Click()
 {
-    // The participants alone, with the field counts: the band overview's code draws here.
+    partecipantiBanda();
+}
+
+void FinestraMappaDx2::mostraConteggiPanoramica(const std::optional<QString>& testo,
+                                                const std::optional<ConteggioCampi>& conteggi)
+{
+    if (testo) titolo->setText(*testo);
+    if (!conteggi) return;
+    // The boxes stand in the order of the fields grid, "Altri" before the total.
+    const std::array<long long, 13> r = conteggi->righeGriglia();
+    for (size_t k = 0; k < 12; ++k) caselleCampi[k]->setText(QString::number(r[k]));
+    caselleCampi[13]->setText(QString::number(r[12]));
 }
 
 void FinestraMappaDx2::Lista_partecipanti_Click()

@@ -38,6 +38,11 @@ public:
     // callKP, callJP, callIP, callIO, callJO, callKO, callIN, callJN, callKN, callIM, callJM,
     // callKM, altri_qso, totali_qso: one under the other, in the legend's order.
     std::array<QLineEdit*, 14> caselleCampi{};
+
+protected:
+    // The band overview's title into `titolo`, its counts into the boxes.
+    void mostraConteggiPanoramica(const std::optional<QString>& titolo,
+                                  const std::optional<ConteggioCampi>& conteggi) override;
 };
 
 }  // namespace velk

@@ -269,6 +269,11 @@ struct StatoFinestraMappa {
     int raggio_cerchio_dx = 2;
     // Category code of the band of the last band overview ("2HB"), empty before the first.
     QString categoria_mappa;
+    // The rest of that band: the work files of its locators on air and of its squares (names
+    // in the contest folder) and the band label of its entrants lines ("144M").
+    QString file_locatori_banda;
+    QString file_squares_banda;
+    QString etichetta_banda;
     // 1 only while "Partecip." / "Solo Partecip." draws the participants alone.
     int solo_partecipanti = 0;
     // Radius of the participants' circles of the first window's band overview.

@@ -169,37 +169,6 @@ std::optional<QPointF> puntoSuMappa(const Proiezione& p, const QString& riga)
 
 // ---- field counts -------------------------------------------------------------------------
 
-namespace {
-// The counters' fields, and their rows in the grid.
-const char* const kCampi[12] = {"IO", "IN", "IM", "IP", "JO", "JN", "JM", "JP", "KO", "KN", "KM", "KP"};
-const int kRigaCampo[12] = {3, 6, 9, 2, 4, 7, 10, 1, 5, 8, 11, 0};
-}  // namespace
-
-void ConteggioCampi::conta(const QString& elemento)
-{
-    const QStringView campo = QStringView(elemento).left(2);
-    for (int i = 0; i < 12; ++i)
-        if (campo == QLatin1String(kCampi[i])) {
-            ++n_[i];
-            return;
-        }
-}
-
-long long ConteggioCampi::totale() const
-{
-    long long t = 0;
-    for (long long v : n_) t += v;
-    return t;
-}
-
-std::array<long long, 13> ConteggioCampi::righeGriglia() const
-{
-    std::array<long long, 13> r{};
-    for (int i = 0; i < 12; ++i) r[kRigaCampo[i]] = n_[i];
-    r[12] = totale();
-    return r;
-}
-
 const QStringList& campiGriglia()
 {
     static const QStringList campi = {"KP", "JP", "IP", "IO", "JO", "KO", "IN", "JN", "KN", "IM", "JM", "KM", "Totali"};
@@ -215,13 +184,6 @@ QString didascaliaSquares(const ConteggioCampi& c)
 
 namespace {
 
-// The boundaries of the fields I, J, K and of the rows P, O, N, M on the Europe maps, each
-// two pixels wide.
-void confiniEuropa(Disegno& d, quint32 colore)
-{
-    confini_campi_europa(d, colore);
-}
-
 // The meridians 0, 20 and 40 degrees east and the parallels 60 to 30 degrees north of the
 // fields map (the parallels run past the picture's edge).
 void confiniCampi(Disegno& d, quint32 colore)
@@ -234,13 +196,13 @@ void confiniCampi(Disegno& d, quint32 colore)
 
 void lineeCampiRiquadro(int mappa, Disegno& d)
 {
-    if (mappaEuropa(mappa)) confiniEuropa(d, kBlu);
+    if (mappaEuropa(mappa)) confini_campi_europa(d, kBlu);
     if (mappa == 5) confiniCampi(d, kBlu);
 }
 
 void lineeCampiBanda(int mappa, Disegno& d)
 {
-    if (mappaEuropa(mappa)) confiniEuropa(d, kRosso);
+    if (mappaEuropa(mappa)) confini_campi_europa(d, kRosso);
     if (mappa == 5) {
         for (const auto& [da, a] : {std::pair{0, 191}, std::pair{233, 423}, std::pair{443, 612}})
             for (int x = da; x <= a; x += 21) d.Line({double(x), 0}, {double(x), 513}, kVerde);
@@ -251,7 +213,7 @@ void lineeCampiBanda(int mappa, Disegno& d)
 void lineeCampiPartecipante(Disegno& d)
 {
     d.DrawWidth = 1;
-    confiniEuropa(d, kBlu);
+    confini_campi_europa(d, kBlu);
 }
 
 // ---- the band map ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "maps/cartine.h"
+#include "maps/conteggio_campi.h"
 
 namespace velk {
 
@@ -41,7 +42,6 @@ QString fileSquaresMese(const QString& cartellaTrofeo, const QString& etichetta,
 
 // The options are Map 1 to Map 7; 0 is the window's default picture.
 Cartina cartinaMappa(int mappa);
-inline bool mappaEuropa(int mappa) { return mappa >= 1 && mappa <= 3; }
 // Where a pass places its lines on each map: the locators and participants, the centres of
 // the squares (none on Maps 4 and 6), and a participant's own station and QSOs.
 const Proiezione& proiezioneLocatori(int mappa);
@@ -54,19 +54,7 @@ std::optional<QPointF> puntoSuMappa(const Proiezione& p, const QString& riga);
 
 // ---- field counts -------------------------------------------------------------------------
 
-// The points of a pass counted by locator field, IO to KP; the other fields count nowhere.
-class ConteggioCampi {
-public:
-    // The first two characters of an element, compared exactly.
-    void conta(const QString& elemento);
-    long long totale() const;
-    // Column 1 of the fields grid: KP, JP, IP, IO, JO, KO, IN, JN, KN, IM, JM, KM, then the total.
-    std::array<long long, 13> righeGriglia() const;
-
-private:
-    std::array<long long, 12> n_{};
-};
-// The fields grid's headings in that order.
+// The fields grid's headings, in the order of ConteggioCampi::righeGriglia().
 const QStringList& campiGriglia();
 
 // ---- field lines ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/spreadsheet/spreadsheet.h"
+#include "workbooks/fallimenti_cartella.h"
 #include "workbooks/fogli_annuali.h"
 #include "workbooks/layout_foglio.h"
 #include "workbooks/sezioni_annuale_xls.h"
@@ -464,8 +465,7 @@ bool Costruzione::salvataggio()
     foglio_ = Worksheet();
     cartella_ = Workbook();
     app_ = Application();
-    av_.tempo(QStringLiteral(" Elaborazione Effettuata in  ") +
-              Format(secondiDallaMezzanotte() - oraInizio_, QStringLiteral("0.00")) + QStringLiteral("  secondi"));
+    av_.tempo(testoDurata(secondiDallaMezzanotte() - oraInizio_));
     av_.stato(QStringLiteral(" "));
     passo(3120);
     const QString copia = unisci(programma_, nomeFile_);
@@ -495,17 +495,7 @@ void Costruzione::fallimento(int numero, const QString& file)
     if (!file.isEmpty()) messaggio += CR + QStringLiteral(" File : ") + file;
 
     // What was built is kept under a name of its own, in the program folder.
-    QString salvato;
-    if (!cartella_.isNothing()) {
-        QString ora = oraTesto();
-        ora.replace(QLatin1Char(':'), QLatin1Char('_'));
-        try {
-            cartella_.saveAs(unisci(programma_, QStringLiteral("Non_salvato_") + ora));
-            salvato = cartella_.name();
-        } catch (const SpreadsheetError&) {
-            salvato.clear();
-        }
-    }
+    const QString salvato = salvaCartellaInterrotta(cartella_, programma_, QStringLiteral("Non_salvato_"));
     if (!app_.isNothing()) app_.quit();
     foglio_ = Worksheet();
     cartella_ = Workbook();

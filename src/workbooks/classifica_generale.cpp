@@ -639,14 +639,7 @@ void Costruzione::overall()
     foglio_.cells(3, 1).setValue(QStringLiteral("Category  5HB - General Classification ") + mese());
     formatta_righe_titolo_overall(app_, foglio_);
     passo(2245);
-    std::vector<QVariantList> celle;
-    celle.reserve(size_t(stazioni.size()));
-    for (const QString& r : stazioni) {
-        QVariantList riga;
-        for (const QString& campo : campiRigaOverall(r)) riga << campo;
-        celle.push_back(riga);
-    }
-    scriviRighe(foglio_, 5, celle);
+    scriviRighe(foglio_, 5, celleRigheOverall(stazioni));
     foglio_.cells(5, 1).setValue(QStringLiteral("1"));
     const int numeroRigheOverall = int(stazioni.size());
 
@@ -963,8 +956,7 @@ void Costruzione::salvataggio()
     passo(4030);
     esito_.nomeFile = nome;
     chiudi();
-    av_.tempo(QStringLiteral(" Elaborazione Effettuata in  ") +
-              Format(double(orologio_.elapsed()) / 1000.0, QStringLiteral("0.00")) + QStringLiteral("  secondi"));
+    av_.tempo(testoDurata(double(orologio_.elapsed()) / 1000.0));
     av_.stato(QStringLiteral(" "));
     passo(3120);
     progresso(36, QStringLiteral(" E N D"));
@@ -983,15 +975,7 @@ void Costruzione::chiudi()
 
 QString Costruzione::salvaDopoErrore(const QString& prefisso)
 {
-    QString salvato;
-    try {
-        if (!cartella_.isNothing()) {
-            cartella_.saveAs(unisci(programma_, prefisso + oraPerNome()));
-            salvato = cartella_.name();
-        }
-    } catch (const SpreadsheetError&) {
-        salvato.clear();
-    }
+    const QString salvato = salvaCartellaInterrotta(cartella_, programma_, prefisso);
     chiudi();
     esito_.nomeFile = salvato;
     return salvato;

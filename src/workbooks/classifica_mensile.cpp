@@ -599,13 +599,7 @@ void Costruzione::overall()
     foglio_.cells(3, 1).setValue(rigaContatto());
     foglio_.cells(2, 1).setValue(QStringLiteral("Category  5HB - Classifica Generale ") + prg_.mese.mese_inglese);
     formattaRigheTitoloOverall(foglio_);
-    std::vector<QVariantList> celle;
-    for (const QString& r : stazioni) {
-        QVariantList riga;
-        for (const QString& campo : campiRigaOverall(r)) riga << campo;
-        celle.push_back(riga);
-    }
-    velk::scriviRighe(foglio_, 5, celle);
+    velk::scriviRighe(foglio_, 5, celleRigheOverall(stazioni));
     foglio_.cells(5, 1).setValue(QStringLiteral("1"));
     passo(2215);
     scriviIntestazioni(foglio_, *kFoglioOverall.intestazioni);
@@ -842,8 +836,7 @@ void Costruzione::salvataggio()
     foglio_ = Worksheet();
     cartella_ = Workbook();
     app_ = Application();
-    av_.tempo(QStringLiteral(" Elaborazione Effettuata in  ") + Format(secondiDallaMezzanotte() - oraInizio_, QStringLiteral("0.00")) +
-              QStringLiteral("  secondi"));
+    av_.tempo(testoDurata(secondiDallaMezzanotte() - oraInizio_));
     av_.stato(QStringLiteral(" "));
     passo(3120);
     for (const char* gruppo : {"1HB", "2HB", "3HB"}) {
@@ -865,14 +858,9 @@ void Costruzione::salvataggio()
 
 QString Costruzione::salvaDopoErrore(const QString& prefisso)
 {
-    const QString nome = prefisso + oraPerNome();
-    QString salvato;
+    QString salvato = salvaCartellaInterrotta(cartella_, programma_, prefisso);
     try {
-        if (!cartella_.isNothing()) {
-            cartella_.saveAs(unisci(programma_, nome));
-            salvato = cartella_.name();
-            cartella_.close();
-        }
+        if (!salvato.isEmpty()) cartella_.close();
     } catch (const SpreadsheetError&) {
         salvato.clear();
     }

@@ -448,9 +448,7 @@ void Esportazione::salvataggio()
     cartella_.saveAs(percorso);
     chiudiFoglioCalcolo();
     esito_.nomeFile = nome;
-    av_.tempo(QStringLiteral(" Elaborazione Effettuata in  ") +
-              Format(double(orologio_.elapsed()) / 1000.0, QStringLiteral("0.000")) +
-              QStringLiteral("  secondi"));
+    av_.tempo(testoDurata(double(orologio_.elapsed()) / 1000.0, QStringLiteral("0.000")));
     av_.mostraStato(false);
     av_.barra(13);
     passo(186);
@@ -471,20 +469,10 @@ void Esportazione::fallimento(int numero, const QString& file)
     QString messaggio;
     if (numero == errors::spreadsheetFailure) {
         // The workbook as far as it got is kept under a failure name.
-        const QString nome = QStringLiteral("Non_salvato_") + oraPerNome();
-        try {
-            if (!cartella_.isNothing()) {
-                cartella_.saveAs(unisci(prg_.percorsi.cartella_programma, nome));
-                esito_.nomeFile = cartella_.name();
-            }
-        } catch (const SpreadsheetError&) {
-            esito_.nomeFile.clear();
-        }
-        messaggio = QStringLiteral(" FILE NON SALVATO. ") + CR + QStringLiteral(" Possibili cause : ") + CR +
-                    QStringLiteral(" 1) il file è aperto da un alto programma.") + CR +
-                    QStringLiteral(" 2) c'è un' altra istanza di excel aperta. Controlla nel ") + CR +
-                    QStringLiteral("    'task manager', chiudi eventuali istanze aperte. Esci e ripeti.") + CR +
-                    QStringLiteral(" 3) controlla che sia installata una stampante.");
+        if (!cartella_.isNothing())
+            esito_.nomeFile =
+                salvaCartellaInterrotta(cartella_, prg_.percorsi.cartella_programma, QStringLiteral("Non_salvato_"));
+        messaggio = messaggioNonSalvato();
     } else if (numero == err::permesso_negato) {
         messaggio = QStringLiteral("Accesso negato al file. (forse è aperto da altro prog.)");
         if (!file.isEmpty()) messaggio += CR + file;

@@ -1,7 +1,9 @@
 #include "workbooks/fallimenti_cartella.h"
 
+#include "contest/vb.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/spreadsheet/spreadsheet.h"
 
 namespace velk {
@@ -13,6 +15,15 @@ QString unisciRighe(const QStringList& righe)
     return righe.join(QLatin1Char('\r'));
 }
 
+// The head of " FILE NON SALVATO. " and its first causes, which every build names alike.
+QStringList causeNonSalvato()
+{
+    return {QStringLiteral(" FILE NON SALVATO. "), QStringLiteral(" Possibili cause : "),
+            QStringLiteral(" 1) il file è aperto da un alto programma."),
+            QStringLiteral(" 2) c'è un' altra istanza di excel aperta. Controlla nel "),
+            QStringLiteral("    'task manager', chiudi eventuali istanze aperte. Esci e ripeti.")};
+}
+
 }  // namespace
 
 QString oraPerNome()
@@ -22,15 +33,33 @@ QString oraPerNome()
     return ora;
 }
 
+QString salvaCartellaInterrotta(xl::Workbook cartella, const QString& dove, const QString& prefisso)
+{
+    const QString nome = prefisso + oraPerNome();
+    try {
+        if (cartella.isNothing()) return QString();
+        cartella.saveAs(unisci(dove, nome));
+        return cartella.name();
+    } catch (const xl::SpreadsheetError&) {
+        return QString();
+    }
+}
+
+QString testoDurata(double secondi, const QString& formato)
+{
+    return QStringLiteral(" Elaborazione Effettuata in  ") + Format(secondi, formato) + QStringLiteral("  secondi");
+}
+
 QString messaggioNonSalvato(int riga, int numero)
 {
-    return unisciRighe({QStringLiteral(" FILE NON SALVATO. "), QStringLiteral(" Possibili cause : "),
-                        QStringLiteral(" 1) il file è aperto da un alto programma."),
-                        QStringLiteral(" 2) c'è un' altra istanza di excel aperta. Controlla nel "),
-                        QStringLiteral("    'task manager', chiudi eventuali istanze aperte. Esci e ripeti."),
-                        QStringLiteral(" 3) controlla che sia installata una stampante.   riga "),
-                        QStringLiteral(" 4) probabile che il foglio excel in cui scrivere non esiste.") +
-                            QString::number(riga) + QStringLiteral(" errore ") + QString::number(numero)});
+    return unisciRighe(causeNonSalvato() << QStringLiteral(" 3) controlla che sia installata una stampante.   riga ")
+                                         << QStringLiteral(" 4) probabile che il foglio excel in cui scrivere non esiste.") +
+                                                QString::number(riga) + QStringLiteral(" errore ") + QString::number(numero));
+}
+
+QString messaggioNonSalvato()
+{
+    return unisciRighe(causeNonSalvato() << QStringLiteral(" 3) controlla che sia installata una stampante."));
 }
 
 std::optional<QString> motivoFallimento(int numero, int riga, const QString& file)

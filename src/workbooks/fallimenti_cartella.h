@@ -1,6 +1,6 @@
 #pragma once
-// What the workbook builds share when they end early: the name of the copy they keep of a
-// half-built workbook (a prefix and the time of day, ":" made "_") and the messages that
+// What the workbook builds share when they end: the time they took; and when they end early,
+// the name of the copy they keep of a half-built workbook (a prefix and the time of day, ":" made "_") and the messages that
 // tell why, by the error number and the step of the build where it failed.
 //
 // A failure ends the build, never the program: where the original ended the program after
@@ -16,9 +16,16 @@ namespace velk {
 
 // The time of day as a file name takes it: "14:05:33" gives "14_05_33".
 QString oraPerNome();
+// The half-built workbook saved in the folder `dove` as `prefisso` and the time of day;
+// the name it got, or empty when there is no workbook or the save failed.
+QString salvaCartellaInterrotta(xl::Workbook cartella, const QString& dove, const QString& prefisso);
+// The status line of a build that has ended: how long it took, `secondi` in `formato`.
+QString testoDurata(double secondi, const QString& formato = QStringLiteral("0.00"));
 
 // " FILE NON SALVATO. " and its causes: the spreadsheet refused an operation or a save.
 QString messaggioNonSalvato(int riga, int numero);
+// The same without the step, for the builds whose failure message names it apart.
+QString messaggioNonSalvato();
 // Why the build stopped, for the failures that name their cause (a file in use or
 // protected, the spreadsheet gone or missing, a sheet or an object that does not exist);
 // none for the others. `file`: the file that failed.

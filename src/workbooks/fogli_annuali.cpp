@@ -4,6 +4,7 @@
 #include "contest/vb.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "workbooks/fallimenti_cartella.h"
 #include "workbooks/layout_foglio.h"
 
 namespace velk {
@@ -27,28 +28,9 @@ QString area(const char* da, int r1, const char* a, int r2)
     return t(da) + QString::number(r1) + QLatin1Char(':') + t(a) + QString::number(r2);
 }
 
-void linea(const Range& r, int lato, int peso = xlThin)
-{
-    Border b = r.borders(lato);
-    b.setLineStyle(xlContinuous);
-    b.setColorIndex(0);
-    b.setTintAndShade(0);
-    b.setWeight(peso);
-}
-
 void nessunaLinea(const Range& r, int lato)
 {
     r.borders(lato).setLineStyle(xlNone);
-}
-
-void riempi(const Range& r, long colore)
-{
-    Interior in = r.interior();
-    in.setPattern(xlSolid);
-    in.setPatternColorIndex(xlAutomatic);
-    in.setColor(colore);
-    in.setTintAndShade(0);
-    in.setPatternTintAndShade(0);
 }
 
 // ---- the tables of the annual sheets -------------------------------------------------------------
@@ -100,18 +82,6 @@ const QStringList kIntestazioni = {
 const LayoutPagina kPaginaAnnuale{0,    0,     0.590551181102362, 0.196850393700787, 0.31496062992126,
                                   0.31496062992126, true, false, xlLandscape, 0};
 
-void caratteri(const Range& cella, const std::vector<Carattere>& tratti)
-{
-    for (const Carattere& c : tratti) {
-        Font f = cella.characters(c.inizio, c.lunghezza).font();
-        f.setName(QStringLiteral("Arial"));
-        f.setFontStyle(t(c.stile));
-        f.setSize(c.dimensione);
-        if (c.colore == kColoreTema) f.setThemeColor(xlThemeColorLight1);
-        else f.setColor(c.colore);
-    }
-}
-
 }  // namespace
 
 // ---- the workbook ------------------------------------------------------------------------------------
@@ -154,12 +124,7 @@ QString messaggioGuastoAnnuale(int numero, int passo, bool istanzeAperte, const 
     const QString riga = QString::number(passo);
     switch (numero) {
     case errors::spreadsheetFailure:
-        return QStringList{QStringLiteral(" FILE NON SALVATO. "), QStringLiteral(" Possibili cause : "),
-                           QStringLiteral(" 1) il file è aperto da un alto programma."),
-                           QStringLiteral(" 2) c'è un' altra istanza di excel aperta. Controlla nel "),
-                           QStringLiteral("    'task manager', chiudi eventuali istanze aperte. Esci e ripeti."),
-                           QStringLiteral(" 3) controlla che sia installata una stampante.")}
-            .join(cr);
+        return messaggioNonSalvato();
     case err::permesso_negato:
         return QStringLiteral("Accesso negato al file. (forse è aperto da altro prog.)");
     case errors::applicationGone:
@@ -208,8 +173,7 @@ QVariantList scomponi_riga_sezioni_annuale(const QString& linea, int riga)
 
 void GrigliaAnnuale::scrivi(Worksheet foglio) const
 {
-    for (size_t i = 0; i < righe_.size(); ++i)
-        for (int c = 0; c < righe_[i].size(); ++c) foglio.cells(kPrimaRigaAnnuale + int(i), c + 1).setValue(righe_[i][c]);
+    scriviRighe(foglio, kPrimaRigaAnnuale, righe_);
 }
 
 // ---- title and headings -------------------------------------------------------------------------
@@ -217,9 +181,9 @@ void GrigliaAnnuale::scrivi(Worksheet foglio) const
 void titolo_foglio_annuale(Application& app, const QString& anno)
 {
     app.range(QStringLiteral("A1:R4")).select();
-    for (int lato : {xlEdgeLeft, xlEdgeTop, xlEdgeBottom, xlEdgeRight, xlInsideHorizontal}) linea(app.selection(), lato);
+    bordi(app.selection(), {xlEdgeLeft, xlEdgeTop, xlEdgeBottom, xlEdgeRight, xlInsideHorizontal});
     app.range(QStringLiteral("A4:R4")).select();
-    linea(app.selection(), xlInsideVertical);
+    bordi(app.selection(), {xlInsideVertical});
 
     app.range(QStringLiteral("C1:O1")).select();
     Range banda = app.selection();
@@ -239,7 +203,7 @@ void titolo_foglio_annuale(Application& app, const QString& anno)
     banda.setReadingOrder(xlContext);
 
     app.range(QStringLiteral("A1:B1")).select();
-    riempi(app.selection(), kRossoCampo);
+    riempiTinta(app.selection(), kRossoCampo);
     // The white cross of the left field, the first drawing of the sheet.
     Shape croce = app.activeSheet().shapes().addShape(msoShapeCross, 25.5, 10.5, 35.25, 32.25);
     croce.select();
@@ -255,7 +219,7 @@ void titolo_foglio_annuale(Application& app, const QString& anno)
 
     app.range(QStringLiteral("P1")).select();
     app.range(QStringLiteral("P1:R1")).select();
-    riempi(app.selection(), kRossoCampo);
+    riempiTinta(app.selection(), kRossoCampo);
     // Its copy over the right field.
     app.activeSheet().shapes().range({kCroce}).select();
     app.selectedShapes().copy();
@@ -268,7 +232,7 @@ void titolo_foglio_annuale(Application& app, const QString& anno)
     app.selection().setMergeCells(true);
     app.selection().interior().setColor(kGialloBandiera);
     app.activeCell().setFormulaR1C1(testoBandiera(anno));
-    caratteri(app.activeCell(), kCaratteriBandiera);
+    applicaCaratteri(app.activeCell(), kCaratteriBandiera);
     app.range(QStringLiteral("A1")).select();
 }
 
@@ -340,8 +304,8 @@ int formatta_righe_classifica_annuale(Application& app)
     Range corpo = app.selection();
     nessunaLinea(corpo, xlDiagonalDown);
     nessunaLinea(corpo, xlDiagonalUp);
-    for (int lato : {xlEdgeLeft, xlEdgeTop, xlEdgeBottom, xlEdgeRight, xlInsideVertical}) linea(corpo, lato);
-    linea(corpo, xlInsideHorizontal, xlHairline);
+    bordi(corpo, {xlEdgeLeft, xlEdgeTop, xlEdgeBottom, xlEdgeRight, xlInsideVertical});
+    bordi(corpo, {xlInsideHorizontal}, xlHairline);
     app.range(area("R", kPrimaRigaAnnuale, "R", ultima)).select();
     app.selection().interior().setColor(kPesca);
     app.range(area("C", kPrimaRigaAnnuale, "R", ultima)).select();
@@ -350,8 +314,7 @@ int formatta_righe_classifica_annuale(Application& app)
     app.range(area("P", 4, "P", ultima)).select();
     Range mesi = app.selection();
     for (int lato : {xlDiagonalDown, xlDiagonalUp, xlEdgeLeft}) nessunaLinea(mesi, lato);
-    linea(mesi, xlEdgeTop);
-    linea(mesi, xlEdgeBottom);
+    bordi(mesi, {xlEdgeTop, xlEdgeBottom});
     for (int lato : {xlEdgeRight, xlInsideVertical}) nessunaLinea(mesi, lato);
     return ultima;
 }
@@ -384,19 +347,18 @@ int impagina_classifica_annuale(Application& app, int rigaCorrente, int numeroCl
         app.range(area("A", n, "Q", n + 1)).select();
         Range chiusura = app.selection();
         for (int lato : {xlDiagonalDown, xlDiagonalUp, xlEdgeLeft}) nessunaLinea(chiusura, lato);
-        linea(chiusura, xlEdgeTop);
-        linea(chiusura, xlEdgeBottom);
+        bordi(chiusura, {xlEdgeTop, xlEdgeBottom});
         for (int lato : {xlEdgeRight, xlInsideVertical, xlInsideHorizontal}) nessunaLinea(chiusura, lato);
         Interior in = chiusura.interior();
         in.setPattern(xlNone);
         in.setTintAndShade(0);
         in.setPatternTintAndShade(0);
         app.range(area("A", n - 1, "Q", n - 1)).select();
-        linea(app.selection(), xlEdgeBottom);
+        bordi(app.selection(), {xlEdgeBottom});
         app.range(area("A", testa, "Q", testa)).select();
-        linea(app.selection(), xlEdgeTop);
+        bordi(app.selection(), {xlEdgeTop});
         app.range(area("A", testa + 3, "Q", testa + 3)).select();
-        linea(app.selection(), xlEdgeBottom);
+        bordi(app.selection(), {xlEdgeBottom});
         rigaCorrente += 6;
     }
     return rigaCorrente;
@@ -405,25 +367,8 @@ int impagina_classifica_annuale(Application& app, int rigaCorrente, int numeroCl
 void imposta_pagina_classifica(Application& app, bool stampanteDisponibile, const PiedeAnnuale& piede)
 {
     if (!stampanteDisponibile) return;
-    const LayoutPagina& l = kPaginaAnnuale;
-    PageSetup ps = app.activeSheet().pageSetup();
-    ps.setLeftHeader(QString());
-    ps.setCenterHeader(QString());
-    ps.setRightHeader(QString());
-    ps.setLeftFooter(QStringLiteral("VELK ") + piede.anno + QStringLiteral(" - ") + piede.versione);
-    ps.setCenterFooter(QStringLiteral(" Updated a : ") + piede.meseInglese);
-    ps.setRightFooter(QStringLiteral("pag. &P di &N"));
-    ps.setLeftMargin(Application::inchesToPoints(l.sinistro));
-    ps.setRightMargin(Application::inchesToPoints(l.destro));
-    ps.setTopMargin(Application::inchesToPoints(l.alto));
-    ps.setBottomMargin(Application::inchesToPoints(l.basso));
-    ps.setHeaderMargin(Application::inchesToPoints(l.intestazione));
-    ps.setFooterMargin(Application::inchesToPoints(l.piede));
-    ps.setCenterHorizontally(l.centraOrizzontale);
-    ps.setCenterVertically(l.centraVerticale);
-    ps.setOrientation(l.orientamento);
-    ps.setDraft(false);
-    ps.setFirstPageNumber(xlAutomatic);
+    impostaPagina(app, kPaginaAnnuale, QStringLiteral("VELK ") + piede.anno + QStringLiteral(" - ") + piede.versione,
+                  QStringLiteral(" Updated a : ") + piede.meseInglese);
 }
 
 }  // namespace velk

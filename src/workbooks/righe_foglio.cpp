@@ -89,6 +89,18 @@ QStringList campiRigaOverall(const QString& riga)
     return taglia(riga, kCampiOverall);
 }
 
+std::vector<QVariantList> celleRigheOverall(const QStringList& stazioni)
+{
+    std::vector<QVariantList> celle;
+    celle.reserve(size_t(stazioni.size()));
+    for (const QString& r : stazioni) {
+        QVariantList riga;
+        for (const QString& campo : campiRigaOverall(r)) riga << campo;
+        celle.push_back(riga);
+    }
+    return celle;
+}
+
 bool rigaEsteraNonControllata(const QString& riga)
 {
     return Mid(riga, kColonneVerifica.inizio, kColonneVerifica.lunghezza) ==

@@ -24,6 +24,8 @@ std::vector<QVariantList> celleStazioniClassifica(const QStringList& righe, qsiz
 // The eleven texts of columns A to K of the overall sheet, cut from a station line of the
 // month's overall microwave text: rank, call, the eight band scores, the total.
 QStringList campiRigaOverall(const QString& riga);
+// The cells of the overall sheet's rows, one row per station line.
+std::vector<QVariantList> celleRigheOverall(const QStringList& stazioni);
 
 // The completeness tests of a station line. A foreign category's line fails while its
 // cross-check columns are still blank; a home category's line fails until the bonus step

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/spreadsheet/spreadsheet.h"
+#include "workbooks/fallimenti_cartella.h"
 #include "workbooks/fogli_annuali.h"
 #include "workbooks/layout_foglio.h"
 
@@ -193,8 +194,7 @@ bool Esportazione::esegui()
         foglio_ = Worksheet();
         cartella_ = Workbook();
         app_ = Application();
-        av_.tempo(QStringLiteral(" Elaborazione Effettuata in  ") +
-                  Format(secondiDallaMezzanotte() - inizio, QStringLiteral("0.00")) + QStringLiteral("  secondi"));
+        av_.tempo(testoDurata(secondiDallaMezzanotte() - inizio));
         av_.stato(QStringLiteral(" "));
         passo(186);
         ui_.msgBox(QStringLiteral(" Procedura terminata correttamente") + CR + QStringLiteral(" File salvato in  :") +
@@ -256,17 +256,7 @@ void Esportazione::fallimento(int numero)
     QString messaggio = messaggioGuastoAnnuale(numero, passo_, true, luogo, prg_.versione.versione_puntata);
     if (numero == errors::spreadsheetFailure) {
         // What was built is kept under a name of its own, in the section folder.
-        QString ora = oraTesto();
-        ora.replace(QLatin1Char(':'), QLatin1Char('_'));
-        QString salvato;
-        try {
-            if (!cartella_.isNothing()) {
-                cartella_.saveAs(unisci(sezioni_, QStringLiteral("Non_salvato_") + ora));
-                salvato = cartella_.name();
-            }
-        } catch (const SpreadsheetError&) {
-            salvato.clear();
-        }
+        const QString salvato = salvaCartellaInterrotta(cartella_, sezioni_, QStringLiteral("Non_salvato_"));
         messaggio += salvato.isEmpty() ? CR + QStringLiteral(" Nessun file è stato salvato.")
                                        : CR + QStringLiteral(" Il lavoro fatto è salvato in : ") + sezioni_ + CR +
                                              QStringLiteral(" Nome file : ") + salvato;

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QLocale>
-#include <QTextStream>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <optional>
@@ -19,7 +18,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "programma/contesto.h"
-#include "scenario_runner.h"
+#include "scenario_di_prova.h"
 #include "strumenti_esterni.h"
 #include "testutil.h"
 #include "workbooks/classifica_mensile.h"
@@ -27,22 +26,8 @@
 namespace velk::generatore {
 namespace {
 
-class MeseSullaStrada : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        qputenv("VELK_ANNUAL_ROOT", tmp("annual").toUtf8());
-        qunsetenv("VELK_UPDATE_URL");
-        QDir().mkpath(tmp("annual"));
-    }
-    void TearDown() override
-    {
-        qunsetenv("VELK_TODAY");
-        qunsetenv("VELK_ANNUAL_ROOT");
-    }
-
-    QString prog(const QString& rel = {}) const { return rel.isEmpty() ? tmp("prog") : tmp("prog/" + rel); }
-    QString trofeo(const QString& rel) const { return prog(kCartellaTrofeo + QLatin1Char('/') + rel); }
+class MeseSullaStrada : public test::ScenarioDiProva {
+protected:    QString trofeo(const QString& rel) const { return prog(kCartellaTrofeo + QLatin1Char('/') + rel); }
 
     // The road from the received logs to the inserted ones, as a user takes it; then the
     // lines `dopo`. What the runner printed stays in `uscita`.
@@ -80,14 +65,7 @@ protected:
         for (const QString& d : m.dateContest()) s << QStringLiteral("answer ") + d;
         for (int i = 0; i < pressioni; ++i) s << QStringLiteral("click VELK_01_input_log.caricaedi");
         s << QStringLiteral("expectnot LOCATORE ERRATO") << dopo << QStringLiteral("running");
-        tmp.scrivi("mese.scn", s);
-
-        uscita.clear();
-        QTextStream out(&uscita);
-        ScenarioRunner runner(prog(), tmp("mese.scn"), out);
-        const int esito = runner.run();
-        out.flush();
-        ASSERT_EQ(esito, 0) << uscita.toStdString();
+        eseguiScenario(QStringLiteral("mese.scn"), s);
     }
 
     // Every log is where the manifest says: in its category, or in its review folder
@@ -196,9 +174,6 @@ for ws in wb.worksheets:
         }
         return out;
     }
-
-    velk::test::CartellaTemporanea tmp;
-    QString uscita;
 };
 
 // The default month carries only the faults the cross-check finds: every log goes in.

@@ -5,14 +5,13 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QTextStream>
 #include <gtest/gtest.h>
 
 #include "anno_generato.h"
 #include "contest/nomi_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "scenario_runner.h"
+#include "scenario_di_prova.h"
 #include "strumenti_esterni.h"
 #include "testutil.h"
 
@@ -21,22 +20,8 @@ namespace {
 
 using test::dati;
 
-class AnnoSullaFinestra : public ::testing::Test {
+class AnnoSullaFinestra : public test::ScenarioDiProva {
 protected:
-    void SetUp() override
-    {
-        qputenv("VELK_ANNUAL_ROOT", tmp("annual").toUtf8());
-        qunsetenv("VELK_UPDATE_URL");
-        QDir().mkpath(tmp("annual"));
-    }
-    void TearDown() override
-    {
-        qunsetenv("VELK_TODAY");
-        qunsetenv("VELK_ANNUAL_ROOT");
-    }
-
-    QString prog(const QString& rel = {}) const { return rel.isEmpty() ? tmp("prog") : tmp("prog/" + rel); }
-
     // The program started on December 2024, then `righe`.
     void esegui(const QStringList& righe)
     {
@@ -48,13 +33,7 @@ protected:
                          QStringLiteral("click VELK_00_Mese.OK_mese"),
                          QStringLiteral("click VELK_00_Config.Command2")};
         s += righe;
-        tmp.scrivi("anno.scn", s);
-        QString uscita;
-        QTextStream out(&uscita);
-        ScenarioRunner runner(prog(), tmp("anno.scn"), out);
-        const int esito = runner.run();
-        out.flush();
-        ASSERT_EQ(esito, 0) << uscita.toStdString();
+        eseguiScenario(QStringLiteral("anno.scn"), s);
     }
 
     // Every annual file under the contest folder against the model's.
@@ -81,8 +60,6 @@ protected:
         }
         EXPECT_EQ(confrontati, 19);
     }
-
-    test::CartellaTemporanea tmp;
 };
 
 TEST_F(AnnoSullaFinestra, OgniCatenaComeIlModello)
