@@ -43,6 +43,12 @@ public:
     // replaced) by a copy and a deletion.
     int sposta(const QString& da, const QString& a)
     {
+        // A file whose name differs only in letter case is, on this platform, another log
+        // (a second sender's, renamed alike): the rename, which finds names without regard to
+        // case, would put this log in its place and lose it.
+        if (const QString trovato = risolvi(a);
+            QFileInfo(trovato).fileName() != QFileInfo(a).fileName() && esisteFile(trovato))
+            return err::accesso_percorso;
         if (rinominaFile(da, a) == err::nessuno) {
             stati_.push_back(Stato{a, true, false, 0, {}, da});
             return err::nessuno;

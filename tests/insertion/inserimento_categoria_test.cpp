@@ -185,6 +185,32 @@ TEST(InserimentoCategoria, ScritturaFallitaNonLasciaNulla)
     }
 }
 
+// A log whose place in the category folder is taken by a file whose name differs only in
+// letter case (another station's log, sent under a name alike) is not put there: the
+// insertion is undone with the file named, both logs stay where they were.
+TEST(InserimentoCategoria, UnLogDalNomeUgualeInAltreMaiuscoleNonVieneSostituito)
+{
+    Inserimento t;
+    t.daFixture(kTreLog[0]);
+    ASSERT_EQ(t.leggiEInserisci(kTreLog[0]).fine, FineInserimento::Inserito);
+    t.dir.scrivi(QStringLiteral("Trofeo_VELK/2HB/2HB_HB9BBB_P.EDI"), {QStringLiteral("il log di un'altra stazione")});
+    const QString nome = kTreLog[1];
+    t.daFixture(nome);
+    ASSERT_TRUE(t.letto(nome));
+    const auto prima = t.istantanea();
+    t.ui.clear();
+    const EsitoInserimento r = t.inserisci();
+    EXPECT_EQ(r.fine, FineInserimento::Fallito);
+    EXPECT_EQ(r.passo, 19);
+    EXPECT_EQ(r.errore, err::accesso_percorso);
+    ASSERT_EQ(t.ui.texts().size(), 1);
+    EXPECT_TRUE(t.ui.texts()[0].contains(QStringLiteral(" File: ") + t.categoria(nome))) << t.ui.texts()[0].toStdString();
+    EXPECT_EQ(t.istantanea(), prima);
+    EXPECT_TRUE(esisteFile(t.inbox(nome)));
+    EXPECT_EQ(t.dir.leggi(QStringLiteral("Trofeo_VELK/2HB/2HB_HB9BBB_P.EDI")),
+              QStringList{QStringLiteral("il log di un'altra stazione")});
+}
+
 // The first log of a category that cannot be inserted leaves no file of the category behind
 // but the activity-time file, which exists from any attempt on.
 TEST(InserimentoCategoria, PrimoLogFallitoNonCreaFile)
