@@ -184,7 +184,11 @@ Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella, dou
             }
         }
         const QString dir = cartellaDi(c, d.ingresso);
-        while (nomiUsati.contains(dir + QLatin1Char('/') + d.nome)) d.nome += QStringLiteral("_2");
+        // A name taken gets "_2", within the 255 bytes a name may have.
+        while (nomiUsati.contains(dir + QLatin1Char('/') + d.nome)) {
+            while (QFile::encodeName(d.nome).size() > 253) d.nome.chop(1);
+            d.nome += QStringLiteral("_2");
+        }
         nomiUsati.insert(dir + QLatin1Char('/') + d.nome);
 
         QFile f(unisci(dir, d.nome));
