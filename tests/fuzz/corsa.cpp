@@ -80,7 +80,8 @@ QJsonObject esitoInJson(const Caso& c, const EsitoCaso& e, const Ritrovamento& r
 // A message without the names and numbers it carries, so that alike messages count together.
 QString senzaNomi(QString testo)
 {
-    static const QRegularExpression nomi(QStringLiteral("''.*''|\"[^\"]*\"|/\\S*|\\d+"));
+    static const QRegularExpression nomi(
+        QStringLiteral("''.*''|\"[^\"]*\"|/\\S*|\\b[A-Za-z]{1,3}\\d[A-Za-z0-9/]*\\b|\\d+"));
     return testo.replace(nomi, QStringLiteral("…")).simplified().left(90);
 }
 
