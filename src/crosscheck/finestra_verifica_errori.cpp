@@ -37,9 +37,11 @@ constexpr int kPassoScrittura = 110;
 
 void FinestraVerifica::collegaErrori()
 {
-    // The doubt panel's "not in Log", beside the other verdicts of a doubt.
+    // The doubt panel's "not in Log" is created hidden and never shown: a doubt on a locator
+    // is decided as a locator or a call error, or as no error.
     not_inlog = crea<QPushButton>(Frame_Controllo_locatori, QStringLiteral("not_inlog"), QStringLiteral("not in Log"));
     if (auto* g = qobject_cast<QGridLayout*>(Frame_Controllo_locatori->layout())) g->addWidget(not_inlog, g->rowCount(), 0);
+    not_inlog->hide();
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);
     List_errori->setFont(mono);

@@ -108,6 +108,9 @@ TEST(ControlloStazione, LaCorsaElencaIDubbiEMostraIlPrimo)
     EXPECT_FALSE(w.unici->isEnabled());
     EXPECT_EQ(b.ctx.prg.mese.unici_eseguito, 0);
     EXPECT_TRUE(w.not_inlog->isEnabled());
+    // The doubt panel shows, its "not in Log" never does.
+    EXPECT_FALSE(w.Frame_Controllo_locatori->isHidden());
+    EXPECT_TRUE(w.not_inlog->isHidden());
     EXPECT_TRUE(w.err_loc_log->isHidden());
 
     // Another doubt clicked: two contradictions against one confirmation.
