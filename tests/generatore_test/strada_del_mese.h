@@ -12,26 +12,13 @@
 #include "contest/nomi_file.h"
 #include "generatore.h"
 #include "platform/paths.h"
+#include "prova_scenario.h"
 #include "scenario_runner.h"
-#include "testutil.h"
 
 namespace velk::generatore {
 
-class StradaDelMese : public ::testing::Test {
+class StradaDelMese : public velk::test::ProvaScenario {
 protected:
-    void SetUp() override
-    {
-        qputenv("VELK_ANNUAL_ROOT", tmp("annual").toUtf8());
-        qunsetenv("VELK_UPDATE_URL");
-        QDir().mkpath(tmp("annual"));
-    }
-    void TearDown() override
-    {
-        qunsetenv("VELK_TODAY");
-        qunsetenv("VELK_ANNUAL_ROOT");
-    }
-
-    QString prog(const QString& rel = {}) const { return rel.isEmpty() ? tmp("prog") : tmp("prog/" + rel); }
     QString trofeo(const QString& rel) const { return prog(kCartellaTrofeo + QLatin1Char('/') + rel); }
 
     // The road from the received logs to the inserted ones, as a user takes it; then the
@@ -80,7 +67,6 @@ protected:
         ASSERT_EQ(esito, 0) << uscita.toStdString();
     }
 
-    velk::test::CartellaTemporanea tmp;
     QString uscita;
 };
 

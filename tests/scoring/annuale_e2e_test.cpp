@@ -12,6 +12,7 @@
 #include "contest/nomi_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "prova_scenario.h"
 #include "scenario_runner.h"
 #include "strumenti_esterni.h"
 #include "testutil.h"
@@ -21,22 +22,8 @@ namespace {
 
 using test::dati;
 
-class AnnoSullaFinestra : public ::testing::Test {
+class AnnoSullaFinestra : public test::ProvaScenario {
 protected:
-    void SetUp() override
-    {
-        qputenv("VELK_ANNUAL_ROOT", tmp("annual").toUtf8());
-        qunsetenv("VELK_UPDATE_URL");
-        QDir().mkpath(tmp("annual"));
-    }
-    void TearDown() override
-    {
-        qunsetenv("VELK_TODAY");
-        qunsetenv("VELK_ANNUAL_ROOT");
-    }
-
-    QString prog(const QString& rel = {}) const { return rel.isEmpty() ? tmp("prog") : tmp("prog/" + rel); }
-
     // The program started on December 2024, then `righe`.
     void esegui(const QStringList& righe)
     {
@@ -81,8 +68,6 @@ protected:
         }
         EXPECT_EQ(confrontati, 19);
     }
-
-    test::CartellaTemporanea tmp;
 };
 
 TEST_F(AnnoSullaFinestra, OgniCatenaComeIlModello)
