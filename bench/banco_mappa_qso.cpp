@@ -11,6 +11,7 @@
 #include "contest/righe_librerie.h"
 #include "maps/disegno.h"
 #include "maps/mappa_qso_disegno.h"
+#include "maps/stile_mappa.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -70,6 +71,9 @@ void misuraTransalpino(const QString& cartella, int stazioni, int qso, int ripet
     ComandiMappaQso c;
     c.mappa = 1;
     const ContestoMappaQso ctx{trofeo, false, true};
+    // The style of the panel as the window opens.
+    StileDisegnoMappa stile;
+    leggi_opzioni_disegno(SceltaStile::iniziale(), stile);
     double migliore = 0, piuLenta = 0, prima = 0;
     qsizetype elementi = 0;
     for (int r = 0; r < ripetizioni; ++r) {
@@ -83,7 +87,7 @@ void misuraTransalpino(const QString& cartella, int stazioni, int qso, int ripet
             c.lista_partecipanti = partecipanti[i].left(12) + QStringLiteral("3HB");
             QElapsedTimer t;
             t.start();
-            mq.disegnaQso(c, {}, {}, ctx, d, w, dialoghi);
+            mq.disegnaQso(c, stile, {}, ctx, d, w, dialoghi);
             const double s = t.nsecsElapsed() / 1e9;
             if (r == 0 && i == 0) prima = s;
             lenta = std::max(lenta, s);

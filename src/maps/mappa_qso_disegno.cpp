@@ -73,7 +73,7 @@ std::optional<MappaQso::StazioneScelta> MappaQso::prendiStazione(const ComandiMa
     return s;
 }
 
-void MappaQso::disegnaQso(const ComandiMappaQso& c, const StileMappaQso& stile, const StileDx& stile_dx,
+void MappaQso::disegnaQso(const ComandiMappaQso& c, const StileDisegnoMappa& stile, const StileDx& stile_dx,
                           const ContestoMappaQso& ctx, Disegno& d, ControlliMappaQso& w, Dialogs& dialogs)
 {
     apertura(c, d, w);
@@ -93,8 +93,8 @@ void MappaQso::disegnaQso(const ComandiMappaQso& c, const StileMappaQso& stile, 
     const auto cerchioStazione = [&] {
         d.DrawWidth = 1;
         d.FillStyle = 0;
-        d.FillColor = stile.colore_partecipante;
-        d.Circle(*st, stile.raggio_partecipante, stile.colore_cerchio);
+        d.FillColor = stile.colore_pallino_partenza;
+        d.Circle(*st, stile.raggio_cerchio_partenza, stile.colore_cerchio);
     };
     if (st) cerchioStazione();
 
@@ -115,12 +115,12 @@ void MappaQso::disegnaQso(const ComandiMappaQso& c, const StileMappaQso& stile, 
         if (!p) continue;
         d.FillStyle = stile.stile_riempimento;
         d.DrawWidth = stile.spessore_linea;
-        d.FillColor = stile.colore_punto;
+        d.FillColor = stile.colore_pallino_corrispondente;
         if (!c.solo_punti) d.Line(*st, *p, stile.colore_linea);
-        d.DrawWidth = stile.spessore_cerchio;
-        d.Circle(*p, stile.raggio_cerchio, stile.colore_cerchio);
+        d.DrawWidth = stile.spessore_cerchio_arrivo;
+        d.Circle(*p, stile.raggio_cerchio_arrivo, stile.colore_cerchio);
         if (r->stazione_dopo_ogni_qso) {
-            d.Circle(*st, stile.raggio_partecipante, stile.colore_cerchio);
+            d.Circle(*st, stile.raggio_cerchio_partenza, stile.colore_cerchio);
             etichettaCall(d, *st, ctx, w);
         }
         ++disegnati;
@@ -158,7 +158,7 @@ void MappaQso::disegnaMiglioreDx(const ComandiMappaQso& c, const StileDx& stile_
     // the canvas's as they were left.
     if (st) {
         d.FillStyle = letto_.stile_riempimento;
-        d.Circle(*st, raggio, r->primo_cerchio_colore_partecipante ? letto_.colore_partecipante : contorno);
+        d.Circle(*st, raggio, r->primo_cerchio_colore_partecipante ? letto_.colore_pallino_partenza : contorno);
     }
 
     std::shared_ptr<const LibreriaTotaleIndicizzata> libreria;

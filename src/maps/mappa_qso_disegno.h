@@ -19,22 +19,6 @@ class Dialogs;
 class Disegno;
 struct Proiezione;
 
-// The style of the QSO map, as the panel "Colori" gives it; the defaults are those the panel
-// opens with (yellow station fill of radius 3, black outlines, blue lines of width 1, green
-// worked stations of radius 2, solid fill).
-struct StileMappaQso {
-    quint32 colore_partecipante = 0xFFFF;
-    quint32 colore_linea = 0xFF0000;
-    quint32 colore_punto = 0xFF00;
-    quint32 colore_cerchio = 0;
-    int spessore_linea = 1;
-    int spessore_cerchio = 1;
-    int raggio_cerchio = 2;
-    int raggio_partecipante = 3;
-    // 0 solid, 1 transparent ("P. Pieno" not ticked).
-    int stile_riempimento = 0;
-};
-
 // The style of the best-DX map (the buttons "rst dx", "dx = 1", "n", "v", "r"); the width and
 // fill colour are the canvas's own.
 struct StileDx {
@@ -91,7 +75,7 @@ public:
     // `Lista_partecipanti_Click`: the style read from the panel, then the entrant's QSO map,
     // or his best DX when "DX only" is ticked. A trans-alpine file that cannot be written is
     // told through `dialogs` once the map is drawn.
-    void disegnaQso(const ComandiMappaQso& c, const StileMappaQso& stile, const StileDx& stile_dx,
+    void disegnaQso(const ComandiMappaQso& c, const StileDisegnoMappa& stile, const StileDx& stile_dx,
                     const ContestoMappaQso& ctx, Disegno& d, ControlliMappaQso& w, Dialogs& dialogs);
     // `soloDX_Click`: the best DX, filled as the last QSO map read the panel (solid before).
     void disegnaMiglioreDx(const ComandiMappaQso& c, const StileDx& stile_dx, const ContestoMappaQso& ctx,
@@ -123,7 +107,7 @@ private:
     SelezioneMappa selezione_;
     std::optional<QPointF> stazione_;
     // The panel as the QSO map read it last: all 0 before the first reading.
-    StileMappaQso letto_{0, 0, 0, 0, 0, 0, 0, 0, 0};
+    StileDisegnoMappa letto_;
 };
 
 }  // namespace velk

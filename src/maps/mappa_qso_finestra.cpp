@@ -55,21 +55,6 @@ std::optional<QString> rigaScelta(const QListView* lista)
     return i.isValid() ? i.data().toString() : QString();
 }
 
-StileMappaQso stileQso(const StileDisegnoMappa& s)
-{
-    StileMappaQso q;
-    q.colore_partecipante = s.colore_pallino_partenza;
-    q.colore_linea = s.colore_linea;
-    q.colore_punto = s.colore_pallino_corrispondente;
-    q.colore_cerchio = s.colore_cerchio;
-    q.spessore_linea = s.spessore_linea;
-    q.spessore_cerchio = s.spessore_cerchio_arrivo;
-    q.raggio_cerchio = s.raggio_cerchio_arrivo;
-    q.raggio_partecipante = s.raggio_cerchio_partenza;
-    q.stile_riempimento = s.stile_riempimento;
-    return q;
-}
-
 }  // namespace
 
 MappaQso& ComandiMappa::mappaQso()
@@ -99,7 +84,7 @@ void ComandiMappa::disegnaQsoStazione(bool locator_all)
     ControlliFinestra w(*this);
     const ContestoMappaQso contesto{ctx_.prg.percorsi.cartella_trofeo, ctx_.prg.mese.scrivi_etichette != 0,
                                     ctx_.prg.mappe.traccia_linea_etichetta != 0};
-    mappaQso().disegnaQso(comandiQso(locator_all), stileQso(stato_.stile),
+    mappaQso().disegnaQso(comandiQso(locator_all), stato_.stile,
                           {stato_.colore_linea_dx, stato_.colore_cerchio_dx, stato_.raggio_cerchio_dx}, contesto,
                           Picture1->disegno(), w, ctx_.ui);
     Picture1->aggiorna();

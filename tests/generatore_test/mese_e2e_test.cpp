@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QTextStream>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <optional>
@@ -18,7 +19,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "programma/contesto.h"
-#include "scenario_di_prova.h"
+#include "strada_del_mese.h"
 #include "strumenti_esterni.h"
 #include "testutil.h"
 #include "workbooks/classifica_mensile.h"
@@ -26,48 +27,8 @@
 namespace velk::generatore {
 namespace {
 
-class MeseSullaStrada : public test::ScenarioDiProva {
-protected:    QString trofeo(const QString& rel) const { return prog(kCartellaTrofeo + QLatin1Char('/') + rel); }
-
-    // The road from the received logs to the inserted ones, as a user takes it; then the
-    // lines `dopo`. What the runner printed stays in `uscita`.
-    void percorri(const MeseGenerato& m, const QStringList& dopo = {})
-    {
-        ASSERT_EQ(scriviMese(m, prog(kCartellaDaRicalcolare), tmp("manifesto.json")), 0);
-
-        // The automatic insertion stops at every refused log that another log follows.
-        std::vector<const LogGenerato*> ordine;
-        for (const LogGenerato& l : m.log) ordine.push_back(&l);
-        std::sort(ordine.begin(), ordine.end(), [&](const LogGenerato* a, const LogGenerato* b) {
-            return a->nomeInbox(m.stazioneDi(*a)).compare(b->nomeInbox(m.stazioneDi(*b)), Qt::CaseInsensitive) < 0;
-        });
-        int pressioni = 1;
-        for (size_t i = 0; i + 1 < ordine.size(); ++i)
-            if (ordine[i]->rifiutoPrevisto(m.stazioneDi(*ordine[i]))) ++pressioni;
-
-        QStringList s = {
-            QStringLiteral("today 15/%1/%2").arg(m.parametri.mese, 2, 10, QLatin1Char('0')).arg(m.parametri.anno),
-            QStringLiteral("write OrvanVELK.ini NO\\nSI\\nNO\\nNO\\nSI\\nSI\\nSI\\nNO"),
-            QStringLiteral("mkdir Trofeo_VELK"),
-            QStringLiteral("set VELK_00_Mese.Combo_mese ") + m.voceMese,
-            QStringLiteral("set VELK_00_Mese.Combo_anno ") + QString::number(m.parametri.anno),
-            QStringLiteral("click VELK_00_Mese.OK_mese"),
-            QStringLiteral("click VELK_00_Config.Command2"),
-            QStringLiteral("menu restore_1KM"),
-            QStringLiteral("click VELK_14_restore_1km.rinomina"),
-            QStringLiteral("click VELK_14_restore_1km.torna_menu"),
-            QStringLiteral("menu Rinomina_ita"),
-            QStringLiteral("click VELK_05_rinomin_ITA.rinomina"),
-            QStringLiteral("click VELK_05_rinomin_ITA.torna_menu"),
-            QStringLiteral("set VELK_01_input_log.Check_AUT_entry 1"),
-            QStringLiteral("set VELK_01_input_log.turbo 1"),
-        };
-        for (const QString& d : m.dateContest()) s << QStringLiteral("answer ") + d;
-        for (int i = 0; i < pressioni; ++i) s << QStringLiteral("click VELK_01_input_log.caricaedi");
-        s << QStringLiteral("expectnot LOCATORE ERRATO") << dopo << QStringLiteral("running");
-        eseguiScenario(QStringLiteral("mese.scn"), s);
-    }
-
+class MeseSullaStrada : public StradaDelMese {
+protected:
     // Every log is where the manifest says: in its category, or in its review folder
     // under its reason, and nothing else is in the review folders or left on the road.
     void controllaDestinazioni(const MeseGenerato& m)
@@ -174,6 +135,7 @@ for ws in wb.worksheets:
         }
         return out;
     }
+
 };
 
 // The default month carries only the faults the cross-check finds: every log goes in.

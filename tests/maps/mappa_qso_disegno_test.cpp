@@ -8,6 +8,7 @@
 #include "maps/disegno.h"
 #include "maps/mappa_qso_disegno.h"
 #include "maps/proiezioni.h"
+#include "maps/stile_mappa.h"
 #include "platform/files.h"
 #include "testutil.h"
 
@@ -18,6 +19,15 @@ QString qso(const QString& proprietario, const QString& call, const QString& loc
             const QString& categoria = QStringLiteral("3HB"))
 {
     return *rigaLibreriaTotale(proprietario, call, locatore, categoria, punti);
+}
+
+// The style the panel "Colori" gives as the window opens: yellow station fill of radius 3,
+// black outlines, blue lines of width 1, green worked stations of radius 2, solid fill.
+StileDisegnoMappa stilePannello()
+{
+    StileDisegnoMappa s;
+    leggi_opzioni_disegno(SceltaStile::iniziale(), s);
+    return s;
 }
 
 // A 432 MHz month: HB9AAA with three QSOs (734, 812, 812 points; a fourth line under another
@@ -105,7 +115,7 @@ TEST(MappaQsoEuropa, StileDiPartenza)
             test::DialoghiDiProva dialoghi;
             Disegno d = tela();
             d.Circle({1, 1}, 1, 0);  // an earlier drawing, cleared
-            mq.disegnaQso(comandi(mappa), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+            mq.disegnaQso(comandi(mappa), stilePannello(), {}, {m.trofeo(), false, false}, d, w, dialoghi);
             EXPECT_EQ(righe(d),
                       (QStringList{kStazione,
                                    "line 352.583 265.250 370.000 295.000 colour=0xFF0000 width=1",
@@ -132,10 +142,10 @@ TEST(MappaQsoEuropa, SoloPuntiEPienoTolto)
     Disegno d = tela();
     ComandiMappaQso c = comandi(1);
     c.solo_punti = true;
-    StileMappaQso stile;
+    StileDisegnoMappa stile = stilePannello();
     stile.stile_riempimento = 1;
-    stile.spessore_cerchio = 3;
-    stile.raggio_cerchio = 5;
+    stile.spessore_cerchio_arrivo = 3;
+    stile.raggio_cerchio_arrivo = 5;
     mq.disegnaQso(c, stile, {}, {m.trofeo(), false, false}, d, w, dialoghi);
     EXPECT_EQ(righe(d), (QStringList{kStazione,
                                      "circle 370.000 295.000 5.000 aspect=1.000 outline=0x000000 fill=none width=3",
@@ -159,7 +169,7 @@ TEST(MappaQsoEuropa, CampiEdEtichetta)
         c.solo_punti = true;
         c.field = true;
         c.nomi_field = nomi;
-        StileMappaQso stile;
+        StileDisegnoMappa stile = stilePannello();
         stile.colore_linea = 0xFF;
         mq.disegnaQso(c, stile, {}, {m.trofeo(), false, true}, d, w, dialoghi);
         const QStringList r = righe(d);
@@ -192,7 +202,7 @@ TEST(MappaQsoEuropa, SoloDx)
     d.DrawWidth = 2;
     ComandiMappaQso c = comandi(3);
     c.dx_only = true;
-    StileMappaQso stile;
+    StileDisegnoMappa stile = stilePannello();
     stile.stile_riempimento = 1;
     mq.disegnaQso(c, stile, {0x8000, 0xFF, 3}, {m.trofeo(), false, false}, d, w, dialoghi);
     EXPECT_EQ(righe(d), (QStringList{"circle 352.583 265.250 3.000 aspect=1.000 outline=0x0000FF fill=none width=2",
@@ -229,7 +239,7 @@ TEST(MappaQsoEuropa, StazioneOFileMancanti)
         Controlli w;
         test::DialoghiDiProva dialoghi;
         Disegno d = tela();
-        mq.disegnaQso(comandi(1, call), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+        mq.disegnaQso(comandi(1, call), stilePannello(), {}, {m.trofeo(), false, false}, d, w, dialoghi);
         mq.disegnaMiglioreDx(comandi(1, call), {}, {m.trofeo(), false, false}, d, w);
         EXPECT_TRUE(d.elementi().empty()) << call;
         EXPECT_FALSE(w.eventi.join('|').contains("max_DX")) << call;
@@ -241,12 +251,12 @@ TEST(MappaQsoEuropa, StazioneOFileMancanti)
     Disegno d = tela();
     ComandiMappaQso c = comandi(1);
     c.lista_partecipanti = QString();  // no line selected: no category, no file
-    mq.disegnaQso(c, {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+    mq.disegnaQso(c, stilePannello(), {}, {m.trofeo(), false, false}, d, w, dialoghi);
     EXPECT_TRUE(d.elementi().empty());
     EXPECT_TRUE(dialoghi.shown().empty());
     // The library missing: the station circle alone.
     cancellaFile(fileLibreriaTotale(m.trofeo(), "3HB"));
-    mq.disegnaQso(comandi(4), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+    mq.disegnaQso(comandi(4), stilePannello(), {}, {m.trofeo(), false, false}, d, w, dialoghi);
     EXPECT_EQ(d.elementi().size(), 1u);
 }
 
@@ -262,11 +272,11 @@ TEST(MappaQsoEuropa, NessunaMappaENoReset)
     d.Circle({1, 1}, 1, 0);
     ComandiMappaQso c = comandi(0);
     c.no_reset_map = true;
-    mq.disegnaQso(c, {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+    mq.disegnaQso(c, stilePannello(), {}, {m.trofeo(), false, false}, d, w, dialoghi);
     EXPECT_EQ(d.elementi().size(), 1u);
     EXPECT_EQ(w.eventi, QStringList{"hide fields"});
     c.mappa = 1;
-    mq.disegnaQso(c, {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+    mq.disegnaQso(c, stilePannello(), {}, {m.trofeo(), false, false}, d, w, dialoghi);
     EXPECT_EQ(d.elementi().size(), 9u);
 }
 
@@ -284,7 +294,7 @@ TEST(MappaQsoTransalpino, OgniPartecipante)
     const QStringList attesa{"JN47AA " + m.libreria[0], "JN45LL " + m.libreria[1]};
     for (int giro = 1; giro <= 2; ++giro) {
         for (const char* call : {"HB9AAA", "I1BBB", "HB9ZZZ"})
-            mq.disegnaQso(comandi(1, call), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+            mq.disegnaQso(comandi(1, call), stilePannello(), {}, {m.trofeo(), false, false}, d, w, dialoghi);
         QByteArray byte;
         ASSERT_EQ(leggiByte(fileTransalpino(m.trofeo()), byte), 0);
         EXPECT_EQ(byte, codificaCp1252((giro == 1 ? attesa : attesa + attesa).join("\r\n") + "\r\n"));
@@ -302,17 +312,17 @@ TEST(MappaQsoTransalpino, AltreCategorieEFinestre)
     test::DialoghiDiProva dialoghi;
     Disegno d = tela();
     MappaQso dx1(MappaDx::Dx1);
-    dx1.disegnaQso(comandi(1), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+    dx1.disegnaQso(comandi(1), stilePannello(), {}, {m.trofeo(), false, false}, d, w, dialoghi);
     MappaQso dx2(MappaDx::Dx2);
-    dx2.disegnaQso(comandi(5), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+    dx2.disegnaQso(comandi(5), stilePannello(), {}, {m.trofeo(), false, false}, d, w, dialoghi);
     EXPECT_FALSE(esisteFile(fileTransalpino(m.trofeo())));
     ComandiMappaQso c = comandi(1);
     c.lista_partecipanti = QStringLiteral("HB9AAA      2HB");
-    dx2.disegnaQso(c, {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+    dx2.disegnaQso(c, stilePannello(), {}, {m.trofeo(), false, false}, d, w, dialoghi);
     QStringList r;
     ASSERT_EQ(leggiRighe(fileTransalpino(m.trofeo()), r), 0);
     EXPECT_TRUE(r.isEmpty());
-    dx2.disegnaQso(comandi(1, "DL9XXX"), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+    dx2.disegnaQso(comandi(1, "DL9XXX"), stilePannello(), {}, {m.trofeo(), false, false}, d, w, dialoghi);
     ASSERT_EQ(leggiRighe(fileTransalpino(m.trofeo()), r), 0);
     EXPECT_EQ(r, QStringList{" " + m.libreria[5]});
 }
@@ -327,7 +337,7 @@ TEST(MappaQsoTransalpino, FileNonScrivibile)
     Controlli w;
     test::DialoghiDiProva dialoghi;
     Disegno d = tela();
-    mq.disegnaQso(comandi(1), {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+    mq.disegnaQso(comandi(1), stilePannello(), {}, {m.trofeo(), false, false}, d, w, dialoghi);
     EXPECT_EQ(d.elementi().size(), 8u);
     ASSERT_EQ(dialoghi.shown().size(), 1u);
     EXPECT_TRUE(dialoghi.shown()[0].text.contains("transalpino.trs"));
@@ -433,7 +443,7 @@ TEST(MappaQsoOgniMappa, OrdineDellaMappaQso)
         ComandiMappaQso k = comandi(c.mappa);
         k.locator_all = c.locator;
         k.field = true;  // no field grid or labels beyond Maps 1-3 (Map 7: labels only with "Nomi field")
-        StileMappaQso stile;
+        StileDisegnoMappa stile = stilePannello();
         stile.spessore_linea = 2;
         mq.disegnaQso(k, stile, {}, {m.trofeo(), false, true}, d, w, dialoghi);
         const QString nome = QStringLiteral("window %1 map %2").arg(int(c.f)).arg(int(c.mappa));
@@ -462,7 +472,7 @@ TEST(MappaQsoOgniMappa, SenzaQso)
         Disegno d = tela();
         ComandiMappaQso k = comandi(mappa, "HB9ZZZ");
         k.locator_all = true;
-        mq.disegnaQso(k, {}, {}, {m.trofeo(), false, true}, d, w, dialoghi);
+        mq.disegnaQso(k, stilePannello(), {}, {m.trofeo(), false, true}, d, w, dialoghi);
         const RegoleMappaQso& r = *regoleMappaQso(f, mappa);
         const Nomi nomi{{{"E", kAngoloE}, {"S", *punto(*r.stazione, QStringLiteral("JN36XX"))}}};
         QStringList attesa{"C S 3 0 FFFF 1", "C S 3 0 FFFF 1"};
@@ -482,7 +492,7 @@ TEST(MappaQsoOgniMappa, EtichetteCampiMappa7)
         Disegno d = tela();
         ComandiMappaQso k = comandi(7);
         k.field = k.nomi_field = true;
-        mq.disegnaQso(k, {}, {}, {m.trofeo(), false, false}, d, w, dialoghi);
+        mq.disegnaQso(k, stilePannello(), {}, {m.trofeo(), false, false}, d, w, dialoghi);
         EXPECT_EQ(w.eventi.last(), "show fields, JN at 159 130");
         EXPECT_EQ(d.elementi().size(), 8u);
         // The best DX on Map 7: none.
@@ -524,8 +534,8 @@ TEST(MappaQsoOgniMappa, OrdineDelMiglioreDx)
         ComandiMappaQso k = comandi(c.mappa);
         k.dx_only = true;
         k.field = k.nomi_field = k.locator_all = true;
-        StileMappaQso stile;
-        stile.colore_partecipante = 0xC0;
+        StileDisegnoMappa stile = stilePannello();
+        stile.colore_pallino_partenza = 0xC0;
         d.DrawWidth = 2;
         mq.disegnaQso(k, stile, {0x8000, 0xFF, 2}, {m.trofeo(), false, false}, d, w, dialoghi);
         const RegoleMappaDx& r = *regoleMappaDx(c.f, c.mappa);
