@@ -347,7 +347,8 @@ TEST(FinestraVerifica, VistaSoloClassificaSenzaIlFile)
     b.ui.clear();
     w.Solo_Classifica->click();
     ASSERT_EQ(b.ui.texts().size(), 1);
-    EXPECT_TRUE(b.ui.texts().first().startsWith(QStringLiteral(" La classifica non si può leggere : ")));
+    EXPECT_EQ(b.ui.texts().first(), QStringLiteral(" La classifica non si può leggere : ") +
+                                        b("Trofeo_VELK/2HB/2HB Classifica Mensile 144 marzo 2024.cla"));
     EXPECT_TRUE(w.Frame_Class_banda_espansa->isHidden());
     EXPECT_FALSE(w.Frame_Classifica_gene_banda->isHidden());
     for (QWidget* c : std::initializer_list<QWidget*>{w.sigla_call, w.vai_a_un_call, w.elenco, w.Solo_Classifica})
