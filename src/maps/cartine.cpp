@@ -18,6 +18,10 @@ namespace {
 // Colours shared by several pictures.
 constexpr QRgb kMare = 0xFFB9D9F2;
 constexpr QRgb kMareScuro = 0xFF9CC6EA;
+// Lakes a shade deeper than the sea: a station on a lake's shore (the middle of Zürich's
+// square lies in its lake) is at home on land, not out at sea.
+constexpr QRgb kLago = 0xFFA3CCEE;
+constexpr QRgb kLagoScuro = 0xFF88B9E4;
 constexpr QRgb kTerraVerde = 0xFFA3CB84;
 constexpr QRgb kTerraChiara = 0xFFEFE8D2;
 constexpr QRgb kConfini = 0xFF6A6A6A;
@@ -26,6 +30,7 @@ constexpr QRgb kCampiScuri = 0xFF2F3F4F;
 constexpr QRgb kItalia = 0xFFEC8A3A;
 constexpr QRgb kSvizzera = 0xFFE9786B;
 constexpr QRgb kSvizzeraVerde = 0xFF6FB35A;
+constexpr QRgb kCitta = 0xFF2B2B2B;
 constexpr int kCodiceItalia = 380;
 constexpr int kCodiceSvizzera = 756;
 
@@ -46,6 +51,7 @@ RigaCartina europa(Cartina id, const QString& file)
     r.y_40nord = 399;
     r.px_lat = 19;
     r.mare = kMare;
+    r.lago = kLago;
     r.confini = kConfini;
     r.griglia = Griglia::Quadrati;
     r.colore_griglia = kGriglia;
@@ -83,6 +89,7 @@ std::vector<RigaCartina> costruisci()
     // Map 3: every square named, Italy highlighted.
     RigaCartina m3 = europa(Cartina::EuropaItalia, QStringLiteral("europa_3.png"));
     m3.mare = kMareScuro;
+    m3.lago = kLagoScuro;
     m3.terra = 0xFFE3E3D8;
     m3.paese_evidenziato = kCodiceItalia;
     m3.evidenziato = 0xFF8CC878;
@@ -91,7 +98,7 @@ std::vector<RigaCartina> costruisci()
     v.push_back(m3);
 
     // Statistics Map 4: the squares JN11 to JO70, 120 x 60 each (60 pixels per degree both
-    // ways), Switzerland highlighted.
+    // ways), Switzerland highlighted; the Alps' major rivers and largest towns.
     RigaCartina s4{};
     s4.id = Cartina::SvizzeraQuadrati;
     s4.file = QStringLiteral("svizzera_quadrati.png");
@@ -102,6 +109,7 @@ std::vector<RigaCartina> costruisci()
     s4.y_40nord = 660;
     s4.px_lat = 60;
     s4.mare = kMare;
+    s4.lago = kLago;
     s4.terra = kTerraChiara;
     s4.confini = kConfini;
     s4.paese_evidenziato = kCodiceSvizzera;
@@ -110,6 +118,8 @@ std::vector<RigaCartina> costruisci()
     s4.colore_griglia = kGriglia;
     s4.colore_campi = kCampiScuri;
     s4.nomi_celle = true;
+    s4.fiumi = 2;
+    s4.citta = kCitta;
     v.push_back(s4);
 
     // Europe and the Mediterranean by fields of 210 x 105 (10.5 pixels per degree).
@@ -123,6 +133,7 @@ std::vector<RigaCartina> costruisci()
     c5.y_40nord = 316;
     c5.px_lat = 10.5;
     c5.mare = kMare;
+    c5.lago = kLago;
     c5.terra = kPolitica.front();
     c5.politica = kPolitica;
     c5.confini = kConfini;
@@ -142,6 +153,7 @@ std::vector<RigaCartina> costruisci()
     i6.y_40nord = 385;
     i6.px_lat = 35;
     i6.mare = kMare;
+    i6.lago = kLago;
     i6.terra = kPolitica.front();
     i6.politica = kPolitica;
     i6.confini = kConfini;
@@ -164,6 +176,7 @@ std::vector<RigaCartina> costruisci()
     s7.y_40nord = 352;
     s7.px_lat = 11;
     s7.mare = kMare;
+    s7.lago = kLago;
     s7.terra = kTerraVerde;
     s7.confini = 0xFF557A40;
     s7.griglia = Griglia::Quadrati;
@@ -183,6 +196,7 @@ std::vector<RigaCartina> costruisci()
     w.y_40nord = 140;
     w.px_lat = 3.5;
     w.mare = kMare;
+    w.lago = kLago;
     w.terra = kPolitica.front();
     w.politica = kPolitica;
     w.confini = 0xFF8A8A8A;
@@ -191,7 +205,8 @@ std::vector<RigaCartina> costruisci()
     w.prefissi = true;
     v.push_back(w);
 
-    // Northern Italy by squares of 213 x 150 (106.5 and 150 pixels per degree).
+    // Northern Italy by squares of 213 x 150 (106.5 and 150 pixels per degree), with rivers
+    // and towns.
     RigaCartina n{};
     n.id = Cartina::ItaliaNord;
     n.file = QStringLiteral("italia_nord.png");
@@ -202,6 +217,7 @@ std::vector<RigaCartina> costruisci()
     n.y_40nord = 1041;
     n.px_lat = 150;
     n.mare = kMare;
+    n.lago = kLago;
     n.terra = 0xFFDCE6C0;
     n.confini = kConfini;
     n.paese_evidenziato = kCodiceItalia;
@@ -210,6 +226,8 @@ std::vector<RigaCartina> costruisci()
     n.colore_griglia = kCampiScuri;
     n.colore_campi = kCampiScuri;
     n.nomi_celle = true;
+    n.fiumi = 3;
+    n.citta = kCitta;
     v.push_back(n);
 
     // Central and south-western Europe by squares of 58 x 29, with prefixes.
@@ -223,6 +241,7 @@ std::vector<RigaCartina> costruisci()
     o.y_40nord = 377;
     o.px_lat = 29;
     o.mare = kMare;
+    o.lago = kLago;
     o.terra = kPolitica.front();
     o.politica = kPolitica;
     o.confini = kConfini;
@@ -232,7 +251,8 @@ std::vector<RigaCartina> costruisci()
     o.prefissi = true;
     v.push_back(o);
 
-    // The Swiss road map: squares of 363 x 265 (181.5 and 265 pixels per degree).
+    // The Swiss road map: squares of 363 x 265 (181.5 and 265 pixels per degree), with the
+    // rivers down to the minor ones and the towns.
     RigaCartina sr{};
     sr.id = Cartina::SvizzeraStradale;
     sr.file = QStringLiteral("svizzera_stradale.png");
@@ -243,6 +263,7 @@ std::vector<RigaCartina> costruisci()
     sr.y_40nord = 2122;
     sr.px_lat = 265;
     sr.mare = kMare;
+    sr.lago = kLago;
     sr.terra = kTerraChiara;
     sr.confini = 0xFF505050;
     sr.paese_evidenziato = kCodiceSvizzera;
@@ -252,9 +273,11 @@ std::vector<RigaCartina> costruisci()
     sr.colore_griglia = kGriglia;
     sr.colore_campi = kGriglia;
     sr.nomi_celle = true;
+    sr.fiumi = 4;
+    sr.citta = kCitta;
     v.push_back(sr);
 
-    // The Swiss relief map: squares of 354 x 258.
+    // The Swiss relief map: squares of 354 x 258, with rivers and towns.
     RigaCartina sv{};
     sv.id = Cartina::SvizzeraRilievo;
     sv.file = QStringLiteral("svizzera_rilievo.png");
@@ -265,14 +288,17 @@ std::vector<RigaCartina> costruisci()
     sv.y_40nord = 2027;
     sv.px_lat = 258;
     sv.mare = kMare;
+    sv.lago = kLago;
     sv.terra = 0xFFE6E2C8;
     sv.confini = kConfini;
     sv.paese_evidenziato = kCodiceSvizzera;
     sv.evidenziato = kSvizzeraVerde;
     sv.griglia = Griglia::Nessuna;
+    sv.fiumi = 3;
+    sv.citta = kCitta;
     v.push_back(sv);
 
-    // Switzerland: squares of 244 x 181, the country in green.
+    // Switzerland: squares of 244 x 181, the country in green, with rivers and towns.
     RigaCartina s8{};
     s8.id = Cartina::Svizzera;
     s8.file = QStringLiteral("svizzera.png");
@@ -283,12 +309,15 @@ std::vector<RigaCartina> costruisci()
     s8.y_40nord = 1546;
     s8.px_lat = 181;
     s8.mare = kMare;
+    s8.lago = kLago;
     s8.terra = 0xFFEDE9D9;
     s8.confini = kConfini;
     s8.paese_evidenziato = kCodiceSvizzera;
     s8.evidenziato = kSvizzeraVerde;
     s8.contorno_evidenziato = 0xFF2E6B22;
     s8.griglia = Griglia::Nessuna;
+    s8.fiumi = 3;
+    s8.citta = kCitta;
     v.push_back(s8);
 
     // Central Europe, political, squares of 76 x 54.2 with the field edges; the home
@@ -303,6 +332,7 @@ std::vector<RigaCartina> costruisci()
     c9.y_40nord = 598;
     c9.px_lat = 54.2;
     c9.mare = kMare;
+    c9.lago = kLago;
     c9.terra = kPolitica.front();
     c9.politica = kPolitica;
     c9.confini = kConfini;

@@ -2,8 +2,8 @@
 // The map pictures of the program, one row each. A picture is a plain longitude-latitude
 // grid: a fixed number of pixels per degree on each axis, anchored at the X of the Greenwich
 // meridian and the Y of the parallel 40° N. The row is what the generator (tools/cartine)
-// draws the country outlines with and what the tests hold the locator conversion against,
-// so a locator lands on its own place of the picture.
+// draws the country outlines, lakes, rivers and towns with and what the tests hold the
+// locator conversion against, so a locator lands on its own place of the picture.
 
 #include <QImage>
 #include <QPointF>
@@ -58,6 +58,7 @@ struct RigaCartina {
 
     // What the picture shows. Colours are those of the picture (0xAARRGGBB).
     QRgb mare;
+    QRgb lago;  // every picture shows the lakes its scale can hold
     QRgb terra;  // a political picture colours its countries with `politica` instead
     std::vector<QRgb> politica;
     QRgb confini;
@@ -71,6 +72,8 @@ struct RigaCartina {
     bool nomi_campi;    // the field names, where the cells are squares too small to name
     bool prefissi;      // the call prefix of each country large enough to hold it
     QString marca;      // a text on the highlighted country ("HB")
+    int fiumi;          // the rivers: none (0), the major ones (2) to the minor ones too (4)
+    QRgb citta;         // the dot of each town the picture names (0: no towns)
 
     QPointF punto(double lon, double lat) const { return {x_greenwich + lon * px_lon, y_40nord - (lat - 40.0) * px_lat}; }
     double lon(double x) const { return (x - x_greenwich) / px_lon; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -148,6 +149,62 @@ TEST(Cartine, CittaSulleImmagini)
         }
     }
     EXPECT_GT(verificate, 0);
+}
+
+struct Luogo {
+    const char* nome;
+    double lon;
+    double lat;
+};
+
+// The lakes a Swiss contest manager finds his way by, at the point of each farthest from its
+// shores (some 6 km from the nearest), and the middle of Zürich where the town list puts it.
+const Luogo kLaghi[] = {{"Lake Geneva", 6.547, 46.461}, {"Lake Constance", 9.441, 47.602}};
+const Luogo kZurigo = {"Zurich", 8.55, 47.36667};
+
+// The lakes in their colour on every picture that shows them, where the picture's own row
+// puts them: the ground colour of most pixels within a lake's half width of its middle (at
+// most two pixels) is the lake's, names and lines drawn over it aside. On the world map, at
+// 3.5 pixels a degree, these lakes are smaller than a pixel. Zürich's dot, in its own
+// colour, on every picture that names towns; the Swiss maps show both lakes and Zürich.
+TEST(Cartine, LaghiECittaSulleImmagini)
+{
+    const std::set<Cartina> svizzere = {Cartina::SvizzeraStradale, Cartina::SvizzeraRilievo, Cartina::Svizzera,
+                                        Cartina::SvizzeraQuadrati};
+    for (const RigaCartina& r : righeCartine()) {
+        const QImage im = immagineCartina(r.id);
+        SCOPED_TRACE(r.file.toStdString());
+        auto sulQuadro = [&](QPointF p) {
+            return p.x() >= 3 && p.y() >= 3 && p.x() <= r.larghezza - 3 && p.y() <= r.altezza - 3;
+        };
+        std::set<QRgb> fondi = {r.mare | 0xFF000000, r.terra | 0xFF000000, r.lago | 0xFF000000};
+        if (r.paese_evidenziato) fondi.insert(r.evidenziato | 0xFF000000);
+        for (QRgb c : r.politica) fondi.insert(c | 0xFF000000);
+        const int raggio = std::clamp(int(6.0 / 111.2 * r.px_lat), 0, 2);
+        int laghi = 0;
+        for (const Luogo& lago : kLaghi) {
+            const QPointF p = r.punto(lago.lon, lago.lat);
+            if (!sulQuadro(p) || r.px_lat < 5) continue;
+            std::map<QRgb, int> conta;
+            for (int y = int(p.y()) - raggio; y <= int(p.y()) + raggio; ++y)
+                for (int x = int(p.x()) - raggio; x <= int(p.x()) + raggio; ++x)
+                    if (fondi.count(im.pixel(x, y))) ++conta[im.pixel(x, y)];
+            const auto piu = std::max_element(conta.begin(), conta.end(),
+                                              [](const auto& a, const auto& b) { return a.second < b.second; });
+            ASSERT_NE(piu, conta.end()) << lago.nome << ": no ground";
+            EXPECT_EQ(piu->first, r.lago | 0xFF000000) << lago.nome << std::hex << " " << piu->first;
+            ++laghi;
+        }
+        const QPointF z = r.punto(kZurigo.lon, kZurigo.lat);
+        const bool zurigo = r.citta && sulQuadro(z);
+        if (zurigo) {
+            EXPECT_EQ(im.pixel(int(z.x()), int(z.y())), r.citta | 0xFF000000) << std::hex;
+        }
+        if (svizzere.count(r.id)) {
+            EXPECT_EQ(laghi, 2);
+            EXPECT_TRUE(zurigo);
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace velk::cartine {
 
@@ -261,11 +262,21 @@ void griglia(QPainter& p, const RigaCartina& r)
     for (int lat = -90; lat <= 90; lat += 10) orizzontale(lat, campi);
 }
 
+// A name of the grid: the cell it belongs to, how it sits there, and the box of its letters.
+struct NomeGriglia {
+    QRectF area;
+    Qt::Alignment dove;
+    QString testo;
+    QFont font;
+    QColor colore;
+    QRectF ingombro;
+};
+
 // The name of each cell of the grid, and of each field where the rows asks for them.
-void nomi(QPainter& p, const RigaCartina& r)
+std::vector<NomeGriglia> nomiGriglia(const RigaCartina& r)
 {
+    std::vector<NomeGriglia> out;
     const QRectF quadro(0, 0, r.larghezza, r.altezza);
-    p.setRenderHint(QPainter::Antialiasing, true);
     auto scrivi = [&](QRectF cella, const QString& testo, double altezza_font, Qt::Alignment dove, QColor c) {
         if (!cella.intersects(quadro)) return;
         // A name in the corner goes in the corner of the part that shows.
@@ -275,9 +286,8 @@ void nomi(QPainter& p, const RigaCartina& r)
         f.setPixelSize(std::max(7, int(altezza_font)));
         const QFontMetricsF fm(f);
         if (fm.horizontalAdvance(testo) > cella.width() - 2) return;
-        p.setFont(f);
-        p.setPen(c);
-        p.drawText(cella.adjusted(2, 1, -2, -1), dove, testo);
+        const QRectF area = cella.adjusted(2, 1, -2, -1);
+        out.push_back({area, dove, testo, f, c, fm.boundingRect(area, int(dove), testo)});
     };
     if (r.nomi_celle) {
         const bool quadrati = r.griglia == Griglia::Quadrati;
@@ -307,12 +317,145 @@ void nomi(QPainter& p, const RigaCartina& r)
                        colore(r.colore_campi));
             }
     }
+    return out;
+}
+
+void nomi(QPainter& p, const std::vector<NomeGriglia>& nomi)
+{
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (const NomeGriglia& n : nomi) {
+        p.setFont(n.font);
+        p.setPen(n.colore);
+        p.drawText(n.area, int(n.dove), n.testo);
+    }
+}
+
+// The least area, in square pixels, of a lake the picture shows: a smaller one would be a
+// speck of blue that no one reads as a lake.
+constexpr double kAreaMinimaLago = 3.0;
+constexpr QRgb kFiume = 0xFF5A93C8;
+
+// The lakes the picture can hold, with their islands and the ponds on those: one path whose
+// rings alternate water and land.
+QPainterPath percorsoLaghi(const RigaCartina& r, const Acque& acque, const QRectF& vista)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    std::set<int> presi;  // the polygons drawn, so that an island goes only in its drawn lake
+    for (int livello : {kLago, kIsolaNelLago, kStagnoNellIsola})
+        for (const Specchio& s : acque.specchi) {
+            if (s.livello != livello || (livello != kLago && !presi.count(s.genitore))) continue;
+            const QPolygonF anello = inPixel(r, s.anello);
+            if (!anello.boundingRect().intersects(vista) || std::abs(area(anello)) < kAreaMinimaLago) continue;
+            presi.insert(s.id);
+            path.addPolygon(anello);
+            path.closeSubpath();
+        }
+    return path;
+}
+
+void laghi(QPainter& p, const RigaCartina& r, const QPainterPath& path)
+{
+    if (path.isEmpty()) return;
+    p.setPen(Qt::NoPen);
+    // Every pixel whose middle lies in the water takes the lake's own colour, however narrow
+    // the lake is at the picture's scale; the smooth edge goes round it.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillPath(path, colore(r.lago));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillPath(path, colore(r.lago));
+}
+
+void fiumi(QPainter& p, const RigaCartina& r, const Acque& acque, const QRectF& vista)
+{
+    if (r.fiumi <= 0) return;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // The wider classes first, so that a small river ends under the large one it joins.
+    for (int livello = r.fiumi; livello >= 1; --livello) {
+        const double larghezze[] = {0, 1.6, 1.25, 0.95, 0.75};
+        const double larghezza = larghezze[std::min(livello, 4)] * (r.px_lat >= 150 ? 1.0 : 0.8);
+        QPen penna(colore(kFiume), larghezza, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        QPainterPath path;
+        for (const Fiume& f : acque.fiumi) {
+            if (f.livello != livello) continue;
+            const QPolygonF linea = inPixel(r, f.linea);
+            if (!linea.boundingRect().intersects(vista)) continue;
+            path.addPolygon(linea);
+        }
+        p.strokePath(path, penna);
+    }
+}
+
+// The towns of a row: a town weighs its population, three times that where it is the seat of
+// a country's or a region's government, and twice again in the highlighted country (the home
+// country of the picture comes first); a picture names the towns that weigh at least 50,000
+// for each kilometre a pixel spans.
+std::vector<CittaCollocata> collocaCittaDellaCartina(const RigaCartina& r, const DatiCartine& dati,
+                                                   const QPainterPath& evidenziato,
+                                                   const std::vector<NomeGriglia>& griglia)
+{
+    if (!r.citta) return {};
+    // A town of the highlighted country by its country code; by its place where the code is
+    // not known here (Venezia lies in its lagoon, off the country's outline).
+    static const QHash<int, QString> alfa2 = {{380, QStringLiteral("IT")}, {756, QStringLiteral("CH")}};
+    const QString casa = alfa2.value(r.paese_evidenziato);
+    const double kmPerPixel = 111.2 / r.px_lat;
+    const double pesoMinimo = 50000.0 * kmPerPixel;
+    std::vector<CittaCandidata> candidate;
+    for (const Citta& c : dati.citta) {
+        const double capitale = c.codice == QStringLiteral("PPLC") || c.codice == QStringLiteral("PPLA") ? 3.0 : 1.0;
+        if (!cittaPropria(c) || double(c.popolazione) * capitale * 2 < pesoMinimo) continue;
+        const QPointF punto = r.punto(c.lon, c.lat);
+        if (punto.x() < 0 || punto.y() < 0 || punto.x() > r.larghezza || punto.y() > r.altezza) continue;
+        const bool aCasa = c.paese.isEmpty() || casa.isEmpty() ? evidenziato.contains(punto) : c.paese == casa;
+        const double peso = double(c.popolazione) * capitale * (aCasa ? 2.0 : 1.0);
+        if (peso < pesoMinimo) continue;
+        candidate.push_back({c.nome, punto, peso, c.popolazione >= 100000});
+    }
+    RegoleCitta regole;
+    regole.quadro = QSizeF(r.larghezza, r.altezza);
+    regole.font = QFont(QStringLiteral("DejaVu Sans"));
+    regole.font.setPixelSize(11);
+    regole.font_maggiore = QFont(QStringLiteral("DejaVu Sans"));
+    regole.font_maggiore.setPixelSize(12);
+    regole.font_maggiore.setBold(true);
+    regole.raggio = 1.8;
+    regole.raggio_maggiore = 2.2;
+    regole.distanza = 28;
+    std::vector<QRectF> ostacoli;
+    for (const NomeGriglia& n : griglia) ostacoli.push_back(n.ingombro);
+    return collocaCitta(std::move(candidate), ostacoli, regole);
+}
+
+void citta(QPainter& p, const RigaCartina& r, const std::vector<CittaCollocata>& citta)
+{
+    // No halo round the names nor the dots: the ground shows between the letters and next to
+    // the dot, where the program draws the stations of the town's squares.
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    for (const CittaCollocata& c : citta) {
+        QPainterPath testo;
+        testo.addText(c.base, c.font, c.nome);
+        p.fillPath(testo, QColor(0x1E, 0x1E, 0x1E));
+        p.setBrush(colore(r.citta));
+        p.drawEllipse(c.punto, c.raggio, c.raggio);
+    }
 }
 
 }  // namespace
 
-QImage disegnaCartina(const RigaCartina& r, const std::vector<Paese>& paesi)
+std::vector<CittaCollocata> cittaDellaCartina(const RigaCartina& r, const DatiCartine& dati)
 {
+    const QRectF vista(-10, -10, r.larghezza + 20, r.altezza + 20);
+    QPainterPath evidenziato;
+    for (const Paese& paese : dati.paesi)
+        if (r.paese_evidenziato && paese.codice == r.paese_evidenziato) evidenziato = percorso(r, paese, vista);
+    return collocaCittaDellaCartina(r, dati, evidenziato, nomiGriglia(r));
+}
+
+QImage disegnaCartina(const RigaCartina& r, const DatiCartine& dati)
+{
+    const std::vector<Paese>& paesi = dati.paesi;
     QImage im(r.larghezza, r.altezza, QImage::Format_RGB32);
     im.fill(colore(r.mare));
     QPainter p(&im);
@@ -330,6 +473,9 @@ QImage disegnaCartina(const RigaCartina& r, const std::vector<Paese>& paesi)
         const bool evidenziato = r.paese_evidenziato && paesi[i].codice == r.paese_evidenziato;
         p.fillPath(percorsi[i], colore(evidenziato ? r.evidenziato : colori[i]));
     }
+    // Rivers under the borders, and the lakes over both: a border that runs through a lake
+    // stops at its shores, as a river that flows through it does.
+    fiumi(p, r, dati.acque, vista);
     QPen confine(colore(r.confini), 0.8);
     confine.setCosmetic(true);
     for (const QPainterPath& pp : percorsi)
@@ -338,8 +484,11 @@ QImage disegnaCartina(const RigaCartina& r, const std::vector<Paese>& paesi)
         for (size_t i = 0; i < paesi.size(); ++i)
             if (paesi[i].codice == r.paese_evidenziato) p.strokePath(percorsi[i], QPen(colore(r.contorno_evidenziato), 2.0));
 
+    laghi(p, r, percorsoLaghi(r, dati.acque, vista));
+
     griglia(p, r);
-    nomi(p, r);
+    const std::vector<NomeGriglia> nomiCelle = nomiGriglia(r);
+    nomi(p, nomiCelle);
 
     if (r.prefissi) {
         QFont f(QStringLiteral("DejaVu Sans"));
@@ -356,6 +505,12 @@ QImage disegnaCartina(const RigaCartina& r, const std::vector<Paese>& paesi)
         f.setPixelSize(22);
         for (const Paese& paese : paesi)
             if (paese.codice == r.paese_evidenziato) scriviSuPaese(p, r, paese, r.marca, f, Qt::white, QColor(120, 30, 20));
+    }
+    if (r.citta) {
+        QPainterPath casa;
+        for (size_t i = 0; i < paesi.size(); ++i)
+            if (r.paese_evidenziato && paesi[i].codice == r.paese_evidenziato) casa = percorsi[i];
+        citta(p, r, collocaCittaDellaCartina(r, dati, casa, nomiCelle));
     }
     p.end();
     return im;
