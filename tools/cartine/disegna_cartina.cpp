@@ -386,47 +386,6 @@ void fiumi(QPainter& p, const RigaCartina& r, const Acque& acque, const QRectF& 
     }
 }
 
-// The towns of a row: a town weighs its population, three times that where it is the seat of
-// a country's or a region's government, and twice again in the highlighted country (the home
-// country of the picture comes first); a picture names the towns that weigh at least 50,000
-// for each kilometre a pixel spans.
-std::vector<CittaCollocata> collocaCittaDellaCartina(const RigaCartina& r, const DatiCartine& dati,
-                                                   const QPainterPath& evidenziato,
-                                                   const std::vector<NomeGriglia>& griglia)
-{
-    if (!r.citta) return {};
-    // A town of the highlighted country by its country code; by its place where the code is
-    // not known here (Venezia lies in its lagoon, off the country's outline).
-    static const QHash<int, QString> alfa2 = {{380, QStringLiteral("IT")}, {756, QStringLiteral("CH")}};
-    const QString casa = alfa2.value(r.paese_evidenziato);
-    const double kmPerPixel = 111.2 / r.px_lat;
-    const double pesoMinimo = 50000.0 * kmPerPixel;
-    std::vector<CittaCandidata> candidate;
-    for (const Citta& c : dati.citta) {
-        const double capitale = c.codice == QStringLiteral("PPLC") || c.codice == QStringLiteral("PPLA") ? 3.0 : 1.0;
-        if (!cittaPropria(c) || double(c.popolazione) * capitale * 2 < pesoMinimo) continue;
-        const QPointF punto = r.punto(c.lon, c.lat);
-        if (punto.x() < 0 || punto.y() < 0 || punto.x() > r.larghezza || punto.y() > r.altezza) continue;
-        const bool aCasa = c.paese.isEmpty() || casa.isEmpty() ? evidenziato.contains(punto) : c.paese == casa;
-        const double peso = double(c.popolazione) * capitale * (aCasa ? 2.0 : 1.0);
-        if (peso < pesoMinimo) continue;
-        candidate.push_back({c.nome, punto, peso, c.popolazione >= 100000});
-    }
-    RegoleCitta regole;
-    regole.quadro = QSizeF(r.larghezza, r.altezza);
-    regole.font = QFont(QStringLiteral("DejaVu Sans"));
-    regole.font.setPixelSize(11);
-    regole.font_maggiore = QFont(QStringLiteral("DejaVu Sans"));
-    regole.font_maggiore.setPixelSize(12);
-    regole.font_maggiore.setBold(true);
-    regole.raggio = 1.8;
-    regole.raggio_maggiore = 2.2;
-    regole.distanza = 28;
-    std::vector<QRectF> ostacoli;
-    for (const NomeGriglia& n : griglia) ostacoli.push_back(n.ingombro);
-    return collocaCitta(std::move(candidate), ostacoli, regole);
-}
-
 void citta(QPainter& p, const RigaCartina& r, const std::vector<CittaCollocata>& citta)
 {
     // No halo round the names nor the dots: the ground shows between the letters and next to
@@ -444,13 +403,47 @@ void citta(QPainter& p, const RigaCartina& r, const std::vector<CittaCollocata>&
 
 }  // namespace
 
+// The towns of a row: a town weighs its population, three times that where it is the seat of
+// a country's or a region's government, and twice again in the highlighted country (the home
+// country of the picture comes first); a picture names the towns that weigh at least 50,000
+// for each kilometre a pixel spans.
 std::vector<CittaCollocata> cittaDellaCartina(const RigaCartina& r, const DatiCartine& dati)
 {
+    if (!r.citta) return {};
     const QRectF vista(-10, -10, r.larghezza + 20, r.altezza + 20);
     QPainterPath evidenziato;
     for (const Paese& paese : dati.paesi)
         if (r.paese_evidenziato && paese.codice == r.paese_evidenziato) evidenziato = percorso(r, paese, vista);
-    return collocaCittaDellaCartina(r, dati, evidenziato, nomiGriglia(r));
+    // A town of the highlighted country by its country code; by its place where the code is
+    // not known here (Venezia lies in its lagoon, off the country's outline).
+    static const QHash<int, QString> alfa2 = {{380, QStringLiteral("IT")}, {756, QStringLiteral("CH")}};
+    const QString casa = alfa2.value(r.paese_evidenziato);
+    const double kmPerPixel = 111.2 / r.px_lat;
+    const double pesoMinimo = 50000.0 * kmPerPixel;
+    std::vector<CittaCandidata> candidate;
+    for (const Citta& c : dati.citta) {
+        const double capitale = c.codice == QStringLiteral("PPLC") || c.codice == QStringLiteral("PPLA") ? 3.0 : 1.0;
+        if (!cittaPropria(c) || double(c.popolazione) * capitale * 2 < pesoMinimo) continue;
+        const QPointF punto = r.punto(c.lon, c.lat);
+        if (punto.x() < 0 || punto.y() < 0 || punto.x() > r.larghezza || punto.y() > r.altezza) continue;
+        const bool aCasa = (c.paese.isEmpty() || casa.isEmpty()) ? evidenziato.contains(punto) : c.paese == casa;
+        const double peso = double(c.popolazione) * capitale * (aCasa ? 2.0 : 1.0);
+        if (peso < pesoMinimo) continue;
+        candidate.push_back({c.nome, punto, peso, c.popolazione >= 100000});
+    }
+    RegoleCitta regole;
+    regole.quadro = QSizeF(r.larghezza, r.altezza);
+    regole.font = QFont(QStringLiteral("DejaVu Sans"));
+    regole.font.setPixelSize(11);
+    regole.font_maggiore = QFont(QStringLiteral("DejaVu Sans"));
+    regole.font_maggiore.setPixelSize(12);
+    regole.font_maggiore.setBold(true);
+    regole.raggio = 1.8;
+    regole.raggio_maggiore = 2.2;
+    regole.distanza = 28;
+    std::vector<QRectF> ostacoli;
+    for (const NomeGriglia& n : nomiGriglia(r)) ostacoli.push_back(n.ingombro);
+    return collocaCitta(std::move(candidate), ostacoli, regole);
 }
 
 QImage disegnaCartina(const RigaCartina& r, const DatiCartine& dati)
@@ -487,8 +480,7 @@ QImage disegnaCartina(const RigaCartina& r, const DatiCartine& dati)
     laghi(p, r, percorsoLaghi(r, dati.acque, vista));
 
     griglia(p, r);
-    const std::vector<NomeGriglia> nomiCelle = nomiGriglia(r);
-    nomi(p, nomiCelle);
+    nomi(p, nomiGriglia(r));
 
     if (r.prefissi) {
         QFont f(QStringLiteral("DejaVu Sans"));
@@ -506,12 +498,7 @@ QImage disegnaCartina(const RigaCartina& r, const DatiCartine& dati)
         for (const Paese& paese : paesi)
             if (paese.codice == r.paese_evidenziato) scriviSuPaese(p, r, paese, r.marca, f, Qt::white, QColor(120, 30, 20));
     }
-    if (r.citta) {
-        QPainterPath casa;
-        for (size_t i = 0; i < paesi.size(); ++i)
-            if (r.paese_evidenziato && paesi[i].codice == r.paese_evidenziato) casa = percorsi[i];
-        citta(p, r, collocaCittaDellaCartina(r, dati, casa, nomiCelle));
-    }
+    citta(p, r, cittaDellaCartina(r, dati));
     p.end();
     return im;
 }
