@@ -69,9 +69,9 @@ std::vector<Specchio> uniscipezzi(const std::vector<PezzoCosta>& pezzi, const st
         s.anello = inGradi(punti);
         if (s.anello.size() >= 3) out.push_back(std::move(s));
     };
+    std::vector<bool> usato(pezzi.size(), false);
     for (const auto& [id, indici] : perPoligono) {
         std::multimap<Punto, size_t> perInizio;
-        std::vector<bool> usato(pezzi.size(), false);
         for (size_t i : indici) {
             const auto& pt = pezzi[i].punti;
             if (pt.size() >= 3 && pt.front() == pt.back()) {
