@@ -36,6 +36,12 @@ QString cartellaLogDoppi(const QString& cartella_trofeo)
     return unisci(cartella_trofeo, kCartellaLogDoppi);
 }
 
+QString categoriaNelNome(const QString& categoria)
+{
+    QString c = categoria;
+    return c.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+}
+
 Spostamento rifiutaLog(const QString& percorso_log, const QString& cartella, const QString& nomeDestinazione)
 {
     return spostaFile(percorso_log, cartella, nomeDestinazione);

@@ -17,6 +17,11 @@ QString cartellaRicontrollare(const QString& cartella_trofeo);  // "Log da ricon
 QString cartellaLogErrati(const QString& cartella_trofeo);      // "Log errati"
 QString cartellaLogDoppi(const QString& cartella_trofeo);       // "File_log_doppi"
 
+// The category of a header as it stands in the name of a refused log: a separator of folders
+// ("/", and "\" that the reading takes for one in a log's path) becomes "_", so that a
+// category such as "../" leaves the copy in its review folder and still shows in its name.
+QString categoriaNelNome(const QString& categoria);
+
 // Moves a rejected log into `cartella` as `nomeDestinazione`, or under a free variant of that
 // name when the folder holds it already in any letter case (the copy of an earlier refusal
 // stays). On a failure the log stays where it was, and only there.

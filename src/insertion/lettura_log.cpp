@@ -403,7 +403,7 @@ bool Lettura::valori()
     if (!d.valida) {
         ui_.msgBox(messaggioRigaDxErrata());
         return rifiuta(PassoLettura::RigaDx, ricontrollare(),
-                       l_.categoria + QLatin1Char(' ') + l_.nome_log + QStringLiteral("-noDX no PuntiV.edi"));
+                       categoriaNelNome(l_.categoria) + QLatin1Char(' ') + l_.nome_log + QStringLiteral("-noDX no PuntiV.edi"));
     }
     c_.calldx = d.calldx;
     l_.colonna_call_dx = d.calldx;
@@ -451,7 +451,7 @@ bool Lettura::categoriaNonAdatta()
     l_.risposta_utente = codiceRisposta(a);
     if (a != Answer::Yes)
         return rifiuta(PassoLettura::Categoria, ricontrollare(),
-                       l_.categoria + QLatin1Char(' ') + l_.nome_log + QStringLiteral("-err_categ.edi"));
+                       categoriaNelNome(l_.categoria) + QLatin1Char(' ') + l_.nome_log + QStringLiteral("-err_categ.edi"));
     l_.categoria_da_aggiornare = 1;
     l_.rilettura_richiesta = 1;
     ui_.msgBox(QStringLiteral("Aggiorna la categoria e RICARICA il file"));
@@ -515,7 +515,7 @@ bool Lettura::controlliLog()
     if (q.nessun_qso_nazionale) {
         ui_.msgBox(messaggioNessunQsoNazionale());
         return rifiuta(PassoLettura::NessunQsoNazionale, cartellaLogErrati(amb_.cartella_trofeo),
-                       l_.categoria + QLatin1Char(' ') + l_.nome_log + QStringLiteral("-no_qso_con HB9.edi"));
+                       categoriaNelNome(l_.categoria) + QLatin1Char(' ') + l_.nome_log + QStringLiteral("-no_qso_con HB9.edi"));
     }
 
     // Recalculation marker: the last line of the log as received.

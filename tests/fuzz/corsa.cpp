@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "caso.h"
+#include "contest/nomi_file.h"
 #include "dopo.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -157,6 +159,8 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("VELK_FUZZ_FIGLIO"), QStringLiteral("%1:%2").arg(l.da).arg(l.a - l.da));
         env.insert(QStringLiteral("VELK_FUZZ_CARTELLA"), imp_.cartella);
+        // The child reads its settings from the environment: a trace asked for in code reaches it too.
+        if (imp_.traccia) env.insert(QStringLiteral("VELK_FUZZ_TRACCIA"), QStringLiteral("1"));
         f->processo->setProcessEnvironment(env);
         f->processo->setProcessChannelMode(QProcess::MergedChannels);
         f->processo->start(programma_, argomenti_);
@@ -196,11 +200,18 @@ private:
             ++b_.bloccati;
             ++b_.motiviBlocco[senzaNomi(o.value("ultimo").toString())];
         }
+        QStringList fuoriPosto;
         for (const QJsonValue p : o.value("fuori_posto").toArray()) {
             ++b_.fuoriPosto;
+            fuoriPosto << p.toString();
             if (b_.esempiFuoriPosto.size() < 20)
                 b_.esempiFuoriPosto << QStringLiteral("caso %1: %2").arg(numero).arg(p.toString());
         }
+        // Where neither the start-up nor the manager looks, a log is as good as lost.
+        if (!fuoriPosto.isEmpty())
+            reperto(numero, QStringLiteral("log fuori posto"),
+                    fuoriPosto.join(QLatin1Char(' ')) + QStringLiteral(" (cartella ") + cartellaCaso(imp_, numero) +
+                        QStringLiteral(")\n") + coda(f));
         const QJsonArray persi = o.value("persi").toArray();
         if (!persi.isEmpty()) {
             QStringList p;
@@ -237,6 +248,10 @@ private:
                 reperto(numero, QStringLiteral("copione"), dopo.value("copione").toString() + QLatin1Char('\n') + coda(f));
         }
         if (f.sanitizer) reperto(numero, QStringLiteral("sanitizer"), coda(f));
+        if (imp_.traccia) {
+            log_ << QStringLiteral("velk-fuzz: la cartella del caso %1 resta in %2\n").arg(numero).arg(cartellaCaso(imp_, numero));
+            log_.flush();
+        }
         f.sanitizer = false;
         f.coda.clear();
         f.corrente = -1;
@@ -244,6 +259,11 @@ private:
 
     void leggiRiga(Figlio& f, const QByteArray& riga)
     {
+        // Asked for, the trace of every case is told as it comes, found something or not.
+        if (imp_.traccia) {
+            log_ << QString::fromLocal8Bit(riga) << '\n';
+            log_.flush();
+        }
         if (riga.startsWith(kPrefisso + "inizio ")) {
             f.corrente = qint64(riga.mid(kPrefisso.size() + 7).trimmed().toULongLong());
             f.fase = QStringLiteral("nella preparazione del caso");
@@ -331,6 +351,20 @@ private:
     quint64 prossimoAvviso_ = 0;
 };
 
+// A fault made on purpose: the first log of the case put beside the contest folders before the road.
+void mettiFuoriPosto(const Caso& c)
+{
+    if (c.log.empty()) return;
+    const QString nome = c.log.front().nome;
+    for (const QString& dir : {kCartellaDaRicalcolare, kCartellaRicalcolati, kCartellaDaInserire}) {
+        const QString p = unisci(unisci(c.programma(), dir), nome);
+        if (QFile::exists(p)) {
+            QFile::rename(p, unisci(unisci(c.programma(), kCartellaTrofeo), nome));
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 ImpostazioniCorsa ImpostazioniCorsa::daAmbiente()
@@ -356,7 +390,8 @@ void eseguiLotto(const ImpostazioniCorsa& imp, quint64 primo, quint64 casi, QTex
     qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
         if (!testo.startsWith(QLatin1String("This plugin does not support"))) precedente(tipo, contesto, testo);
     });
-    // Faults made on purpose ("crash:N,appeso:N,sanitizer:N"), to show that the run notices them.
+    // Faults made on purpose ("crash:N,appeso:N,sanitizer:N,fuori_posto:N"), to show that the run
+    // notices them.
     const QStringList guasti =
         qEnvironmentVariable("VELK_FUZZ_GUASTO_DI_PROVA").split(QLatin1Char(','), Qt::SkipEmptyParts);
     const auto guasto = [&](const char* tipo, quint64 n) {
@@ -372,6 +407,7 @@ void eseguiLotto(const ImpostazioniCorsa& imp, quint64 primo, quint64 casi, QTex
         for (const QString& riga : descrizione(c)) out << riga << '\n';
         out << kPrefisso << "strada " << n << '\n';
         out.flush();
+        if (guasto("fuori_posto", n)) mettiFuoriPosto(c);
         if (guasto("crash", n)) std::raise(SIGKILL);
         if (guasto("appeso", n)) QThread::sleep(3600);
         if (guasto("sanitizer", n)) out << "runtime error: guasto di prova\n";
@@ -380,7 +416,7 @@ void eseguiLotto(const ImpostazioniCorsa& imp, quint64 primo, quint64 casi, QTex
         out.flush();
         const Ritrovamento r = cercaGettoni(c);
         // What the road did comes before the steps after it, in the same order as it happened.
-        const bool repertoStrada = !r.persi.isEmpty() || !e.erroreCopione.isEmpty();
+        const bool repertoStrada = !r.persi.isEmpty() || !r.fuoriPosto.isEmpty() || !e.erroreCopione.isEmpty();
         if (repertoStrada || imp.traccia)
             for (const QString& riga : e.traccia) out << riga << '\n';
         EsitoDopo d;
@@ -406,8 +442,9 @@ BilancioCorsa corri(ImpostazioniCorsa imp, const QString& programma, const QStri
     imp.cartella = unisci(imp.cartella, QStringLiteral("velk-fuzz-%1").arg(QCoreApplication::applicationPid()));
     QDir().mkpath(imp.cartella);
     BilancioCorsa b = Genitore(imp, programma, argomenti, log).corri();
-    // The folders of the cases that found something stay; the rest went case by case.
-    if (b.reperti.empty()) QDir(imp.cartella).removeRecursively();
+    // The folders of the cases that found something stay, and every folder of a traced run; the
+    // rest went case by case.
+    if (b.reperti.empty() && !imp.traccia) QDir(imp.cartella).removeRecursively();
     else b.cartella = imp.cartella;
     return b;
 }
@@ -454,7 +491,9 @@ QString BilancioCorsa::rapporto(const ImpostazioniCorsa& imp) const
             t << "    " << it.value() << "x \"" << it.key() << "\"\n";
     }
     t << "  reperti: " << reperti.size() << "\n";
-    if (!cartella.isEmpty()) t << "  le cartelle dei casi con un reperto restano in " << cartella << "\n";
+    if (!cartella.isEmpty())
+        t << (imp.traccia ? "  le cartelle dei casi restano in " : "  le cartelle dei casi con un reperto restano in ")
+          << cartella << "\n";
     for (const Reperto& r : reperti) {
         t << "  - caso " << r.caso << ": " << r.tipo << "\n";
         t << "    per ripeterlo: VELK_FUZZ_SEME=" << imp.seme << " VELK_FUZZ_PRIMO=" << r.caso

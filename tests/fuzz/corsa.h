@@ -16,8 +16,8 @@
 //   VELK_FUZZ_CARTELLA  where the run's folder goes (the system's temporary folder); a case's
 //                       folder stays there when the case found something
 //   VELK_FUZZ_RAPPORTO  a file that receives the final account as well
-//   VELK_FUZZ_TRACCIA   set: every case prints its logs and its dialogs and keeps its folder (a
-//                       case with a finding always does)
+//   VELK_FUZZ_TRACCIA   set: every case prints its logs, its steps and its dialogs as they come
+//                       and keeps its folder (a case with a finding always does)
 
 #include <QMap>
 #include <QString>
@@ -48,8 +48,8 @@ struct ImpostazioniCorsa {
 // Something a case found.
 struct Reperto {
     quint64 caso = 0;
-    QString tipo;  // "crash", "sanitizer", "appeso", "log perso", "copione", "uscita del processo",
-                   // "file non intero", "classifica storta"
+    QString tipo;  // "crash", "sanitizer", "appeso", "log perso", "log fuori posto", "copione",
+                   // "uscita del processo", "file non intero", "classifica storta"
     QString dettaglio;
 };
 

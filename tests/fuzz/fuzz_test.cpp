@@ -241,6 +241,22 @@ TEST(Ritrovamento, UnLogSparitoOSoloInUnaCopiaDiLavoroEPersoAltroveEFuoriPosto)
     EXPECT_EQ(r.fuoriPosto, QStringList{kCartellaTrofeo + QStringLiteral("/ 2HB_X.edi-err_categ.edi")});
 }
 
+// A case of a long run: a log whose header category is "../3HB", declaring 435 MHz, refused at
+// the category question, went beside the contest folders. Its copy stays in its review folder.
+TEST(Ritrovamento, IlLogRifiutatoPerLaCategoriaRestaInRevisione)
+{
+    velk::test::CartellaTemporanea tmp;
+    const Caso c = preparaCaso(54265, 4243, tmp("caso"), 0.5);
+    const EsitoCaso e = percorriStrada(c);
+    ASSERT_TRUE(e.erroreCopione.isEmpty()) << e.erroreCopione.toStdString();
+    const Ritrovamento r = cercaGettoni(c);
+    EXPECT_EQ(r.persi, QStringList());
+    EXPECT_EQ(r.fuoriPosto, QStringList());
+    EXPECT_EQ(elencaFile(unisci(c.programma(), kCartellaTrofeo + QLatin1Char('/') + kCartellaRicontrollare)),
+              QStringList{QStringLiteral(".._ 3HB_HB9LF.edi-err_categ.edi")})
+        << e.traccia.join(QLatin1Char('\n')).toStdString();
+}
+
 // A ranking as the insertion leaves it: the header line, then station lines of 122 characters.
 QByteArray classificaDiProva()
 {
@@ -336,12 +352,13 @@ TEST(FileInteri, UnFileRiscrittoEIntegroOComErasAltrimentiENominato)
                            "file scritto a metà: prog/Trofeo_VELK/2HB/n.xlsx"}));
 }
 
-// The run's watch over its child processes: a case that crashes, one that hangs and one that
-// a sanitizer reports on are each pinned to their number, and the other cases still run.
+// The run's watch over its child processes: a case that crashes, one that hangs, one that a
+// sanitizer reports on and one that leaves a log out of place are each pinned to their number,
+// and the other cases still run.
 TEST(Sorveglianza, CrashBloccoESanitizerSonoRepertiDelLoroCasoELaCorsaProsegue)
 {
     velk::test::CartellaTemporanea tmp;
-    qputenv("VELK_FUZZ_GUASTO_DI_PROVA", "crash:2,appeso:4,sanitizer:6");
+    qputenv("VELK_FUZZ_GUASTO_DI_PROVA", "crash:2,appeso:4,sanitizer:6,fuori_posto:7");
     ImpostazioniCorsa imp;
     imp.casi = 8;
     imp.lotto = 8;
@@ -354,7 +371,7 @@ TEST(Sorveglianza, CrashBloccoESanitizerSonoRepertiDelLoroCasoELaCorsaProsegue)
     qunsetenv("VELK_FUZZ_GUASTO_DI_PROVA");
 
     std::sort(b.reperti.begin(), b.reperti.end(), [](const Reperto& x, const Reperto& y) { return x.caso < y.caso; });
-    ASSERT_EQ(b.reperti.size(), 3u) << b.rapporto(imp).toStdString();
+    ASSERT_EQ(b.reperti.size(), 4u) << b.rapporto(imp).toStdString();
     EXPECT_EQ(b.reperti[0].caso, 2u);
     EXPECT_EQ(b.reperti[0].tipo, QStringLiteral("crash"));
     // Where it was, and what the case held.
@@ -365,7 +382,47 @@ TEST(Sorveglianza, CrashBloccoESanitizerSonoRepertiDelLoroCasoELaCorsaProsegue)
     EXPECT_EQ(b.reperti[2].caso, 6u);
     EXPECT_EQ(b.reperti[2].tipo, QStringLiteral("sanitizer"));
     EXPECT_TRUE(b.reperti[2].dettaglio.contains(QStringLiteral("runtime error: guasto di prova")));
+    // A log out of place fails the case as a lost one does: where the log is, the case's folder
+    // kept, and what the road did.
+    EXPECT_EQ(b.reperti[3].caso, 7u);
+    EXPECT_EQ(b.reperti[3].tipo, QStringLiteral("log fuori posto"));
+    const QString cartella7 = unisci(b.cartella, QStringLiteral("caso-7"));
+    const Caso c7 = preparaCaso(7, imp.seme, tmp(QStringLiteral("caso-7")), imp.dopoPercento / 100.0);
+    const QString fuori = kCartellaTrofeo + QLatin1Char('/') + c7.log.front().nome;
+    EXPECT_TRUE(b.reperti[3].dettaglio.startsWith(fuori + QStringLiteral(" (cartella ") + cartella7 + QStringLiteral(")\n")))
+        << b.reperti[3].dettaglio.toStdString();
+    EXPECT_TRUE(b.reperti[3].dettaglio.contains(QStringLiteral("[passo] ")));
+    EXPECT_TRUE(QFile::exists(unisci(unisci(cartella7, QStringLiteral("prog")), fuori)));
+    EXPECT_EQ(b.fuoriPosto, 1u);
+    EXPECT_TRUE(b.rapporto(imp).contains(QStringLiteral("  - caso 7: log fuori posto\n    per ripeterlo: VELK_FUZZ_SEME=1 "
+                                                        "VELK_FUZZ_PRIMO=7 VELK_FUZZ_CASI=1 test_fuzz")));
     EXPECT_EQ(b.casi, 6u);
+    QDir(b.cartella).removeRecursively();
+}
+
+// A trace asked for prints, case by case, what the case held and what the road did, and keeps
+// the case's folder, also when the case found nothing.
+TEST(Sorveglianza, LaTracciaChiestaSiStampaELaCartellaResta)
+{
+    velk::test::CartellaTemporanea tmp;
+    ImpostazioniCorsa imp;
+    imp.casi = 1;
+    imp.dopoPercento = 0;
+    imp.traccia = true;
+    imp.cartella = tmp.path();
+    QString avanzamento;
+    QTextStream log(&avanzamento);
+    const BilancioCorsa b = corri(imp, QCoreApplication::applicationFilePath(),
+                                  {QStringLiteral("--gtest_filter=CorsaDiFuzz.*")}, log);
+    log.flush();
+    ASSERT_TRUE(b.reperti.empty()) << b.rapporto(imp).toStdString();
+    const QString cartella0 = unisci(b.cartella, QStringLiteral("caso-0"));
+    for (const QString& riga : {QStringLiteral("velk-fuzz inizio 0"), QStringLiteral("[log] "), QStringLiteral("[giro] 1"),
+                                QStringLiteral("[passo] "),
+                                QStringLiteral("velk-fuzz: la cartella del caso 0 resta in ") + cartella0})
+        EXPECT_TRUE(avanzamento.contains(riga)) << riga.toStdString() << "\n" << avanzamento.toStdString();
+    EXPECT_TRUE(QDir(unisci(cartella0, QStringLiteral("prog"))).exists());
+    EXPECT_TRUE(b.rapporto(imp).contains(QStringLiteral("  le cartelle dei casi restano in ") + b.cartella));
 }
 
 // The run. Under ctest a short one; VELK_FUZZ_CASI and the other settings of corsa.h make it

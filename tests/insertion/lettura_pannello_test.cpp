@@ -111,6 +111,52 @@ TEST(LetturaLog, RifiutoSpostatoNellaSuaCartella)
     EXPECT_TRUE(b.p->codscambiato->text().isEmpty());  // the panel was cleared
 }
 
+// A header category holding a separator of folders ("../3HB") names the review copy of its
+// log: the copy stays in its review folder all the same, whole, under a name that shows the
+// category, and nothing lands beside the contest folders.
+TEST(LetturaLog, CategoriaConSeparatoriRestaNellaCartellaDiRevisione)
+{
+    struct Caso {
+        const char* nome;
+        QString file;
+        QString categoria;
+        QString banda;
+        int riga;  // a line replaced by `testo`, 0 for none
+        QString testo;
+        QStringList risposte;
+        QString destinazione;  // relative to the contest folder
+    };
+    const QString ricontrollare = QStringLiteral("Log da ricontrollare/");
+    const Caso casi[] = {
+        {"banda di un'altra categoria, risposta no", QStringLiteral("3HB_HB9LF.edi"), QStringLiteral("../3HB"),
+         QStringLiteral("435 MHz"), 0, QString(), {QStringLiteral("no")},
+         ricontrollare + QStringLiteral(".._ 3HB_HB9LF.edi-err_categ.edi")},
+        {"barra rovescia", kLog, QStringLiteral("..\\2HB"), QStringLiteral("144 MHz"), 0, QString(),
+         {QStringLiteral("no")}, ricontrollare + QStringLiteral(".._ ") + kLog + QStringLiteral("-err_categ.edi")},
+        {"riga DX", kLog, QStringLiteral("2/HB"), QStringLiteral("144 MHz"), 37, QStringLiteral("CODXC=DL1XYZ;JN48AA"),
+         {}, ricontrollare + QStringLiteral("2_H ") + kLog + QStringLiteral("-noDX no PuntiV.edi")},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        BancoPannello b;
+        b.p->Ins_auto->setChecked(false);
+        LogEdi log;
+        log.categoria = c.categoria;
+        log.banda = c.banda;
+        const QStringList righe = c.riga ? conRiga(log.righe(), c.riga, c.testo) : log.righe();
+        const QStringList trofeoPrima = elencaFile(b(QStringLiteral("Trofeo_VELK")));
+        b.logInArrivo(c.file, righe);
+        b.ui.queueAll(c.risposte);
+        b.leggi();
+        const QString destinazione = QStringLiteral("Trofeo_VELK/") + c.destinazione;
+        EXPECT_EQ(elencaFile(b(QStringLiteral("Trofeo_VELK/Log da ricontrollare"))),
+                  QStringList{destinazione.section(QLatin1Char('/'), -1)});
+        EXPECT_EQ(b.dir.leggi(destinazione), righe);
+        EXPECT_EQ(elencaFile(b(QStringLiteral("Trofeo_VELK"))), trofeoPrima);
+        EXPECT_TRUE(b.inbox().isEmpty());
+    }
+}
+
 TEST(LetturaLog, LocatoreErratoFermaLaCorsaSenzaChiudereIlProgramma)
 {
     BancoPannello b;
