@@ -63,7 +63,10 @@ void FinestraVerifica::collegaTempo()
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);
     Lista_err_orario->setFont(mono);
-    collegaClickLista(Lista_err_orario, [this](const QModelIndex&) { Lista_err_orario_Click(); });
+    // A list emptied by any command selects nothing: only a real selection runs the handler;
+    // the commands that select an entry themselves hold the list's signals.
+    collegaClickLista(
+        Lista_err_orario, [this](const QModelIndex&) { Lista_err_orario_Click(); }, ModoClickLista::OgniSelezione);
     connect(control_time, &QPushButton::clicked, this, &FinestraVerifica::control_time_Click);
     connect(check_6_ore, &QPushButton::clicked, this, &FinestraVerifica::check_6_ore_Click);
     connect(convalida_qso_time, &QPushButton::clicked, this, &FinestraVerifica::convalida_qso_time_Click);

@@ -66,8 +66,16 @@ private:
 
 }  // namespace
 
-void collegaClickLista(QAbstractItemView* lista, std::function<void(const QModelIndex&)> click)
+void collegaClickLista(QAbstractItemView* lista, std::function<void(const QModelIndex&)> click, ModoClickLista modo)
 {
+    if (modo == ModoClickLista::OgniSelezione) {
+        // The keys, the mouse and the program all move the current entry: one signal for all.
+        QObject::connect(lista->selectionModel(), &QItemSelectionModel::currentChanged, lista,
+                         [click](const QModelIndex& ora) {
+                             if (ora.isValid()) click(ora);
+                         });
+        return;
+    }
     // A list of items clicks through its item signal, which comes with every mouse click.
     if (auto* voci = qobject_cast<QListWidget*>(lista))
         QObject::connect(voci, &QListWidget::itemClicked, voci,

@@ -33,7 +33,13 @@ inline const QColor kDiSistema{};
 // controls: always a solid colour. 0 scroll bars, 2 the active title bar, 5 a window's
 // background (the inside of text boxes and lists), 8 the text of windows, 15 the face of
 // buttons (and every other index).
-enum class ColoreSistema { BarreScorrimento = 0, TitoloAttivo = 2, SfondoFinestra = 5, TestoFinestra = 8, FacciaPulsante = 15 };
+enum class ColoreSistema {
+    BarreScorrimento = 0,
+    TitoloAttivo = 2,
+    SfondoFinestra = 5,
+    TestoFinestra = 8,
+    FacciaPulsante = 15,
+};
 QColor coloreDiSistema(int indice, const QPalette& palette);
 QColor coloreDiSistema(ColoreSistema c);
 

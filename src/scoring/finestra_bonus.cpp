@@ -327,7 +327,8 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
 
     connect(Carica_classold, &QPushButton::clicked, this, &FinestraBonus::Carica_classold_Click);
     connect(exit_frame_caricacla, &QPushButton::clicked, this, &FinestraBonus::exit_frame_caricacla_Click);
-    collegaClickLista(listacall, [this](const QModelIndex&) { listacall_Click(); });
+    // Choosing a row by its call computes it: the program's selection clicks too.
+    collegaClickLista(listacall, [this](const QModelIndex&) { listacall_Click(); }, ModoClickLista::OgniSelezione);
     connect(Check_errore, &QCheckBox::clicked, this, &FinestraBonus::Check_errore_Click);
     connect(check_squares, &QPushButton::clicked, this, &FinestraBonus::check_squares_Click);
     connect(Check_Sqr_b250, &QCheckBox::clicked, this, &FinestraBonus::Check_Sqr_b250_Click);
@@ -724,9 +725,11 @@ void FinestraBonus::cerca(bool daInvio)
     const std::optional<int> riga = rigaDelCall(voci(), sigla_call->text().toUpper());
     if (riga) {
         v.stazione_scelta = 1;
-        // Choosing a row computes it, as a click on it would, also the row already selected.
-        listacall->setCurrentRow(*riga);
-        listacall_Click();
+        // Choosing the row already selected computes it again, as a click on it would.
+        if (listacall->currentRow() == *riga)
+            listacall_Click();
+        else
+            listacall->setCurrentRow(*riga);
     } else {
         ctx_.ui.msgBox(QStringLiteral(" il call  <") + sigla_call->text() +
                        (daInvio ? QStringLiteral("> non è in classifica ") : QStringLiteral("> non è in classiifca ")));

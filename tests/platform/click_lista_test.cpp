@@ -66,6 +66,24 @@ TEST(ClickLista, TastieraComeMouse)
     }
 }
 
+// A list that clicks at every change of its selection: the program's own choice clicks, the
+// keys click once each, a click on the entry already selected and an emptied list do not.
+TEST(ClickLista, OgniSelezione)
+{
+    QListWidget l;
+    l.addItems(kVoci);
+    l.resize(200, 200);
+    l.show();
+    std::vector<int> righe;
+    collegaClickLista(&l, [&](const QModelIndex& i) { righe.push_back(i.row()); }, ModoClickLista::OgniSelezione);
+    l.setCurrentRow(2);
+    QTest::keyClick(&l, Qt::Key_Down);
+    clicSulla(&l, 3);
+    clicSulla(&l, 0);
+    l.clear();
+    EXPECT_EQ(righe, (std::vector<int>{2, 3, 0}));
+}
+
 // A list over a model keeps its Click when the model is replaced after the wiring.
 TEST(ClickLista, ModelloSostituito)
 {
