@@ -24,6 +24,7 @@
 #include "contest/nomi_file.h"
 #include "crosscheck/classifica_banda.h"
 #include "crosscheck/modello_classifica.h"
+#include "platform/click_lista.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -465,10 +466,8 @@ void FinestraVerifica::costruisci()
     connect(aggiorna_punt_class, &QPushButton::clicked, this, &FinestraVerifica::aggiorna_punt_class_Click);
     connect(Solo_Classifica, &QPushButton::clicked, this, &FinestraVerifica::Solo_Classifica_Click);
     connect(esci_da_cla, &QPushButton::clicked, this, &FinestraVerifica::esci_da_cla_Click);
-    connect(visualizza_classifica, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { visualizza_classifica_Click(visualizza_classifica->row(i)); });
-    connect(listacall_banda, &QListView::clicked, this,
-            [this](const QModelIndex& i) { listacall_banda_Click(i.row()); });
+    collegaClickLista(visualizza_classifica, [this](const QModelIndex& i) { visualizza_classifica_Click(i.row()); });
+    collegaClickLista(listacall_banda, [this](const QModelIndex& i) { listacall_banda_Click(i.row()); });
     sigla_call->installEventFilter(this);
     Label7->installEventFilter(this);
     collegaLog();

@@ -20,6 +20,7 @@
 #include "crosscheck/libreria_banda.h"
 #include "crosscheck/modello_classifica.h"
 #include "crosscheck/registro_errori.h"
+#include "platform/click_lista.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "programma/contesto.h"
@@ -84,8 +85,8 @@ void FinestraVerifica::collegaControllo()
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);
     for (QListWidget* l : {Lista_dubbi, Lista_locatori, Lista_err_orario}) l->setFont(mono);
-    connect(Lista_dubbi, &QListWidget::itemClicked, this, &FinestraVerifica::Lista_dubbi_Click);
-    connect(Lista_locatori, &QListWidget::itemClicked, this, &FinestraVerifica::Lista_locatori_Click);
+    collegaClickLista(Lista_dubbi, [this](const QModelIndex&) { Lista_dubbi_Click(); });
+    collegaClickLista(Lista_locatori, [this](const QModelIndex&) { Lista_locatori_Click(); });
     connect(kmerr, &QPushButton::clicked, this, &FinestraVerifica::kmerr_Click);
     connect(QSO_ok, &QPushButton::clicked, this, &FinestraVerifica::QSO_ok_Click);
 

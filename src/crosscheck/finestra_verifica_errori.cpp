@@ -15,6 +15,7 @@
 #include "crosscheck/dubbi_locatore.h"
 #include "crosscheck/finestra_verifica.h"
 #include "crosscheck/registro_errori.h"
+#include "platform/click_lista.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "programma/contesto.h"
@@ -50,7 +51,7 @@ void FinestraVerifica::collegaErrori()
     connect(not_inlog, &QPushButton::clicked, this, &FinestraVerifica::not_inlog_Click);
     connect(vis_err, &QPushButton::clicked, this, &FinestraVerifica::vis_err_Click);
     connect(vis_err2, &QPushButton::clicked, this, &FinestraVerifica::vis_err2_Click);
-    connect(List_errori, &QListWidget::itemClicked, this, &FinestraVerifica::List_errori_Click);
+    collegaClickLista(List_errori, [this](const QModelIndex&) { List_errori_Click(); });
     connect(nasondi, &QPushButton::clicked, this, &FinestraVerifica::nasondi_Click);
 }
 

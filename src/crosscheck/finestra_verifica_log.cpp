@@ -14,6 +14,7 @@
 #include "crosscheck/finestra_verifica_aiuti.h"
 #include "crosscheck/ricerca_qso.h"
 #include "crosscheck/viste_log.h"
+#include "platform/click_lista.h"
 #include "platform/files.h"
 #include "programma/contesto.h"
 
@@ -42,7 +43,7 @@ void FinestraVerifica::collegaLog()
     connect(cerca_qso, &QPushButton::clicked, this, &FinestraVerifica::cerca_qso_Click);
     connect(cerca_qso_rst, &QPushButton::clicked, this, &FinestraVerifica::cerca_qso_rst_Click);
     connect(cerca_primo_qso, &QPushButton::clicked, this, &FinestraVerifica::cerca_primo_qso_Click);
-    connect(List_log_call_esame, &QListWidget::itemClicked, this, [this] { List_log_call_esame_Click(); });
+    collegaClickLista(List_log_call_esame, [this](const QModelIndex&) { List_log_call_esame_Click(); });
 }
 
 bool FinestraVerifica::leggiSommaQso(QStringList& righe, const QString& luogo)

@@ -18,6 +18,7 @@
 #include "crosscheck/finestra_verifica_aiuti.h"
 #include "crosscheck/ricerca_notinlog.h"
 #include "crosscheck/viste_log.h"
+#include "platform/click_lista.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/scorrimento_lista.h"
@@ -47,7 +48,7 @@ void FinestraVerifica::collegaNotInLog()
     connect(NO_in_log, &QPushButton::clicked, this, &FinestraVerifica::NO_in_log_Click);
     connect(no_errore, &QPushButton::clicked, this, &FinestraVerifica::no_errore_Click);
     connect(vedi_log2, &QPushButton::clicked, this, &FinestraVerifica::vedi_log2_Click);
-    connect(Lista_simili, &QListWidget::itemClicked, this, &FinestraVerifica::Lista_simili_Click);
+    collegaClickLista(Lista_simili, [this](const QModelIndex&) { Lista_simili_Click(); });
 }
 
 void FinestraVerifica::segnalaErroreNotInLog(int errore)

@@ -19,6 +19,7 @@
 #include "crosscheck/conferma_orario.h"
 #include "crosscheck/controllo_orario.h"
 #include "crosscheck/finestra_verifica.h"
+#include "platform/click_lista.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "programma/contesto.h"
@@ -62,10 +63,10 @@ void FinestraVerifica::collegaTempo()
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);
     Lista_err_orario->setFont(mono);
-    // A list emptied by any command selects nothing: only a real selection runs the handler.
-    connect(Lista_err_orario, &QListWidget::currentRowChanged, this, [this](int riga) {
-        if (riga >= 0) Lista_err_orario_Click();
-    });
+    // A list emptied by any command selects nothing: only a real selection runs the handler;
+    // the commands that select an entry themselves hold the list's signals.
+    collegaClickLista(
+        Lista_err_orario, [this](const QModelIndex&) { Lista_err_orario_Click(); }, ModoClickLista::OgniSelezione);
     connect(control_time, &QPushButton::clicked, this, &FinestraVerifica::control_time_Click);
     connect(check_6_ore, &QPushButton::clicked, this, &FinestraVerifica::check_6_ore_Click);
     connect(convalida_qso_time, &QPushButton::clicked, this, &FinestraVerifica::convalida_qso_time_Click);

@@ -24,6 +24,7 @@
 #include "crosscheck/revisione_unici.h"
 #include "crosscheck/ricerche_archivi.h"
 #include "crosscheck/unici.h"
+#include "platform/click_lista.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/scorrimento_lista.h"
@@ -72,9 +73,9 @@ void FinestraVerifica::collegaUnici()
     registra_lista_cu->hide();
 
     connect(unici, &QPushButton::clicked, this, &FinestraVerifica::unici_Click);
-    connect(Call_unici, &QListWidget::itemClicked, this, &FinestraVerifica::Call_unici_Click);
-    connect(lista_call_unici, &QListWidget::itemClicked, this, &FinestraVerifica::lista_call_unici_Click);
-    connect(List2_unici, &QListWidget::itemClicked, this, &FinestraVerifica::List2_unici_Click);
+    collegaClickLista(Call_unici, [this](const QModelIndex&) { Call_unici_Click(); });
+    collegaClickLista(lista_call_unici, [this](const QModelIndex&) { lista_call_unici_Click(); });
+    collegaClickLista(List2_unici, [this](const QModelIndex&) { List2_unici_Click(); });
     connect(Unici_in_attesa_conf, &QPushButton::clicked, this, &FinestraVerifica::Unici_in_attesa_conf_Click);
     connect(cerca_probabile, &QPushButton::clicked, this, &FinestraVerifica::cerca_probabile_Click);
     connect(marca_unico, &QPushButton::clicked, this, &FinestraVerifica::marca_unico_Click);

@@ -17,6 +17,7 @@
 
 #include "contest/stazione.h"
 #include "contest/vb.h"
+#include "platform/click_lista.h"
 #include "platform/liste_file.h"
 #include "platform/nomi.h"
 #include "platform/tasto_esc.h"
@@ -333,7 +334,7 @@ PannelloInserimento::PannelloInserimento(Contesto& ctx, QWidget* parent)
     connect(Marcafile, &QPushButton::clicked, this, &PannelloInserimento::Marcafile_Click);
     connect(Aggiorna, &QPushButton::clicked, this, &PannelloInserimento::Aggiorna_Click);
     connect(Trova_sezione, &QPushButton::clicked, this, &PannelloInserimento::Trova_sezione_Click);
-    connect(List1_trovato, &QListWidget::itemClicked, this, &PannelloInserimento::List1_trovato_Click);
+    collegaClickLista(List1_trovato, [this](const QModelIndex&) { List1_trovato_Click(); });
     connect(salva_sez, &QPushButton::clicked, this, &PannelloInserimento::salva_sez_Click);
     caricaedi->installEventFilter(this);
     Marcafile->installEventFilter(this);

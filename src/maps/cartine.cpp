@@ -345,6 +345,13 @@ std::vector<RigaCartina> costruisci()
     c9.marca = QStringLiteral("HB");
     v.push_back(c9);
 
+    // Map 1 of the statistics window: the political Map 1 with every square named.
+    RigaCartina n1 = m1;
+    n1.id = Cartina::EuropaPoliticaNomi;
+    n1.file = QStringLiteral("europa_1_nomi.png");
+    n1.nomi_celle = true;
+    v.push_back(n1);
+
     return v;
 }
 

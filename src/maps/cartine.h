@@ -39,6 +39,8 @@ enum class Cartina {
     SvizzeraRilievo,
     Svizzera,
     EuropaCentrale,
+    // Map 1 of the statistics window: the political Europe by squares, every square named.
+    EuropaPoliticaNomi,
 };
 
 // What a grid of the picture marks: nothing, every field, or every square (with the field

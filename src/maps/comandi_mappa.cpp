@@ -21,6 +21,7 @@
 #include <QStringListModel>
 
 #include "maps/tela_mappa.h"
+#include "platform/click_lista.h"
 #include "programma/contesto.h"
 #include "programma/costruzione.h"
 
@@ -432,8 +433,8 @@ void ComandiMappa::collega()
     connect(Reset_col_nomecall, &QPushButton::clicked, this, &ComandiMappa::Reset_col_nomecall_Click);
     connect(Lista_par, &QPushButton::clicked, this, &ComandiMappa::Lista_par_Click);
     connect(ListDX, &QPushButton::clicked, this, &ComandiMappa::ListDX_Click);
-    connect(Lista_DX, &QListView::clicked, this, &ComandiMappa::Lista_DX_Click);
-    connect(Lista_partecipanti, &QListView::clicked, this, [this] { Lista_partecipanti_Click(); });
+    collegaClickLista(Lista_DX, [this](const QModelIndex&) { Lista_DX_Click(); });
+    collegaClickLista(Lista_partecipanti, [this](const QModelIndex&) { Lista_partecipanti_Click(); });
     connect(Partecipanti, &QPushButton::clicked, this, [this] { Partecipanti_Click(); });
     connect(soloDX, &QPushButton::clicked, this, [this] { soloDX_Click(); });
     connect(Esteri_call, &QPushButton::clicked, this, &ComandiMappa::Esteri_call_Click);

@@ -5,22 +5,13 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "programma/costruzione.h"
+
 namespace velk {
 
 QColor coloreVb(quint32 colore, const QPalette& palette)
 {
-    if (colore & 0x80000000u) {
-        switch (colore & 0xFFu) {
-        case 2:
-            return palette.color(QPalette::Active, QPalette::Highlight);
-        case 5:
-            return palette.color(QPalette::Base);
-        case 8:
-            return palette.color(QPalette::WindowText);
-        default:
-            return palette.color(QPalette::Button);
-        }
-    }
+    if (colore & 0x80000000u) return coloreDiSistema(int(colore & 0xFFu), palette);
     return QColor(int(colore & 0xFF), int((colore >> 8) & 0xFF), int((colore >> 16) & 0xFF));
 }
 

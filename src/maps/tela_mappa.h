@@ -18,8 +18,7 @@
 namespace velk {
 
 // The colour a value 0x00BBGGRR stands for; a system colour (top bit set) resolved in
-// `palette`: 15 the face of buttons, 2 the active title bar, 5 a window's background,
-// 8 the text of windows.
+// `palette` by its index (coloreDiSistema).
 QColor coloreVb(quint32 colore, const QPalette& palette);
 QColor coloreVb(quint32 colore);
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/click_lista.h"
 #include "platform/errors.h"
 #include "platform/eventi.h"
 #include "platform/files.h"
@@ -138,7 +139,7 @@ FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
     connect(lista_cartelle, &FolderList::changed, this, &FinestraRinomina::lista_cartelle_Change);
     connect(lista_unita, &DriveList::changed, this, &FinestraRinomina::lista_unita_Change);
     connect(rinomina, &QPushButton::clicked, this, &FinestraRinomina::rinomina_Click);
-    connect(List2, &QListWidget::itemClicked, this, &FinestraRinomina::List2_Click);
+    collegaClickLista(List2, [this](const QModelIndex& i) { List2_Click(List2->item(i.row())); });
     connect(Command1, &QPushButton::clicked, this, &FinestraRinomina::Command1_Click);
     connect(torna_menu, &QPushButton::clicked, this, &FinestraRinomina::torna_menu_Click);
     connect(esci, &QAction::triggered, this, &FinestraRinomina::esci_Click);

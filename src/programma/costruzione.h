@@ -29,6 +29,20 @@ inline const QColor kArancione{255, 128, 0};
 inline const QColor kDiSistema{};
 }  // namespace colori
 
+// A colour of the system's palette named by its index, as the running style paints its own
+// controls: always a solid colour. 0 scroll bars, 2 the active title bar, 5 a window's
+// background (the inside of text boxes and lists), 8 the text of windows, 15 the face of
+// buttons (and every other index).
+enum class ColoreSistema {
+    BarreScorrimento = 0,
+    TitoloAttivo = 2,
+    SfondoFinestra = 5,
+    TestoFinestra = 8,
+    FacciaPulsante = 15,
+};
+QColor coloreDiSistema(int indice, const QPalette& palette);
+QColor coloreDiSistema(ColoreSistema c);
+
 // A control of type T, child of `genitore`, named `nome`, with `testo` as its caption or text
 // when it has one.
 template <typename T>

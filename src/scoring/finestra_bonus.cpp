@@ -20,6 +20,7 @@
 #include "contest/riga_classifica.h"
 #include "contest/righe_librerie.h"
 #include "contest/vb.h"
+#include "platform/click_lista.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/nomi.h"
@@ -326,7 +327,8 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
 
     connect(Carica_classold, &QPushButton::clicked, this, &FinestraBonus::Carica_classold_Click);
     connect(exit_frame_caricacla, &QPushButton::clicked, this, &FinestraBonus::exit_frame_caricacla_Click);
-    connect(listacall, &QListWidget::currentRowChanged, this, [this] { listacall_Click(); });
+    // Choosing a row by its call computes it: the program's selection clicks too.
+    collegaClickLista(listacall, [this](const QModelIndex&) { listacall_Click(); }, ModoClickLista::OgniSelezione);
     connect(Check_errore, &QCheckBox::clicked, this, &FinestraBonus::Check_errore_Click);
     connect(check_squares, &QPushButton::clicked, this, &FinestraBonus::check_squares_Click);
     connect(Check_Sqr_b250, &QCheckBox::clicked, this, &FinestraBonus::Check_Sqr_b250_Click);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "contest/vb.h"
+#include "platform/click_lista.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/nomi.h"
@@ -186,11 +187,9 @@ FinestraOverall::FinestraOverall(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx
     connect(no_log, &QPushButton::clicked, this, &FinestraOverall::no_log_Click);
     connect(esc, &QPushButton::clicked, this, &FinestraOverall::esc_Click);
     connect(uscita, &QAction::triggered, this, &FinestraOverall::uscita_Click);
-    connect(class_over, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { class_over_Click(class_over->row(i)); });
-    connect(Lista_over, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { Lista_over_Click(Lista_over->row(i)); });
-    connect(log_over, &QListWidget::itemClicked, this, &FinestraOverall::log_over_Click);
+    collegaClickLista(class_over, [this](const QModelIndex& i) { class_over_Click(i.row()); });
+    collegaClickLista(Lista_over, [this](const QModelIndex& i) { Lista_over_Click(i.row()); });
+    collegaClickLista(log_over, [this](const QModelIndex&) { log_over_Click(); });
 
     Form_Load();
 }

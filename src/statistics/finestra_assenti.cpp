@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "contest/righe_assenti.h"
+#include "platform/click_lista.h"
 #include "platform/errors.h"
 #include "programma/contesto.h"
 #include "programma/costruzione.h"
@@ -77,7 +78,7 @@ QColor colore(ColorePosizione c)
     case ColorePosizione::Giallo: return colori::kGiallo;
     case ColorePosizione::Sfondo: break;
     }
-    return colori::kDiSistema;
+    return coloreDiSistema(ColoreSistema::SfondoFinestra);
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ FinestraAssenti::FinestraAssenti(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx
     connect(stampa_assenti, &QPushButton::clicked, this, &FinestraAssenti::stampa_assenti_Click);
     connect(stampa_log_assente, &QPushButton::clicked, this, &FinestraAssenti::stampa_log_assente_Click);
     connect(usci, &QPushButton::clicked, this, &FinestraAssenti::usci_Click);
-    connect(Lista, &QListView::clicked, this, [this](const QModelIndex& i) { Lista_Click(i.row()); });
+    collegaClickLista(Lista, [this](const QModelIndex& i) { Lista_Click(i.row()); });
     resize(1500, 820);
 }
 
@@ -403,7 +404,7 @@ void FinestraAssenti::azzeraBande()
     for (size_t q = 0; q < bande_.size(); ++q) {
         for (QLabel* l : bande_[q]) {
             if (q == pos_teo) {
-                impostaSfondo(l, colori::kDiSistema);
+                impostaSfondo(l, coloreDiSistema(ColoreSistema::SfondoFinestra));
                 l->clear();
             } else {
                 l->setText(QStringLiteral("0"));
@@ -450,6 +451,7 @@ void FinestraAssenti::mostraLog(const LogAssente& log)
         mostra(n_qsohb, QString::number(r.qso_hb));
         mostra(km_qrbita, testoNumeroAssenti(r.km_hb));
         mostra(progr_magg, QString::number(r.progressivo_maggiore));
+        if (!r.totali) continue;
         mostra(n_qso_est, QString::number(r.qso_est));
         mostra(km_qrbest, r.estera ? testoNumeroAssenti(r.km_est) : QString());
         mostra(tot_qso, QString::number(r.tot_qso()));

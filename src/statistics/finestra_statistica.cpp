@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "contest/statistica_banda.h"
+#include "platform/click_lista.h"
 #include "platform/files.h"
 #include "platform/nomi.h"
 #include "programma/contesto.h"
@@ -611,7 +612,7 @@ void FinestraStatistica::collega()
     connect(Salva_statistica2, &QPushButton::clicked, this, &FinestraStatistica::Salva_statistica2_Click);
     connect(stampa_statistica, &QPushButton::clicked, this, &FinestraStatistica::stampa_statistica_Click);
     connect(Stampa_form_statistica2, &QPushButton::clicked, this, &FinestraStatistica::Stampa_form_statistica2_Click);
-    connect(Lista_sqr_fld_loc, &QListWidget::itemClicked, this, &FinestraStatistica::Lista_sqr_fld_loc_Click);
+    collegaClickLista(Lista_sqr_fld_loc, [this](const QModelIndex&) { Lista_sqr_fld_loc_Click(); });
     // The map pane.
     for (int k = 0; k < 7; ++k)
         connect(opzioniMappa[k], &QRadioButton::clicked, this, [this, k] { Option_Click(k + 1); });
@@ -626,7 +627,7 @@ void FinestraStatistica::collega()
     connect(esegui2, &QAction::triggered, this, &FinestraStatistica::esegui2_Click);
     connect(illustra, &QPushButton::clicked, this, &FinestraStatistica::illustra_Click);
     connect(squares_old, &QPushButton::clicked, this, &FinestraStatistica::squares_old_Click);
-    connect(Lista_partecipanti, &QListWidget::itemClicked, this, &FinestraStatistica::Lista_partecipanti_Click);
+    collegaClickLista(Lista_partecipanti, [this](const QModelIndex&) { Lista_partecipanti_Click(); });
     connect(HScroll2, &QScrollBar::valueChanged, this, &FinestraStatistica::HScroll2_Change);
     connect(VScroll1, &QScrollBar::valueChanged, this, &FinestraStatistica::VScroll1_Change);
     connect(res_pos_label, &QPushButton::clicked, this, &FinestraStatistica::res_pos_label_Click);

@@ -71,7 +71,7 @@ void FinestraStatistica::mostraStatistica(const EsitoStatistica& e)
         }
         if (f.passoClassi)
             for (int c = 0; c < kNumeroClassi; ++c)
-                if (rb.classi[c]) rb.classi[c]->setText(cifre(f.classi[c]));
+                if (rb.classi[c]) rb.classi[c]->setText(didascaliaClasse(f.codice, c, f.classi[c]));
     }
     const FigureMicroonde& m = e.microonde;
     if (m.fatto) {

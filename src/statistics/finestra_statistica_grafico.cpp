@@ -85,7 +85,8 @@ void FinestraStatistica::Chiudi_Click()
     Grafico_orario->hide();
     Frame_svizzera->show();
     Frame_estero->show();
-    impostaSfondo(Frame_testo, colori::kDiSistema);
+    // The colour of scroll bars: a solid colour, the map pane stays hidden behind the text view.
+    impostaSfondo(Frame_testo, coloreDiSistema(ColoreSistema::BarreScorrimento));
 }
 
 // ---- capture, save, print -----------------------------------------------------------------

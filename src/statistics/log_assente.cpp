@@ -155,7 +155,9 @@ LogAssente ricostruisciLogAssente(const QString& cartellaTrofeo, const QString& 
         const Traccia casa = traccia(righe, b.etichettaCasa, call, r.righe, avanzamento);
         rb.qso_hb = casa.qso_trovati;
         rb.km_hb = casa.km_trovati;
+        rb.progressivo_maggiore = rb.qso_hb > 0 ? 1 : 0;
 
+        // From here on an error keeps what the band has done so far, as the window shows it.
         if (rb.estera) {
             e = leggiRighe(fileSommaQso(cartellaTrofeo, b.estera), righe);
             if (e == err::nessuno) {
@@ -163,10 +165,12 @@ LogAssente ricostruisciLogAssente(const QString& cartellaTrofeo, const QString& 
                 rb.qso_est = estera.qso_trovati;
                 rb.km_est = estera.km_trovati;
             } else if (e != err::file_non_trovato) {
+                r.bande.push_back(rb);
                 return fine(e, b.passo + 15);
             }
         }
         rb.progressivo_maggiore = rb.tot_qso() > 0 ? 1 : 0;
+        rb.totali = true;
 
         // A band without its ranking gets no place; the click goes on.
         QStringList classifica;
@@ -175,6 +179,7 @@ LogAssente ricostruisciLogAssente(const QString& cartellaTrofeo, const QString& 
             rb.posizione = posizioneTeorica(classifica, rb.punteggio_teorico());
             if (rb.posizione->nonControllata) ui.msgBox(b.messaggioNonControllata);
         } else if (e != err::file_non_trovato) {
+            r.bande.push_back(rb);
             return fine(e, b.passo + 25);
         }
         r.bande.push_back(rb);

@@ -54,6 +54,9 @@ Traccia rintracciaProgressivo(const QStringList& righe, const QString& etichetta
 
 struct RisultatoBandaAssente {
     bool letta = false;  // the home QSO sum was there; a band without it is skipped whole
+    // The band came to its totals; an error before them (at the foreign QSO sum) leaves the
+    // home trace alone shown.
+    bool totali = false;
     bool estera = false;  // the band has a foreign category
     int qso_hb = 0;
     double km_hb = 0;
@@ -71,7 +74,8 @@ struct RisultatoBandaAssente {
 
 struct LogAssente {
     QString call;
-    // The bands rebuilt, in table order; fewer than seven when an error ended the click.
+    // The bands rebuilt, in table order; fewer than seven when an error ended the click,
+    // the last one then as far as it came.
     std::vector<RisultatoBandaAssente> bande;
     QStringList righe;  // the rebuilt lines, in list order
     QString file;       // the rebuilt log written in "log Assenti"

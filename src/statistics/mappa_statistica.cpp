@@ -132,9 +132,9 @@ QString fileSquaresMese(const QString& trofeo, const QString& etichetta, const Q
 
 Cartina cartinaMappa(int mappa)
 {
-    static const Cartina cartine[] = {Cartina::EuropaDefault,      Cartina::EuropaPolitica,  Cartina::EuropaCampiRossi,
-                                      Cartina::EuropaItalia,       Cartina::SvizzeraQuadrati, Cartina::EuropaCampi,
-                                      Cartina::ItaliaPrefissi,     Cartina::EuropaCampiQuadrati};
+    static const Cartina cartine[] = {Cartina::EuropaDefault,    Cartina::EuropaPoliticaNomi, Cartina::EuropaCampiRossi,
+                                      Cartina::EuropaItalia,     Cartina::SvizzeraQuadrati,   Cartina::EuropaCampi,
+                                      Cartina::ItaliaPrefissi,   Cartina::EuropaCampiQuadrati};
     return cartine[std::clamp(mappa, 0, 7)];
 }
 

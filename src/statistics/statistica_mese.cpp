@@ -486,6 +486,12 @@ int classeQrb(const QString& codice, long long qrb)
     return 0;
 }
 
+QString didascaliaClasse(const QString& codice, int classe, long long conteggio)
+{
+    const bool parteVuota = codice == QLatin1String("23H") || (codice == QLatin1String("2HB") && classe == 6);
+    return parteVuota && conteggio == 0 ? QString() : QString::number(conteggio);
+}
+
 QString testoMigliaia(long long n)
 {
     return FormatRegionale(double(n), QStringLiteral("#,###"));

@@ -32,6 +32,10 @@ using ClassiQrb = std::array<long long, kNumeroClassi>;
 long long qrbRigaLibreria(const QString& riga);
 // The class of a distance on the band `codice`.
 int classeQrb(const QString& codice, long long qrb);
+// The caption of a class's count. The count of 1000 km and more on 144 MHz and every count
+// of 2320 MHz start empty at each run, the others at 0: a count that started empty and
+// received no QSO shows an empty caption.
+QString didascaliaClasse(const QString& codice, int classe, long long conteggio);
 
 // What the run found for one band; a part is set only where its step ran.
 struct FigureBanda {

@@ -1,6 +1,7 @@
 #include "workbooks/classifica_annuale_xls.h"
 
 #include <QHash>
+#include <algorithm>
 #include <optional>
 
 #include "contest/nomi_file.h"
@@ -399,7 +400,9 @@ void Costruzione::tutto()
 
     if (!r_.stampanteDisponibile) return;
     imposta_pagina_classifica(app_, true, piede());
-    if (!r_.pdf || r_.pdfNonPossibile) return;
+    // A combined sheet that took no block is deleted with the empty sheets: it gets no copy.
+    const bool vuoto = std::none_of(copiato.begin(), copiato.end(), [](bool c) { return c; });
+    if (!r_.pdf || r_.pdfNonPossibile || vuoto) return;
     const QString nomePdf = t(m_.casa) + QStringLiteral(" Classifica Annuale a ") + prg_.mese.mese_contest.toLower() +
                             QStringLiteral(".pdf");
     for (const QString& cartella : {cartellaCategoria(trofeo_, t(m_.casa)), programma_}) {

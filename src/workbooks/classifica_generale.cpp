@@ -206,6 +206,7 @@ private:
     QElapsedTimer orologio_;
     std::array<QString, 29> nomeFoglio_;
     QString dataContest_;
+    std::vector<SottoclassificaNonScritta> nonScritte_;
     // The foreign power class being laid out; none outside the EC power-class sheets.
     QString suffisso_hl;
 };
@@ -271,6 +272,7 @@ EsitoClassificaGenerale Costruzione::esegui()
         ui_.msgBox(QStringLiteral(" errore imprevisto : ") + QString::fromUtf8(e.what()) + QStringLiteral(" nella linea : ") +
                    QString::number(passo_));
     }
+    if (!nonScritte_.empty()) ui_.msgBox(messaggioSottoclassificheNonScritte(nonScritte_));
     return esito_;
 }
 
@@ -602,7 +604,7 @@ void Costruzione::sottoclassifica(const CoppiaGenerale& c, const QStringList& ri
     const QString file =
         fileSottoclassifica(trofeo_, codice, alta ? QStringLiteral("HI-Power") : QStringLiteral("LO-Power"), mese_);
     const int e = scriviRighe(file, classe);
-    if (e != err::nessuno) throw ErroreFile{e, file};
+    if (e != err::nessuno) nonScritte_.push_back({file, e});
     scriviRighe(foglio_, 5, celleStazioniClassifica(classe, 0));
     if (alta) {
         foglio_.cells(5, 1).setValue(QStringLiteral("1"));

@@ -8,9 +8,10 @@
 // <month>.xlsx" in the program folder, with "5HB-47H" and "5HB-76H" when those rankings exist.
 //
 // The rankings are copied as their files hold them. A missing ranking leaves its sheet
-// empty and its category out of "Velk Generale". Any other failure ends the build, not the
-// program: the workbook as far as it got is kept under a failure name in the program folder,
-// the spreadsheet the build started is closed and the message says why.
+// empty and its category out of "Velk Generale". A power-class file that cannot be rewritten
+// keeps its old lines and is named at the end; the build goes on. Any other failure ends the
+// build, not the program: the workbook as far as it got is kept under a failure name in the
+// program folder, the spreadsheet the build started is closed and the message says why.
 
 #include <QString>
 #include <vector>

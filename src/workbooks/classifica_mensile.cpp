@@ -220,6 +220,7 @@ private:
     bool nomiInglesi_ = false;
     bool nonValida_ = false;  // the ranking on the sheet being built is not valid for the trophy
     QString dataContest_;
+    std::vector<SottoclassificaNonScritta> nonScritte_;
     QString prefisso_;
     QString nomeCartellaMese_;
 };
@@ -259,6 +260,7 @@ EsitoClassificaMensile Costruzione::esegui()
     } catch (const ErroreFile& e) {
         fallimento(e.numero, e.percorso);
     }
+    if (!nonScritte_.empty()) ui_.msgBox(messaggioSottoclassificheNonScritte(nonScritte_));
     return esito_;
 }
 
@@ -559,7 +561,7 @@ void Costruzione::sottoclassifica(const CoppiaPotenza& c, const QStringList& rig
     const QString file =
         fileSottoclassifica(trofeo_, codice, alta ? QStringLiteral("HI-Power") : QStringLiteral("LO-Power"), mese_);
     const int e = scriviRighe(file, classe);
-    if (e != err::nessuno) throw ErroreFile{e, file};
+    if (e != err::nessuno) nonScritte_.push_back({file, e});
     velk::scriviRighe(foglio_, 5, celleStazioniClassifica(classe, 0));
     if (alta) {
         foglio_.cells(5, 1).setValue(QStringLiteral("1"));

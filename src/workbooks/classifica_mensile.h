@@ -8,9 +8,10 @@
 // some sheets exported as PDF.
 //
 // The rankings are copied as their text files hold them, without any calculation. A
-// missing ranking file leaves its category out of the workbook. Any other failure ends the
-// run, not the program: the workbook as far as it got is saved under a failure name in the
-// program folder and the message says why.
+// missing ranking file leaves its category out of the workbook. A power-class file that
+// cannot be rewritten keeps its old lines and is named at the end; the run goes on. Any
+// other failure ends the run, not the program: the workbook as far as it got is saved under
+// a failure name in the program folder and the message says why.
 
 #include <QString>
 

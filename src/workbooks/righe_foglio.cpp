@@ -3,6 +3,7 @@
 #include "contest/nomi_file.h"
 #include "contest/riga_classifica.h"
 #include "contest/vb.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -163,6 +164,16 @@ QString fileSottoclassifica(const QString& cartellaTrofeo, const QString& catego
 {
     return unisci(cartellaCategoria(cartellaTrofeo, categoria),
                   categoria + QLatin1Char(' ') + parola + QLatin1Char(' ') + mese.toLower() + QStringLiteral(".cla"));
+}
+
+QString messaggioSottoclassificheNonScritte(const std::vector<SottoclassificaNonScritta>& file)
+{
+    QString m = QStringLiteral(" Attenzione: i fogli delle classi di potenza sono completi, ma non è stato possibile") +
+                QStringLiteral("\r riscrivere questi file; resta la versione precedente:");
+    for (const SottoclassificaNonScritta& f : file)
+        m += QStringLiteral("\r     ") + f.file + QStringLiteral(" (errore ") + QString::number(f.errore) +
+             QStringLiteral(": ") + descrizioneErrore(f.errore) + QLatin1Char(')');
+    return m;
 }
 
 }  // namespace velk

@@ -64,4 +64,13 @@ QString fileOvernew(const QString& cartellaTrofeo);
 QString fileSottoclassifica(const QString& cartellaTrofeo, const QString& categoria, const QString& parola,
                             const QString& mese);
 
+// A power-class sub-ranking that could not be rewritten (read-only, held by another program):
+// its sheet is built all the same from the monthly ranking, the file of an earlier run stays
+// as it was, and the build names every such file once, at its end.
+struct SottoclassificaNonScritta {
+    QString file;
+    int errore = 0;
+};
+QString messaggioSottoclassificheNonScritte(const std::vector<SottoclassificaNonScritta>& file);
+
 }  // namespace velk

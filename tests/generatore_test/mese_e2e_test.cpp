@@ -293,6 +293,8 @@ TEST_F(MeseSullaStrada, LaStatisticaDelMese)
     regionale.setNumberOptions({});
     QStringList attesi = {QString::number(qso), QString::number(dx), regionale.toString(totale)};
     for (long long c : classi) attesi << QString::number(c);
+    // The count of 1000 km and more starts empty: without such a QSO its caption is empty.
+    if (classi[6] == 0) attesi.last().clear();
     for (int i = 0; i < etichette.size(); ++i)
         EXPECT_TRUE(uscita.contains("[print] VELK_09_statistica." + etichette[i] + " text=\"" + attesi[i] + "\""))
             << etichette[i].toStdString() << " " << attesi[i].toStdString() << "\n" << uscita.toStdString();

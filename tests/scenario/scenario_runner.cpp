@@ -234,7 +234,8 @@ int keyCode(const QString& k)
         {"escape", Qt::Key_Escape}, {"return", Qt::Key_Return}, {"enter", Qt::Key_Enter},
         {"tab", Qt::Key_Tab},       {"delete", Qt::Key_Delete}, {"backspace", Qt::Key_Backspace},
         {"up", Qt::Key_Up},         {"down", Qt::Key_Down},     {"left", Qt::Key_Left},
-        {"right", Qt::Key_Right},   {"space", Qt::Key_Space},
+        {"right", Qt::Key_Right},   {"space", Qt::Key_Space},   {"home", Qt::Key_Home},
+        {"end", Qt::Key_End},       {"pageup", Qt::Key_PageUp}, {"pagedown", Qt::Key_PageDown},
     };
     const QString l = k.toLower();
     if (named.contains(l)) return named.value(l);

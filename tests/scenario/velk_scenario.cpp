@@ -9,7 +9,9 @@
 //                               list box gets a mouse click (a list on its first row)
 //   set WINDOW.CONTROL VALUE    text, check state (0/1), option, list or combo choice (a
 //                               folder list opens the folder chosen)
-//   key WINDOW.CONTROL KEY      Escape, Return, F5, a letter
+//   key WINDOW.CONTROL KEY      Escape, Return, F5, a letter; the arrows Up, Down, Left,
+//                               Right, and Home, End, PageUp, PageDown (a list moves its
+//                               selection as the user's keys move it)
 //   postkey WINDOW.CONTROL KEY  queue a key press that arrives while the next command runs
 //   expect TEXT                 some dialog shown so far contained TEXT ("\r": a line break)
 //   expectnot TEXT              no dialog shown so far contained TEXT

@@ -367,9 +367,13 @@ TEST_F(MotoreFoglio, FileNonScrivibiliDannoErrore1004)
 {
     test::CartellaTemporanea dir;
     EXPECT_EQ(errorOf([&] { book.saveAs(dir(QStringLiteral("missing/folder/book"))); }), errors::spreadsheetFailure);
-    // A sheet with nothing to print cannot be exported.
-    EXPECT_EQ(errorOf([&] { sheet.exportAsFixedFormat(xlTypePDF, dir(QStringLiteral("empty"))); }),
-              errors::spreadsheetFailure);
+    // A sheet with nothing on it exports as one blank page.
+    sheet.exportAsFixedFormat(xlTypePDF, dir(QStringLiteral("empty")));
+    QFile vuoto(dir(QStringLiteral("empty.pdf")));
+    ASSERT_TRUE(vuoto.open(QIODevice::ReadOnly));
+    const QByteArray pdf = vuoto.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"), 1) << pdf.left(2000).toStdString();
     sheet.cells(1, 1).setValue(1);
     EXPECT_EQ(errorOf([&] { sheet.exportAsFixedFormat(xlTypePDF, dir(QStringLiteral("missing/x"))); }),
               errors::spreadsheetFailure);

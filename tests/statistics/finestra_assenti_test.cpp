@@ -1,10 +1,12 @@
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringListModel>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "contest/nomi_file.h"
@@ -168,6 +170,49 @@ TEST(FinestraAssenti, LogRicostruito)
     EXPECT_EQ(testi(w, "pos_teo"), QStringLiteral("||||no applic.||"));
     EXPECT_EQ(sfondo(w.casellaBanda("pos_teo", "144")), colori::kGiallo);
     EXPECT_FALSE(w.stampa_log_assente->isEnabled());
+}
+
+// A band whose files fail half-way: the click ends with the unexpected-error message at the
+// failing step, and the band shows what it had done before it, with its lines in the list.
+TEST(FinestraAssenti, BandaInterrottaMostraIlFatto)
+{
+    struct Caso {
+        const char* cosa;
+        std::function<QString(const MeseAssenti&)> file;  // replaced by a folder: unreadable
+        int passo;
+        // 144 MHz: QSOs home, km home, foreign QSOs, foreign km, total QSOs, total km, place.
+        QStringList attese;
+        int righe;
+    };
+    const Caso casi[] = {
+        {"the 2EC QSO sum", [](const MeseAssenti& m) { return fileSommaQso(m.trofeo(), "2EC"); }, 25,
+         {"3", "304", "0", "0", "0", "0", ""}, 3},
+        {"the 144 MHz ranking",
+         [](const MeseAssenti& m) { return fileClassificaMensile(m.trofeo(), "2HB", QStringLiteral("MARZO 2024")); }, 35,
+         {"3", "304", "1", "102", "4", "406", ""}, 4},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        MeseAssenti m;
+        const QString f = c.file(m);
+        ASSERT_EQ(cancellaFile(f), 0);
+        ASSERT_TRUE(QDir().mkpath(f));
+        FinestraAssenti w(m.ctx);
+        w.Verifica_assenti->click();
+        w.Lista_Click(0);  // HB9XYZ
+        ASSERT_EQ(m.ui.texts().size(), 1);
+        EXPECT_TRUE(m.ui.texts()[0].contains(QStringLiteral(" nella linea : %1 modulo statistica assenti.").arg(c.passo)))
+            << m.ui.texts()[0].toStdString();
+        QStringList mostrate;
+        for (const char* q : {"n_qsohb_", "km_qrbita", "n_qso_est", "km_qrbest", "tot_qso", "tot_qrb", "pos_teo"})
+            mostrate << w.casellaBanda(q, "144")->text();
+        EXPECT_EQ(mostrate, c.attese);
+        EXPECT_EQ(w.casellaBanda("progr_magg", "144")->text(), QStringLiteral("1"));
+        EXPECT_EQ(voci(w.Log_assente).size(), c.righe);
+        // The bands after it keep their reset values; no rebuilt log is written.
+        EXPECT_EQ(testi(w, "n_qsohb_"), QStringLiteral("0|3|0|0|0|0|0"));
+        EXPECT_FALSE(esisteFile(m.trofeo("log Assenti/HB9XYZ  log assente MARZO 2024.txt")));
+    }
 }
 
 // A print that cannot go out: the message of the print module; the window stays.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "maps/cartine.h"
 #include "maps/disegno.h"
 #include "maps/tela_mappa.h"
 #include "mese_statistica.h"
@@ -36,6 +37,33 @@ protected:
     MeseStatistica m;
     Disegno d;
 };
+
+// Maps 1 to 3 of the pane are grids of labelled squares: the name stands in the middle of a
+// square of open sea, where nothing but the sea would show.
+TEST(CartineDelRiquadro, QuadratiConIlNome)
+{
+    // IO50 and IN58 in the Atlantic, JM28 in the Mediterranean: lower-left corners.
+    const struct {
+        const char* nome;
+        int lon;
+        int lat;
+    } mare[] = {{"IO50", -10, 50}, {"IN58", -10, 48}, {"JM28", 4, 38}};
+    for (int mappa = 1; mappa <= 3; ++mappa) {
+        const RigaCartina& r = rigaCartina(cartinaMappa(mappa));
+        const QImage im = immagineCartina(r.id);
+        for (const auto& q : mare) {
+            SCOPED_TRACE(QStringLiteral("Map %1 %2").arg(mappa).arg(QLatin1String(q.nome)).toStdString());
+            const QRectF cella = QRectF(r.punto(q.lon, q.lat + 1), r.punto(q.lon + 2, q.lat)).adjusted(3, 3, -3, -3);
+            int inchiostro = 0;
+            int acqua = 0;
+            for (int y = int(cella.top()); y < int(cella.bottom()); ++y)
+                for (int x = int(cella.left()); x < int(cella.right()); ++x)
+                    ++((im.pixel(x, y) | 0xFF000000) == (r.mare | 0xFF000000) ? acqua : inchiostro);
+            EXPECT_GT(acqua, 0);  // open sea indeed
+            EXPECT_GE(inchiostro, 15);
+        }
+    }
+}
 
 TEST(ConteggioCampi, RigheEDidascalia)
 {

@@ -498,6 +498,32 @@ TEST_F(CartellaAnnuale, CopiePdf)
     EXPECT_FALSE(esisteFile(p(nome)));
 }
 
+// A band without any annual file, the PDF box ticked: nothing to copy, so no PDF is tried;
+// the one message says that there is no ranking.
+TEST_F(CartellaAnnuale, SenzaClassificheNessunaCopiaPdf)
+{
+    const struct {
+        EsportazioneAnnuale cosa;
+        const char* casa;
+        const char* banda;
+    } bande[] = {{EsportazioneAnnuale::Banda50, "1HB", "50 MHz"},
+                 {EsportazioneAnnuale::Banda144, "2HB", "144 MHz"},
+                 {EsportazioneAnnuale::Banda432, "3HB", "432 MHz"},
+                 {EsportazioneAnnuale::Banda1k3, "4HB", "1296 MHz"}};
+    for (const auto& b : bande) {
+        SCOPED_TRACE(b.banda);
+        p.ui.clear();
+        EXPECT_FALSE(esporta(b.cosa, true));
+        EXPECT_EQ(p.ui.texts(), QStringList{QStringLiteral(" Non c'è nessuna classifica annuale della banda ") +
+                                            QLatin1String(b.banda) +
+                                            QStringLiteral(".\r Esegui e ordina prima le classifiche annuali: nessun "
+                                                           "file è stato salvato.")});
+        const QString pdf = QLatin1String(b.casa) + QStringLiteral(" Classifica Annuale a marzo 2024.pdf");
+        EXPECT_FALSE(esisteFile(p(pdf)));
+        EXPECT_FALSE(esisteFile(trofeo(QLatin1String(b.casa) + QLatin1Char('/') + pdf)));
+    }
+}
+
 TEST_F(CartellaAnnuale, PdfNonScrivibile)
 {
     // A folder stands where the band folder's PDF copy goes: named, and the rest goes on.
@@ -660,13 +686,23 @@ TEST_F(CartellaSezioni, ClassificaSenzaRighe)
 
 TEST_F(CartellaSezioni, SenzaClassificaUnFoglioVuoto)
 {
-    if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
-    ASSERT_TRUE(esportaSezioni(false));
-    EXPECT_TRUE(p.ui.texts().last().startsWith(QStringLiteral(" Procedura terminata correttamente")));
-    const QStringList f = fatti(cartellaSezioni(), QStringLiteral(R"({"Sezioni - DUNO": ["A2", "A4"]})"));
-    EXPECT_EQ(f.value(0), QStringLiteral("sheets Sezioni - DUNO"));
-    EXPECT_TRUE(fatto(f, QStringLiteral("Sezioni - DUNO"), QStringLiteral("A2 ")).startsWith(QStringLiteral("A2 NoneType None")));
-    EXPECT_EQ(fatto(f, QStringLiteral("Sezioni - DUNO"), QStringLiteral("pictures ")), QStringLiteral("pictures "));
+    // Without the annual section file: the empty sheet, its two PDF copies when the box is
+    // ticked, and the normal message.
+    for (const bool pdf : {false, true}) {
+        SCOPED_TRACE(pdf ? "PDF" : "no PDF");
+        p.ui.clear();
+        ASSERT_TRUE(esportaSezioni(pdf));
+        ASSERT_EQ(p.ui.texts().size(), 1) << p.ui.texts().join('\n').toStdString();
+        EXPECT_TRUE(p.ui.texts().last().startsWith(QStringLiteral(" Procedura terminata correttamente")));
+        for (const QString& copia : {trofeo(QStringLiteral("Sezioni_DUNO/Sezioni DUNO annuale a marzo 2024.pdf")),
+                                     p(QStringLiteral("Sezioni DUNO annuale a marzo 2024.pdf"))})
+            EXPECT_EQ(esisteFile(copia), pdf) << copia.toStdString();
+        if (python.isEmpty()) continue;
+        const QStringList f = fatti(cartellaSezioni(), QStringLiteral(R"({"Sezioni - DUNO": ["A2", "A4"]})"));
+        EXPECT_EQ(f.value(0), QStringLiteral("sheets Sezioni - DUNO"));
+        EXPECT_TRUE(fatto(f, QStringLiteral("Sezioni - DUNO"), QStringLiteral("A2 ")).startsWith(QStringLiteral("A2 NoneType None")));
+        EXPECT_EQ(fatto(f, QStringLiteral("Sezioni - DUNO"), QStringLiteral("pictures ")), QStringLiteral("pictures "));
+    }
 }
 
 }  // namespace

@@ -644,6 +644,36 @@ TEST(ClassificaGenerale, LaBandieraConLeCrociAncheSuiFogliDiBanda)
     EXPECT_EQ(esito, QString());
 }
 
+// A power-class file that may not be rewritten stops nothing: the workbook and its PDF are
+// finished, the sheet shows its stations, the old file stays, and the end names it once.
+TEST(ClassificaGenerale, SottoclassificaDiSolaLettura)
+{
+    BancoGenerale b;
+    const QString lo = fileSottoclassifica(b.trofeo(), QStringLiteral("3HB"), QStringLiteral("LO-Power"), kMeseProva);
+    ASSERT_EQ(scriviRighe(lo, {QStringLiteral("the file of an earlier build")}), 0);
+    ASSERT_EQ(impostaSolaLettura(lo, true), 0);
+    ASSERT_TRUE(b.esegui().terminata) << b.p.ui.texts().join('\n').toStdString();
+    EXPECT_TRUE(QFile::exists(b.p(b.esito.pdf)));
+    EXPECT_TRUE(QFile::exists(b.cartella()));
+    const QStringList testi = b.p.ui.texts();
+    ASSERT_EQ(testi.size(), 2) << testi.join('\n').toStdString();
+    EXPECT_TRUE(testi[0].startsWith(QStringLiteral(" Procedure completed successfully.")));
+    EXPECT_EQ(testi[1], QStringLiteral(" Attenzione: i fogli delle classi di potenza sono completi, ma non è stato "
+                                       "possibile\r riscrivere questi file; resta la versione precedente:\r     ") +
+                            lo + QStringLiteral(" (errore 70: permesso negato o file di sola lettura)"));
+    QStringList righe;
+    ASSERT_EQ(leggiRighe(lo, righe), 0);
+    EXPECT_EQ(righe, QStringList{QStringLiteral("the file of an earlier build")});
+    // The other class's file is written as always.
+    ASSERT_EQ(leggiRighe(fileSottoclassifica(b.trofeo(), QStringLiteral("3HB"), QStringLiteral("HI-Power"), kMeseProva),
+                         righe),
+              0);
+    EXPECT_FALSE(righe.isEmpty());
+    if (pythonConOpenpyxl().isEmpty()) return;
+    // The low-power sheet holds its stations from row 5, numbered from 1.
+    EXPECT_TRUE(rileggiColonna(b.temporaneo(), QStringLiteral("3HB-L"), QStringLiteral("A")).contains(QStringLiteral("5 1")));
+}
+
 TEST(ClassificaGenerale, FallimentiDellaCostruzione)
 {
     {

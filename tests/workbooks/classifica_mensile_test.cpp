@@ -99,6 +99,23 @@ TEST(ClassificaMensile, SottoclassificheDiPotenzaEOverallScritteAccanto)
     EXPECT_EQ(leggi(fileOvernew(t)), testoOverall(3).mid(6, 3));
 }
 
+// A power-class file that may not be rewritten: the workbook is finished all the same, the
+// old file stays, and the end names it after the completion message.
+TEST(ClassificaMensile, SottoclassificaDiSolaLettura)
+{
+    BancoClassifica b;
+    const QString hi = fileSottoclassifica(b.trofeo(), QStringLiteral("2EC"), QStringLiteral("HI-Power"), kMeseProva);
+    ASSERT_EQ(scriviRighe(hi, {QStringLiteral("the file of an earlier run")}), 0);
+    ASSERT_EQ(impostaSolaLettura(hi, true), 0);
+    ASSERT_TRUE(b.esegui().terminata) << b.p.ui.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFile::exists(b.cartellaMese()));
+    const QStringList testi = b.p.ui.texts();
+    ASSERT_EQ(testi.size(), 2);
+    EXPECT_TRUE(testi[0].startsWith(QStringLiteral(" Procedura terminata correttamente.")));
+    EXPECT_EQ(testi[1], messaggioSottoclassificheNonScritte({{hi, 70}}));
+    EXPECT_EQ(leggi(hi), QStringList{QStringLiteral("the file of an earlier run")});
+}
+
 TEST(ClassificaMensile, LeCategoriePresentiDannoNomeECopie)
 {
     BancoClassifica b;

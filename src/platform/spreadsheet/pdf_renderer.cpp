@@ -608,7 +608,9 @@ QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas,
     } else if (lastRow > 0 && lastCol > 0) {
         areas.push_back({1, 1, lastRow, lastCol});
     }
-    if (areas.empty()) return QStringLiteral("the sheet \"%1\" has nothing to print").arg(s.name);
+    // A sheet with nothing on it prints as one blank page, with its headers and footers: the
+    // copy of an empty ranking is still made and named as the user asked.
+    if (areas.empty()) areas.push_back({1, 1, 1, 1});
 
     int maxRow = 1, maxCol = 1;
     for (const Drawing& d : s.drawings) {
