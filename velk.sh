@@ -11,8 +11,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 
-packages=(cmake g++ make pkg-config qt6-base-dev libxlsxwriter-dev libgtest-dev libgmock-dev
-          fonts-liberation2 fonts-dejavu-core poppler-utils python3-openpyxl)
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libxlsxwriter-dev libgtest-dev
+          libgmock-dev fonts-liberation2 fonts-dejavu-core poppler-utils python3-openpyxl)
 # Only for the tests: LibreOffice opening every workbook the suite writes. Its install may
 # fail (no room, no network) without stopping the tests, which then say that they skipped it.
 optional=(libreoffice-calc-nogui)

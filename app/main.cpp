@@ -7,6 +7,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELK"));
+    velk::caricaTraduzioniItaliane();
     velk::QtDialogs dialogs;
     velk::Applicazione velk(dialogs, QApplication::arguments().mid(1));
     if (!velk.avvia()) return 0;

@@ -211,6 +211,40 @@ QString nomeSezioniAnnuale(const QString& mese)
     return QStringLiteral("Classifica DUNO ") + mese.toLower() + QStringLiteral(" x annuale.txt");
 }
 
+const QStringList& gruppiCartellaClassificaMese()
+{
+    static const QStringList gruppi = {QStringLiteral("1HB"), QStringLiteral("2HB"), QStringLiteral("3HB"),
+                                       QStringLiteral("4HB"), QStringLiteral("5HB")};
+    return gruppi;
+}
+
+QString nomeCartellaClassificaMese(const QStringList& gruppi, const QString& mese)
+{
+    QString nome;
+    for (const QString& g : gruppi) nome += g + QLatin1Char(' ');
+    return nome + QStringLiteral("Classifica Mese di ") + mese.toLower() + QStringLiteral(".xlsx");
+}
+
+QString nomeCartellaClassificaGenerale(const QString& mese, const QString& estensione)
+{
+    return QStringLiteral("VELK Classifica Generale Mese di ") + mese.toLower() + estensione;
+}
+
+QStringList nomiCartelleClassificaMese(const QString& mese)
+{
+    // Each group is there or not: every subset, in the order of the groups.
+    const QStringList& tutti = gruppiCartellaClassificaMese();
+    QStringList nomi;
+    for (unsigned scelta = 0; scelta < (1u << tutti.size()); ++scelta) {
+        QStringList gruppi;
+        for (int i = 0; i < tutti.size(); ++i)
+            if (scelta & (1u << i)) gruppi << tutti[i];
+        nomi << nomeCartellaClassificaMese(gruppi, mese);
+    }
+    nomi << nomeCartellaClassificaGenerale(mese, QStringLiteral(".xlsx"));
+    return nomi;
+}
+
 const std::vector<ListaSezioniCategoria>& listeSezioni()
 {
     static const std::vector<ListaSezioniCategoria> t = {

@@ -3,6 +3,7 @@
 // subsystems read and write.
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace velk {
@@ -103,6 +104,17 @@ inline const QString kFileDettaglioClassifica = QStringLiteral("F-Dettaglio clas
 // The month's sections for the annual store: "Classifica DUNO <month in lower case> x
 // annuale.txt", made in the section folder and deposited under the same name.
 QString nomeSezioniAnnuale(const QString& mese);
+
+// The month's ranking workbooks in the program folder. The band workbook is named by the
+// home groups whose rankings it holds, each followed by a blank ("1HB 2HB 5HB "), then
+// "Classifica Mese di ", the month in lower case and ".xlsx"; the groups that can name it
+// are listed in the order they stand in the name. The general workbook is "VELK Classifica
+// Generale Mese di ", the month in lower case and the extension given (".xlsx", ".pdf").
+const QStringList& gruppiCartellaClassificaMese();
+QString nomeCartellaClassificaMese(const QStringList& gruppi, const QString& mese);
+QString nomeCartellaClassificaGenerale(const QString& mese, const QString& estensione);
+// Every name the band workbook of `mese` can have, the general workbook's last.
+QStringList nomiCartelleClassificaMese(const QString& mese);
 
 // The home categories whose entrants' sections the main window lists, each with the name
 // of its list box and the line label that the start-up names when its file fails.

@@ -4,7 +4,9 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QUrl>
 
 namespace velk {
@@ -169,6 +171,20 @@ void QtDialogs::doOpenUrl(const QString& url)
     // Strict parsing: an address that is not well formed opens nothing.
     const QUrl u = QUrl::fromEncoded(url.toUtf8(), QUrl::StrictMode);
     if (u.isValid()) QDesktopServices::openUrl(u);
+}
+
+bool caricaTraduzioniItaliane()
+{
+    static QTranslator* caricata = nullptr;
+    if (caricata) return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(t)) {
+        delete t;
+        return false;
+    }
+    caricata = t;
+    return true;
 }
 
 void QtDialogs::endProgram()

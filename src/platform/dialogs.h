@@ -150,6 +150,12 @@ private:
     std::vector<DialogRecord> shown_;
 };
 
+// The words that Qt puts on the standard buttons and dialogs ("Sì", "No", "Annulla") in
+// Italian, the language of every text of the program, from Qt's own translations (Debian's
+// qt6-translations-l10n). Called once at start-up, after the application object exists.
+// False when the machine lacks them: the buttons then keep Qt's English words.
+bool caricaTraduzioniItaliane();
+
 // One line that the scenario runner prints for a dialog.
 QString formatDialogRecord(const DialogRecord& r);
 

@@ -1,6 +1,6 @@
 #pragma once
 // Settings of the installation that the contest data do not hold: the addresses of the
-// web sites (update check, look-ups), where print jobs go. An empty address switches that
+// web sites (update check, look-ups), where print jobs go, the contest's contact address. An empty address switches that
 // feature off.
 //
 // A setting KEY is read from the environment variable VELK_<KEY in upper case> when it is
@@ -22,6 +22,8 @@ inline const QString urlMappaLocatore = QStringLiteral("lookup_locator_url");
 // A folder: every print job becomes a numbered PDF file there instead of going to the
 // printer (VELK_PRINT_PDF; the tests set it).
 inline const QString stampaPdf = QStringLiteral("print_pdf");
+// The contest's contact e-mail address, which every ranking sheet names under its banner.
+inline const QString emailContatto = QStringLiteral("contact_email");
 }  // namespace chiave
 
 QString impostazione(const QString& cartellaProgramma, const QString& chiave);

@@ -114,6 +114,11 @@ void MenuFlusso::spunta(Voce v, bool si)
     a->setChecked(si);
 }
 
+void MenuFlusso::intitola(Voce v, const QString& testo)
+{
+    azione(v)->setText(testo);
+}
+
 bool MenuFlusso::abilitata(Voce v) const
 {
     return azione(v)->isEnabled();

@@ -56,6 +56,8 @@ public:
     // Items carry a check mark only the program sets; a click does not change it.
     void spunta(Voce v, bool si = true);
     bool abilitata(Voce v) const;
+    // A caption that names something of this machine (a folder) is set once it is known.
+    void intitola(Voce v, const QString& testo);
     bool spuntata(Voce v) const;
 
 signals:

@@ -1,4 +1,7 @@
 #include "shell/cartelle_lavoro.h"
+
+#include <QSet>
+
 #include "contest/nomi_file.h"
 
 #include "platform/files.h"
@@ -45,9 +48,13 @@ StatoCartelleLavoro testCartelleLavoro(const QString& cp)
     return s;
 }
 
-bool workbookMensilePresente(const QString& cartellaProgramma)
+bool workbookMensilePresente(const QString& cartellaProgramma, const QString& mese)
 {
-    return contieneFile(cartellaProgramma, QStringLiteral("VELK - Classifica*.XLSX"));
+    QSet<QString> presenti;
+    for (const QString& nome : elencaFile(cartellaProgramma, QStringLiteral("*.xlsx"))) presenti.insert(nome.toLower());
+    for (const QString& nome : nomiCartelleClassificaMese(mese))
+        if (presenti.contains(nome.toLower())) return true;
+    return false;
 }
 
 bool copieAnnualiPresenti(const QString& anno, const QString& mese)

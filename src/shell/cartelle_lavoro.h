@@ -22,8 +22,9 @@ struct StatoCartelleLavoro {
 };
 StatoCartelleLavoro testCartelleLavoro(const QString& cartellaProgramma);
 
-// The monthly ranking workbook "VELK - Classifica*.XLSX" in the program folder.
-bool workbookMensilePresente(const QString& cartellaProgramma);
+// A ranking workbook of `mese` in the program folder, under a name that the band workbook
+// or the general workbook of the month gets (letter case ignored).
+bool workbookMensilePresente(const QString& cartellaProgramma, const QString& mese);
 // A copy of a monthly ranking of `mese` in the annual store of `anno`.
 bool copieAnnualiPresenti(const QString& anno, const QString& mese);
 

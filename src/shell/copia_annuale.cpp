@@ -82,13 +82,21 @@ QString nome_copia_annuale(const QString& sorgente, bool potenza)
     return potenza ? nome : nome + QStringLiteral(" x annuale.txt");
 }
 
+QString testoVoceCopiaAnnuale(const QString& anno)
+{
+    // An "&" of the path is a letter of the caption, not the mark of its shortcut.
+    QString cartella = cartellaAnnuale(anno);
+    cartella.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("7) Copia i file mensili in ") + cartella + QLatin1Char(' ');
+}
+
 QString messaggioCopiaAnnuale(const VariabiliPrg& prg)
 {
     const QString ottanta(80, QLatin1Char(' '));
     const QStringList righe = {
         QStringLiteral(" Questa procedura copia tutti i file delle classifiche mensili attuali, e cioè, "),
-        QStringLiteral(" del mese di ") + prg.mese.mese_contest + QStringLiteral(", nel deposito annuale --> C:\\VELK ") +
-            prg.mese.anno_contest + QStringLiteral(" anno  "),
+        QStringLiteral(" del mese di ") + prg.mese.mese_contest + QStringLiteral(", nel deposito annuale --> ") +
+            cartellaAnnuale(prg.mese.anno_contest) + QStringLiteral("  "),
         QStringLiteral(" In questa directory sono conservati i file di tutti i mesi per tutto l' anno   "),
         QStringLiteral(" in modo da poter generare la classifica annuale aggiornata al mese corrente.   "),
         QStringLiteral(" Se i file non esistono saranno copiati,  in caso contrario ti sarà chiesta     "),

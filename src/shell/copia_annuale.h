@@ -27,6 +27,10 @@ QString sorgenteAnnuale(const QString& cartellaTrofeo, const FileAnnuale& f, con
 // ".cla" and gains " x annuale.txt", a power ranking keeps its name.
 QString nome_copia_annuale(const QString& sorgente, bool potenza);
 
+// The caption of the menu item of this step, which names the store of the year `anno` where
+// it stands on this machine.
+QString testoVoceCopiaAnnuale(const QString& anno);
+
 // The information shown before the copy.
 QString messaggioCopiaAnnuale(const VariabiliPrg& prg);
 inline const QString kFileAnnualiPronti = QStringLiteral(" I file per la classifica annuale sono pronti.");

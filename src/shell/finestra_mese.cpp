@@ -17,7 +17,9 @@
 #include "platform/nomi.h"
 #include "platform/paths.h"
 #include "programma/contesto.h"
+#include "programma/menu_flusso.h"
 #include "shell/controlli_avvio.h"
+#include "shell/copia_annuale.h"
 #include "shell/finestra_config.h"
 #include "shell/mese.h"
 #include "programma/opzioni.h"
@@ -124,6 +126,7 @@ void FinestraMese::OK_mese_Click()
     prg_.mese.anno_contest = anno;
     // The store of the chosen year is made first; a year before 2020 is refused after it.
     creaCartella(cartellaAnnuale(prg_.mese.anno_contest));
+    if (ctx_.menu) ctx_.menu->intitola(Voce::Carica_classifica, testoVoceCopiaAnnuale(prg_.mese.anno_contest));
     for (const NomeMese& m : nomiMesi())
         if (m.maiuscolo + prg_.mese.anno_contest == prg_.mese.mese_verifica) prg_.mese.mese_inglese = m.inglese + anno;
     prg_.mese.mese_attuale = prg_.mese.mese_verifica;

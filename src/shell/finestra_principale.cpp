@@ -379,9 +379,10 @@ void FinestraPrincipale::Form_Load()
         testCartelleLavoro();
     }
 
-    // 21: version texts and caption.
+    // 21: version texts and caption; the annual step names the store of the year.
     impostaTestiVersione(prg_);
     setWindowTitle(captionPrincipale(prg_));
+    menu_->intitola(Voce::Carica_classifica, testoVoceCopiaAnnuale(prg_.mese.anno_contest));
 
     // 22: the update check.
     Check_vers_Click();
@@ -498,7 +499,7 @@ void FinestraPrincipale::testCartelleLavoro()
         menu_->spunta(Voce::Rinomina_ita, true);
         menu_->spunta(Voce::Rinomina_ita_5HB, true);
     }
-    if (workbookMensilePresente(prg_.percorsi.cartella_programma)) menu_->abilita(Voce::Carica_classifica, true);
+    if (workbookMensilePresente(prg_.percorsi.cartella_programma, prg_.mese.mese_contest)) menu_->abilita(Voce::Carica_classifica, true);
     if (copieAnnualiPresenti(prg_.mese.anno_contest, prg_.mese.mese_contest)) menu_->abilita(Voce::cla_singoli_anno, true);
 }
 

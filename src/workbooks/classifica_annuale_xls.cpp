@@ -190,7 +190,7 @@ public:
     Costruzione(const VariabiliPrg& prg, Dialogs& ui, const RichiestaEsportazioneAnnuale& r, AvanzamentoAnnuale& av,
                 const Membro& m)
         : prg_(prg), ui_(ui), r_(r), av_(av), m_(m), trofeo_(prg.percorsi.cartella_trofeo),
-          programma_(prg.percorsi.cartella_programma)
+          programma_(prg.percorsi.cartella_programma), contatto_(rigaContatto(programma_))
     {
     }
 
@@ -219,6 +219,7 @@ private:
     AvanzamentoAnnuale& av_;
     const Membro& m_;
     const QString trofeo_, programma_;
+    const QString contatto_;  // the contact row of every ranking sheet
 
     Application app_;
     Workbook cartella_;
@@ -327,9 +328,9 @@ void Costruzione::riempi(const Foglio& f, const QStringList& righe)
     if (titoloPrima) titolo_foglio_annuale(app_, prg_.mese.anno_contest);
     if (f.tipo == Tipo::F) {
         foglio_.cells(2, 1).setValue(t(f.titolo));
-        foglio_.cells(3, 1).setValue(rigaContatto());
+        foglio_.cells(3, 1).setValue(contatto_);
     } else {
-        foglio_.cells(3, 1).setValue(rigaContatto());
+        foglio_.cells(3, 1).setValue(contatto_);
         foglio_.cells(2, 1).setValue(t(f.titolo));
     }
     if (f.inCorsoPreparazione) av_.stato(t(f.inCorsoPreparazione));

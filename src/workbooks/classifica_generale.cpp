@@ -146,7 +146,8 @@ class Costruzione {
 public:
     Costruzione(VariabiliPrg& prg, Dialogs& ui, const OpzioniClassificaGenerale& opz, AvanzamentoGenerale& av)
         : prg_(prg), ui_(ui), opz_(opz), av_(av), trofeo_(prg.percorsi.cartella_trofeo),
-          programma_(prg.percorsi.cartella_programma), mese_(prg.mese.mese_contest)
+          programma_(prg.percorsi.cartella_programma), mese_(prg.mese.mese_contest),
+          contatto_(rigaContatto(programma_))
     {
     }
 
@@ -197,6 +198,7 @@ private:
     const OpzioniClassificaGenerale& opz_;
     AvanzamentoGenerale& av_;
     const QString trofeo_, programma_, mese_;
+    const QString contatto_;  // the contact row of every ranking sheet
 
     EsitoClassificaGenerale esito_;
     Application app_;
@@ -248,7 +250,7 @@ EsitoClassificaGenerale Costruzione::esegui()
             unisci_fogli_50m();
             passo(19955);
             foglio(kVelkGenerale).select();
-            esito_.pdf = QStringLiteral("VELK Classifica Generale Mese di ") + mese_.toLower() + QStringLiteral(".pdf");
+            esito_.pdf = nomeCartellaClassificaGenerale(mese_, QStringLiteral(".pdf"));
             app_.activeSheet().exportAsFixedFormat(xlTypePDF, unisci(programma_, esito_.pdf));
             progresso(35, QStringLiteral(" File pdf creato"));
 
@@ -393,7 +395,7 @@ void Costruzione::categoria(const CategoriaGenerale& c)
     attiva(t(c.foglio));
     passo(c.riga + 9);
     formatta_colonne_classifica(app_, foglio_);
-    foglio_.cells(2, 1).setValue(rigaContatto());
+    foglio_.cells(2, 1).setValue(contatto_);
     foglio_.cells(3, 1).setValue(t(c.titolo) + mese());
     if (c.secondoStato) av_.stato(inCorso);
     formatta_righe_titolo(foglio_, {codice, {}, suffisso_hl});
@@ -503,7 +505,7 @@ void Costruzione::banda(const BandaGenerale& b)
     attiva(nome);
     passo(b.riga + 9);
     formatta_colonne_classifica(app_, foglio_);
-    foglio_.cells(2, 1).setValue(rigaContatto());
+    foglio_.cells(2, 1).setValue(contatto_);
     foglio_.cells(3, 1).setValue(t(b.titolo) + mese());
     if (b.titoloComeCategorie) formatta_righe_titolo(foglio_, {codice, {}, suffisso_hl});
     else formatta_righe_titolo_mw(app_, foglio_);
@@ -574,7 +576,7 @@ void Costruzione::potenza(const CoppiaGenerale& c)
         if (c.nazionale) marche.potenza_foglio_hb = altaPotenza ? QStringLiteral("HB-H") : QStringLiteral("HB-L");
         else suffisso_hl = altaPotenza ? QStringLiteral("EC-H") : QStringLiteral("EC-L");
         marche.suffisso_hl = suffisso_hl;
-        prepara_foglio_classifica(app_, foglio_, marche, nonValida, anno());
+        prepara_foglio_classifica(app_, foglio_, marche, nonValida, anno(), contatto_);
         foglio_.cells(3, 1).setValue(QStringLiteral("Category    - ") + codice + QLatin1Char(' ') + t(c.banda) +
                                      (altaPotenza ? QStringLiteral("MHz High Power  - ") : QStringLiteral("MHz Low Power  - ")) +
                                      mese());
@@ -636,7 +638,7 @@ void Costruzione::overall()
     if (e != err::nessuno) throw ErroreFile{e, copia};
 
     passo(2236);
-    foglio_.cells(2, 1).setValue(rigaContatto());
+    foglio_.cells(2, 1).setValue(contatto_);
     passo(2235);
     foglio_.cells(3, 1).setValue(QStringLiteral("Category  5HB - General Classification ") + mese());
     formatta_righe_titolo_overall(app_, foglio_);
@@ -722,7 +724,7 @@ void Costruzione::unisci_fogli_50m()
         attiva(kVelkGenerale);
         Worksheet generale = foglio_;
         formatta_colonne_generale(app_, generale);
-        generale.cells(2, 1).setValue(rigaContatto());
+        generale.cells(2, 1).setValue(contatto_);
         titolo_foglio_unito(app_, generale, anno());
 
         int inizio = 0;
@@ -937,8 +939,7 @@ void Costruzione::pulizia_fogli()
 void Costruzione::salvataggio()
 {
     passo(4000);
-    const QString nome = QStringLiteral("VELK ") + QStringLiteral("Classifica Generale Mese di ") + mese_.toLower() +
-                         QStringLiteral(".xlsx");
+    const QString nome = nomeCartellaClassificaGenerale(mese_, QStringLiteral(".xlsx"));
     const QString percorso = unisci(programma_, nome);
     // An earlier workbook of the month is replaced through a temporary file, never deleted
     // first; one that may not be written stays and is named. Copies of that name in the

@@ -167,7 +167,8 @@ class Costruzione {
 public:
     Costruzione(VariabiliPrg& prg, Dialogs& ui, OpzioniClassificaMensile& opz, AvanzamentoClassifica& av)
         : prg_(prg), ui_(ui), opz_(opz), av_(av), trofeo_(prg.percorsi.cartella_trofeo),
-          programma_(prg.percorsi.cartella_programma), mese_(prg.mese.mese_contest)
+          programma_(prg.percorsi.cartella_programma), mese_(prg.mese.mese_contest),
+          contatto_(rigaContatto(programma_))
     {
     }
 
@@ -209,6 +210,7 @@ private:
     OpzioniClassificaMensile& opz_;
     AvanzamentoClassifica& av_;
     const QString trofeo_, programma_, mese_;
+    const QString contatto_;  // the contact row of every ranking sheet
 
     EsitoClassificaMensile esito_;
     Application app_;
@@ -221,7 +223,7 @@ private:
     bool nonValida_ = false;  // the ranking on the sheet being built is not valid for the trophy
     QString dataContest_;
     std::vector<SottoclassificaNonScritta> nonScritte_;
-    QString prefisso_;
+    QStringList gruppi_;  // the home groups whose rankings the workbook holds: they name it
     QString nomeCartellaMese_;
 };
 
@@ -378,7 +380,7 @@ void Costruzione::categoria(const CategoriaSingola& c)
         passo(c.passo + 9);
         const TipoFoglio& tipo = kFoglioClassifica;
         formattaColonne(app_, foglio_, *tipo.colonne);
-        foglio_.cells(3, 1).setValue(rigaContatto());
+        foglio_.cells(3, 1).setValue(contatto_);
         foglio_.cells(2, 1).setValue(t(c.titolo) + prg_.mese.mese_inglese);
         formattaRigheTitolo(app_, foglio_, *tipo.titolo, true, false);
         scriviIntestazioni(foglio_, *tipo.intestazioni);
@@ -462,7 +464,7 @@ void Costruzione::banda(const BandaMicroonde& b, bool primaBanda)
         const TipoFoglio& tipo = b.titoloInRiga2 ? kFoglioClassifica : kFoglioMicroonde;
         formattaColonne(app_, foglio_, *tipo.colonne);
         const int rigaTitolo = b.titoloInRiga2 ? 2 : 3;
-        foglio_.cells(5 - rigaTitolo, 1).setValue(rigaContatto());
+        foglio_.cells(5 - rigaTitolo, 1).setValue(contatto_);
         foglio_.cells(rigaTitolo, 1).setValue(t(b.titolo) + prg_.mese.mese_inglese);
         if (b.titoloInRiga2) {
             formattaRigheTitolo(app_, foglio_, *tipo.titolo, false, false);
@@ -530,7 +532,7 @@ void Costruzione::potenza(const CoppiaPotenza& c)
             const TipoFoglio& tipo = kFoglioClassifica;
             formattaColonne(app_, foglio_, *tipo.colonne);
             titoloFoglio(app_, foglio_, tipo, prg_.mese.classifica_incompleta[codice] == 1, prg_.mese.anno_contest);
-            foglio_.cells(3, 1).setValue(rigaContatto());
+            foglio_.cells(3, 1).setValue(contatto_);
             formattaRigheTitolo(app_, foglio_, *tipo.titolo, false, true);
             scriviIntestazioni(foglio_, *tipo.intestazioni);
             foglio_.cells(2, 1).setValue(QStringLiteral("Category    - ") + codice +
@@ -598,7 +600,7 @@ void Costruzione::overall()
 
     passo(2210);
     titoloFoglioOverall(app_, foglio_, prg_.mese.anno_contest);
-    foglio_.cells(3, 1).setValue(rigaContatto());
+    foglio_.cells(3, 1).setValue(contatto_);
     foglio_.cells(2, 1).setValue(QStringLiteral("Category  5HB - Classifica Generale ") + prg_.mese.mese_inglese);
     formattaRigheTitoloOverall(foglio_);
     velk::scriviRighe(foglio_, 5, celleRigheOverall(stazioni));
@@ -786,15 +788,15 @@ void Costruzione::rimozione()
     };
     const auto manca = [&](const char* codice) { return esito_.mancanti[t(codice)] == 1; };
     for (const char* nome : {"2EC-L", "2HB-L", "3HB-L", "3EC-L"}) elimina(t(nome), true);
-    prefisso_.clear();
+    gruppi_.clear();
     for (const CategoriaSingola& c : kCategorie) {
         elimina(t(c.foglio), manca(c.codice));
-        if (!c.estera && !manca(c.codice)) prefisso_ += t(c.codice) + QLatin1Char(' ');
+        if (!c.estera && !manca(c.codice)) gruppi_ << t(c.codice);
     }
     for (const BandaMicroonde& b : kBande) elimina(t(b.foglio), manca(b.codice));
     // The 76 GHz band alone does not name the group.
     if (!(manca("23H") && manca("57H") && manca("10H") && manca("24H") && manca("47H")))
-        prefisso_ += QStringLiteral("5HB ");
+        gruppi_ << QStringLiteral("5HB");
     const auto vuoti = [&](const char* codice) {
         const QString c = t(codice);
         return esito_.fogliPotenzaVuoti[c + QLatin1Char('H')] == 1 && esito_.fogliPotenzaVuoti[c + QLatin1Char('L')] == 1;
@@ -817,7 +819,7 @@ void Costruzione::rimozione()
 void Costruzione::salvataggio()
 {
     passo(4000);
-    nomeCartellaMese_ = prefisso_ + QStringLiteral("Classifica Mese di ") + mese_.toLower() + QStringLiteral(".xlsx");
+    nomeCartellaMese_ = nomeCartellaClassificaMese(gruppi_, mese_);
     // Older copies of the month's workbook go first, where they are.
     const QString vecchi[] = {unisci(programma_, nomeCartellaMese_),
                               unisci(cartellaCategoria(trofeo_, QStringLiteral("1HB")), nomeCartellaMese_),
@@ -842,7 +844,7 @@ void Costruzione::salvataggio()
     av_.stato(QStringLiteral(" "));
     passo(3120);
     for (const char* gruppo : {"1HB", "2HB", "3HB"}) {
-        if (!prefisso_.contains(t(gruppo))) continue;
+        if (!gruppi_.contains(t(gruppo))) continue;
         const QString copia = unisci(cartellaCategoria(trofeo_, t(gruppo)), esito_.nomeFile);
         const int e = copiaFile(sorgente, copia);
         if (e != err::nessuno) throw ErroreFile{e, copia};

@@ -124,13 +124,14 @@ FinestraClassificaBanda::FinestraClassificaBanda(Contesto& ctx) : ctx_(ctx)
     auto* f2 = new QHBoxLayout(Frame2);
     reset_pagina = crea<QPushButton>(Frame2, QStringLiteral("reset_pagina"), QStringLiteral("reset"));
     div_pag = crea<QLineEdit>(Frame2, QStringLiteral("div_pag"), QStringLiteral("60"));
+    div_pag->setMaximumWidth(div_pag->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     HScroll1 = crea<QScrollBar>(Frame2, QStringLiteral("HScroll1"));
     HScroll1->setOrientation(Qt::Horizontal);
     HScroll1->setRange(10, 200);
     HScroll1->setValue(60);
     f2->addWidget(reset_pagina);
     f2->addWidget(div_pag);
-    f2->addWidget(HScroll1);
+    f2->addWidget(HScroll1, 1);
     Frame2->hide();
 
     Picture4 = crea<QLabel>(Frame1, QStringLiteral("Picture4"), QStringLiteral("VELK"));
@@ -248,14 +249,22 @@ FinestraClassificaBanda::FinestraClassificaBanda(Contesto& ctx) : ctx_(ctx)
     f->addLayout(scala, 7, 0, 1, 4);
     f->addWidget(LBL_tempo, 8, 0, 1, 4);
     f->addWidget(avviso_PDF, 9, 0, 1, 4);
-    f->addWidget(Crea_PDF, 10, 0, 1, 2);
-    f->addWidget(Frame_statistica, 10, 2, 1, 2);
-    f->addWidget(Frame3, 11, 0, 1, 2);
-    f->addWidget(Frame2, 11, 2, 1, 2);
-    f->addWidget(Label4_0, 12, 0);
-    f->addWidget(List1, 13, 0, 1, 2);
-    f->addWidget(Label4_1, 12, 2);
-    f->addWidget(default_prn, 13, 2, 1, 2);
+    // The choices stand in a column of their own beside the help and the run, so that the
+    // window keeps within the screen with every panel shown.
+    auto* scelte = new QVBoxLayout;
+    auto* pdfEStatistica = new QHBoxLayout;
+    pdfEStatistica->addWidget(Frame_statistica);
+    pdfEStatistica->addWidget(Crea_PDF, 0, Qt::AlignTop);
+    scelte->addLayout(pdfEStatistica);
+    scelte->addWidget(Frame3);
+    scelte->addWidget(Frame2);
+    scelte->addWidget(Label4_0);
+    scelte->addWidget(List1);
+    scelte->addWidget(Label4_1);
+    scelte->addWidget(default_prn);
+    scelte->addStretch();
+    f->addLayout(scelte, 0, 4, 10, 1);
+    for (int colonna = 0; colonna < 4; ++colonna) f->setColumnStretch(colonna, 1);
 
     connect(torna_casa, &QPushButton::clicked, this, &FinestraClassificaBanda::torna_casa_Click);
     connect(crea_cla_band_xls_01, &QPushButton::clicked, this, &FinestraClassificaBanda::crea_cla_band_xls_01_Click);
@@ -286,7 +295,10 @@ FinestraClassificaBanda::FinestraClassificaBanda(Contesto& ctx) : ctx_(ctx)
             if (selezionata) (this->*gestore)();
         });
     }
-    resize(720, sizeHint().height());
+    // The help and the run keep the width at which their texts show whole; the choices, shown
+    // at each opening, take what they need beside them.
+    resize(720 + Frame_statistica->sizeHint().width() + Crea_PDF->sizeHint().width() + 3 * f->horizontalSpacing(),
+           sizeHint().height());
     Form_Load();
 }
 
@@ -344,6 +356,20 @@ void FinestraClassificaBanda::preparaApertura(bool officePresente, bool word14Pr
     for (QCheckBox* c : {Check1, Check2, Check3, Check4}) c->setChecked(true);
     LBL_tempo->clear();
     avviso_PDF->setVisible(false);
+    mostraScelte(officePresente);
+}
+
+void FinestraClassificaBanda::mostraScelte(bool officePresente)
+{
+    // Every showing offers the choices once more, each as a run from the untouched window
+    // builds: no statistics, the PDF of the bands ticked (so "SI PDF Automatico", which keeps
+    // them when "Continua" confirms), 60 rows a page. Without the office library no
+    // statistics sheet can be made: their panel stays hidden. "Continua" hides it again.
+    Frame_statistica->setVisible(officePresente);
+    seleziona(SI_PDF_auto, &FinestraClassificaBanda::SI_PDF_auto_Click, this);
+    Crea_PDF->setVisible(pdf_non_possibile == 0);
+    Frame2->setVisible(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label4_0, List1, Label4_1, default_prn}) w->setVisible(true);
 }
 
 void FinestraClassificaBanda::crea_cla_band_xls_01_Click()

@@ -32,7 +32,8 @@ public:
 
     // What step 6 of the menu sets before it shows the window: the statistics and PDF
     // choices (only with the office library, and the microwave PDF only with its word
-    // processor), the run command, the four band PDFs ticked and the last run's traces gone.
+    // processor), the run command, the four band PDFs ticked and the last run's traces gone;
+    // then the panels of the choices (statistics, PDF, rows per page) and the printers shown.
     void preparaApertura(bool officePresente, bool word14Presente);
 
     // The markers of the last run, which the annual workbooks read.
@@ -117,6 +118,7 @@ protected:
 private:
     class Avanzamento;
     void Form_Load();
+    void mostraScelte(bool officePresente);
 
     Contesto& ctx_;
     // The window's own settings and findings; they keep their values from one showing to

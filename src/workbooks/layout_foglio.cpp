@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/impostazioni.h"
+
 namespace velk {
 
 using namespace xl;
@@ -212,9 +214,9 @@ QString testoBandiera(const QString& anno)
     return QStringLiteral("VE.L.K.  ") + nomeLungoContest() + QStringLiteral("   ") + anno;
 }
 
-QString rigaContatto()
+QString rigaContatto(const QString& cartellaProgramma)
 {
-    return QStringLiteral("Info VeLK: classifiche.velk@example.org");
+    return QStringLiteral("Info VeLK: ") + impostazione(cartellaProgramma, chiave::emailContatto);
 }
 
 QString cella(const char* colonna, int riga)

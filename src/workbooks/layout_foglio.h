@@ -173,8 +173,9 @@ extern const TipoFoglio kFoglioOverall;     // the 5HB overall table, columns A 
 QString nomeLungoContest();
 // The banner's text: the dotted contest word, the contest's name and the year.
 QString testoBandiera(const QString& anno);
-// The line that names the contest's contact address, under or over a sheet's title.
-QString rigaContatto();
+// The line that names the contest's contact address, under or over a sheet's title: "Info
+// VeLK: " and the address set for the program folder (contact_email), alone when none is.
+QString rigaContatto(const QString& cartellaProgramma);
 
 // What the footers of a printed sheet show.
 struct PiedePagina {

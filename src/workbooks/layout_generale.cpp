@@ -168,11 +168,11 @@ void titolo_foglio_classifica(Application& app, Worksheet foglio, bool classific
 }
 
 void prepara_foglio_classifica(Application& app, Worksheet foglio, const MarcheTitolo& marche,
-                               bool classifica_non_valida, const QString& anno)
+                               bool classifica_non_valida, const QString& anno, const QString& contatto)
 {
     formatta_colonne_classifica(app, foglio);
     titolo_foglio_classifica(app, foglio, classifica_non_valida, anno);
-    foglio.cells(2, 1).setValue(rigaContatto());
+    foglio.cells(2, 1).setValue(contatto);
     formatta_righe_titolo(foglio, marche);
     intestazioni_colonne(foglio);
 }

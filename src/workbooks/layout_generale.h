@@ -38,10 +38,10 @@ void formatta_righe_titolo_mw(xl::Application& app, xl::Worksheet foglio);
 // warning of row 1 with the warning colours of rows 1 to 3.
 void titolo_foglio_classifica(xl::Application& app, xl::Worksheet foglio, bool classifica_non_valida,
                               const QString& anno);
-// A power-class sheet laid out before its stations: columns, title block, contact row,
-// title rows and headings.
+// A power-class sheet laid out before its stations: columns, title block, contact row
+// (`contatto`), title rows and headings.
 void prepara_foglio_classifica(xl::Application& app, xl::Worksheet foglio, const MarcheTitolo& marche,
-                               bool classifica_non_valida, const QString& anno);
+                               bool classifica_non_valida, const QString& anno, const QString& contatto);
 // The banner of row 1 with the two national crosses.
 void croce_svizzera(xl::Application& app, const QString& anno);
 // Borders, white total column and number formats of rows 5 to the last used row of column

@@ -85,3 +85,19 @@ TEST(QtDialogs, DefaultButtonAndAnswer)
     EXPECT_EQ(d.msgBox("uno\rdue", Buttons::YesNo, {}, Icon::Critical, Answer::No), Answer::Yes);
     EXPECT_TRUE(defaultIsNo);
 }
+
+TEST(QtDialogs, StandardButtonsInItalian)
+{
+    ASSERT_TRUE(caricaTraduzioniItaliane()) << "Qt's Italian translations (qt6-translations-l10n) missing";
+    QtDialogs d;
+    QStringList testi;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) testi << b->text().remove(QLatin1Char('&'));
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(d.msgBox("Sostituire il file?", Buttons::YesNoCancel, {}, Icon::Question), Answer::No);
+    testi.sort();
+    EXPECT_EQ(testi, (QStringList{"Annulla", "No", "Sì"}));
+}

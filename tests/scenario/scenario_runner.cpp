@@ -390,6 +390,17 @@ bool ScenarioRunner::execute(const QString& line, int)
         return true;
     }
 
+    if (cmd == QLatin1String("restart")) {
+        // The running program is closed as when its session ends (no exit command, no
+        // clean-up) and started again on the same folder; the dialogs shown before still count.
+        if (!started_) return fail(QStringLiteral("restart before the program started"));
+        if (dialogs_->ended()) return fail(QStringLiteral("restart after the program ended"));
+        out_ << "[restart]\n";
+        app_.reset();
+        settle();
+        started_ = false;
+        return ensureStarted();
+    }
     if (cmd == QLatin1String("folder")) {
         if (started_) return fail(QStringLiteral("'folder' after the program started"));
         folder_ = QDir::cleanPath(rest.trimmed());
@@ -427,8 +438,9 @@ bool ScenarioRunner::execute(const QString& line, int)
         return true;
     }
     if (cmd == QLatin1String("expect") || cmd == QLatin1String("expectnot")) {
-        // "\r" in the text stands for the line break inside a message.
-        rest.replace(QStringLiteral("\\r"), QStringLiteral("\r"));
+        // "\r" in the text stands for the line break inside a message; a message may name a
+        // folder of this run ($ANNUAL, $PROG).
+        rest = expand(rest.replace(QStringLiteral("\\r"), QStringLiteral("\r")));
     }
     if (cmd == QLatin1String("expect")) {
         if (!dialogs_->anyContains(rest)) return fail(QStringLiteral("no dialog contained ") + quoted(rest));
@@ -554,7 +566,7 @@ bool ScenarioRunner::execute(const QString& line, int)
         // check TARGET TEXT...: every blank-separated piece must appear in the description
         // (a piece in double quotes may hold blanks).
         out_ << "[check] " << target << ' ' << d << '\n';
-        for (const QString& piece : pieces(value))
+        for (const QString& piece : pieces(expand(value)))
             if (!d.contains(piece)) return fail(target + QStringLiteral(" lacks ") + quoted(piece));
         return true;
     }
@@ -565,7 +577,8 @@ bool ScenarioRunner::execute(const QString& line, int)
             if (!a->isEnabled()) return fail(QStringLiteral("disabled: ") + target);
             a->trigger();
         } else if (auto* b = qobject_cast<QAbstractButton*>(control)) {
-            if (!b->isEnabled() || b->isHidden()) return fail(QStringLiteral("not clickable: ") + target);
+            // A button in a hidden panel is out of the user's reach, as much as a hidden one.
+            if (!b->isEnabled() || !b->isVisibleTo(b->window())) return fail(QStringLiteral("not clickable: ") + target);
             b->click();
         } else if (auto* w = qobject_cast<QWidget*>(control)) {
             // A label or a list box: a mouse click, on a list's first row when it has one.
@@ -587,6 +600,7 @@ bool ScenarioRunner::execute(const QString& line, int)
     if (cmd == QLatin1String("set")) {
         auto* w = qobject_cast<QWidget*>(control);
         if (w && !w->isEnabled()) return fail(QStringLiteral("disabled: ") + target);
+        if (w && !w->isVisibleTo(w->window())) return fail(QStringLiteral("not shown: ") + target);
         const bool on = value == QLatin1String("1") || value.toLower() == QLatin1String("true") ||
                         value.toLower() == QLatin1String("checked");
         if (auto* e = qobject_cast<QLineEdit*>(control)) {

@@ -9,13 +9,18 @@
 //                               list box gets a mouse click (a list on its first row)
 //   set WINDOW.CONTROL VALUE    text, check state (0/1), option, list or combo choice (a
 //                               folder list opens the folder chosen)
+//                               (click and set fail on a control hidden in its window, itself or
+//                               in a hidden panel: the user could not reach it)
 //   key WINDOW.CONTROL KEY      Escape, Return, F5, a letter; the arrows Up, Down, Left,
 //                               Right, and Home, End, PageUp, PageDown (a list moves its
 //                               selection as the user's keys move it)
 //   postkey WINDOW.CONTROL KEY  queue a key press that arrives while the next command runs
-//   expect TEXT                 some dialog shown so far contained TEXT ("\r": a line break)
+//   expect TEXT                 some dialog shown so far contained TEXT ("\r": a line break;
+//                               $ANNUAL and $PROG stand for their folders, in check too)
 //   expectnot TEXT              no dialog shown so far contained TEXT
 //   ended | running             the program has ended / still runs
+//   restart                     close the running program as when its session ends (no exit,
+//                               no clean-up) and start it again on the same folder
 //   wait MS                     let MS milliseconds pass with the program's timers running
 //   print WINDOW | print WINDOW.CONTROL  (a timer: whether it is active, and its interval; a
 //                               map canvas lists what is drawn on it, in order:
@@ -50,12 +55,15 @@
 #include <QDir>
 #include <QTextStream>
 
+#include "platform/dialogs.h"
 #include "scenario_runner.h"
 
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The standard buttons in Italian, as the program shows them.
+    velk::caricaTraduzioniItaliane();
     QTextStream out(stdout);
     const QStringList args = QApplication::arguments();
     if (args.size() != 3) {

@@ -50,6 +50,24 @@ TEST_F(CopiaAnnuale, NamesOfTheCopies)
     EXPECT_EQ(fileAnnuali()[9].etichetta, " 2 EC LO-Power");
 }
 
+TEST_F(CopiaAnnuale, MenuCaptionNamesTheStoreOfTheYear)
+{
+    const struct {
+        const char* radice;
+        const char* anno;
+        QString atteso;
+    } casi[] = {
+        {"annual", "2021", "7) Copia i file mensili in " + annuale + " "},
+        {"annual", "2024", "7) Copia i file mensili in " + tmp("annual/VELK 2024 anno") + " "},
+        // An "&" of the path is shown, not taken for the mark of a shortcut.
+        {"R&D", "2024", "7) Copia i file mensili in " + tmp("R&&D/VELK 2024 anno") + " "},
+    };
+    for (const auto& c : casi) {
+        qputenv("VELK_ANNUAL_ROOT", tmp(c.radice).toUtf8());
+        EXPECT_EQ(testoVoceCopiaAnnuale(c.anno), c.atteso) << c.radice;
+    }
+}
+
 TEST_F(CopiaAnnuale, CopiesReadOnlyAndAsksBeforeReplacing)
 {
     classifica("1HB/1HB Classifica Mensile 50M gennaio 2021.cla", "uno");
@@ -58,7 +76,7 @@ TEST_F(CopiaAnnuale, CopiesReadOnlyAndAsksBeforeReplacing)
         DialoghiDiProva ui;
         EXPECT_EQ(copiaRisultatiAnnuali(prg, ui), EsitoCopiaAnnuale::Completato);
         ASSERT_EQ(ui.shown().size(), 2u);
-        EXPECT_TRUE(ui.shown()[0].text.contains(" del mese di GENNAIO 2021, nel deposito annuale --> C:\\VELK 2021 anno  \r"));
+        EXPECT_TRUE(ui.shown()[0].text.contains(" del mese di GENNAIO 2021, nel deposito annuale --> " + annuale + "  \r"));
         EXPECT_EQ(ui.shown()[1].text, " I file per la classifica annuale sono pronti.");
     }
     const QString uno = copia("1HB Classifica Mensile 50M gennaio 2021 x annuale.txt");

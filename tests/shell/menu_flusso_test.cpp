@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -93,8 +94,12 @@ TEST_F(MenuDelFlusso, WorkbookStepPreparesItsWindow)
         EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
     EXPECT_FALSE(f->Frame_graf_txt->isHidden());
     EXPECT_FALSE(f->crea_cla_band_xls_01->isHidden());
+    // The choices are offered at every opening.
+    for (QWidget* c : {static_cast<QWidget*>(f->Frame_statistica), static_cast<QWidget*>(f->Crea_PDF),
+                       static_cast<QWidget*>(f->Frame2), static_cast<QWidget*>(f->List1)})
+        EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
     for (QWidget* c : {static_cast<QWidget*>(f->LBL_stato), static_cast<QWidget*>(f->Bar1),
-                       static_cast<QWidget*>(f->Crea_PDF), static_cast<QWidget*>(f->avviso_PDF)})
+                       static_cast<QWidget*>(f->avviso_PDF)})
         EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
     EXPECT_TRUE(f->LBL_tempo->text().isEmpty());
     EXPECT_TRUE(voce("CLA_mese_excel")->isChecked());
@@ -112,6 +117,9 @@ TEST_F(MenuDelFlusso, WorkbookStepPreparesItsWindow)
     EXPECT_TRUE(f->SI_stat->isChecked());
     EXPECT_TRUE(f->Check4->isChecked());
     EXPECT_TRUE(f->avviso_PDF->isHidden());
+    // No statistics sheet can be made: their panel is not offered.
+    EXPECT_TRUE(f->Frame_statistica->isHidden());
+    EXPECT_FALSE(f->Crea_PDF->isHidden());
 }
 
 TEST_F(MenuDelFlusso, CrossCheckAsksToReloadOnceAfterAnInsertion)

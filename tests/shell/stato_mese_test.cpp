@@ -247,3 +247,34 @@ TEST(CartelleLavoro, FilesCountFoldersDoNot)
     EXPECT_EQ(s.log_ricalcolati_presenti, 1);
     EXPECT_EQ(s.log_da_inserire_presenti, 0);
 }
+
+// The start-up opens the annual copy when the month's ranking workbook is in the program
+// folder, under a name that the band or the general workbook step gives it.
+TEST(CartelleLavoro, WorkbookOfTheMonthUnderTheNamesOfItsSteps)
+{
+    const struct {
+        const char* nome;  // null: the folder holds no file
+        bool presente;
+    } casi[] = {
+        {"1HB 2HB 3HB 4HB 5HB Classifica Mese di marzo 2024.xlsx", true},
+        {"2HB 5HB Classifica Mese di marzo 2024.xlsx", true},
+        {"Classifica Mese di marzo 2024.xlsx", true},  // foreign categories only
+        {"VELK Classifica Generale Mese di marzo 2024.xlsx", true},
+        {"1hb 3HB CLASSIFICA MESE DI MARZO 2024.XLSX", true},
+        {nullptr, false},
+        {"1HB 2HB Classifica Mese di febbraio 2024.xlsx", false},  // another month
+        {"2HB 1HB Classifica Mese di marzo 2024.xlsx", false},     // not an order the step writes
+        {"6HB Classifica Mese di marzo 2024.xlsx", false},
+        {"1HB Classifica Mese di marzo 2024.pdf", false},
+        {"VELK Classifica Generale Mese di marzo 2024.pdf", false},
+        {"VELK - Classifica Mensile marzo 2024.XLSX", false},
+        {"Temporaneo_senza_statistica_10.11.12.xlsx", false},
+    };
+    for (const auto& c : casi) {
+        CartellaTemporanea tmp;
+        QDir().mkpath(tmp("p"));
+        if (c.nome) tmp.scrivi(QStringLiteral("p/") + QString::fromUtf8(c.nome), {"x"});
+        EXPECT_EQ(workbookMensilePresente(tmp("p"), QStringLiteral("MARZO 2024")), c.presente)
+            << (c.nome ? c.nome : "(none)");
+    }
+}

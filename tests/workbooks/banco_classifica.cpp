@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "contest/categorie.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace velk::test {
@@ -15,6 +16,12 @@ void meseDelleProve(CartellaProgramma& p)
     prg.mese.titolo_contest = titoloContest();
     prg.versione.numero_versione_excel = 16;
     prg.versione.mso_presente = 1;
+    indirizzoDelleProve(p);
+}
+
+void indirizzoDelleProve(CartellaProgramma& p)
+{
+    ASSERT_EQ(scriviRighe(p(QStringLiteral("velk.conf")), {QStringLiteral("contact_email=gare@example.net")}), 0);
 }
 
 BancoClassifica::BancoClassifica()

@@ -21,8 +21,10 @@ public:
     bool avviso = false;
 };
 
-// The program of `p` at the month of the tests: month, English month, contest, spreadsheet.
+// The program of `p` at the month of the tests: month, English month, contest, spreadsheet,
+// and the contest's contact address of the tests in its velk.conf.
 void meseDelleProve(CartellaProgramma& p);
+void indirizzoDelleProve(CartellaProgramma& p);
 
 struct BancoClassifica {
     BancoClassifica();

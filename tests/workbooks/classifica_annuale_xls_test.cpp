@@ -10,6 +10,7 @@
 #include <map>
 
 #include "anno_generato.h"
+#include "banco_classifica.h"
 #include "cartella_programma.h"
 #include "contest/riga_annuale.h"
 #include "platform/files.h"
@@ -59,6 +60,7 @@ protected:
         VariabiliPrg& prg = p.ctx.prg;
         prg.mese.mese_inglese = QStringLiteral("March 2024");
         prg.versione.numero_versione_excel = 16;
+        indirizzoDelleProve(p);
         QDir().mkpath(trofeo(QStringLiteral("Sezioni_DUNO")));
         python = pythonConOpenpyxl();
     }
@@ -250,7 +252,7 @@ TEST_F(CartellaAnnuale, FormatiDelFoglio)
         "align center,center | General",
         "runs A2 'Category' Arial 10 - FF990033 / ' 2HB -  144 MHz   - ' Arial 14 - FF990033 / 'Total annual ranking' Arial "
         "10 - FF990033",
-        "A3 str 'Info VeLK: classifiche.velk@example.org' | Arial 10 theme:1 | fill - | border thin,thin,thin,thin | align "
+        "A3 str 'Info VeLK: gare@example.net' | Arial 10 theme:1 | fill - | border thin,thin,thin,thin | align "
         "center,center | General",
         "A4 str 'n°' | Arial 8 theme:1 | fill FFFFE699 | border thin,thin,thin,thin | align center,center | General",
         // The blank columns hold a single blank; the months column stands without verticals.

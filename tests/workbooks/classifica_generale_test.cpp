@@ -150,7 +150,7 @@ TEST(ClassificaGenerale, IFogliSingoliRilettiDaUnAltroProgramma)
         "A1 NoneType None | Arial 8 theme:1 | fill FFF94739 | border thin,-,thin,thin | align center,center | General",
         "D1 str 'VE.L.K.  Coppa Attività Mensile   2024' | Arial 8 theme:1 | fill FFFFFF99 | border -,-,thin,thin | align center,center | General",
         "P1 NoneType None | Arial 8 theme:1 | fill FFF94739 | border -,-,thin,thin | align center,center | General",
-        "A2 str 'Info VeLK: classifiche.velk@example.org' | Arial 10 theme:1 | fill - | border thin,thin,thin,thin | align center,center | General",
+        "A2 str 'Info VeLK: gare@example.net' | Arial 10 theme:1 | fill - | border thin,thin,thin,thin | align center,center | General",
         titolo2HB,
         "A4 str 'n°' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align center,center wrap | General",
         "R4 str 'Total Month' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align center,center wrap | General",
@@ -234,7 +234,7 @@ TEST(ClassificaGenerale, IFogliSingoliRilettiDaUnAltroProgramma)
     // The low-power stations follow the high-power ones on "2HB-HL", from their title row,
     // two empty rows below.
     const QStringList hl = rileggiColonna(b.temporaneo(), QStringLiteral("2HB-HL"), QStringLiteral("A"));
-    EXPECT_EQ(hl.mid(0, 4), (QStringList{"2 'Info VeLK: classifiche.velk@example.org'",
+    EXPECT_EQ(hl.mid(0, 4), (QStringList{"2 'Info VeLK: gare@example.net'",
                                          "3 'Category    - 2HB 144 MHz High Power  - March 2024'", "4 'n°'", "5 1"}));
     EXPECT_TRUE(hl.contains(QStringLiteral("69 65")));
     EXPECT_TRUE(hl.contains(QStringLiteral("72 'Category    - 2HB 144 MHz Low Power  - March 2024'")));
@@ -394,7 +394,7 @@ TEST(ClassificaGenerale, BandeCopiateOAccodateSu5hbSingle)
         QStringList attese;
     } casi[] = {
         {"23H mancante", {"23H"}, false,
-         {"2 'Info VeLK: classifiche.velk@example.org'", "3 'Category  5HB - 5,7 GHz - March 2024'", "4 'n°'", "5 1",
+         {"2 'Info VeLK: gare@example.net'", "3 'Category  5HB - 5,7 GHz - March 2024'", "4 'n°'", "5 1",
           "6 2", "9 'Category  5HB - 10  GHz - March 2024'", "10 'n°'", "11 1"}},
         // The 10 GHz ranking is not valid: its warnings come with it.
         {"23H e 57H mancanti", {"23H", "57H"}, false,
@@ -403,7 +403,7 @@ TEST(ClassificaGenerale, BandeCopiateOAccodateSu5hbSingle)
           "5 1"}},
         {"sei mancanti", {"23H", "57H", "10H"}, false, {}},
         {"57H di sola intestazione", {}, true,
-         {"2 'Info VeLK: classifiche.velk@example.org'", "3 'Category  5HB - 2,3 GHz - March 2024'", "4 'n°'", "5 1",
+         {"2 'Info VeLK: gare@example.net'", "3 'Category  5HB - 2,3 GHz - March 2024'", "4 'n°'", "5 1",
           "6 2", "9 'Category  5HB - 5,7 GHz - March 2024'", "10 'n°'", "11 1",
           "14 'Category  5HB - 10  GHz - March 2024'", "15 'n°'"}},
     };
@@ -446,7 +446,7 @@ TEST(ClassificaGenerale, OverallDelMeseSu5hbMeseESu5hbSingle)
         EXPECT_EQ(fattori.value(fattori.size() - 1), QStringLiteral("%1 'X 10'").arg(m == 0 ? x + 3 + 3 : 2 * x)) << m;
         // Rows 3 to X+2 of A to K are empty after the move; the contact line stays in row 2.
         EXPECT_EQ(rileggiColonna(b.temporaneo(), QStringLiteral("5HB-MESE"), QStringLiteral("A")),
-                  QStringList{QStringLiteral("2 'Info VeLK: classifiche.velk@example.org'")})
+                  QStringList{QStringLiteral("2 'Info VeLK: gare@example.net'")})
             << m;
 
         // On "5HB-Single": the 23H sheet (rows 1 to 6) and the 10H one (9 to 11), then the
@@ -470,14 +470,14 @@ TEST(ClassificaGenerale, IBlocchiDiVelkGenerale)
         // The blocks from row 3: 1HB (3 stations), two empty rows, 1EC (2), then each power
         // class block after one empty row.
         {"tutte", {},
-         {"2 'Info VeLK: classifiche.velk@example.org'", "3 'Category  1HB - 50  MHz - March 2024'", "4 'n°'", "5 1", "6 2",
+         {"2 'Info VeLK: gare@example.net'", "3 'Category  1HB - 50  MHz - March 2024'", "4 'n°'", "5 1", "6 2",
           "7 3", "10 'Category  1EC - 50  MHz - March 2024'", "11 'n°'", "12 1", "13 2",
           "15 'Category    - 2HB 144 MHz High Power  - March 2024'"}},
         {"1HB mancante", {"1HB"},
-         {"2 'Info VeLK: classifiche.velk@example.org'", "3 'Category  1EC - 50  MHz - March 2024'", "4 'n°'", "5 1", "6 2",
+         {"2 'Info VeLK: gare@example.net'", "3 'Category  1EC - 50  MHz - March 2024'", "4 'n°'", "5 1", "6 2",
           "8 'Category    - 2HB 144 MHz High Power  - March 2024'"}},
         {"50 MHz mancante", {"1HB", "1EC"},
-         {"2 'Info VeLK: classifiche.velk@example.org'", "4 'Category    - 2HB 144 MHz High Power  - March 2024'"}},
+         {"2 'Info VeLK: gare@example.net'", "4 'Category    - 2HB 144 MHz High Power  - March 2024'"}},
     };
     for (const auto& c : casi) {
         BancoGenerale b;
@@ -580,7 +580,7 @@ TEST(ClassificaGenerale, IlMeseInteroSuVelkGeneraleENelSuoPdf)
     EXPECT_EQ(riga(pagina, QStringLiteral("footer")),
               QStringLiteral("footer [VELK 2024 - 1.2.3] [ Data contest = 2024.03.12] [pag. &P di &N]"));
     EXPECT_EQ(riga(pagina, QStringLiteral("page")), QStringLiteral("page portrait zoom 78 centred True None gridlines False"));
-    EXPECT_TRUE(riga(pagina, QStringLiteral("A2 ")).startsWith(QStringLiteral("A2 str 'Info VeLK: classifiche.velk@example.org'")));
+    EXPECT_TRUE(riga(pagina, QStringLiteral("A2 ")).startsWith(QStringLiteral("A2 str 'Info VeLK: gare@example.net'")));
     daConvertireConLibreOffice(b.cartella());
 
     // Every station of the month's files, in the order of the blocks: 1HB, 1EC, the power

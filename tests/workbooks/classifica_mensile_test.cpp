@@ -176,7 +176,8 @@ TEST(ClassificaMensile, RifiutiPrimaDiIniziare)
         b.p.ctx.prg.versione.numero_versione_excel = c.versione;
         EXPECT_FALSE(b.esegui().terminata);
         EXPECT_EQ(b.p.ui.texts(), QStringList{c.messaggio});
-        EXPECT_TRUE(fileCheIniziano(b.p.path(), QString()).isEmpty());
+        // Nothing beside the settings of the program folder.
+        EXPECT_EQ(fileCheIniziano(b.p.path(), QString()), QStringList{QStringLiteral("velk.conf")});
         EXPECT_TRUE(b.avanzamento.stati.isEmpty());
     }
 }

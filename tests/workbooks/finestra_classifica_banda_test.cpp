@@ -1,6 +1,7 @@
 // The window VELK_15_class_banda: its load, its option panels, the run from its button.
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "banco_classifica.h"
+#include "rilettura.h"
+#include "strumenti_esterni.h"
 #include "contest/categorie.h"
 #include "programma/costruzione.h"
 #include "workbooks/finestra_classifica_banda.h"
@@ -132,4 +135,65 @@ TEST_F(Finestra, LaCostruzioneDalPulsante)
 
     f.torna_casa->click();
     EXPECT_FALSE(f.isVisible());
+}
+
+// What the user reaches at the opening of step 6, and what the run builds from it: the
+// window left untouched builds what it always built; the statistics chosen on the panel and
+// confirmed with "Continua" add their four sheets and their PDF copies.
+TEST(FinestraClassificaBanda, LeScelteDellApertura)
+{
+    const QString python = pythonConOpenpyxl();
+    if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
+    const QString senza =
+        QStringLiteral("sheets 1EC-50M,1HB-50M,2EC-144,2HB-144,3EC-432,3HB-432,4HB-1K3,5HB-Single,5HB-23H,5HB-10H,"
+                       "2HB-HL,3HB-HL,2EC-HL,3EC-HL,3HB-TUTTO,2HB-TUTTO,1HB-TUTTO,4HB-TUTTO");
+    const struct {
+        const char* nome;
+        bool statistiche;
+        QString fogli;
+        QStringList pdf;
+    } casi[] = {
+        {"untouched", false, senza,
+         {"1HB Classifica Mese di marzo 2024.pdf", "2HB Classifica Mese di marzo 2024.pdf",
+          "3HB Classifica Mese di marzo 2024.pdf", "4HB Classifica Mese di marzo 2024.pdf",
+          "5HB Classifica Mese di marzo 2024.pdf"}},
+        {"statistics chosen", true, senza + QStringLiteral(",1HB-STAT,2HB-STAT,3HB-STAT,4HB-STAT"),
+         {"1HB Classifica Mese di marzo 2024 con statistica.pdf", "1HB Classifica Mese di marzo 2024.pdf",
+          "2HB Classifica Mese di marzo 2024 con statistica.pdf", "2HB Classifica Mese di marzo 2024.pdf",
+          "3HB Classifica Mese di marzo 2024 con statistica.pdf", "3HB Classifica Mese di marzo 2024.pdf",
+          "4HB Classifica Mese di marzo 2024 con statistica.pdf", "4HB Classifica Mese di marzo 2024.pdf",
+          "5HB Classifica Mese di marzo 2024.pdf"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ProgrammaConMenu q;
+        meseDelleProve(q);
+        scriviMeseDiProva(q.ctx.prg.percorsi.cartella_trofeo);
+        scriviStatistiche(q.ctx.prg.percorsi.cartella_trofeo);
+        FinestraClassificaBanda f(q.ctx);
+        f.preparaApertura(true, true);
+        f.show();
+        // The panels of the choices, with the answers an untouched window gives.
+        for (QWidget* w : {static_cast<QWidget*>(f.Frame_statistica), static_cast<QWidget*>(f.Crea_PDF),
+                           static_cast<QWidget*>(f.Frame2), static_cast<QWidget*>(f.List1),
+                           static_cast<QWidget*>(f.default_prn), static_cast<QWidget*>(f.PDF_auto)})
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_TRUE(f.NO_stat->isChecked());
+        EXPECT_TRUE(f.SI_PDF_auto->isChecked());
+        EXPECT_EQ(f.div_pag->text(), QStringLiteral("60"));
+        for (QCheckBox* b : {f.Check1, f.Check2, f.Check3, f.Check4, f.Check5}) EXPECT_TRUE(b->isChecked());
+        if (c.statistiche) {
+            f.SI_stat->click();
+            EXPECT_TRUE(f.Frame_graf_txt->isVisible());
+            f.SI_graf->click();
+            f.Conferma_stat->click();
+            EXPECT_FALSE(f.Frame_statistica->isVisible());
+            EXPECT_TRUE(f.Crea_PDF->isVisible());
+        }
+        f.crea_cla_band_xls_01->click();
+        ASSERT_TRUE(f.ultimaEsecuzione().terminata);
+        const QString cartella = q(QStringLiteral("1HB 2HB 3HB 4HB 5HB Classifica Mese di marzo 2024.xlsx"));
+        EXPECT_EQ(rileggiCartella(cartella, QStringLiteral("{}")).value(0), c.fogli);
+        EXPECT_EQ(QDir(q.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name), c.pdf);
+    }
 }

@@ -89,7 +89,7 @@ TEST_P(TitoloGenerale, ColoriDelleRigheDaUnoAQuattro)
     const MarcheTitolo marche{QString::fromLatin1(c.categoria), QString::fromLatin1(c.potenza),
                               QString::fromLatin1(c.suffisso)};
     if (c.foglioDiPotenza) {
-        prepara_foglio_classifica(f.app, f.foglio, marche, c.nonValida, QStringLiteral("2024"));
+        prepara_foglio_classifica(f.app, f.foglio, marche, c.nonValida, QStringLiteral("2024"), QStringLiteral("Info"));
     } else {
         // The order of a category sheet: the title rows, then the frame, the banner and the
         // warning.
