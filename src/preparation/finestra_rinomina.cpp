@@ -264,7 +264,7 @@ void FinestraRinomina::List2_Click(QListWidgetItem* item)
     if (!item) return;
     prg_.log.nome_file = unisci(cartellaInbox(), item->text());
     QStringList righe;
-    const int e = leggiRighe(prg_.log.nome_file, righe);
+    const int e = leggiRigheLogRicevuto(prg_.log.nome_file, righe);
     if (e != err::nessuno) {
         ctx_.ui.msgBox(QStringLiteral(" Il file ") + item->text() + QStringLiteral(" non può essere letto (errore ") +
                        QString::number(e) + QStringLiteral(")."));

@@ -61,8 +61,19 @@ struct EsitoCaso {
     QString ultimoDialogo;   // the last message shown, when the run was stuck
     int dialoghi = 0;
     QString erroreCopione;   // a dialog the script could not answer
+    // Files that an automatic run left in the inbox where no reading takes them (see
+    // fuoriDallaLettura), as "inbox/name".
+    QStringList lasciatiNellInbox;
     QStringList traccia;     // the steps and the dialogs, as the scenario runner prints them
 };
+
+// The files of the inbox that an automatic run should not have left there. The run leaves
+// logs the reader takes (a ".edi" name with a category code in front) when it stops at a
+// refusal, a question or a category to update, and files put there by hand (`aMano`) under a
+// name the reader never lists; but a ".edi" file whose name it cannot take would be refused at
+// every reading, ahead of the logs behind it, and any other file came from the road itself and
+// waits where nothing takes it.
+QStringList fuoriDallaLettura(const QStringList& inbox, const QStringList& aMano);
 
 // What a case holds, one line a log: where it enters, its name, its mutations, its token.
 QStringList descrizione(const Caso& caso);

@@ -49,7 +49,7 @@ struct ImpostazioniCorsa {
 struct Reperto {
     quint64 caso = 0;
     QString tipo;  // "crash", "sanitizer", "appeso", "log perso", "copione", "uscita del processo",
-                   // "file non intero", "classifica storta"
+                   // "file non intero", "classifica storta", "lasciato nell'inbox"
     QString dettaglio;
 };
 

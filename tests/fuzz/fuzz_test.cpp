@@ -122,6 +122,13 @@ TEST(Mutazioni, OgniMutazioneFaCioCheDiceELasciaIntattoIlGettone)
                  if (it.value() >= 2 && it.value() > ka.value(it.key())) return true;
              return false;
          }},
+        {Mutazione::bom, [](auto& a, auto& d) { return d == "\xEF\xBB\xBF" + a; }},
+        {Mutazione::testoUtf8,
+         [](auto& a, auto& d) {
+             // Well-formed UTF-8 (it comes back from a round trip unchanged) with a letter beyond ASCII.
+             const bool oltreAscii = std::any_of(d.begin(), d.end(), [](char c) { return quint8(c) >= 0x80; });
+             return QString::fromUtf8(d).toUtf8() == d && oltreAscii && d.size() > a.size();
+         }},
     };
     ASSERT_EQ(int(std::size(attesi)), kNumeroMutazioni);
     for (const Atteso& a : attesi) {
@@ -239,6 +246,32 @@ TEST(Ritrovamento, UnLogSparitoOSoloInUnaCopiaDiLavoroEPersoAltroveEFuoriPosto)
     EXPECT_EQ(r.inRevisione, 1);
     EXPECT_EQ(r.perStrada, 0);
     EXPECT_EQ(r.fuoriPosto, QStringList{kCartellaTrofeo + QStringLiteral("/ 2HB_X.edi-err_categ.edi")});
+}
+
+// The end check of an automatic run: what it may leave in the inbox, and what not.
+TEST(Inbox, DopoLaCorsaAutomaticaRestaSoloCioCheLaLetturaPrende)
+{
+    const struct {
+        const char* nome;
+        bool fuori;
+    } casi[] = {
+        {"2HB_HB9ABC.edi", false},                          // a log waiting at a refusal or a question
+        {"2hb-HB9ABC.EDI", false},
+        {"2HB_HB9ABC.edi-_-log con ZERO qso.edi", false},   // renamed in the inbox by the reader itself
+        {"note.txt", false},                                // put there by hand: never listed
+        {"2HB_HB9ABC.ED2", false},                          // the reader's work copy
+        {"00_Log_non_valido0.edi", true},                   // refused at every reading, first in the list
+        {"50M HB9ABC.edi", true},
+        {"00-2HB_HB9QCD_1", true},                          // made by the road, listed by no reading
+        {"00_LZ1DAF_144.edi Call doppio10", true},
+        {"2HB_HB9ABC.edi - nome", true},
+    };
+    QStringList inbox, attesi;
+    for (const auto& c : casi) {
+        inbox << QLatin1String(c.nome);
+        if (c.fuori) attesi << QLatin1String(c.nome);
+    }
+    EXPECT_EQ(fuoriDallaLettura(inbox, {QStringLiteral("note.txt")}), attesi);
 }
 
 // A ranking as the insertion leaves it: the header line, then station lines of 122 characters.
