@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "platform/errors.h"
 #include "platform/eventi.h"
 #include "platform/files.h"
@@ -133,7 +135,15 @@ FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
     g->addWidget(Frame1, 3, 2, 3, 1);
     g->addWidget(torna_menu, 9, 0, 1, 5);
     setCentralWidget(centro);
-    resize(1000, 560);
+    // The problem list names a log set aside by its received name and the reason: wide enough
+    // for the usual names of received logs (a list shows its entries whole; the lines of a log
+    // it shows on a click are meant to scroll).
+    larghezzaPer(List1, QStringLiteral("VELK_211005_HB9ABC_144.edi - log doppio diverso.edi") + QStringLiteral("MM"));
+    // As wide as the window needs with its result panel shown, so that a run does not make it grow.
+    Frame1->setVisible(true);
+    const int larghezza = std::max(1000, minimumSizeHint().width());
+    Frame1->setVisible(false);
+    resize(larghezza, 560);
 
     connect(lista_cartelle, &FolderList::changed, this, &FinestraRinomina::lista_cartelle_Change);
     connect(lista_unita, &DriveList::changed, this, &FinestraRinomina::lista_unita_Change);

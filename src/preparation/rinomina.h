@@ -25,11 +25,11 @@ enum class EsitoRinomina {
 };
 
 // The reasons in the names of the logs set aside, after the received name.
-inline const QString kMotivoPrimaRiga = QStringLiteral(" - prima riga non valida.edi");
+inline const QString kMotivoPrimaRiga = QStringLiteral(" - prima riga errata.edi");
 inline const QString kMotivoMancaPSect = QStringLiteral(" - manca PSect.edi");
 inline const QString kMotivoMancaPBand = QStringLiteral(" - manca PBand.edi");
-inline const QString kMotivoCategoriaBanda = QStringLiteral(" - categoria diversa dalla banda.edi");
-inline const QString kMotivoNoFrequenza = QStringLiteral(" - banda sconosciuta.edi");
+inline const QString kMotivoCategoriaBanda = QStringLiteral(" - categoria non coincide.edi");
+inline const QString kMotivoNoFrequenza = QStringLiteral(" - no frequenza.edi");
 inline const QString kMotivoLogIncompleto = QStringLiteral(" - log incompleto.edi");
 inline const QString kMotivoDoppio = QStringLiteral(" - log doppio.edi");                  // File_log_doppi
 inline const QString kMotivoDoppioDiverso = QStringLiteral(" - log doppio diverso.edi");  // Log da ricontrollare

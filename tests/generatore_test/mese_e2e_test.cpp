@@ -283,7 +283,7 @@ TEST_F(MeseSullaStrada, ILogStraniNonRestanoNellaCartellaDaInserire)
     for (const LogGenerato& l : strada.log)
         EXPECT_TRUE(esisteFile(trofeo(l.categoria + QLatin1Char('/') + l.nomeInbox(strada.stazioneDi(l)))))
             << l.nomeRicevuto.toStdString();
-    QStringList ricontrollare = {nome(garbato) + QStringLiteral(" - prima riga non valida.edi"),
+    QStringList ricontrollare = {nome(garbato) + QStringLiteral(" - prima riga errata.edi"),
                                  nome(corretto) + QStringLiteral(" - log doppio diverso.edi"),
                                  correzione + QStringLiteral(" - log doppio diverso.edi")};
     ricontrollare.sort(Qt::CaseInsensitive);

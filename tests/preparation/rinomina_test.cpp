@@ -161,11 +161,11 @@ TEST(Rinomina, RunNamesEveryLogAndListsTheProblems)
         "2HB_HB9DDD.edi",
         "2EC_hb9eee.edi",
         "2EC_call_non_valido.edi",
-        "a07.edi - prima riga non valida.edi",
+        "a07.edi - prima riga errata.edi",
         "a08.edi - log doppio diverso.edi",
-        "a09.edi - categoria diversa dalla banda.edi",
+        "a09.edi - categoria non coincide.edi",
         "4HB_HB9HHH.edi",
-        "a11.edi - banda sconosciuta.edi",
+        "a11.edi - no frequenza.edi",
         "a12.edi - manca PBand.edi",
         "a13.edi - manca PSect.edi",
         "a14.edi - manca PBand.edi",
@@ -194,7 +194,7 @@ TEST(Rinomina, RunNamesEveryLogAndListsTheProblems)
     EXPECT_FALSE(esiste(g.dir(QStringLiteral("x.edi"))));
     // A copy is the log byte for byte, wherever it goes; the received logs stay.
     EXPECT_EQ(g.dir.leggi(QStringLiteral("03_Log_da_inserire/2HB_HB9BBB.edi")), logs[1].log);
-    EXPECT_EQ(g.dir.leggi(QStringLiteral("Trofeo_VELK/Log da ricontrollare/a07.edi - prima riga non valida.edi")),
+    EXPECT_EQ(g.dir.leggi(QStringLiteral("Trofeo_VELK/Log da ricontrollare/a07.edi - prima riga errata.edi")),
               logs[7].log);
     EXPECT_EQ(elencaFile(g.dir(QStringLiteral("02_Log_ricalcolati"))).size(), 20);
 
