@@ -217,10 +217,15 @@ QStringList descrizione(const Caso& caso)
 QStringList fuoriDallaLettura(const QStringList& inbox, const QStringList& aMano)
 {
     QStringList fuori;
+    bool primo = true;  // the log that the next reading takes
     for (const QString& nome : inbox) {
         if (nomeDaCopiaDiLavoro(nome)) continue;
-        const bool letto = corrispondeModello(nome, QStringLiteral("*.edi"));
-        if (letto ? !prefissoCategoriaValido(nomeLogDa(nome)) : !aMano.contains(nome)) fuori << nome;
+        if (!corrispondeModello(nome, QStringLiteral("*.edi"))) {
+            if (!aMano.contains(nome)) fuori << nome;
+            continue;
+        }
+        if (primo && !prefissoCategoriaValido(nomeLogDa(nome))) fuori << nome;
+        primo = false;
     }
     return fuori;
 }

@@ -67,12 +67,13 @@ struct EsitoCaso {
     QStringList traccia;     // the steps and the dialogs, as the scenario runner prints them
 };
 
-// The files of the inbox that an automatic run should not have left there. The run leaves
-// logs the reader takes (a ".edi" name with a category code in front) when it stops at a
-// refusal, a question or a category to update, and files put there by hand (`aMano`) under a
-// name the reader never lists; but a ".edi" file whose name it cannot take would be refused at
-// every reading, ahead of the logs behind it, and any other file came from the road itself and
-// waits where nothing takes it.
+// The files of the inbox (`inbox`, in the order the reader lists them) that an automatic run
+// should not have left there. A run stops, by the Parts, at a refusal that keeps its log, at a
+// question or at a category to update, and the logs behind that one wait; files put there by
+// hand (`aMano`) under a name the reader never lists stay too. But a log that the next reading
+// takes first and cannot take by its name would be refused at every press, ahead of every log
+// behind it; and a file that the road itself left under a name the reader never lists waits
+// where nothing takes it.
 QStringList fuoriDallaLettura(const QStringList& inbox, const QStringList& aMano);
 
 // What a case holds, one line a log: where it enters, its name, its mutations, its token.

@@ -252,26 +252,21 @@ TEST(Ritrovamento, UnLogSparitoOSoloInUnaCopiaDiLavoroEPersoAltroveEFuoriPosto)
 TEST(Inbox, DopoLaCorsaAutomaticaRestaSoloCioCheLaLetturaPrende)
 {
     const struct {
-        const char* nome;
-        bool fuori;
+        QStringList inbox;  // in the reader's order
+        QStringList fuori;
     } casi[] = {
-        {"2HB_HB9ABC.edi", false},                          // a log waiting at a refusal or a question
-        {"2hb-HB9ABC.EDI", false},
-        {"2HB_HB9ABC.edi-_-log con ZERO qso.edi", false},   // renamed in the inbox by the reader itself
-        {"note.txt", false},                                // put there by hand: never listed
-        {"2HB_HB9ABC.ED2", false},                          // the reader's work copy
-        {"00_Log_non_valido0.edi", true},                   // refused at every reading, first in the list
-        {"50M HB9ABC.edi", true},
-        {"00-2HB_HB9QCD_1", true},                          // made by the road, listed by no reading
-        {"00_LZ1DAF_144.edi Call doppio10", true},
-        {"2HB_HB9ABC.edi - nome", true},
+        // Logs waiting at a refusal or a question, a log the reader renamed in the inbox, a file
+        // put there by hand, a work copy of the reader.
+        {{"2HB_HB9ABC.edi", "2hb-HB9ABC.EDI", "2HB_HB9ABC.edi-_-log con ZERO qso.edi", "2HB_HB9ABC.ED2", "note.txt"}, {}},
+        // A log whose name the reader cannot take, first in the list: refused at every reading.
+        {{"00_Log_non_valido0.edi", "2HB_HB9ABC.edi"}, {"00_Log_non_valido0.edi"}},
+        {{"3EC_F8RKE\\..\\x.edi"}, {"3EC_F8RKE\\..\\x.edi"}},
+        // The same behind a log at which the run stopped: it waits with the others.
+        {{"2HB_HB9ABC.edi", "50M HB9ABC.edi"}, {}},
+        // Files that the road made under names no reading lists, wherever they stand.
+        {{"00-2HB_HB9QCD_1", "2HB_HB9ABC.edi", "00_LZ1DAF_144.edi Call doppio10"}, {"00-2HB_HB9QCD_1", "00_LZ1DAF_144.edi Call doppio10"}},
     };
-    QStringList inbox, attesi;
-    for (const auto& c : casi) {
-        inbox << QLatin1String(c.nome);
-        if (c.fuori) attesi << QLatin1String(c.nome);
-    }
-    EXPECT_EQ(fuoriDallaLettura(inbox, {QStringLiteral("note.txt")}), attesi);
+    for (const auto& c : casi) EXPECT_EQ(fuoriDallaLettura(c.inbox, {QStringLiteral("note.txt")}), c.fuori) << c.inbox.join(QLatin1Char('|')).toStdString();
 }
 
 // A ranking as the insertion leaves it: the header line, then station lines of 122 characters.
