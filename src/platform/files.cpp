@@ -352,22 +352,25 @@ int scriviByte(const QString& path, const QByteArray& bytes)
     return scriviAtomico(path, bytes);
 }
 
-int leggiRighe(const QString& path, QStringList& lines)
+namespace {
+int leggiRigheCome(const QString& path, QStringList& lines, QString (*decodifica)(const QByteArray&))
 {
     QByteArray bytes;
     const int e = leggiByte(path, bytes);
     if (e != err::nessuno) return e;
-    lines = dividiInRighe(decodificaCp1252(bytes));
+    lines = dividiInRighe(decodifica(bytes));
     return err::nessuno;
+}
+}  // namespace
+
+int leggiRighe(const QString& path, QStringList& lines)
+{
+    return leggiRigheCome(path, lines, decodificaCp1252);
 }
 
 int leggiRigheLogRicevuto(const QString& path, QStringList& lines)
 {
-    QByteArray bytes;
-    const int e = leggiByte(path, bytes);
-    if (e != err::nessuno) return e;
-    lines = dividiInRighe(decodificaLogRicevuto(bytes));
-    return err::nessuno;
+    return leggiRigheCome(path, lines, decodificaLogRicevuto);
 }
 
 namespace {

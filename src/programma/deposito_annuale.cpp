@@ -15,16 +15,15 @@ Deposito fallito(int errore, FaseDeposito fase)
     return {EsitoDeposito::Errore, errore, fase};
 }
 
-// How long another program may keep writing in the store before this one gives up, and how
-// old a lock may get before it counts as left behind: a deposit takes a moment.
-constexpr int kAttesaDepositoMs = 15000;
+// How old a lock of the store may get before it counts as left behind: a deposit takes a
+// moment.
 constexpr int kScadenzaDepositoMs = 60000;
 
 // The store's lock for the writes of one deposit, never while a question waits for the user.
 // Empty when the deposit may write; else how it ends.
-std::optional<Deposito> bloccaDeposito(Dialogs& ui, BloccoCartella& blocco, const QString& cartella)
+std::optional<Deposito> bloccaDeposito(Dialogs& ui, BloccoCartella& blocco, const QString& cartella, int attesaMs)
 {
-    switch (blocco.prendi(kAttesaDepositoMs)) {
+    switch (blocco.prendi(attesaMs)) {
     case BloccoCartella::Esito::preso: return std::nullopt;
     case BloccoCartella::Esito::nonScrivibile: return fallito(err::permesso_negato, FaseDeposito::ProvaCartella);
     case BloccoCartella::Esito::inUso: break;
@@ -42,14 +41,14 @@ QString messaggioDepositoOccupato(const QString& cartella)
 }
 
 Deposito depositaInAnnuale(Dialogs& ui, const QString& sorgente, const QString& destinazione,
-                           const QString& domanda)
+                           const QString& domanda, int attesaMs)
 {
     using F = FaseDeposito;
     const QString cartella = QFileInfo(destinazione).path();
     if (!esisteCartella(cartella)) return fallito(err::percorso_non_trovato, F::ProvaCartella);
     // Several program folders share the store: one writes in it at a time.
     BloccoCartella blocco(risolvi(cartella), kScadenzaDepositoMs);
-    if (const auto fine = bloccaDeposito(ui, blocco, cartella)) return *fine;
+    if (const auto fine = bloccaDeposito(ui, blocco, cartella, attesaMs)) return *fine;
     if (!esisteFile(destinazione)) {
         if (const int e = copiaFile(sorgente, destinazione)) return fallito(e, F::Copia);
         if (const int e = impostaSolaLettura(destinazione, true)) return fallito(e, F::SolaLettura);
@@ -59,7 +58,7 @@ Deposito depositaInAnnuale(Dialogs& ui, const QString& sorgente, const QString& 
     const Answer a = ui.msgBox(domanda, Buttons::YesNoCancel, QStringLiteral(" Sostituisci file"));
     if (a == Answer::No) return {EsitoDeposito::Tenuto};
     if (a != Answer::Yes) return {EsitoDeposito::Annullato};
-    if (const auto fine = bloccaDeposito(ui, blocco, cartella)) return *fine;
+    if (const auto fine = bloccaDeposito(ui, blocco, cartella, attesaMs)) return *fine;
     if (const int e = impostaSolaLettura(destinazione, false)) return fallito(e, F::TogliSolaLettura);
     if (const int e = copiaFile(sorgente, destinazione)) {
         // The stored copy stays as it was: put its protection back before reporting.
