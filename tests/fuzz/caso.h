@@ -68,7 +68,7 @@ struct EsitoCaso {
 };
 
 // The files of the inbox (`inbox`, in the order the reader lists them) that an automatic run
-// should not have left there. A run stops, by the Parts, at a refusal that keeps its log, at a
+// should not have left there. A run stops, as the reader means it to, at a refusal that keeps its log, at a
 // question or at a category to update, and the logs behind that one wait; files put there by
 // hand (`aMano`) under a name the reader never lists stay too. But a log that the next reading
 // takes first and cannot take by its name would be refused at every press, ahead of every log
