@@ -1,11 +1,20 @@
 #include "contest/nomi_file.h"
 
+#include <QFile>
 #include <QHash>
 
 #include "contest/categorie.h"
 #include "platform/paths.h"
 
 namespace velk {
+
+QString nomeConMotivo(const QString& nome, const QString& motivo)
+{
+    constexpr qsizetype kMassimo = 240;  // bytes, of the 255 a name may have
+    QString n = nome;
+    while (!n.isEmpty() && QFile::encodeName(n + motivo).size() > kMassimo) n.chop(1);
+    return n + motivo;
+}
 
 namespace {
 QString inCategoria(const QString& trofeo, const QString& codice, const QString& nome)

@@ -22,6 +22,11 @@ inline const QString kCartellaSezioniDuno = QStringLiteral("Sezioni_DUNO");
 inline const QString kCartellaAssenti = QStringLiteral("log Assenti");
 inline const QString kCartellaSwl = QStringLiteral("SWL");
 
+// The name of a log set aside in a review folder: its own name (as received, or as it stood
+// in the inbox) and the reason after it, the name cut so that the whole stays well within
+// what a file name may hold (room left for the " (2)" of a name already taken).
+QString nomeConMotivo(const QString& nome, const QString& motivo);
+
 // A category's folder in the contest folder, and its section folder "<code>-Sezioni" (spelt
 // as the tree creates it; lookups ignore case).
 QString cartellaCategoria(const QString& cartellaTrofeo, const QString& codice);

@@ -58,6 +58,11 @@ QString messaggioLogNonSpostato(const QString& percorso_log, const QString& cart
                   : messaggioOperazioneFile(QStringLiteral("spostare il log ") + log.fileName() +
                                                 QStringLiteral(" nella cartella"),
                                             cartella, s.errore);
+    // Say where the log is only when it is there: a log that went while it was read (moved by
+    // hand, or by another program) is not in the inbox any more.
+    if (!esisteFile(percorso_log))
+        return testo + CR + QStringLiteral(" Il log non si trova più in ") + log.absolutePath() +
+               QStringLiteral(": qualcuno lo ha spostato o cancellato durante la lettura.");
     return testo + CR + QStringLiteral(" Il log resta in ") + log.absolutePath() + QStringLiteral(".") + CR +
            QStringLiteral(" Controlla i permessi delle cartelle e leggi di nuovo il log.");
 }

@@ -240,7 +240,7 @@ EsitoControlloQso controlla_qso_log(const DatiControlloQso& d, Dialogs& ui)
 
     // The record block, copied in upper case to the work file.
     QStringList lette;
-    int errore = d.righe_log ? err::nessuno : leggiRighe(d.percorso_log, lette);
+    int errore = d.righe_log ? err::nessuno : leggiRigheLogRicevuto(d.percorso_log, lette);
     if (errore != err::nessuno) return fallimento(errore, QStringLiteral("leggere il log"), d.percorso_log);
     const QStringList& righe = d.righe_log ? *d.righe_log : lette;
     const BloccoQso blocco = trovaBloccoQso(righe);

@@ -247,6 +247,11 @@ QString messaggioNomeNonCorretto(const QString& nome_log)
            QStringLiteral("'' , non è corretto. Inserimento annullato.");
 }
 
+QString messaggioLogDaRicontrollare(const QString& nome)
+{
+    return QStringLiteral(" Il log va nella cartella 'Log da ricontrollare' come : ''") + nome + QStringLiteral("''.");
+}
+
 // ---- header keys -----------------------------------------------------------------------------
 
 ControlloIntestazione controllaIntestazione(const QStringList& righe)

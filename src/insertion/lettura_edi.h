@@ -77,6 +77,9 @@ QString messaggioQsoZero(const QString& riga, const QString& nome_log);
 QString messaggioNomeSenzaNumero();
 QString messaggioCallSenzaNumero();
 QString messaggioNomeNonCorretto(const QString& nome_log);
+// The reason in the name of a log refused for its name, and the line that says where it went.
+inline const QString kMotivoNomeNonCorretto = QStringLiteral(" - nome non corretto.edi");
+QString messaggioLogDaRicontrollare(const QString& nome);
 
 // ---- header keys -----------------------------------------------------------------------------
 struct ControlloIntestazione {

@@ -118,8 +118,11 @@ EsitoLettura Lettura::esegui(const QString& percorso)
 bool Lettura::caricamento()
 {
     if (!prefissoCategoriaValido(l_.nome_log)) {
-        ui_.msgBox(messaggioNomeNonCorretto(l_.nome_log));
-        return ferma(PassoLettura::NomeLog);
+        // Left in the inbox, such a log would be refused at every reading, first in the list,
+        // and hold up every log behind it: it waits for its new name in the review folder.
+        const QString nome = nomeConMotivo(QFileInfo(l_.percorso_log).fileName(), kMotivoNomeNonCorretto);
+        ui_.msgBox(messaggioNomeNonCorretto(l_.nome_log) + CR + messaggioLogDaRicontrollare(nome));
+        return rifiuta(PassoLettura::NomeLog, ricontrollare(), nome);
     }
     const QString C = Left(l_.nome_log, 3);
 
@@ -144,7 +147,7 @@ bool Lettura::caricamento()
     l_.percorso_log_base = conEstensione(l_.percorso_log, QStringLiteral(".ED2"));
     l_.percorso_log_derivato = conEstensione(l_.percorso_log, QStringLiteral(".ED3"));
     l_.nome_file = l_.percorso_log;
-    if (const int l = leggiRighe(l_.percorso_log, grezze_); l != err::nessuno)
+    if (const int l = leggiRigheLogRicevuto(l_.percorso_log, grezze_); l != err::nessuno)
         return fallimentoFile(QStringLiteral("leggere il log"), l_.percorso_log, l);
     const CaricamentoEdi car = caricaRigheEdi(grezze_, l_.data_contest);
     for (int i = 0; i < car.righeConTab.size(); ++i) ui_.msgBox(messaggioTab());

@@ -40,7 +40,7 @@ void PannelloInserimento::Aggiorna_Click()
     impostaSfondo(Aggiorna, colori::kBianco);
 
     QStringList righe;
-    int e = leggiRighe(p.log.percorso_log, righe);
+    int e = leggiRigheLogRicevuto(p.log.percorso_log, righe);
     if (e == err::file_non_trovato) return;
     if (e != err::nessuno) {
         ctx_.ui.msgBox(messaggioErroreImprevisto(e, 5, QStringLiteral(" in aggiorna "), p.versione.versione_puntata));

@@ -362,6 +362,11 @@ bool PannelloInserimento::concludiLettura(const EsitoLettura& r)
         default:
             break;
         }
+        // A log refused for its name was never read: the automatic run goes on with the next.
+        if (r.passo == PassoLettura::NomeLog) {
+            azzera_pannello_inserimento();
+            return true;
+        }
         // A log that does not add up still ends its reading; every other refusal stops it.
         if (r.passo != PassoLettura::ConteggioQso) return false;
     }

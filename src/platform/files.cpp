@@ -97,6 +97,63 @@ QStringList dividiInRighe(const QString& text)
     return lines;
 }
 
+// ---- received logs -------------------------------------------------------------------------
+
+namespace {
+
+// Whether `b` is well-formed UTF-8 (no overlong form, no surrogate, nothing above U+10FFFF)
+// holding at least one sequence of more than one byte.
+bool utf8ConMultibyte(const QByteArray& b)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(b.constData());
+    const qsizetype n = b.size();
+    bool multibyte = false;
+    for (qsizetype i = 0; i < n;) {
+        const unsigned c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int seguito;
+        unsigned minimo;
+        unsigned cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            seguito = 1;
+            minimo = 0x80;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            seguito = 2;
+            minimo = 0x800;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            seguito = 3;
+            minimo = 0x10000;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (n - i <= seguito) return false;
+        for (int k = 1; k <= seguito; ++k) {
+            const unsigned d = p[i + k];
+            if ((d & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if (cp < minimo || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        multibyte = true;
+        i += seguito + 1;
+    }
+    return multibyte;
+}
+
+}  // namespace
+
+QString decodificaLogRicevuto(const QByteArray& bytes)
+{
+    static const QByteArray kBom("\xEF\xBB\xBF", 3);
+    const QByteArray testo = bytes.startsWith(kBom) ? bytes.mid(3) : bytes;
+    return utf8ConMultibyte(testo) ? QString::fromUtf8(testo) : decodificaCp1252(testo);
+}
+
 // ---- names -----------------------------------------------------------------------------
 
 QString risolvi(const QString& path)
@@ -295,13 +352,25 @@ int scriviByte(const QString& path, const QByteArray& bytes)
     return scriviAtomico(path, bytes);
 }
 
-int leggiRighe(const QString& path, QStringList& lines)
+namespace {
+int leggiRigheCome(const QString& path, QStringList& lines, QString (*decodifica)(const QByteArray&))
 {
     QByteArray bytes;
     const int e = leggiByte(path, bytes);
     if (e != err::nessuno) return e;
-    lines = dividiInRighe(decodificaCp1252(bytes));
+    lines = dividiInRighe(decodifica(bytes));
     return err::nessuno;
+}
+}  // namespace
+
+int leggiRighe(const QString& path, QStringList& lines)
+{
+    return leggiRigheCome(path, lines, decodificaCp1252);
+}
+
+int leggiRigheLogRicevuto(const QString& path, QStringList& lines)
+{
+    return leggiRigheCome(path, lines, decodificaLogRicevuto);
 }
 
 namespace {

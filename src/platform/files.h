@@ -36,6 +36,14 @@ QByteArray codificaCp1252(const QString& text);
 // Splits text into lines at CR LF, CR or LF. A final line terminator adds no empty line.
 QStringList dividiInRighe(const QString& text);
 
+// ---- received logs -------------------------------------------------------------------------
+// A log as a station sent it. Loggers save their files in more than one way: a byte-order
+// mark before the text is no part of the log and is dropped; bytes that are valid UTF-8 and
+// hold at least one multi-byte sequence are decoded as UTF-8; anything else is Windows-1252,
+// as before. What the program writes from such a log is Windows-1252 all the same (a
+// character that it cannot hold becomes "?").
+QString decodificaLogRicevuto(const QByteArray& bytes);
+
 // ---- names -----------------------------------------------------------------------------
 // The existing path that `path` names when letter case is ignored, component by
 // component; components that do not exist are kept as given. An exact match wins.
@@ -77,6 +85,9 @@ bool stessaCartella(const QString& a, const QString& b);
 // ---- text files --------------------------------------------------------------------------
 // Reads a whole text file into `lines`. Returns 0 or an error number.
 int leggiRighe(const QString& path, QStringList& lines);
+// The same for a received log (decodificaLogRicevuto): every step that reads a log the
+// stations sent, or the copy of it that the road moves along, reads it through this.
+int leggiRigheLogRicevuto(const QString& path, QStringList& lines);
 // The same for a file that is read again and again (a check reads the same files for every
 // station): a file read lately whose signature (below) vouches that it still holds the bytes
 // read then is not read again, and its lines are handed over as they were (shared, not

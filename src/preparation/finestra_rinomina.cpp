@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "platform/click_lista.h"
 #include "platform/errors.h"
 #include "platform/eventi.h"
@@ -134,7 +136,15 @@ FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
     g->addWidget(Frame1, 3, 2, 3, 1);
     g->addWidget(torna_menu, 9, 0, 1, 5);
     setCentralWidget(centro);
-    resize(1000, 560);
+    // The problem list names a log set aside by its received name and the reason: wide enough
+    // for the usual names of received logs (a list shows its entries whole; the lines of a log
+    // it shows on a click are meant to scroll).
+    larghezzaPer(List1, QStringLiteral("VELK_211005_HB9ABC_144.edi - log doppio diverso.edi") + QStringLiteral("MM"));
+    // As wide as the window needs with its result panel shown, so that a run does not make it grow.
+    Frame1->setVisible(true);
+    const int larghezza = std::max(1000, minimumSizeHint().width());
+    Frame1->setVisible(false);
+    resize(larghezza, 560);
 
     connect(lista_cartelle, &FolderList::changed, this, &FinestraRinomina::lista_cartelle_Change);
     connect(lista_unita, &DriveList::changed, this, &FinestraRinomina::lista_unita_Change);
@@ -265,7 +275,7 @@ void FinestraRinomina::List2_Click(QListWidgetItem* item)
     if (!item) return;
     prg_.log.nome_file = unisci(cartellaInbox(), item->text());
     QStringList righe;
-    const int e = leggiRighe(prg_.log.nome_file, righe);
+    const int e = leggiRigheLogRicevuto(prg_.log.nome_file, righe);
     if (e != err::nessuno) {
         ctx_.ui.msgBox(QStringLiteral(" Il file ") + item->text() + QStringLiteral(" non può essere letto (errore ") +
                        QString::number(e) + QStringLiteral(")."));

@@ -507,7 +507,7 @@ RisultatoRicalcolo ricalcolaLog(const QString& cartellaSorgente, const QStringLi
         LogDaRicalcolare log;
         log.nome = nome;
         log.percorso = unisci(cartellaSorgente, nome);
-        const int e = leggiRighe(log.percorso, log.righe);
+        const int e = leggiRigheLogRicevuto(log.percorso, log.righe);
         if (e != err::nessuno) {
             ui.msgBox(erroreControllo(e, linea::lettura, QString(), log.percorso) + CR +
                       messaggioOperazioneFile(QStringLiteral("leggere il log"), log.percorso, e));

@@ -1,6 +1,9 @@
 #include "preparation/rinomina.h"
 
-#include <QSet>
+#include <QHash>
+
+#include <algorithm>
+#include <vector>
 
 #include "programma/stato.h"
 #include "contest/vb.h"
@@ -8,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "contest/nomi_file.h"
 #include "preparation/categoria_banda.h"
 #include "preparation/ricalcolo.h"
 
@@ -103,6 +107,20 @@ QString nomeSicuro(const QString& nome)
     return Left(s, 50);
 }
 
+QString messaggioLogMessiDaParte(const std::vector<LogMessoDaParte>& logs)
+{
+    QStringList righe = {QStringLiteral(" Attenzione, questi log non sono stati copiati in 03_Log_da_inserire:")};
+    for (const LogMessoDaParte& l : logs)
+        righe << QStringLiteral("   ") + l.ricevuto + QStringLiteral("  --> ") + l.cartella + QLatin1Char('/') + l.nome;
+    righe << QStringLiteral("  ")
+          << QStringLiteral(" Un log in '") + kCartellaLogDoppi +
+                 QStringLiteral("' ha gli stessi byte di un altro log: basta una copia.")
+          << QStringLiteral(" Un log in '") + kCartellaRicontrollare +
+                 QStringLiteral("' va corretto (o scelto fra due log diversi dello stesso call)")
+          << QStringLiteral(" e rimesso in 01_Log_da_RICALCOLARE, oppure eliminato.");
+    return righe.join(QLatin1Char('\r'));
+}
+
 RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList& nomi, VariabiliPrg& prg,
                               Dialogs& ui, const std::function<void(int)>& avanzamento)
 {
@@ -119,19 +137,25 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
         return r;
     };
 
+    // Why a log cannot go into the inbox, by position: empty for a log that goes.
+    std::vector<QString> motivi(static_cast<size_t>(quanti));
+    // The positions that got the same name, in order, by that name.
+    QHash<QString, std::vector<int>> gruppi;
+    std::vector<QString> ordineGruppi;
+
     // Phase 1: a name for every log.
-    QSet<QString> nomiDelGiro;
     for (int i = 0; i < quanti; ++i) {
         if (avanzamento) avanzamento(i);
         const QString& nome = nomi[i];
         QStringList righe;
-        const int e = leggiRighe(unisci(cartellaSorgente, nome), righe);
+        const int e = leggiRigheLogRicevuto(unisci(cartellaSorgente, nome), righe);
         if (e != err::nessuno) return errore(e, linea::lettura);
 
         enum class Passo { nessuno, finire, costruire } passo = Passo::nessuno;
         QString call = nome;
         QString prefisso;
         QString categoriaDichiarata;
+        QString motivo = kMotivoLogIncompleto;
         int conta = 0;
         for (QString riga : std::as_const(righe)) {
             if (riga.isEmpty()) continue;
@@ -141,6 +165,7 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
                 if (riga.contains(QLatin1String("<br")) || riga.size() != 12) {
                     call = QStringLiteral("Log non valido") + n(i);
                     prefisso = QStringLiteral("00");
+                    motivo = kMotivoPrimaRiga;
                     prg.log.banda_log = QStringLiteral("0");
                     passo = Passo::costruire;
                     break;
@@ -159,6 +184,7 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
                     r.problemi << nome;
                     call += QStringLiteral(" manca PSect - ") + n(i);
                     prefisso = QStringLiteral("00");
+                    motivo = kMotivoMancaPSect;
                     passo = Passo::finire;
                     break;
                 }
@@ -167,6 +193,7 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
                 r.categorie_dichiarate[i] = categoriaDichiarata;
             }
             if (conta == 10) {
+                motivo = kMotivoMancaPBand;
                 if (Left(riga, 5).toUpper() != QLatin1String("PBAND")) {
                     ui.msgBox(QStringLiteral(" Manca 'PBand' - Log errato  ") + nome);
                     call += QStringLiteral(" manca PBand - ") + n(i);
@@ -184,6 +211,7 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
                 const double attesa = bandaAttesa(categoriaDichiarata, confrontata);
                 if (confrontata && banda != attesa) {
                     prefisso = QStringLiteral("00_");
+                    motivo = kMotivoCategoriaBanda;
                     call += QStringLiteral(" Problem  Cat=") + categoriaDichiarata + QStringLiteral(" Freq=") +
                             bandaDichiarata + QLatin1Char(' ') + n(i);
                     passo = Passo::finire;
@@ -195,11 +223,13 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
                 const CategoriaDaBanda cat = categoriaDaPband(banda, call);
                 if (cat.trovata) {
                     prefisso = cat.codice;
+                    motivo.clear();
                     prg.mese.banda_testo = cat.banda_testo;
                     passo = Passo::finire;
                 } else {
                     call += QStringLiteral(" no frequenza");
                     prefisso = QStringLiteral("00");
+                    motivo = kMotivoNoFrequenza;
                     passo = Passo::costruire;
                 }
                 break;
@@ -207,55 +237,102 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
         }
         if (passo == Passo::finire) call = finisciCall(call);
         prg.log.call_stazione = call;
-        if (passo == Passo::nessuno) continue;
-
-        QString nuovo = prefisso + QLatin1Char('_') + call + QStringLiteral(".edi");
         r.nomi_originali[i] = nome;
+        if (!motivo.isEmpty()) {
+            // A log that the renaming cannot name: no "00" name in the inbox, where the insertion
+            // would refuse it at every reading and hold up the logs behind it.
+            if (passo == Passo::nessuno) ++r.numero_non_validi;
+            else ++r.numero_problemi;
+            motivi[size_t(i)] = motivo;
+            continue;
+        }
+
+        const QString nuovo = prefisso + QLatin1Char('_') + call + QStringLiteral(".edi");
         if (nuovo.contains(QLatin1String("00"))) {
             r.problemi << nuovo;
             ++r.numero_problemi;
         }
-        while (nomiDelGiro.contains(nuovo)) {
-            ++r.numero_doppi;
-            nuovo = QStringLiteral("00-") + prefisso + QLatin1Char('_') + call + QLatin1Char('_') + n(r.numero_doppi);
-            r.problemi << nuovo;
-            ++r.numero_problemi;
-        }
-        nomiDelGiro.insert(nuovo);
         r.nomi_nuovi[i] = nuovo;
+        auto& gruppo = gruppi[nuovo];
+        if (gruppo.empty()) ordineGruppi.push_back(nuovo);
+        gruppo.push_back(i);
+    }
+
+    // Two logs of one station and category in one run. The same log sent twice goes on once,
+    // its copies to the duplicates' folder; two different logs (a corrected one sent again)
+    // both wait in the review folder for the manager to choose.
+    for (const QString& nome : ordineGruppi) {
+        const std::vector<int>& gruppo = gruppi.value(nome);
+        if (gruppo.size() < 2) continue;
+        std::vector<QByteArray> contenuti;
+        std::vector<int> primoDelContenuto;
+        for (int i : gruppo) {
+            QByteArray b;
+            if (const int e = leggiByte(unisci(cartellaSorgente, nomi[i]), b); e != err::nessuno)
+                return errore(e, linea::lettura);
+            const auto uguale = std::find(contenuti.begin(), contenuti.end(), b);
+            if (uguale == contenuti.end()) {
+                contenuti.push_back(std::move(b));
+                primoDelContenuto.push_back(i);
+            } else {
+                motivi[size_t(i)] = kMotivoDoppio;
+            }
+        }
+        // Each copy after the first is a duplicate name met; the different logs are not valid
+        // as they stand.
+        r.numero_doppi += int(gruppo.size()) - 1;
+        r.numero_problemi += int(gruppo.size()) - 1;
+        if (contenuti.size() > 1) {
+            for (int i : primoDelContenuto) motivi[size_t(i)] = kMotivoDoppioDiverso;
+            r.numero_problemi += int(contenuti.size());
+        }
     }
 
     // Phase 2: the copies. The received logs stay where they are.
     const QString inbox = unisci(prg.percorsi.cartella_programma, kCartellaDaInserire);
+    const QString trofeo = unisci(prg.percorsi.cartella_programma, kCartellaTrofeo);
+    const auto fallita = [&](int e) {
+        ui.msgBox(QStringLiteral(" errore imprevisto riga 35  il programma verrà terminato. prendi nota del numero :") +
+                  n(e));
+        r.esito = EsitoRinomina::fineProgramma;
+        return r;
+    };
     for (int m = 0; m < quanti; ++m) {
-        if (r.nomi_nuovi[m].isEmpty() || r.nomi_originali[m].isEmpty()) {
-            ++r.numero_non_validi;
+        const QString sorgente = unisci(cartellaSorgente, r.nomi_originali[m]);
+        QString motivo = motivi[size_t(m)];
+        QString nuovo;
+        if (motivo.isEmpty()) {
+            nuovo = nomeSicuro(r.nomi_nuovi[m]);
+            if (const QString gia = unisci(inbox, nuovo); esiste(gia)) {
+                // A log of that name already waits in the inbox, which is never overwritten.
+                ++r.numero_doppi;
+                ++r.numero_problemi;
+                QByteArray questo, quello;
+                const bool uguali = leggiByte(sorgente, questo) == err::nessuno &&
+                                    leggiByte(gia, quello) == err::nessuno && questo == quello;
+                motivo = uguali ? kMotivoDoppio : kMotivoDoppioDiverso;
+                if (!uguali) ++r.numero_problemi;
+            }
+        }
+        if (!motivo.isEmpty()) {
+            const QString cartella = motivo == kMotivoDoppio ? kCartellaLogDoppi : kCartellaRicontrollare;
+            const QString dove = unisci(trofeo, cartella);
+            const QString nome = nomeLibero(dove, nomeConMotivo(r.nomi_originali[m], motivo));
+            if (const int e = copiaFile(sorgente, unisci(dove, nome)); e != err::nessuno) return fallita(e);
+            r.nomi_nuovi[m] = nome;
+            r.problemi << nome;
+            r.da_parte.push_back({r.nomi_originali[m], cartella, nome});
+            r.copiati << r.nomi_originali[m];
             continue;
         }
-        QString nuovo = nomeSicuro(r.nomi_nuovi[m]);
-        const QString sorgente = unisci(cartellaSorgente, r.nomi_originali[m]);
-        if (esiste(unisci(inbox, nuovo))) {
-            ++r.numero_doppi;
-            nuovo = QStringLiteral("00_") + r.nomi_originali[m] + QStringLiteral(" Call doppio") + n(r.numero_doppi);
-            // A log already in the inbox is never overwritten.
-            const QString base = nuovo;
-            for (int k = 2; esiste(unisci(inbox, nuovo)); ++k) nuovo = base + QLatin1Char('_') + n(k);
-            ++r.numero_problemi;
-            r.problemi << nuovo;
-        }
         r.nomi_nuovi[m] = nuovo;
-        const int e = copiaFile(sorgente, unisci(inbox, nuovo));
-        if (e != err::nessuno) {
-            ui.msgBox(QStringLiteral(" errore imprevisto riga 35  il programma verrà terminato. prendi nota del numero :") +
-                      n(e));
-            r.esito = EsitoRinomina::fineProgramma;
-            return r;
-        }
+        if (const int e = copiaFile(sorgente, unisci(inbox, nuovo)); e != err::nessuno) return fallita(e);
         r.nomi_dati << nuovo;
         r.copiati << r.nomi_originali[m];
         ++r.numero_rinominati;
     }
     r.letti = quanti;
+    if (!r.da_parte.empty()) ui.msgBox(messaggioLogMessiDaParte(r.da_parte));
     return r;
 }
 

@@ -1,7 +1,9 @@
 #include "programma/deposito_annuale.h"
 
 #include <QFileInfo>
+#include <optional>
 
+#include "platform/blocco_cartella.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
@@ -12,21 +14,51 @@ Deposito fallito(int errore, FaseDeposito fase)
 {
     return {EsitoDeposito::Errore, errore, fase};
 }
+
+// How old a lock of the store may get before it counts as left behind: a deposit takes a
+// moment.
+constexpr int kScadenzaDepositoMs = 60000;
+
+// The store's lock for the writes of one deposit, never while a question waits for the user.
+// Empty when the deposit may write; else how it ends.
+std::optional<Deposito> bloccaDeposito(Dialogs& ui, BloccoCartella& blocco, const QString& cartella, int attesaMs)
+{
+    switch (blocco.prendi(attesaMs)) {
+    case BloccoCartella::Esito::preso: return std::nullopt;
+    case BloccoCartella::Esito::nonScrivibile: return fallito(err::permesso_negato, FaseDeposito::ProvaCartella);
+    case BloccoCartella::Esito::inUso: break;
+    }
+    ui.msgBox(messaggioDepositoOccupato(cartella));
+    return Deposito{EsitoDeposito::Annullato};
+}
 }  // namespace
 
+QString messaggioDepositoOccupato(const QString& cartella)
+{
+    return QStringLiteral(" Un altro VELK sta scrivendo nel deposito annuale:") + QLatin1Char('\r') +
+           QStringLiteral("     ") + cartella + QLatin1Char('\r') +
+           QStringLiteral(" Non è stato copiato nulla. Ripeti il comando quando l' altro programma ha finito.");
+}
+
 Deposito depositaInAnnuale(Dialogs& ui, const QString& sorgente, const QString& destinazione,
-                           const QString& domanda)
+                           const QString& domanda, int attesaMs)
 {
     using F = FaseDeposito;
-    if (!esisteCartella(QFileInfo(destinazione).path())) return fallito(err::percorso_non_trovato, F::ProvaCartella);
+    const QString cartella = QFileInfo(destinazione).path();
+    if (!esisteCartella(cartella)) return fallito(err::percorso_non_trovato, F::ProvaCartella);
+    // Several program folders share the store: one writes in it at a time.
+    BloccoCartella blocco(risolvi(cartella), kScadenzaDepositoMs);
+    if (const auto fine = bloccaDeposito(ui, blocco, cartella, attesaMs)) return *fine;
     if (!esisteFile(destinazione)) {
         if (const int e = copiaFile(sorgente, destinazione)) return fallito(e, F::Copia);
         if (const int e = impostaSolaLettura(destinazione, true)) return fallito(e, F::SolaLettura);
         return {};
     }
+    blocco.rilascia();
     const Answer a = ui.msgBox(domanda, Buttons::YesNoCancel, QStringLiteral(" Sostituisci file"));
     if (a == Answer::No) return {EsitoDeposito::Tenuto};
     if (a != Answer::Yes) return {EsitoDeposito::Annullato};
+    if (const auto fine = bloccaDeposito(ui, blocco, cartella, attesaMs)) return *fine;
     if (const int e = impostaSolaLettura(destinazione, false)) return fallito(e, F::TogliSolaLettura);
     if (const int e = copiaFile(sorgente, destinazione)) {
         // The stored copy stays as it was: put its protection back before reporting.

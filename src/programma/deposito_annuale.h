@@ -26,8 +26,15 @@ struct Deposito {
 
 // Copies `sorgente` into the store as `destinazione`. A copy already there is replaced
 // only after the question `domanda` (buttons Yes, No, Cancel, title " Sostituisci file")
-// has been answered Yes; a failed replacement leaves the earlier copy protected.
+// has been answered Yes; a failed replacement leaves the earlier copy protected. The store's
+// lock is held while the deposit writes; when another program keeps it too long, the message
+// messaggioDepositoOccupato is shown and the deposit ends as if cancelled, nothing written.
+// `attesaMs`: how long the deposit waits for another program's lock on the store.
+inline constexpr int kAttesaDepositoMs = 15000;
 Deposito depositaInAnnuale(Dialogs& ui, const QString& sorgente, const QString& destinazione,
-                           const QString& domanda);
+                           const QString& domanda, int attesaMs = kAttesaDepositoMs);
+
+// Another program writes in the store `cartella`: nothing was copied.
+QString messaggioDepositoOccupato(const QString& cartella);
 
 }  // namespace velk

@@ -371,7 +371,7 @@ void FinestraOverall::Lista_over_Click(int indice)
     log_over->clear();
     if (indice < 0 || indice >= Lista_over->count()) return;
     QStringList righe;
-    const int errore = leggiRighe(fileLogVoce(prg_.percorsi.cartella_trofeo, Lista_over->item(indice)->text()), righe);
+    const int errore = leggiRigheLogRicevuto(fileLogVoce(prg_.percorsi.cartella_trofeo, Lista_over->item(indice)->text()), righe);
     if (errore == err::file_non_trovato) {
         ctx_.ui.msgBox(kLogNonPresente);
         log_over->hide();

@@ -2,7 +2,11 @@
 
 #include "programma/stato.h"
 #include "contest/vb.h"
+#include "platform/blocco_cartella.h"
 #include "platform/errors.h"
+#include "platform/files.h"
+
+#include <QFileInfo>
 
 namespace velk {
 
@@ -84,6 +88,48 @@ QString messaggioPrimaEsecuzione()
         QStringLiteral(" se non è la prima volta, allora sono mancanti alcuni file."),
     };
     return pezzi.join(CR);
+}
+
+QString messaggioCartellaInUso(const QString& cartella)
+{
+    const QStringList pezzi = {
+        QStringLiteral(" ATTENZIONE, la cartella del programma è già in uso:"),
+        QStringLiteral("     ") + cartella,
+        QStringLiteral(" un altro VELK sta lavorando in questa cartella, e un solo programma alla volta può farlo."),
+        QStringLiteral(" Chiudi l' altro programma, oppure continua il lavoro in quello."),
+        kProgrammaTerminato,
+    };
+    return pezzi.join(CR);
+}
+
+QString messaggioCartellaNonScrivibile(const QString& cartella)
+{
+    const QStringList pezzi = {
+        QStringLiteral(" ATTENZIONE, il programma non può scrivere nella cartella:"),
+        QStringLiteral("     ") + cartella,
+        QStringLiteral(" Senza il permesso di scrivere qui nessun log può essere elaborato."),
+        QStringLiteral(" Controlla i permessi della cartella e riavvia il programma."),
+        kProgrammaTerminato,
+    };
+    return pezzi.join(CR);
+}
+
+QString guardiaCartelle(BloccoCartella& blocco, const QString& cartellaProgramma, const QString& cartellaAnnuale)
+{
+    // The lock first: a second program on a folder in use learns so without touching it.
+    switch (blocco.prendi()) {
+    case BloccoCartella::Esito::preso: break;
+    case BloccoCartella::Esito::inUso: return messaggioCartellaInUso(cartellaProgramma);
+    case BloccoCartella::Esito::nonScrivibile: return messaggioCartellaNonScrivibile(cartellaProgramma);
+    }
+    const QString radice = QFileInfo(cartellaAnnuale).path();
+    const bool esiste = esisteCartella(cartellaAnnuale);
+    if ((esiste && !cartellaScrivibile(cartellaAnnuale)) ||
+        (!esiste && esisteCartella(radice) && !cartellaScrivibile(radice))) {
+        blocco.rilascia();
+        return messaggioCartellaNonScrivibile(cartellaAnnuale);
+    }
+    return {};
 }
 
 QString messaggioFileInaccessibile(int numero, int etichetta)

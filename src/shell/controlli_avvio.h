@@ -42,6 +42,18 @@ QString messaggioFileInaccessibile(int numero, int etichetta);
 // Row 13: any other failure of the start-up.
 QString messaggioErroreAvvio(int numero, int etichetta, const QString& versionePuntata);
 
+// ---- the folders the program works in -----------------------------------------------------------
+class BloccoCartella;
+// One program at a time on a program folder, and only where it can write: run before the
+// start-up reads or writes any file of the program folder. Takes `blocco` (the program
+// folder's lock) and tests that the annual store `cartellaAnnuale` can be written (or, while
+// it is missing, the folder that is to hold it; a folder that holds neither is left to the
+// creation of the tree). Empty when the start-up may go on, else the one message that ends it,
+// naming the folder.
+QString guardiaCartelle(BloccoCartella& blocco, const QString& cartellaProgramma, const QString& cartellaAnnuale);
+QString messaggioCartellaInUso(const QString& cartella);
+QString messaggioCartellaNonScrivibile(const QString& cartella);
+
 // ---- spreadsheet version ------------------------------------------------------------------------
 // The name shown for a major version, and whether the version counts as incompatible
 // (then the version box shows " Non trovato o incompatibile").

@@ -21,6 +21,7 @@
 #include "contest/vb.h"
 #include "insertion/pannello_inserimento.h"
 #include "insertion/tabelle_sezioni.h"
+#include "platform/blocco_cartella.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -312,6 +313,15 @@ void FinestraPrincipale::Form_Load()
     if (!QFileInfo(cartellaProgramma_).isDir() && !QDir().mkpath(cartellaProgramma_)) {
         ctx_.ui.msgBox(messaggioOperazioneFile(QStringLiteral("creare la cartella del programma"), cartellaProgramma_,
                                                err::permesso_negato));
+        ctx_.ui.endProgram();
+        return;
+    }
+    // One program at a time, and only in folders it can write: before any file is read or
+    // written (the folder tree of a first start too).
+    blocco_ = std::make_unique<BloccoCartella>(cartellaProgramma_);
+    const QString guardia = guardiaCartelle(*blocco_, cartellaProgramma_, cartellaAnnuale(prg_.mese.anno_contest));
+    if (!guardia.isEmpty()) {
+        ctx_.ui.msgBox(guardia, Buttons::Ok, {}, Icon::Critical);
         ctx_.ui.endProgram();
         return;
     }

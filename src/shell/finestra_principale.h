@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <memory>
 
 #include "programma/contesto.h"
 
@@ -15,6 +16,8 @@ class QMenu;
 class QPushButton;
 
 namespace velk {
+
+class BloccoCartella;
 
 class MenuFlusso;
 class PannelloInserimento;
@@ -116,6 +119,8 @@ private:
     PannelloInserimento* pannello_ = nullptr;
     MenuFlusso* menu_ = nullptr;
     QHash<QString, QListWidget*> listeSezioni_;
+    // Held from the start-up to the end of the program: no second program works in the folder.
+    std::unique_ptr<BloccoCartella> blocco_;
 };
 
 }  // namespace velk

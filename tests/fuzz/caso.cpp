@@ -12,6 +12,7 @@
 #include "contest/nomi_file.h"
 #include "dialoghi_seminati.h"
 #include "generatore.h"
+#include "insertion/lettura_edi.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "preparation/ricalcolo.h"
@@ -213,6 +214,22 @@ QStringList descrizione(const Caso& caso)
     return out;
 }
 
+QStringList fuoriDallaLettura(const QStringList& inbox, const QStringList& aMano)
+{
+    QStringList fuori;
+    bool primo = true;  // the log that the next reading takes
+    for (const QString& nome : inbox) {
+        if (nomeDaCopiaDiLavoro(nome)) continue;
+        if (!corrispondeModello(nome, QStringLiteral("*.edi"))) {
+            if (!aMano.contains(nome)) fuori << nome;
+            continue;
+        }
+        if (primo && !prefissoCategoriaValido(nomeLogDa(nome))) fuori << nome;
+        primo = false;
+    }
+    return fuori;
+}
+
 namespace {
 
 // One start of the program on the case's folder, down the road as far as it goes.
@@ -277,6 +294,14 @@ void giro(const Caso& caso, int numero, EsitoCaso& esito)
                     break;
                 }
                 prima = dopo;
+            }
+            // Where the program ended by its own decision, what waited stays as it was.
+            if (!finito()) {
+                QStringList aMano;
+                for (const LogDelCaso& l : caso.log)
+                    if (l.ingresso == Ingresso::inbox) aMano << l.nome;
+                for (const QString& n : fuoriDallaLettura(elencaFile(inbox), aMano))
+                    esito.lasciatiNellInbox << kCartellaDaInserire + QLatin1Char('/') + n;
             }
         }
 

@@ -61,8 +61,20 @@ struct EsitoCaso {
     QString ultimoDialogo;   // the last message shown, when the run was stuck
     int dialoghi = 0;
     QString erroreCopione;   // a dialog the script could not answer
+    // Files that an automatic run left in the inbox where no reading takes them (see
+    // fuoriDallaLettura), as "inbox/name".
+    QStringList lasciatiNellInbox;
     QStringList traccia;     // the steps and the dialogs, as the scenario runner prints them
 };
+
+// The files of the inbox (`inbox`, in the order the reader lists them) that an automatic run
+// should not have left there. A run stops, as the reader means it to, at a refusal that keeps its log, at a
+// question or at a category to update, and the logs behind that one wait; files put there by
+// hand (`aMano`) under a name the reader never lists stay too. But a log that the next reading
+// takes first and cannot take by its name would be refused at every press, ahead of every log
+// behind it; and a file that the road itself left under a name the reader never lists waits
+// where nothing takes it.
+QStringList fuoriDallaLettura(const QStringList& inbox, const QStringList& aMano);
 
 // What a case holds, one line a log: where it enters, its name, its mutations, its token.
 QStringList descrizione(const Caso& caso);

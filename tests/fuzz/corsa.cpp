@@ -76,6 +76,7 @@ QJsonObject esitoInJson(const Caso& c, const EsitoCaso& e, const Ritrovamento& r
                        {"letture", e.letture},
                        {"dialoghi", e.dialoghi},
                        {"copione", e.erroreCopione},
+                       {"inbox", QJsonArray::fromStringList(e.lasciatiNellInbox)},
                        {"dopo", d.eseguito ? QJsonValue(dopoInJson(d)) : QJsonValue()}};
 }
 
@@ -222,6 +223,13 @@ private:
         }
         if (!o.value("copione").toString().isEmpty())
             reperto(numero, QStringLiteral("copione"), o.value("copione").toString() + QLatin1Char('\n') + coda(f));
+        if (const QJsonArray inbox = o.value("inbox").toArray(); !inbox.isEmpty()) {
+            QStringList n;
+            for (const QJsonValue v : inbox) n << v.toString();
+            reperto(numero, QStringLiteral("lasciato nell'inbox"),
+                    n.join(QStringLiteral(", ")) + QStringLiteral(" (cartella ") + cartellaCaso(imp_, numero) +
+                        QStringLiteral(")\n") + coda(f));
+        }
         const QJsonObject dopo = o.value("dopo").toObject();
         if (!dopo.isEmpty()) {
             ++b_.casiDopo;
@@ -416,7 +424,8 @@ void eseguiLotto(const ImpostazioniCorsa& imp, quint64 primo, quint64 casi, QTex
         out.flush();
         const Ritrovamento r = cercaGettoni(c);
         // What the road did comes before the steps after it, in the same order as it happened.
-        const bool repertoStrada = !r.persi.isEmpty() || !r.fuoriPosto.isEmpty() || !e.erroreCopione.isEmpty();
+        const bool repertoStrada = !r.persi.isEmpty() || !r.fuoriPosto.isEmpty() || !e.erroreCopione.isEmpty() ||
+                                   !e.lasciatiNellInbox.isEmpty();
         if (repertoStrada || imp.traccia)
             for (const QString& riga : e.traccia) out << riga << '\n';
         EsitoDopo d;

@@ -49,7 +49,8 @@ struct ImpostazioniCorsa {
 struct Reperto {
     quint64 caso = 0;
     QString tipo;  // "crash", "sanitizer", "appeso", "log perso", "log fuori posto", "copione",
-                   // "uscita del processo", "file non intero", "classifica storta"
+                   // "uscita del processo", "file non intero", "classifica storta",
+                   // "lasciato nell'inbox"
     QString dettaglio;
 };
 

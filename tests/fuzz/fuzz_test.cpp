@@ -122,6 +122,13 @@ TEST(Mutazioni, OgniMutazioneFaCioCheDiceELasciaIntattoIlGettone)
                  if (it.value() >= 2 && it.value() > ka.value(it.key())) return true;
              return false;
          }},
+        {Mutazione::bom, [](auto& a, auto& d) { return d == "\xEF\xBB\xBF" + a; }},
+        {Mutazione::testoUtf8,
+         [](auto& a, auto& d) {
+             // Well-formed UTF-8 (it comes back from a round trip unchanged) with a letter beyond ASCII.
+             const bool oltreAscii = std::any_of(d.begin(), d.end(), [](char c) { return quint8(c) >= 0x80; });
+             return QString::fromUtf8(d).toUtf8() == d && oltreAscii && d.size() > a.size();
+         }},
     };
     ASSERT_EQ(int(std::size(attesi)), kNumeroMutazioni);
     for (const Atteso& a : attesi) {
@@ -255,6 +262,27 @@ TEST(Ritrovamento, IlLogRifiutatoPerLaCategoriaRestaInRevisione)
     EXPECT_EQ(elencaFile(unisci(c.programma(), kCartellaTrofeo + QLatin1Char('/') + kCartellaRicontrollare)),
               QStringList{QStringLiteral(".._ 3HB_HB9LF.edi-err_categ.edi")})
         << e.traccia.join(QLatin1Char('\n')).toStdString();
+}
+
+// The end check of an automatic run: what it may leave in the inbox, and what not.
+TEST(Inbox, DopoLaCorsaAutomaticaRestaSoloCioCheLaLetturaPrende)
+{
+    const struct {
+        QStringList inbox;  // in the reader's order
+        QStringList fuori;
+    } casi[] = {
+        // Logs waiting at a refusal or a question, a log the reader renamed in the inbox, a file
+        // put there by hand, a work copy of the reader.
+        {{"2HB_HB9ABC.edi", "2hb-HB9ABC.EDI", "2HB_HB9ABC.edi-_-log con ZERO qso.edi", "2HB_HB9ABC.ED2", "note.txt"}, {}},
+        // A log whose name the reader cannot take, first in the list: refused at every reading.
+        {{"00_Log_non_valido0.edi", "2HB_HB9ABC.edi"}, {"00_Log_non_valido0.edi"}},
+        {{"3EC_F8RKE\\..\\x.edi"}, {"3EC_F8RKE\\..\\x.edi"}},
+        // The same behind a log at which the run stopped: it waits with the others.
+        {{"2HB_HB9ABC.edi", "50M HB9ABC.edi"}, {}},
+        // Files that the road made under names no reading lists, wherever they stand.
+        {{"00-2HB_HB9QCD_1", "2HB_HB9ABC.edi", "00_LZ1DAF_144.edi Call doppio10"}, {"00-2HB_HB9QCD_1", "00_LZ1DAF_144.edi Call doppio10"}},
+    };
+    for (const auto& c : casi) EXPECT_EQ(fuoriDallaLettura(c.inbox, {QStringLiteral("note.txt")}), c.fuori) << c.inbox.join(QLatin1Char('|')).toStdString();
 }
 
 // A ranking as the insertion leaves it: the header line, then station lines of 122 characters.

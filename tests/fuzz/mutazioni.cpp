@@ -3,6 +3,8 @@
 #include <QFile>
 #include <utility>
 
+#include "platform/files.h"
+
 namespace velk::fuzz {
 
 namespace {
@@ -304,6 +306,23 @@ QByteArray chiaviDoppie(Righe righe, const QByteArray& gettone, Casuale& caso)
     return unisci(righe);
 }
 
+QByteArray testoUtf8(Righe righe, const QByteArray& gettone, Casuale& caso)
+{
+    // Words that loggers write into names, towns, clubs and antennas; the last two hold letters
+    // that Windows-1252 has not.
+    static const char16_t* const kParole[] = {u"Zürich", u"Genève", u"Müller", u"Graubünden", u"Señor", u"Łódź",
+                                              u"Ærø Ωmega"};
+    static const char* const kChiavi[] = {"PAdr1=", "PClub=", "RName=", "RCity=", "SAnte=", "RAdr1="};
+    const QByteArray parola = QString::fromUtf16(kParole[caso.intero(0, int(std::size(kParole)) - 1)]).toUtf8();
+    int i = indiceRiga(righe, kChiavi[caso.intero(0, int(std::size(kChiavi)) - 1)]);
+    if (i < 0) i = rigaACaso(righe, gettone, caso, 0, std::min(int(righe.r.size()), std::max(1, fineIntestazione(righe))));
+    // What was Windows-1252 becomes UTF-8: the word goes in after that, already UTF-8.
+    for (QByteArray& r : righe.r) r = decodificaCp1252(r).toUtf8();
+    if (i >= 0) righe.r[size_t(i)] += (caso.probabilita(0.5) ? " " : "") + parola;
+    else righe.r.insert(righe.r.begin(), "PAdr1=" + parola);
+    return unisci(righe);
+}
+
 }  // namespace
 
 QString nomeMutazione(Mutazione m)
@@ -320,6 +339,8 @@ QString nomeMutazione(Mutazione m)
     case Mutazione::separatoriNeiCampi: return QStringLiteral("separatori_nei_campi");
     case Mutazione::migliaiaDiRecord: return QStringLiteral("migliaia_di_record");
     case Mutazione::chiaviDoppie: return QStringLiteral("chiavi_doppie");
+    case Mutazione::bom: return QStringLiteral("byte_order_mark");
+    case Mutazione::testoUtf8: return QStringLiteral("testo_utf8");
     }
     return {};
 }
@@ -344,6 +365,10 @@ QByteArray muta(const QByteArray& log, Mutazione m, const QByteArray& gettone, C
     case Mutazione::separatoriNeiCampi: return separatoriNeiCampi(righe, gettone, caso);
     case Mutazione::migliaiaDiRecord: return migliaiaDiRecord(righe, caso);
     case Mutazione::chiaviDoppie: return chiaviDoppie(righe, gettone, caso);
+    case Mutazione::bom:
+        // Before the first line; a token there keeps its own line.
+        return log.startsWith(gettone) ? "\xEF\xBB\xBF" + righe.fine + log : "\xEF\xBB\xBF" + log;
+    case Mutazione::testoUtf8: return testoUtf8(righe, gettone, caso);
     }
     return log;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the fuzz run does to a log before the program sees it: damaged bytes, cut files, lines
 // and calls far too long, foreign line ends, bytes that Windows-1252 leaves undefined, path
-// characters in the fields, thousands of records, header keys twice, and file names that a
-// careless or hostile sender might choose.
+// characters in the fields, thousands of records, header keys twice, a byte-order mark, the
+// text saved as UTF-8, and file names that a careless or hostile sender might choose.
 //
 // A log carries a token line of its own (a remark), so that it can be found again wherever
 // the program puts it; no mutation touches that line, so a log whose token is gone was lost.
@@ -30,8 +30,10 @@ enum class Mutazione {
     separatoriNeiCampi,  // ";" "/" "\" ".." put into header values and record fields
     migliaiaDiRecord,    // thousands of QSO records
     chiaviDoppie,        // a header key (or the records line, or the end line) twice
+    bom,                 // a UTF-8 byte-order mark before the first line
+    testoUtf8,           // accented words in a header value, the whole text saved as UTF-8
 };
-inline constexpr int kNumeroMutazioni = int(Mutazione::chiaviDoppie) + 1;
+inline constexpr int kNumeroMutazioni = int(Mutazione::testoUtf8) + 1;
 
 // The name the run's report gives a mutation ("byte_invertiti", ...).
 QString nomeMutazione(Mutazione m);

@@ -207,6 +207,112 @@ TEST_F(MeseSullaStrada, ILogRifiutatiFinisconoDoveIlManifestoDice)
     controllaClassifiche(m);
 }
 
+// A month with awkward logs beside its good ones goes through the automatic insertion with
+// no press more than its good logs need, and leaves nothing in the inbox: a log saved with a
+// byte-order mark and one saved in UTF-8 go in as any other (the accented letters of the
+// UTF-8 one stored in Windows-1252, in its station line and in its line of the operators who
+// took part); a log with a garbled first line, and the two different logs of one station, wait
+// in the review folder under their received names; a log sent twice with the same bytes goes
+// in once, its copy to the duplicates' folder.
+TEST_F(MeseSullaStrada, ILogStraniNonRestanoNellaCartellaDaInserire)
+{
+    Parametri p;
+    p.seme = 67;
+    p.log = 16;
+    p.qsoPerLog = 12;
+    const MeseGenerato m = generaMese(p);
+    // Five logs of five stations: the awkward ones.
+    std::vector<size_t> scelti;
+    for (size_t i = 0; i < m.log.size() && scelti.empty(); ++i)
+        if (m.log[i].categoria == QLatin1String("2HB")) scelti.push_back(i);  // the UTF-8 one: 144 MHz, for its operators
+    ASSERT_EQ(scelti.size(), 1u);
+    for (size_t i = 0; i < m.log.size() && scelti.size() < 5; ++i) {
+        const bool altraStazione = std::none_of(scelti.begin(), scelti.end(), [&](size_t k) {
+            return m.log[k].stazione == m.log[i].stazione;
+        });
+        if (altraStazione) scelti.push_back(i);
+    }
+    ASSERT_EQ(scelti.size(), 5u);
+    const size_t utf8 = scelti[0], bom = scelti[1], garbato = scelti[2], dueVolte = scelti[3], corretto = scelti[4];
+
+    // The road takes the logs that reach the inbox; the other two come only as received files.
+    MeseGenerato strada = m;
+    const QString zurigo = QStringLiteral("Zürich");
+    strada.log[utf8].antenna = QStringLiteral("Yagi ") + zurigo;
+    strada.log[utf8].operatori = QStringLiteral("HB9ZZZ Jürg ") + zurigo;
+    std::vector<LogGenerato> inStrada;
+    for (size_t i = 0; i < strada.log.size(); ++i)
+        if (i != garbato && i != corretto) inStrada.push_back(strada.log[i]);
+    strada.log = inStrada;
+    const LogGenerato& logUtf8 = *std::find_if(strada.log.begin(), strada.log.end(), [&](const LogGenerato& l) {
+        return l.nomeRicevuto == m.log[utf8].nomeRicevuto;
+    });
+
+    const auto nome = [&](size_t i) { return m.log[i].nomeRicevuto; };
+    const auto base = [&](size_t i) { return nome(i).chopped(4); };
+    const QString copia = base(dueVolte) + QStringLiteral(" di nuovo.edi");
+    const QString correzione = base(corretto) + QStringLiteral(" corretto.edi");
+    const auto ritocca = [&](const QString& ricevuti) {
+        const auto scrivi = [&](const QString& n, const QByteArray& b) {
+            ASSERT_EQ(scriviByte(unisci(ricevuti, n), b), 0) << n.toStdString();
+        };
+        const auto comeUtf8 = [](const QStringList& righe) {
+            QByteArray b;
+            for (const QString& r : righe) b += r.toUtf8() + "\r\n";
+            return b;
+        };
+        scrivi(nome(utf8), comeUtf8(righeLog(strada, logUtf8)));
+        scrivi(nome(bom), "\xef\xbb\xbf" + comeUtf8(righeLog(m, m.log[bom])));
+        QStringList righe = righeLog(m, m.log[garbato]);
+        righe[0] = QStringLiteral("[REG1TEST;1");
+        scrivi(nome(garbato), comeUtf8(righe));
+        QByteArray due;
+        ASSERT_EQ(leggiByte(unisci(ricevuti, nome(dueVolte)), due), 0);
+        scrivi(copia, due);
+        righe = righeLog(m, m.log[corretto]);
+        scrivi(nome(corretto), comeUtf8(righe));
+        righe.insert(righe.indexOf(QStringLiteral("[Remarks]")) + 1, QStringLiteral("log corretto"));
+        scrivi(correzione, comeUtf8(righe));
+    };
+    percorri(strada, {}, ritocca);
+    ASSERT_TRUE(uscita.contains(QStringLiteral("[result] ok"))) << uscita.toStdString();
+
+    // Nothing stays on the road; every log is inserted or set aside under its received name.
+    for (const QString& c : {kCartellaDaRicalcolare, kCartellaRicalcolati, kCartellaDaInserire})
+        EXPECT_EQ(elencaFile(prog(c)), QStringList()) << c.toStdString();
+    for (const LogGenerato& l : strada.log)
+        EXPECT_TRUE(esisteFile(trofeo(l.categoria + QLatin1Char('/') + l.nomeInbox(strada.stazioneDi(l)))))
+            << l.nomeRicevuto.toStdString();
+    QStringList ricontrollare = {nome(garbato) + QStringLiteral(" - prima riga errata.edi"),
+                                 nome(corretto) + QStringLiteral(" - log doppio diverso.edi"),
+                                 correzione + QStringLiteral(" - log doppio diverso.edi")};
+    ricontrollare.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(elencaFile(trofeo(kCartellaRicontrollare)), ricontrollare);
+    // Of the two copies with the same bytes, the one listed first goes on.
+    const QString seconda = copia.compare(nome(dueVolte), Qt::CaseInsensitive) < 0 ? nome(dueVolte) : copia;
+    EXPECT_EQ(elencaFile(trofeo(kCartellaLogDoppi)), QStringList{seconda + QStringLiteral(" - log doppio.edi")});
+    EXPECT_EQ(elencaFile(trofeo(kCartellaLogErrati)), QStringList());
+    // The messages named the received files.
+    for (const QString& n : {nome(garbato), nome(corretto), correzione, seconda})
+        EXPECT_TRUE(uscita.contains(QStringLiteral("   ") + n + QStringLiteral("  --> "))) << n.toStdString();
+
+    // Every ranking line as the QSOs give it, the UTF-8 log's antenna among them; its letters
+    // stored in Windows-1252.
+    controllaClassifiche(strada);
+    const Stazione& s = strada.stazioneDi(logUtf8);
+    const auto rigaDi = [&](const QString& file) {
+        QByteArray b;
+        EXPECT_EQ(leggiByte(file, b), 0) << file.toStdString();
+        for (const QByteArray& r : b.split('\n'))
+            if (r.startsWith(s.call.toLatin1() + ' ')) return r.trimmed();
+        return QByteArray();
+    };
+    EXPECT_TRUE(rigaDi(fileClassificaMensile(prog(kCartellaTrofeo), logUtf8.categoria, m.meseContest))
+                    .contains("Yagi Z\xfcrich"));
+    EXPECT_EQ(rigaDi(fileContestTeam(prog(kCartellaTrofeo), logUtf8.categoria)),
+              s.call.toLatin1().leftJustified(12, ' ') + " altri OP. :HB9ZZZ J\xfcrg Z\xfcrich");
+}
+
 // The absent stations of a month: the search writes its five lists, a click on the most
 // worked absent call rebuilds its log from every log that worked it, both printouts leave
 // PDF files, and "&Esci" brings the main window back.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "contest/nomi_file.h"
@@ -20,10 +21,13 @@ protected:
     QString trofeo(const QString& rel) const { return prog(kCartellaTrofeo + QLatin1Char('/') + rel); }
 
     // The road from the received logs to the inserted ones, as a user takes it; then the
-    // lines `dopo`. What the runner printed stays in `uscita`.
-    void percorri(const MeseGenerato& m, const QStringList& dopo = {})
+    // lines `dopo`. `ritocca`, when given, changes the received logs' folder before the road.
+    // What the runner printed stays in `uscita`.
+    void percorri(const MeseGenerato& m, const QStringList& dopo = {},
+                  const std::function<void(const QString& ricevuti)>& ritocca = {})
     {
         ASSERT_EQ(scriviMese(m, prog(kCartellaDaRicalcolare), tmp("manifesto.json")), 0);
+        if (ritocca) ritocca(prog(kCartellaDaRicalcolare));
 
         // The automatic insertion stops at every refused log that another log follows.
         std::vector<const LogGenerato*> ordine;

@@ -34,10 +34,15 @@ TEST(Rifiuto, CopiaPoiCancella)
                   dir(QStringLiteral("manca")) + QStringLiteral("\r (errore 76: percorso non trovato)\r Il log resta in ") +
                   dir(QStringLiteral("in")) +
                   QStringLiteral(".\r Controlla i permessi delle cartelle e leggi di nuovo il log."));
-    // A log that is gone is not copied.
-    EXPECT_EQ(rifiutaLog(dir(QStringLiteral("in/2HB_GHI.edi")), dir(QStringLiteral("rev")), QStringLiteral("y.edi")).errore,
-              err::file_non_trovato);
+    // A log that is gone is not copied, and the message does not say it stays.
+    const Spostamento g =
+        rifiutaLog(dir(QStringLiteral("in/2HB_GHI.edi")), dir(QStringLiteral("rev")), QStringLiteral("y.edi"));
+    EXPECT_EQ(g.errore, err::file_non_trovato);
     EXPECT_FALSE(esisteFile(dir(QStringLiteral("rev/y.edi"))));
+    EXPECT_EQ(messaggioLogNonSpostato(dir(QStringLiteral("in/2HB_GHI.edi")), dir(QStringLiteral("rev")), g),
+              QStringLiteral(" Non è stato possibile spostare il log 2HB_GHI.edi nella cartella:\r ") +
+                  dir(QStringLiteral("rev")) + QStringLiteral("\r (errore 53: file non trovato)\r Il log non si trova più in ") +
+                  dir(QStringLiteral("in")) + QStringLiteral(": qualcuno lo ha spostato o cancellato durante la lettura."));
 }
 
 // The review copy of another log with the same name in another letter case stays; a log that

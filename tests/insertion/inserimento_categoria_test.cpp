@@ -7,9 +7,11 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "banco_pannello.h"
 #include "contest/nomi_file.h"
+#include "contest/vb.h"
 #include "insertion/inserimento_categoria.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -112,6 +114,40 @@ TEST(InserimentoCategoria, FileSezioniOrdinatoPer23HInCodaPer2HB)
                                        : QStringList(esistenti) << nuova;
         EXPECT_EQ(t.dir.leggi(sezioni), attese) << cat;
     }
+}
+
+// A log saved in UTF-8, with a byte-order mark or without, goes in as the same log saved in
+// Windows-1252: every file the insertion writes holds the same bytes, its accented letters in
+// Windows-1252 (a letter that it cannot hold as "?").
+TEST(InserimentoCategoria, LogInUtf8ComeInWindows1252)
+{
+    LogEdi log;
+    QStringList righe = log.righe();
+    const int antenna = test::numeroRiga(righe, QStringLiteral("SAnte="));
+    ASSERT_GT(antenna, 0);
+    righe = test::conRiga(righe, antenna, QStringLiteral("SAnte=Yagi Zürich Ł"));
+    const QString nome = QStringLiteral("2HB_HB9ABC.edi");
+    QByteArray cp1252, utf8;
+    for (const QString& r : righe) {
+        cp1252 += codificaCp1252(r) + "\r\n";
+        utf8 += r.toUtf8() + "\r\n";
+    }
+    const QByteArray forme[] = {cp1252, utf8, "\xef\xbb\xbf" + utf8};
+    std::optional<QMap<QString, QByteArray>> primo;
+    for (const QByteArray& byte : forme) {
+        Inserimento t;
+        ASSERT_EQ(scriviByte(t.inbox(nome), byte), 0);
+        ASSERT_EQ(t.leggiEInserisci(nome).fine, FineInserimento::Inserito);
+        QMap<QString, QByteArray> scritti = t.istantanea();
+        // The log itself lies in its category folder as it came.
+        EXPECT_EQ(scritti.take(QStringLiteral("2HB/") + nome), byte);
+        const QStringList cla = t.dir.leggi(QStringLiteral("Trofeo_VELK/2HB/2HB Classifica Mensile 144 ottobre 2024.cla"));
+        ASSERT_EQ(cla.size(), 2);
+        EXPECT_EQ(Mid(cla[1], 27, 20), QStringLiteral("Yagi Zürich ?       "));
+        if (primo) EXPECT_EQ(scritti, *primo);
+        else primo = scritti;
+    }
+    EXPECT_TRUE(primo->value(QStringLiteral("2HB/2HB Classifica Mensile 144 ottobre 2024.cla")).contains("Yagi Z\xfcrich ?"));
 }
 
 TEST(InserimentoCategoria, LogLettoDallaCartellaDellaCategoria)

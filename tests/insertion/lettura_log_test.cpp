@@ -44,6 +44,13 @@ TEST(LetturaLog, OgniRifiutoNellaSuaCartella)
     conRigaVuotaFinale << QString();
     const QString ricontrollare = QStringLiteral("Log da ricontrollare/");
     const std::vector<CasoRifiuto> casi = {
+        {"nome senza categoria", QStringLiteral("50M HB9ABC.edi"), buono,
+         ricontrollare + QStringLiteral("50M HB9ABC.edi - nome non corretto.edi"),
+         QStringLiteral(" il nome del file : ''50M HB9ABC.edi'' , non è corretto. Inserimento annullato.\r"
+                        " Il log va nella cartella 'Log da ricontrollare' come : ''50M HB9ABC.edi - nome non corretto.edi''.")},
+        {"nome lungo senza categoria", QStringLiteral("00_Log_non_valido0 di HB9ABC ricevuto il 2 ottobre.edi"), buono,
+         ricontrollare + QStringLiteral("00_Log_non_valido0 di HB9ABC ricevuto il 2 ottobre.edi - nome non corretto.edi"),
+         QStringLiteral(" il nome del file : ''00_Log_non_valido0 di HB9ABC ricevu'' , non è corretto.")},
         {"data di un qso", kLog,
          conRiga(buono, 41, QStringLiteral("241002;1901;DL1XYZ;1;59;;59;;ZH;JN36AA;150;;;;")),
          ricontrollare + kLog + QStringLiteral(" - bad_data_qso.edi"), QStringLiteral("sul log risulta che la data del qso è : <2024-10-02 >")},
@@ -127,8 +134,6 @@ TEST(LetturaLog, LogCheRestaNellInbox)
         QStringList risposte = {};
     };
     const Caso casi[] = {
-        {"nome senza categoria", QStringLiteral("50M HB9ABC.edi"), buono,
-         QStringLiteral(" il nome del file : ''50M HB9ABC.edi'' , non è corretto. Inserimento annullato."), FineLettura::Fermato},
         {"locatore errato", kLog, conRiga(buono, 5, QStringLiteral("PWWLo=JS45AB")),
          QStringLiteral(" LOCATORE ERRATO     programma terminato - controlla log "), FineLettura::Fermato},
         {"locatore corto", kLog, conRiga(buono, 5, QStringLiteral("PWWLo=JN45A")), QString(), FineLettura::FallimentoGenerale},

@@ -77,6 +77,28 @@ TEST(CorsaAutomatica, InserisceFinoAlPrimoLogRifiutato)
     EXPECT_TRUE(b.ui.shown().empty());
 }
 
+// A log whose name the reader cannot take comes first in the inbox: it goes to the review
+// folder under that name, and the run goes on with the logs behind it.
+TEST(CorsaAutomatica, UnLogDalNomeSenzaCategoriaNonFermaLaCorsa)
+{
+    BancoPannello b;
+    b.p->turbo->setChecked(true);
+    b.logInArrivo(QStringLiteral("00_Log_non_valido0.edi"), stazione("HB9XXX").righe());
+    b.logInArrivo(QStringLiteral("2HB_HB9AAA.edi"), stazione("HB9AAA").righe());
+    b.logInArrivo(QStringLiteral("2HB_HB9BBB.edi"), stazione("HB9BBB").righe());
+    b.leggi();
+
+    EXPECT_TRUE(b.inbox().isEmpty());
+    EXPECT_EQ(elencaFile(b(QStringLiteral("Trofeo_VELK/Log da ricontrollare"))),
+              QStringList{QStringLiteral("00_Log_non_valido0.edi - nome non corretto.edi")});
+    EXPECT_TRUE(esisteFile(b(QStringLiteral("Trofeo_VELK/2HB/2HB_HB9AAA.edi"))));
+    EXPECT_TRUE(esisteFile(b(QStringLiteral("Trofeo_VELK/2HB/2HB_HB9BBB.edi"))));
+    EXPECT_EQ(b.ui.texts(),
+              QStringList{QStringLiteral(" il nome del file : ''00_Log_non_valido0.edi'' , non è corretto. Inserimento "
+                                         "annullato.\r Il log va nella cartella 'Log da ricontrollare' come : "
+                                         "''00_Log_non_valido0.edi - nome non corretto.edi''.")});
+}
+
 TEST(CorsaAutomatica, EscFermaDopoIlLogSeguente)
 {
     BancoPannello b;

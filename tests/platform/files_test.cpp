@@ -24,6 +24,48 @@ TEST(Files, Cp1252RoundTripAndLineEnds)
     EXPECT_EQ(dividiInRighe("a\r\n\r\nb\r\n"), (QStringList{"a", "", "b"}));
 }
 
+// A received log as its logger saved it: the byte-order mark goes, UTF-8 holding a letter
+// beyond ASCII is read as UTF-8, everything else as Windows-1252 exactly as before.
+TEST(Files, ReceivedLogsDecodedByHowTheyWereSaved)
+{
+    const QString zurigo = QString::fromUtf8("PAdr1=Zürich");
+    const struct {
+        const char* come;
+        QByteArray byte;
+        QString testo;
+    } casi[] = {
+        {"Windows-1252", QByteArray("PAdr1=Z\xfcrich"), zurigo},
+        {"UTF-8", QByteArray("PAdr1=Z\xc3\xbcrich"), zurigo},
+        {"UTF-8 with a mark", QByteArray("\xef\xbb\xbfPAdr1=Z\xc3\xbcrich"), zurigo},
+        {"ASCII with a mark", QByteArray("\xef\xbb\xbf[REG1TEST;1]"), QStringLiteral("[REG1TEST;1]")},
+        {"Windows-1252 with a mark", QByteArray("\xef\xbb\xbfPAdr1=Z\xfcrich"), zurigo},
+        {"UTF-8 beyond Windows-1252", QByteArray("RCity=\xc5\x81\xc3\xb3" "d\xc5\xba"), QString::fromUtf8("RCity=Łódź")},
+        {"UTF-8 mixed with a Windows-1252 letter", QByteArray("Z\xc3\xbcrich \xfc"), QString::fromUtf8("ZÃ¼rich ü")},
+        {"an overlong form", QByteArray("a\xc0\xaf" "b"), QString::fromUtf8("aÀ¯b")},
+        {"a sequence cut at the end", QByteArray("ab\xc3"), QString::fromUtf8("abÃ")},
+        {"an encoded surrogate", QByteArray("\xed\xa0\x80"), QString::fromUtf8("í") + QChar(0xA0) + QChar(0x20AC)},
+        {"a mark not at the start", QByteArray("a\xef\xbb\xbf"), QString(QLatin1Char('a')) + QChar(0xFEFF)},
+        {"bytes Windows-1252 leaves undefined", QByteArray("\x81\x9d"), QString(QChar(0x81)) + QChar(0x9D)},
+        {"ASCII", QByteArray("[REG1TEST;1]"), QStringLiteral("[REG1TEST;1]")},
+    };
+    for (const auto& c : casi) EXPECT_EQ(decodificaLogRicevuto(c.byte), c.testo) << c.come;
+
+    // Read from a file, line by line; what is written from it is Windows-1252 again.
+    CartellaTemporanea tmp;
+    QFile f(tmp("log.edi"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\xef\xbb\xbf[REG1TEST;1]\r\nPAdr1=Z\xc3\xbcrich\r\nRCity=\xc5\x81\xc3\xb3" "d\xc5\xba\r\n");
+    f.close();
+    QStringList righe;
+    ASSERT_EQ(leggiRigheLogRicevuto(tmp("log.edi"), righe), 0);
+    EXPECT_EQ(righe, (QStringList{"[REG1TEST;1]", zurigo, QString::fromUtf8("RCity=Łódź")}));
+    ASSERT_EQ(scriviRighe(tmp("copia.edi"), righe), 0);
+    QByteArray scritto;
+    ASSERT_EQ(leggiByte(tmp("copia.edi"), scritto), 0);
+    EXPECT_EQ(scritto, QByteArray("[REG1TEST;1]\r\nPAdr1=Z\xfcrich\r\nRCity=?\xf3" "d?\r\n"));
+    EXPECT_EQ(leggiRigheLogRicevuto(tmp("manca.edi"), righe), err::file_non_trovato);
+}
+
 TEST(Files, WriteReadAppendWithCrLf)
 {
     CartellaTemporanea tmp;

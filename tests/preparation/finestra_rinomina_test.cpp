@@ -92,14 +92,19 @@ TEST(FinestraRinomina, RunShowsResultsAndExitClearsWhatItCopied)
     FinestraRinomina w(a.ctx);
     w.show();
     w.rinomina->click();
-    EXPECT_TRUE(a.ui.shown().empty());
-    EXPECT_EQ(voci(w.List2), (QStringList{"2HB_HB9AAA.edi", "00-2HB_HB9AAA_1", "2EC_DL1ABC.edi"}));
-    EXPECT_EQ(voci(w.List1), QStringList{"00-2HB_HB9AAA_1"});
+    // The two different logs of HB9AAA and the log that ends too early wait in the review
+    // folder, listed, and named in one message.
+    EXPECT_EQ(a.ui.shown().size(), 1u);
+    const QStringList daParte = {"a.edi - log doppio diverso.edi", "b.edi - log doppio diverso.edi",
+                                 "d.edi - log incompleto.edi"};
+    EXPECT_EQ(voci(w.List2), QStringList{"2EC_DL1ABC.edi"});
+    EXPECT_EQ(voci(w.List1), daParte);
+    EXPECT_EQ(elencaFile(a.p(QStringLiteral("Trofeo_VELK/Log da ricontrollare"))), daParte);
     EXPECT_EQ(w.file_letti->text(), QStringLiteral("4"));
-    EXPECT_EQ(w.file_rinominati->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.file_rinominati->text(), QStringLiteral("1"));
     EXPECT_EQ(w.file_doppi->text(), QStringLiteral("1"));
-    EXPECT_EQ(w.file_nonvalidi->text(), QStringLiteral("1"));  // 1 without name + 1 problem - 1 duplicate
-    EXPECT_EQ(w.Text1->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.file_nonvalidi->text(), QStringLiteral("3"));  // 1 without name + 3 problems - 1 duplicate
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("1"));
     EXPECT_EQ(w.call_cambiati->text(), QStringLiteral("1"));
     EXPECT_EQ(sfondo(w.file_nonvalidi), colori::kRosso);
     EXPECT_FALSE(w.Label3->isHidden());
@@ -111,15 +116,15 @@ TEST(FinestraRinomina, RunShowsResultsAndExitClearsWhatItCopied)
     EXPECT_EQ(a.ctx.prg.log.call_stazione, QStringLiteral("HB9DDD"));
 
     // A name of List2 shows its log's lines in List1; "X" hides the result panel.
-    w.List2->setCurrentRow(2);
-    emit w.List2->itemClicked(w.List2->item(2));
+    w.List2->setCurrentRow(0);
+    emit w.List2->itemClicked(w.List2->item(0));
     EXPECT_EQ(voci(w.List1), ricalcolato(QStringLiteral("DL1ABC/1")));
     w.Command1->click();
     EXPECT_TRUE(w.Frame1->isHidden());
 
-    // The exit deletes only the recalculated logs that were copied.
+    // The exit deletes the recalculated logs that were copied, into the inbox or aside.
     w.torna_menu->click();
-    EXPECT_EQ(elencaFile(a.p(QStringLiteral("02_Log_ricalcolati"))), QStringList{"d.edi"});
+    EXPECT_EQ(elencaFile(a.p(QStringLiteral("02_Log_ricalcolati"))), QStringList());
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(a.principale.isVisible());
     for (const char* v : {"Rinomina_ita", "Rinomina_ita_5HB", "restore_1KM", "restore_1KM_5HB"}) {
@@ -189,11 +194,13 @@ TEST(FinestraRinomina, SecondRunStartsFromEmptyNameTables)
     w.lista_cartelle->setPath(a.p(QStringLiteral("altri")));
     ASSERT_TRUE(w.rinomina->isEnabled());
     w.rinomina->click();
-    EXPECT_TRUE(a.ui.shown().empty());
+    EXPECT_EQ(a.ui.shown().size(), 1u);  // the log set aside
     EXPECT_EQ(w.List2->count(), 1);
     EXPECT_EQ(w.file_rinominati->text(), QStringLiteral("0"));
     EXPECT_EQ(w.file_nonvalidi->text(), QStringLiteral("1"));
     EXPECT_EQ(elencaFile(a.p(QStringLiteral("03_Log_da_inserire"))), QStringList{"2HB_HB9AAA.edi"});
+    EXPECT_EQ(elencaFile(a.p(QStringLiteral("Trofeo_VELK/Log da ricontrollare"))),
+              QStringList{"a.edi - log incompleto.edi"});
 
     // The exit after a run on another folder leaves 02_Log_ricalcolati alone.
     w.torna_menu->click();

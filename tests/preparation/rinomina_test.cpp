@@ -39,6 +39,8 @@ struct Giro {
     {
         QDir().mkpath(dir(QStringLiteral("02_Log_ricalcolati")));
         QDir().mkpath(dir(QStringLiteral("03_Log_da_inserire")));
+        QDir().mkpath(dir(QStringLiteral("Trofeo_VELK/Log da ricontrollare")));
+        QDir().mkpath(dir(QStringLiteral("Trofeo_VELK/File_log_doppi")));
         prg.percorsi.cartella_programma = dir.path();
         prg.versione.versione_puntata = QStringLiteral("1.2.3");
     }
@@ -52,6 +54,8 @@ struct Giro {
         return rinominaLog(sorgente, elencaFile(sorgente, QStringLiteral("*.edi")), prg, ui);
     }
     QStringList inbox() const { return elencaFile(dir(QStringLiteral("03_Log_da_inserire"))); }
+    QStringList ricontrollare() const { return elencaFile(dir(QStringLiteral("Trofeo_VELK/Log da ricontrollare"))); }
+    QStringList doppi() const { return elencaFile(dir(QStringLiteral("Trofeo_VELK/File_log_doppi"))); }
 };
 
 }  // namespace
@@ -144,59 +148,78 @@ TEST(Rinomina, RunNamesEveryLogAndListsTheProblems)
     for (const auto& l : logs) g.metti(QLatin1String(l.nome), l.log);
 
     DialoghiDiProva ui;
-    ui.queueAll({QStringLiteral("ok"), QStringLiteral("ok")});
     const RisultatoRinomina r = g.esegui(ui);
     EXPECT_EQ(r.esito, EsitoRinomina::completato);
-    EXPECT_EQ(ui.texts(), (QStringList{QStringLiteral(" Manca 'PSect' - Log errato  a13.edi"),
-                                       QStringLiteral(" Manca 'PBand' - Log errato  a14.edi")}));
 
+    // The logs that cannot be named so, and the two different logs of HB9ABC, are not copied
+    // into the inbox but into the review folder, under their received names and the reason.
     const QStringList attesi = {
-        "2HB_HB9ABC.edi",
+        "a00.edi - log doppio diverso.edi",
         "2HB_HB9BBB.edi",
         "2EC_HB9CCC.edi",
         "2HB_DL1ABC.edi",
         "2HB_HB9DDD.edi",
         "2EC_hb9eee.edi",
         "2EC_call_non_valido.edi",
-        "00_Log_non_valido7.edi",
-        "00-2HB_HB9ABC_1",
-        "00__HB9GGG_Problem__Cat=4HB_Freq=1296_MHz_transver",
+        "a07.edi - prima riga errata.edi",
+        "a08.edi - log doppio diverso.edi",
+        "a09.edi - categoria non coincide.edi",
         "4HB_HB9HHH.edi",
-        "00_HB9III_no_frequenza.edi",
-        "",
-        "00_HB9KKK_manca_PSect_-_13.edi",
-        "00_HB9LLL_manca_PBand_-_14.edi",
-        "",
+        "a11.edi - no frequenza.edi",
+        "a12.edi - manca PBand.edi",
+        "a13.edi - manca PSect.edi",
+        "a14.edi - manca PBand.edi",
+        "a15.edi - log incompleto.edi",
         "2EC_K1A.edi",
         "2HB_HB9AB_C.edi",
         "2EC__.__._x.edi",
         "3HB_HB9MMM.edi",
     };
     EXPECT_EQ(r.nomi_nuovi, attesi);
-    QStringList copie = attesi;
-    copie.removeAll(QString());
+    const QStringList copie = {"2HB_HB9BBB.edi", "2EC_HB9CCC.edi", "2HB_DL1ABC.edi", "2HB_HB9DDD.edi",
+                               "2EC_hb9eee.edi", "2EC_call_non_valido.edi", "4HB_HB9HHH.edi", "2EC_K1A.edi",
+                               "2HB_HB9AB_C.edi", "2EC__.__._x.edi", "3HB_HB9MMM.edi"};
     EXPECT_EQ(r.nomi_dati, copie);
-    copie.sort(Qt::CaseInsensitive);
-    QStringList inbox = g.inbox();
-    inbox.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(inbox, copie);
-    // Nothing was written outside the inbox.
+    const auto ordinati = [](QStringList l) {
+        l.sort(Qt::CaseInsensitive);
+        return l;
+    };
+    EXPECT_EQ(g.inbox(), ordinati(copie));
+    QStringList daParte;
+    for (const QString& n : attesi)
+        if (n.contains(QLatin1String(" - "))) daParte << n;
+    EXPECT_EQ(g.ricontrollare(), ordinati(daParte));
+    EXPECT_EQ(g.doppi(), QStringList());
+    // Nothing was written outside the inbox and the review folder.
     EXPECT_FALSE(esiste(g.dir(QStringLiteral("x.edi"))));
-    // A copy is the log byte for byte; the received logs stay.
+    // A copy is the log byte for byte, wherever it goes; the received logs stay.
     EXPECT_EQ(g.dir.leggi(QStringLiteral("03_Log_da_inserire/2HB_HB9BBB.edi")), logs[1].log);
+    EXPECT_EQ(g.dir.leggi(QStringLiteral("Trofeo_VELK/Log da ricontrollare/a07.edi - prima riga errata.edi")),
+              logs[7].log);
     EXPECT_EQ(elencaFile(g.dir(QStringLiteral("02_Log_ricalcolati"))).size(), 20);
 
-    EXPECT_EQ(r.problemi, (QStringList{"00_Log non valido7.edi", "00-2HB_HB9ABC_1",
-                                       "00__HB9GGG Problem  Cat=4HB Freq=1296 MHz transverter 9.edi",
-                                       "00_HB9III no frequenza.edi", "a13.edi", "00_HB9KKK manca PSect - 13.edi",
-                                       "00_HB9LLL manca PBand - 14.edi"}));
+    // Every message names the received file.
+    QStringList messaggio = {" Attenzione, questi log non sono stati copiati in 03_Log_da_inserire:"};
+    for (int i = 0; i < attesi.size(); ++i)
+        if (attesi[i].contains(QLatin1String(" - ")))
+            messaggio << QStringLiteral("   a%1.edi  --> Log da ricontrollare/").arg(i, 2, 10, QLatin1Char('0')) + attesi[i];
+    messaggio << "  " << " Un log in 'File_log_doppi' ha gli stessi byte di un altro log: basta una copia."
+              << " Un log in 'Log da ricontrollare' va corretto (o scelto fra due log diversi dello stesso call)"
+              << " e rimesso in 01_Log_da_RICALCOLARE, oppure eliminato.";
+    EXPECT_EQ(ui.texts(), (QStringList{QStringLiteral(" Manca 'PSect' - Log errato  a13.edi"),
+                                       QStringLiteral(" Manca 'PBand' - Log errato  a14.edi"),
+                                       messaggio.join(QLatin1Char('\r'))}));
+
+    EXPECT_EQ(r.problemi, QStringList{"a13.edi"} + daParte);
     EXPECT_EQ(r.letti, 20);
-    EXPECT_EQ(r.numero_rinominati, 18);
+    EXPECT_EQ(r.numero_rinominati, 11);
     EXPECT_EQ(r.numero_non_validi, 2);
     EXPECT_EQ(r.numero_doppi, 1);
-    EXPECT_EQ(r.numero_problemi, 6);
+    EXPECT_EQ(r.numero_problemi, 8);
     EXPECT_EQ(r.call_cambiati, 2);
-    EXPECT_EQ(r.copiati.size(), 18);
+    // Every log copied somewhere: "esci" deletes every one of them.
+    EXPECT_EQ(r.copiati.size(), 20);
+    EXPECT_EQ(r.da_parte.size(), size_t(daParte.size()));
     EXPECT_EQ(r.categorie_dichiarate[19], QStringLiteral("2HB "));
     // The last log handled leaves its values.
     EXPECT_EQ(g.prg.log.call_stazione, QStringLiteral("HB9MMM"));
@@ -204,6 +227,85 @@ TEST(Rinomina, RunNamesEveryLogAndListsTheProblems)
     EXPECT_EQ(g.prg.mese.banda_testo, QStringLiteral("432M"));
 }
 
+// One station's log twice in a run: the same bytes go on once, the copy to the duplicates'
+// folder; different logs all wait in the review folder for the manager to choose; so does a
+// log that has the same bytes as one already waiting in the inbox. A log saved with a
+// byte-order mark, or in UTF-8, is named as any other.
+TEST(Rinomina, LogsOfOneStationTwice)
+{
+    Giro g;
+    g.dir.scrivi(QStringLiteral("03_Log_da_inserire/2HB_HB9FFF.edi"), logDi(QStringLiteral("HB9FFF")));
+    const QStringList aaa = logDi(QStringLiteral("HB9AAA"));
+    const QStringList ccc = logDi(QStringLiteral("HB9CCC"));
+    const struct {
+        const char* nome;
+        QStringList log;
+    } logs[] = {
+        {"x1.edi", aaa},
+        {"x2.edi", aaa},
+        {"y1.edi", logDi(QStringLiteral("HB9BBB"))},
+        {"y2.edi", con(logDi(QStringLiteral("HB9BBB")), 2, QStringLiteral("TDate=20241001;20241002"))},
+        {"z1.edi", ccc},
+        {"z2.edi", ccc},
+        {"z3.edi", logDi(QStringLiteral("HB9CCC/P"))},
+        {"v1.edi", logDi(QStringLiteral("HB9FFF"))},
+    };
+    for (const auto& l : logs) g.metti(QLatin1String(l.nome), l.log);
+    QByteArray bom("\xef\xbb\xbf");
+    QByteArray utf8;
+    for (const QString& r : logDi(QStringLiteral("HB9EEE"))) {
+        bom += codificaCp1252(r) + "\r\n";
+        utf8 += (r.startsWith(QLatin1String("PAdr1=")) ? QStringLiteral("PAdr1=Zürich") : r).toUtf8() + "\r\n";
+    }
+    ASSERT_EQ(scriviByte(g.dir(QStringLiteral("02_Log_ricalcolati/w.edi")), bom), 0);
+    ASSERT_EQ(scriviByte(g.dir(QStringLiteral("02_Log_ricalcolati/u.edi")), utf8.replace("HB9EEE", "HB9UUU")), 0);
+    ASSERT_TRUE(utf8.contains("Z\xc3\xbcrich"));
+
+    DialoghiDiProva ui;
+    const RisultatoRinomina r = g.esegui(ui);
+    EXPECT_EQ(r.esito, EsitoRinomina::completato);
+    EXPECT_EQ(g.inbox(), (QStringList{"2HB_HB9AAA.edi", "2HB_HB9EEE.edi", "2HB_HB9FFF.edi", "2HB_HB9UUU.edi"}));
+    // Copies byte for byte: the mark, or the UTF-8, goes along, for the insertion to read.
+    QByteArray copia;
+    ASSERT_EQ(leggiByte(g.dir(QStringLiteral("03_Log_da_inserire/2HB_HB9EEE.edi")), copia), 0);
+    EXPECT_EQ(copia, bom);
+    ASSERT_EQ(leggiByte(g.dir(QStringLiteral("03_Log_da_inserire/2HB_HB9UUU.edi")), copia), 0);
+    EXPECT_EQ(copia, utf8);
+    EXPECT_EQ(g.doppi(), (QStringList{"v1.edi - log doppio.edi", "x2.edi - log doppio.edi", "z2.edi - log doppio.edi"}));
+    EXPECT_EQ(g.ricontrollare(),
+              (QStringList{"y1.edi - log doppio diverso.edi",
+                           "y2.edi - log doppio diverso.edi", "z1.edi - log doppio diverso.edi",
+                           "z3.edi - log doppio diverso.edi"}));
+    EXPECT_EQ(g.dir.leggi(QStringLiteral("Trofeo_VELK/Log da ricontrollare/y2.edi - log doppio diverso.edi")),
+              logs[3].log);
+    EXPECT_EQ(r.nomi_dati, (QStringList{"2HB_HB9UUU.edi", "2HB_HB9EEE.edi", "2HB_HB9AAA.edi"}));
+    std::vector<std::pair<QString, QString>> daParte;
+    for (const LogMessoDaParte& l : r.da_parte) daParte.emplace_back(l.ricevuto, l.cartella + QLatin1Char('/') + l.nome);
+    const std::vector<std::pair<QString, QString>> attesi = {
+        {"v1.edi", "File_log_doppi/v1.edi - log doppio.edi"},
+        {"x2.edi", "File_log_doppi/x2.edi - log doppio.edi"},
+        {"y1.edi", "Log da ricontrollare/y1.edi - log doppio diverso.edi"},
+        {"y2.edi", "Log da ricontrollare/y2.edi - log doppio diverso.edi"},
+        {"z1.edi", "Log da ricontrollare/z1.edi - log doppio diverso.edi"},
+        {"z2.edi", "File_log_doppi/z2.edi - log doppio.edi"},
+        {"z3.edi", "Log da ricontrollare/z3.edi - log doppio diverso.edi"},
+    };
+    EXPECT_EQ(daParte, attesi);
+    EXPECT_EQ(r.numero_doppi, 5);
+    EXPECT_EQ(r.numero_problemi, 9);
+    EXPECT_EQ(r.copiati.size(), 10);
+    // A second copy in a review folder gets a name of its own.
+    Giro h;
+    h.dir.scrivi(QStringLiteral("Trofeo_VELK/File_log_doppi/x2.edi - log doppio.edi"), {QStringLiteral("prima")});
+    h.metti(QStringLiteral("x1.edi"), aaa);
+    h.metti(QStringLiteral("x2.edi"), aaa);
+    DialoghiDiProva ui2;
+    h.esegui(ui2);
+    EXPECT_EQ(h.doppi(), (QStringList{"x2.edi - log doppio (2).edi", "x2.edi - log doppio.edi"}));
+}
+
+// A log of a name that already waits in the inbox, but with other bytes, does not replace it:
+// it waits in the review folder under its received name.
 TEST(Rinomina, NameAlreadyInTheInboxIsNeverOverwritten)
 {
     Giro g;
@@ -212,14 +314,17 @@ TEST(Rinomina, NameAlreadyInTheInboxIsNeverOverwritten)
     g.metti(QStringLiteral("2HB_x.edi"), logDi(QStringLiteral("HB9ZZZ")));
     DialoghiDiProva ui;
     const RisultatoRinomina r = g.esegui(ui);
-    EXPECT_EQ(r.nomi_dati, QStringList{QStringLiteral("00_2HB_x.edi Call doppio1_2")});
-    EXPECT_EQ(r.problemi, QStringList{QStringLiteral("00_2HB_x.edi Call doppio1_2")});
+    EXPECT_EQ(r.nomi_dati, QStringList());
+    EXPECT_EQ(r.problemi, QStringList{QStringLiteral("2HB_x.edi - log doppio diverso.edi")});
     EXPECT_EQ(r.numero_doppi, 1);
-    EXPECT_EQ(r.numero_problemi, 1);
+    EXPECT_EQ(r.numero_problemi, 2);
+    EXPECT_EQ(g.inbox(), (QStringList{"00_2HB_x.edi Call doppio1", "2HB_HB9ZZZ.edi"}));
     EXPECT_EQ(g.dir.leggi(QStringLiteral("03_Log_da_inserire/2HB_HB9ZZZ.edi")), QStringList{QStringLiteral("prima")});
     EXPECT_EQ(g.dir.leggi(QStringLiteral("03_Log_da_inserire/00_2HB_x.edi Call doppio1")),
               QStringList{QStringLiteral("seconda")});
-    EXPECT_TRUE(esiste(g.dir(QStringLiteral("03_Log_da_inserire/00_2HB_x.edi Call doppio1_2"))));
+    EXPECT_EQ(g.ricontrollare(), QStringList{QStringLiteral("2HB_x.edi - log doppio diverso.edi")});
+    EXPECT_EQ(g.dir.leggi(QStringLiteral("Trofeo_VELK/Log da ricontrollare/2HB_x.edi - log doppio diverso.edi")),
+              logDi(QStringLiteral("HB9ZZZ")));
 }
 
 TEST(Rinomina, FailuresOfTheRun)

@@ -1,6 +1,10 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "contest/vb.h"
+#include "platform/blocco_cartella.h"
 
 #include "programma/stato.h"
 #include "platform/sistema.h"
@@ -100,4 +104,35 @@ TEST(ControlliAvvio, SpreadsheetVersionNames)
     EXPECT_EQ(infoFoglioCalcolo().versione, "16.0");
     EXPECT_FALSE(IsExcelRunning());
     EXPECT_TRUE(processiFoglioCalcolo().isEmpty());
+}
+
+// The guard of the folders at start-up as plain code: a free program folder is taken, one in
+// use is refused by a message that names it, whole.
+TEST(ControlliAvvio, GuardiaDelleCartelle)
+{
+    CartellaTemporanea tmp;
+    const QString programma = tmp("prog");
+    const QString annuale = tmp("annuale/VELK 2024 anno");
+    ASSERT_TRUE(QDir().mkpath(programma));
+    ASSERT_TRUE(QDir().mkpath(tmp("annuale")));
+
+    BloccoCartella primo(programma);
+    EXPECT_EQ(guardiaCartelle(primo, programma, annuale), QString());
+    EXPECT_TRUE(QFile::exists(tmp("prog/velk.lock")));
+    // The store that is still to be made is left to the making of the tree.
+    EXPECT_FALSE(QFileInfo::exists(annuale));
+
+    BloccoCartella secondo(programma);
+    EXPECT_EQ(guardiaCartelle(secondo, programma, annuale),
+              " ATTENZIONE, la cartella del programma è già in uso:\r     " + programma +
+                  "\r un altro VELK sta lavorando in questa cartella, e un solo programma alla volta può farlo."
+                  "\r Chiudi l' altro programma, oppure continua il lavoro in quello.\r PROGRAMMA TERMINATO");
+    EXPECT_EQ(messaggioCartellaNonScrivibile(annuale),
+              " ATTENZIONE, il programma non può scrivere nella cartella:\r     " + annuale +
+                  "\r Senza il permesso di scrivere qui nessun log può essere elaborato."
+                  "\r Controlla i permessi della cartella e riavvia il programma.\r PROGRAMMA TERMINATO");
+    // A store in a folder that does not exist is no concern of the guard (the tree skips it).
+    primo.rilascia();
+    BloccoCartella terzo(programma);
+    EXPECT_EQ(guardiaCartelle(terzo, programma, tmp("manca/VELK 2024 anno")), QString());
 }

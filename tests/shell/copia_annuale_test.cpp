@@ -1,5 +1,11 @@
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
+
+#include "platform/blocco_cartella.h"
+#include "programma/deposito_annuale.h"
 
 #include "programma/stato.h"
 #include "platform/files.h"
@@ -131,4 +137,38 @@ TEST_F(CopiaAnnuale, NoRankingOfTheMonthCopiesNothing)
     DialoghiDiProva ui;
     EXPECT_EQ(copiaRisultatiAnnuali(prg, ui), EsitoCopiaAnnuale::Completato);
     EXPECT_TRUE(QDir(annuale).entryList(QDir::Files).isEmpty());
+}
+
+// Program folders share the store: a deposit writes while it holds the store's lock, waits for
+// another program that holds it, and, when that one keeps it too long, writes nothing and says
+// which store is busy.
+TEST_F(CopiaAnnuale, TheStoreIsWrittenByOneProgramAtATime)
+{
+    classifica("1HB/1HB Classifica Mensile 50M gennaio 2021.cla", "uno");
+    const QString sorgente = tmp("Trofeo_VELK/1HB/1HB Classifica Mensile 50M gennaio 2021.cla");
+    const QString nome = copia("1HB Classifica Mensile 50M gennaio 2021 x annuale.txt");
+    BloccoCartella altro(annuale);
+    ASSERT_EQ(altro.prendi(), BloccoCartella::Esito::preso);
+    {
+        DialoghiDiProva ui;
+        const Deposito d = depositaInAnnuale(ui, sorgente, nome, QStringLiteral("?"), 200);
+        EXPECT_EQ(d.esito, EsitoDeposito::Annullato);
+        EXPECT_EQ(ui.texts(), QStringList{" Un altro VELK sta scrivendo nel deposito annuale:\r     " + annuale +
+                                          "\r Non è stato copiato nulla. Ripeti il comando quando l' altro programma "
+                                          "ha finito."});
+        EXPECT_FALSE(QFile::exists(nome));
+    }
+    // Let go meanwhile: the deposit waits for it, then writes.
+    std::thread rilascio([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        altro.rilascia();
+    });
+    DialoghiDiProva ui;
+    const Deposito d = depositaInAnnuale(ui, sorgente, nome, QStringLiteral("?"));
+    rilascio.join();
+    EXPECT_EQ(d.esito, EsitoDeposito::Copiato);
+    EXPECT_TRUE(ui.shown().empty());
+    EXPECT_EQ(tmp.leggi("annual/VELK 2021 anno/1HB Classifica Mensile 50M gennaio 2021 x annuale.txt").value(0), "uno");
+    // The store keeps no lock of the deposit.
+    EXPECT_FALSE(QFile::exists(annuale + "/velk.lock"));
 }

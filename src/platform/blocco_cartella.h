@@ -1,0 +1,44 @@
+#pragma once
+// A folder that one program at a time may work in: the holder keeps a lock file in it
+// ("velk.lock") as long as it works there. A lock left behind by a process that no longer
+// runs (a program killed, a machine switched off) is taken over.
+
+#include <QString>
+#include <memory>
+
+class QLockFile;
+
+namespace velk {
+
+// Whether a new file can be written in `cartella`: a temporary file is created there and
+// removed at once. False for a folder that is missing.
+bool cartellaScrivibile(const QString& cartella);
+
+class BloccoCartella {
+public:
+    enum class Esito {
+        preso,         // the lock is ours until rilascia() or the end of this object
+        inUso,         // another running program holds it
+        nonScrivibile  // the lock file cannot be written in the folder
+    };
+    // `scadenzaMs`: a lock older than this counts as left behind even when its process still
+    // seems to run (0: only the end of its process frees it).
+    explicit BloccoCartella(const QString& cartella, int scadenzaMs = 0);
+    ~BloccoCartella();
+    BloccoCartella(const BloccoCartella&) = delete;
+    BloccoCartella& operator=(const BloccoCartella&) = delete;
+
+    // Takes the lock, waiting at most `attesaMs` for another holder to let it go.
+    Esito prendi(int attesaMs = 0);
+    void rilascia();
+    // The lock file's path.
+    QString percorso() const { return percorso_; }
+
+private:
+    QString percorso_;
+    std::unique_ptr<QLockFile> lock_;
+};
+
+inline const QString kNomeFileBlocco = QStringLiteral("velk.lock");
+
+}  // namespace velk
