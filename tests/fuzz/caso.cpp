@@ -67,7 +67,7 @@ QByteArray comeFile(const QStringList& righe)
 std::vector<Mutazione> sceltaMutazioni(Casuale& caso)
 {
     std::vector<Mutazione> tutte;
-    for (int k = 0; k < kNumeroMutazioni; ++k) tutte.push_back(Mutazione(k));
+    for (int k = 0; k < kNumeroMutazioniPrime; ++k) tutte.push_back(Mutazione(k));
     caso.mescola(tutte);
     tutte.resize(size_t(caso.intero(1, 3)));
     // Line ends change last, so that the others still find the lines.
@@ -163,8 +163,19 @@ Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella, dou
         if (d.ingresso != Ingresso::ricevuti) righe = ricalcolato(d.nome, righe, c.seme);
         QByteArray byte = comeFile(righe);
 
-        if (i == mutatoDiSicuro || caso.probabilita(quotaMutati)) d.mutazioni = sceltaMutazioni(caso);
-        for (Mutazione mu : d.mutazioni) byte = muta(byte, mu, d.gettone, caso);
+        std::vector<Mutazione> altre;
+        if (i == mutatoDiSicuro || caso.probabilita(quotaMutati)) altre = sceltaMutazioni(caso);
+        // The encodings of a received log take their own draw, so that the cases of earlier
+        // runs, and the lines that repeat them, stay as they were. They come first, while the
+        // header lines are still where the others look for them.
+        Casuale sceltaCodifica(c.seme ^ 0xC0DEu ^ (quint32(i) << 16));
+        if (sceltaCodifica.probabilita(altre.empty() ? 0.05 : 0.25)) {
+            const Mutazione codifica = sceltaCodifica.probabilita(0.5) ? Mutazione::bom : Mutazione::testoUtf8;
+            byte = muta(byte, codifica, d.gettone, sceltaCodifica);
+            d.mutazioni.push_back(codifica);
+        }
+        for (Mutazione mu : altre) byte = muta(byte, mu, d.gettone, caso);
+        d.mutazioni.insert(d.mutazioni.end(), altre.begin(), altre.end());
 
         if (caso.probabilita(0.15)) {
             for (int t = 0; t < 5; ++t) {

@@ -93,7 +93,7 @@ QByteArray danneggia(const QByteArray& b, Danno d, bool classifica, Casuale& cas
     const int i = lineaACaso(l, classifica, caso);
     switch (d) {
     case Danno::mutazione: {
-        const Mutazione m = Mutazione(caso.intero(0, kNumeroMutazioni - 1));
+        const Mutazione m = Mutazione(caso.intero(0, kNumeroMutazioniPrime - 1));
         if (usata) *usata = m;
         return muta(b, m, kNessunGettone, caso);
     }

@@ -34,6 +34,9 @@ enum class Mutazione {
     testoUtf8,           // accented words in a header value, the whole text saved as UTF-8
 };
 inline constexpr int kNumeroMutazioni = int(Mutazione::testoUtf8) + 1;
+// The mutations before the encodings: the draw that picks among them is the one of the
+// earliest runs (the encodings have a draw of their own).
+inline constexpr int kNumeroMutazioniPrime = int(Mutazione::chiaviDoppie) + 1;
 
 // The name the run's report gives a mutation ("byte_invertiti", ...).
 QString nomeMutazione(Mutazione m);
