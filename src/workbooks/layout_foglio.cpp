@@ -9,6 +9,10 @@ using namespace xl;
 namespace {
 
 constexpr long kRosso = rgb(255, 0, 0);
+// The room of a footer's line above its margin, in inches (half a centimetre).
+constexpr double kSpazioPiede = 0.196850393700787;
+// The smallest scale at which a page block is printed whole; a longer block is cut.
+constexpr int kZoomMinimo = 50;
 constexpr long kPesca = rgb(252, 213, 180);
 
 // ---- the tables of the band-ranking workbook --------------------------------------------------
@@ -431,13 +435,16 @@ void impostaPagina(Application& app, const LayoutPagina& l, const QString& piede
     ps.setLeftMargin(Application::inchesToPoints(l.sinistro));
     ps.setRightMargin(Application::inchesToPoints(l.destro));
     ps.setTopMargin(Application::inchesToPoints(l.alto));
-    ps.setBottomMargin(Application::inchesToPoints(l.basso));
+    // The footer stands below the table, with its own room between the two.
+    ps.setBottomMargin(Application::inchesToPoints(std::max(l.basso, l.piede + kSpazioPiede)));
     ps.setHeaderMargin(Application::inchesToPoints(l.intestazione));
     ps.setFooterMargin(Application::inchesToPoints(l.piede));
     ps.setCenterHorizontally(l.centraOrizzontale);
     ps.setCenterVertically(l.centraVerticale);
     ps.setOrientation(l.orientamento);
     if (l.zoom > 0) ps.setZoom(l.zoom);
+    // Every page block stands whole on its page, scaled down as far as it needs.
+    ps.setKeepBlocks(true, kZoomMinimo);
     ps.setDraft(false);
     ps.setFirstPageNumber(xlAutomatic);
 }

@@ -1,0 +1,221 @@
+#include "pagine_pdf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <algorithm>
+
+#include "strumenti_esterni.h"
+
+namespace velk::test {
+
+QString RigaPdf::testo() const
+{
+    QStringList t;
+    for (const ParolaPdf& p : parole) t << p.testo;
+    return t.join(QLatin1Char(' '));
+}
+
+namespace {
+
+QString attributo(const QString& tag, const QString& nome)
+{
+    const QRegularExpression re(nome + QStringLiteral("=\"([^\"]*)\""));
+    return re.match(tag).captured(1);
+}
+
+QString senzaEntita(QString s)
+{
+    s.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    s.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    s.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    s.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    s.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return s;
+}
+
+// Words whose middles lie within one another's height stand on one line.
+std::vector<RigaPdf> inRighe(std::vector<ParolaPdf> parole)
+{
+    std::sort(parole.begin(), parole.end(), [](const ParolaPdf& a, const ParolaPdf& b) {
+        return a.y0 + a.y1 < b.y0 + b.y1;
+    });
+    std::vector<RigaPdf> righe;
+    for (const ParolaPdf& p : parole) {
+        const double mezzo = (p.y0 + p.y1) / 2;
+        if (!righe.empty()) {
+            RigaPdf& r = righe.back();
+            const double mezzoRiga = (r.y0 + r.y1) / 2;
+            if ((mezzo >= r.y0 && mezzo <= r.y1) || (mezzoRiga >= p.y0 && mezzoRiga <= p.y1)) {
+                r.parole.push_back(p);
+                r.y0 = std::min(r.y0, p.y0);
+                r.y1 = std::max(r.y1, p.y1);
+                continue;
+            }
+        }
+        righe.push_back(RigaPdf{{p}, p.y0, p.y1});
+    }
+    for (RigaPdf& r : righe)
+        std::sort(r.parole.begin(), r.parole.end(), [](const ParolaPdf& a, const ParolaPdf& b) { return a.x0 < b.x0; });
+    return righe;
+}
+
+}  // namespace
+
+std::vector<PaginaPdf> leggiPaginePdf(const QString& pdf, QString* errore)
+{
+    QString e;
+    const QString html = esegui(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, &e);
+    if (!e.isEmpty()) {
+        if (errore) *errore = e;
+        return {};
+    }
+    std::vector<PaginaPdf> pagine;
+    std::vector<ParolaPdf> parole;
+    auto chiudi = [&] {
+        if (pagine.empty()) return;
+        pagine.back().righe = inRighe(std::move(parole));
+        parole.clear();
+    };
+    static const QRegularExpression tag(QStringLiteral("<(page|word)([^>]*)>([^<]*)"));
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1) == QLatin1String("page")) {
+            chiudi();
+            PaginaPdf p;
+            p.larghezza = attributo(m.captured(2), QStringLiteral("width")).toDouble();
+            p.altezza = attributo(m.captured(2), QStringLiteral("height")).toDouble();
+            pagine.push_back(p);
+        } else {
+            ParolaPdf w;
+            w.testo = senzaEntita(m.captured(3));
+            w.x0 = attributo(m.captured(2), QStringLiteral("xMin")).toDouble();
+            w.y0 = attributo(m.captured(2), QStringLiteral("yMin")).toDouble();
+            w.x1 = attributo(m.captured(2), QStringLiteral("xMax")).toDouble();
+            w.y1 = attributo(m.captured(2), QStringLiteral("yMax")).toDouble();
+            parole.push_back(w);
+        }
+    }
+    chiudi();
+    return pagine;
+}
+
+RegolePagine regoleClassifiche()
+{
+    RegolePagine r;
+    r.piede = QRegularExpression(QStringLiteral("^VELK \\d{4} - |pag\\. \\d+ di \\d+$"));
+    r.legenda = QRegularExpression(QStringLiteral("^\\( \\* = QSO Error \\)$|^Fattore moltiplicativo"));
+    r.inizioTitolo = QRegularExpression(QStringLiteral("^VE\\.L\\.K\\."));
+    r.chiusura = QRegularExpression(QStringLiteral("^Totale"));
+    r.titolo = QRegularExpression(
+        QStringLiteral("^(Category|Categoria|Classifica|Info VeLK:)|^n° Call|^Pos\\b|^N°|^n°|Low Power|High Power"));
+    return r;
+}
+
+TipoRiga tipoRiga(const RigaPdf& riga, const RegolePagine& regole)
+{
+    const QString t = riga.testo();
+    if (regole.piede.match(t).hasMatch()) return TipoRiga::piede;
+    if (regole.legenda.match(t).hasMatch()) return TipoRiga::legenda;
+    if (regole.inizioTitolo.match(t).hasMatch()) return TipoRiga::inizioTitolo;
+    if (regole.titolo.match(t).hasMatch()) return TipoRiga::titolo;
+    return TipoRiga::tabella;
+}
+
+QStringList difettiPagine(const std::vector<PaginaPdf>& pagine, const RegolePagine& regole)
+{
+    QStringList difetti;
+    for (size_t i = 0; i < pagine.size(); ++i) {
+        const QString pagina = QStringLiteral("page %1 of %2: ").arg(i + 1).arg(pagine.size());
+        const PaginaPdf& p = pagine[i];
+        double cimaPiede = 1e9, fondoTabella = -1;
+        int righeTabella = 0;
+        std::vector<TipoRiga> contenuto;  // the lines above the footer, top to bottom
+        for (const RigaPdf& r : p.righe) {
+            for (const ParolaPdf& w : r.parole)
+                if (w.testo.contains(QLatin1String("##")))
+                    difetti << pagina + QStringLiteral("\"%1\" in \"%2\"").arg(w.testo, r.testo());
+            const TipoRiga tipo = tipoRiga(r, regole);
+            if (tipo == TipoRiga::piede) {
+                cimaPiede = std::min(cimaPiede, r.y0);
+                continue;
+            }
+            fondoTabella = std::max(fondoTabella, r.y1);
+            contenuto.push_back(tipo);
+            if (tipo == TipoRiga::tabella) {
+                if (righeTabella == 0 && contenuto.size() == 1 && !regole.chiusura.pattern().isEmpty() &&
+                    regole.chiusura.match(r.testo()).hasMatch())
+                    difetti << pagina + QStringLiteral("the closing row \"%1\" of a block opens the page").arg(r.testo());
+                ++righeTabella;
+            }
+        }
+        if (fondoTabella >= 0 && cimaPiede < 1e9 && cimaPiede <= fondoTabella)
+            difetti << pagina + QStringLiteral("the footer (from %1 pt) over the table (down to %2 pt)")
+                                    .arg(cimaPiede, 0, 'f', 1)
+                                    .arg(fondoTabella, 0, 'f', 1);
+        if (righeTabella == 0) {
+            difetti << pagina + QStringLiteral("no row of a table (%1 lines of titles, legends, footers)").arg(p.righe.size());
+            continue;
+        }
+        // The last line above the footer, legends aside, is a row.
+        for (auto it = contenuto.rbegin(); it != contenuto.rend(); ++it) {
+            if (*it == TipoRiga::legenda) continue;
+            if (*it != TipoRiga::tabella) difetti << pagina + QStringLiteral("a block title at the foot of the page");
+            break;
+        }
+        // A block's title is followed by rows before the next block's title starts.
+        bool titoloSenzaRighe = false;
+        for (TipoRiga t : contenuto) {
+            if (t == TipoRiga::inizioTitolo) {
+                if (titoloSenzaRighe) difetti << pagina + QStringLiteral("a block title without rows under it");
+                titoloSenzaRighe = true;
+            } else if (t == TipoRiga::tabella) {
+                titoloSenzaRighe = false;
+            }
+        }
+    }
+    return difetti;
+}
+
+QString soloIlFoglio(const QString& xlsx, const QString& foglio, const QString& cartella, const QString& nome)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) return {};
+    // The workbook's part that lists the sheets is rewritten: every other sheet hidden, the
+    // one asked for the active one; all else is copied as it is.
+    static const char* const kScript = R"PY(
+import re, sys, zipfile
+src, sheet, dst = sys.argv[1], sys.argv[2], sys.argv[3]
+zin = zipfile.ZipFile(src)
+zout = zipfile.ZipFile(dst, "w", zipfile.ZIP_DEFLATED)
+for item in zin.infolist():
+    data = zin.read(item.filename)
+    if item.filename == "xl/workbook.xml":
+        text = data.decode("utf-8")
+        names = re.findall(r'<sheet [^>]*name="([^"]*)"', text)
+        index = [n.replace("&amp;", "&") for n in names].index(sheet)
+        def hide(m):
+            tag = re.sub(r' state="[^"]*"', "", m.group(0))
+            if m.group(1).replace("&amp;", "&") != sheet:
+                tag = tag.replace("<sheet ", '<sheet state="hidden" ', 1)
+            return tag
+        text = re.sub(r'<sheet [^>]*name="([^"]*)"[^>]*/>', hide, text)
+        text = re.sub(r' (activeTab|firstSheet)="\d+"', "", text)
+        text = text.replace("<workbookView ", '<workbookView activeTab="%d" firstSheet="%d" ' % (index, index), 1)
+        data = text.encode("utf-8")
+    zout.writestr(item, data)
+zout.close()
+)PY";
+    QDir().mkpath(cartella);
+    const QString script = QDir(cartella).filePath(QStringLiteral("solo_il_foglio.py"));
+    QFile f(script);
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    f.write(kScript);
+    f.close();
+    const QString destinazione = QDir(cartella).filePath(nome);
+    QString errore;
+    esegui(python, {script, xlsx, foglio, destinazione}, &errore);
+    return errore.isEmpty() ? destinazione : QString();
+}
+
+}  // namespace velk::test

@@ -1,0 +1,215 @@
+// The printed rankings as the contest publishes them: a busy month (184, 134, 120 and 79
+// stations in 2HB, 2EC, 3HB and 4HB, forty sections) and a generated year through every
+// workbook with its PDF copies. Every page of every PDF must read well (the footer below the
+// table, no "##", no page without rows, no block title alone at a page's head or foot), an
+// annual page holds one whole page block, and LibreOffice prints each exported sheet of the
+// saved workbook on as many pages as the program's PDF of it.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <iostream>
+
+#include "anno_generato.h"
+#include "banco_classifica.h"
+#include "contest/nomi_file.h"
+#include "contest/riga_annuale.h"
+#include "contest/righe_sezioni.h"
+#include "pagine_pdf.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "scoring/classifica_annuale.h"
+#include "strumenti_esterni.h"
+#include "workbooks/classifica_annuale_xls.h"
+#include "workbooks/classifica_generale.h"
+#include "workbooks/classifica_sezioni.h"
+
+namespace velk {
+namespace {
+
+using namespace test;
+
+// A PDF the program made and the sheet of the saved workbook it was made from.
+struct Stampa {
+    QString pdf;
+    QString cartella;
+    QString foglio;
+};
+
+class SenzaAvanzamentoGenerale : public AvanzamentoGenerale {
+    void stato(const QString&) override {}
+    void barra(int) override {}
+    void tempo(const QString&) override {}
+    void copiata(const QString&) override {}
+    void pronta(const QString&, const QString&) override {}
+    void banda(const QString&, bool, const QString&) override {}
+};
+
+class SenzaAvanzamentoSezioni : public AvanzamentoSezioni {
+    void stato(const QString&) override {}
+    void mostraStato(bool) override {}
+    void barra(int) override {}
+    void tempo(const QString&) override {}
+    void nascondiEsportazione() override {}
+};
+
+class SenzaAvanzamentoAnnuale : public AvanzamentoAnnuale {
+    void stato(const QString&) override {}
+    void sfondoStato(const QColor&) override {}
+    void massimo(int) override {}
+    void barra(int) override {}
+    void tempo(const QString&) override {}
+};
+
+// Forty sections of one to four participants, and the details of each: its title, headings,
+// a line per participant and band, its total.
+void quarantaSezioni(const QString& cartellaSezioni)
+{
+    QDir().mkpath(cartellaSezioni);
+    QStringList mensile = intestazioneSezioniMensile(kMeseProva);
+    QStringList dettaglio;
+    for (int s = 0; s < 40; ++s) {
+        const QString nome = QStringLiteral("SEZIONE %1").arg(s + 1);
+        const QString call = QStringLiteral("HB9S%1").arg(QChar(u'A' + s % 26));
+        QStringList calls;
+        for (int k = 0; k <= s % 4; ++k) calls << QStringLiteral("HB9%1%2").arg(QChar(u'A' + s % 26)).arg(k, 2, 10, QLatin1Char('0'));
+        const QString totale = rigaTotaleSezione(nome, QStringLiteral("ZH"), call, 99999 - s * 1000);
+        mensile << rigaSezioniMensile(rigaClassificaSezioni(s + 1, totale), colonna_partecipanti(calls));
+        dettaglio << titoloDettaglio(nome, call) << intestazioneDettaglio();
+        for (const QString& c : calls)
+            for (const char* banda : {"144 x1 2HB ", "432 x1 3HB "})
+                dettaglio << rigaDettaglioBanda(QString::fromLatin1(banda) + c, QStringLiteral("1000"), 1000);
+        dettaglio << rigaTotaleDettaglio(2000 * int(calls.size()));
+    }
+    mensile << chiusuraSezioniMensile();
+    scriviRighe(unisci(cartellaSezioni, kFileSezioniMensile), mensile);
+    scriviRighe(unisci(cartellaSezioni, kFileSezioniDettaglio), dettaglio);
+}
+
+class PagineStampate : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!programmaPresente(QStringLiteral("pdftotext")) || !programmaPresente(QStringLiteral("pdfinfo")))
+            GTEST_SKIP() << "poppler-utils missing";
+        meseDelleProve(p);
+    }
+
+    QString trofeo(const QString& rel = {}) const { return unisci(p.ctx.prg.percorsi.cartella_trofeo, rel); }
+
+    // What is wrong with the pages of every PDF, and the sheets whose pages LibreOffice counts
+    // otherwise.
+    void controlla(const std::vector<Stampa>& stampe, const RegolePagine& regole)
+    {
+        QStringList copie;
+        std::map<QString, int> pagine;
+        for (const Stampa& s : stampe) {
+            SCOPED_TRACE(s.pdf.toStdString());
+            ASSERT_TRUE(esisteFile(s.pdf));
+            QString errore;
+            const std::vector<PaginaPdf> lette = leggiPaginePdf(s.pdf, &errore);
+            ASSERT_FALSE(lette.empty()) << errore.toStdString();
+            const QStringList difetti = difettiPagine(lette, regole);
+            EXPECT_TRUE(difetti.isEmpty()) << difetti.join(QLatin1Char('\n')).toStdString();
+            const QString nome = QStringLiteral("%1.xlsx").arg(copie.size() + 1, 2, 10, QLatin1Char('0'));
+            const QString copia = soloIlFoglio(s.cartella, s.foglio, p(QStringLiteral("libreoffice")), nome);
+            if (copia.isEmpty()) continue;
+            copie << copia;
+            pagine[QFileInfo(copia).completeBaseName()] = int(lette.size());
+            if (const QString c = cartellaDaConservare(); !c.isEmpty()) {
+                QFile::copy(s.pdf, unisci(c, QFileInfo(s.pdf).fileName()));
+                QFile::copy(copia, unisci(c, s.foglio + QStringLiteral(".xlsx")));
+            }
+        }
+        QString errore;
+        const QString uscita = p(QStringLiteral("libreoffice/pdf"));
+        switch (convertiConLibreOffice(copie, uscita, &errore)) {
+        case Conversione::SofficeAssente:
+            std::cout << "soffice missing: the page counts of LibreOffice are not compared\n";
+            return;
+        case Conversione::Fallita: FAIL() << errore.toStdString();
+        case Conversione::Fatta: break;
+        }
+        for (size_t i = 0; i < copie.size(); ++i) {
+            const QString base = QFileInfo(copie[int(i)]).completeBaseName();
+            const int libre = paginePdf(unisci(uscita, base + QStringLiteral(".pdf")));
+            EXPECT_EQ(libre, pagine[base]) << stampe[i].foglio.toStdString() << " of " << stampe[i].cartella.toStdString();
+        }
+    }
+
+    CartellaProgramma p;
+};
+
+TEST_F(PagineStampate, IlMeseAffollato)
+{
+    const QString& m = kMeseProva;
+    const std::pair<const char*, int> classifiche[] = {{"1HB", 12}, {"1EC", 5},  {"2HB", 184}, {"2EC", 134},
+                                                       {"3HB", 120}, {"3EC", 30}, {"4HB", 79},  {"4EC", 33},
+                                                       {"23H", 6},   {"10H", 3}};
+    for (const auto& [codice, n] : classifiche)
+        scriviClassifica(trofeo(), QString::fromLatin1(codice), m, stazioni(QString::fromLatin1(codice), n));
+    QDir().mkpath(cartellaCategoria(trofeo(), QStringLiteral("5HB")));
+    scriviRighe(unisci(cartellaCategoria(trofeo(), QStringLiteral("5HB")), QStringLiteral("5HB Classifica mensile 23H marzo 2024.txt")),
+                testoOverall(3));
+    for (const char* codice : {"1HB", "2HB", "3HB", "4HB"})
+        scriviRighe(fileDataContest(trofeo(), QString::fromLatin1(codice)), {QString::fromLatin1(codice) + QStringLiteral(" 240305")});
+    scriviStatistiche(trofeo());
+    quarantaSezioni(cartellaSezioniDuno(trofeo()));
+
+    OpzioniClassificaMensile banda;
+    banda.statistiche = true;
+    AvanzamentoRegistrato av;
+    const EsitoClassificaMensile mensile = creaClassificaMensile(p.ctx.prg, p.ui, banda, av);
+    ASSERT_TRUE(mensile.terminata) << p.ui.texts().join(QLatin1Char('\n')).toStdString();
+    SenzaAvanzamentoGenerale avGenerale;
+    const EsitoClassificaGenerale generale = creaClassificaGenerale(p.ctx.prg, p.ui, {}, avGenerale);
+    ASSERT_TRUE(generale.terminata) << p.ui.texts().join(QLatin1Char('\n')).toStdString();
+    SenzaAvanzamentoSezioni avSezioni;
+    ASSERT_TRUE(esportaClassificaSezioni(p.ctx.prg, p.ui, {}, avSezioni).terminata)
+        << p.ui.texts().join(QLatin1Char('\n')).toStdString();
+
+    const QString bande = p(mensile.nomeFile);
+    std::vector<Stampa> stampe;
+    for (const char* c : {"1HB", "2HB", "3HB", "4HB"})
+        stampe.push_back({p(QString::fromLatin1(c) + QStringLiteral(" Classifica Mese di marzo 2024.pdf")), bande,
+                          QString::fromLatin1(c) + QStringLiteral("-TUTTO")});
+    stampe.push_back({p(QStringLiteral("5HB Classifica Mese di marzo 2024.pdf")), bande, QStringLiteral("5HB-Single")});
+    for (const char* c : {"2HB", "3HB", "4HB"})
+        stampe.push_back({p(QString::fromLatin1(c) + QStringLiteral(" Classifica Mese di marzo 2024 con statistica.pdf")),
+                          bande, QString::fromLatin1(c) + QStringLiteral("-STAT")});
+    stampe.push_back({p(generale.pdf), p(generale.nomeFile), QStringLiteral("Velk Generale")});
+    stampe.push_back({unisci(cartellaSezioniDuno(trofeo()), QStringLiteral("VELK - Classifica Sezioni marzo 2024.pdf")),
+                      unisci(cartellaSezioniDuno(trofeo()), QStringLiteral("VELK - Classifica Sezioni marzo 2024.xlsx")),
+                      QStringLiteral("Sezioni DUNO")});
+    controlla(stampe, regoleClassifiche());
+}
+
+TEST_F(PagineStampate, LAnnoGenerato)
+{
+    qputenv("VELK_ANNUAL_ROOT", p.dir("annual").toUtf8());
+    generatore::ParametriAnno a;
+    a.stazioni = 210;
+    a.mesi = 3;
+    generatore::scriviAnnoGenerato(cartellaAnnuale(a.anno), a);
+    const std::vector<CorsaAnnuale> corse = {corsaNazionale("2HB"),       corsaEstera("2EC"),
+                                             corsaPotenza("2HB", false), corsaPotenza("2HB", true),
+                                             corsaPotenza("2EC", false), corsaPotenza("2EC", true)};
+    for (const CorsaAnnuale& c : corse) {
+        ASSERT_TRUE(classificaAnnuale(c, trofeo(), a.anno).completata);
+        ASSERT_EQ(ordinaClassificaAnnuale(fileAnnuale(c, trofeo()), annuale::kSingoli).errore, 0);
+    }
+    qunsetenv("VELK_ANNUAL_ROOT");
+    RichiestaEsportazioneAnnuale r;
+    r.cosa = EsportazioneAnnuale::Banda144;
+    r.pdf = true;
+    SenzaAvanzamentoAnnuale av;
+    ASSERT_TRUE(esportaClassificaAnnuale(p.ctx.prg, p.ui, r, av)) << p.ui.texts().join(QLatin1Char('\n')).toStdString();
+    const QString nome = QStringLiteral("2HB Classifica Annuale a marzo 2024");
+    controlla({{trofeo(QStringLiteral("2HB/") + nome + QStringLiteral(".pdf")), trofeo(QStringLiteral("2HB/") + nome + QStringLiteral(".xlsx")),
+                QStringLiteral("2HB-TUTTO")}},
+              regoleClassifiche());
+}
+
+}  // namespace
+}  // namespace velk
