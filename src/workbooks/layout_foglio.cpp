@@ -396,6 +396,8 @@ int formattaCorpo(Application& app, const LayoutCorpo& l)
     bordi(corpo, {xlInsideHorizontal}, xlHairline);
     area(l.colonnaTotale, l.colonnaTotale).interior().setColor(l.riempimentoTotale);
     area(l.primaColonnaNumeri, l.ultimaColonna).setNumberFormat(t(l.formatoNumeri));
+    // A score wider than its column prints smaller, never as "#####".
+    area(l.primaColonnaNumeri, l.ultimaColonna).setShrinkToFit(true);
     return ultima;
 }
 
@@ -512,6 +514,7 @@ int formattaCorpoOverall(Application& app)
     bordi(corpo, {xlInsideHorizontal}, xlHairline);
     riempiTinta(area(l.colonnaTotale, l.colonnaTotale, 5, ultima), l.riempimentoTotale);
     area(l.primaColonnaNumeri, l.ultimaColonna, 5, ultima).setNumberFormat(t(l.formatoNumeri));
+    area(l.primaColonnaNumeri, l.ultimaColonna, 5, ultima).setShrinkToFit(true);
     area(l.primaColonna, l.primaColonna, 5, ultima).setHorizontalAlignment(xlCenter);
 
     const int legenda = app.activeSheet().lastRow(1) + 1;

@@ -280,6 +280,8 @@ int formatta_corpo_overall(Application& app, int numero_righe_overall)
           {xlEdgeLeft, xlEdgeTop, xlEdgeBottom, xlEdgeRight, xlInsideVertical, xlInsideHorizontal});
     riempiTinta(area("K", 5, "K", ultima), kPesca);
     area("E", 5, "K", ultima).setNumberFormat(QStringLiteral("#,##0"));
+    // A score wider than its column prints smaller, never as "#####".
+    area("E", 5, "K", ultima).setShrinkToFit(true);
     area("A", 5, "A", ultima).setHorizontalAlignment(xlCenter);
 
     ultima = app.activeSheet().lastRow(1) + 1;

@@ -200,6 +200,11 @@ for item in zin.infolist():
                 tag = tag.replace("<sheet ", '<sheet state="hidden" ', 1)
             return tag
         text = re.sub(r'<sheet [^>]*name="([^"]*)"[^>]*/>', hide, text)
+        # An office suite prints the print areas of hidden sheets: they go too.
+        def area(m):
+            return m.group(0) if int(m.group(1)) == index else ""
+        text = re.sub(r'<definedName name="_xlnm\.Print_[A-Za-z]+" localSheetId="(\d+)"[^>]*>[^<]*</definedName>', area, text)
+        text = text.replace("<definedNames></definedNames>", "")
         text = re.sub(r' (activeTab|firstSheet)="\d+"', "", text)
         text = text.replace("<workbookView ", '<workbookView activeTab="%d" firstSheet="%d" ' % (index, index), 1)
         data = text.encode("utf-8")

@@ -100,9 +100,12 @@ protected:
 
     // What is wrong with the pages of every PDF, and the sheets whose pages LibreOffice counts
     // otherwise.
-    void controlla(const std::vector<Stampa>& stampe, const RegolePagine& regole)
+    // `unaPagina`: sheets of a saved workbook that LibreOffice prints on one page.
+    void controlla(const std::vector<Stampa>& stampe, const RegolePagine& regole,
+                   const std::vector<Stampa>& unaPagina = {})
     {
         QStringList copie;
+        std::vector<const Stampa*> confrontate;
         std::map<QString, int> pagine;
         for (const Stampa& s : stampe) {
             SCOPED_TRACE(s.pdf.toStdString());
@@ -112,15 +115,25 @@ protected:
             ASSERT_FALSE(lette.empty()) << errore.toStdString();
             const QStringList difetti = difettiPagine(lette, regole);
             EXPECT_TRUE(difetti.isEmpty()) << difetti.join(QLatin1Char('\n')).toStdString();
+            if (s.foglio.isEmpty()) continue;
             const QString nome = QStringLiteral("%1.xlsx").arg(copie.size() + 1, 2, 10, QLatin1Char('0'));
             const QString copia = soloIlFoglio(s.cartella, s.foglio, p(QStringLiteral("libreoffice")), nome);
             if (copia.isEmpty()) continue;
             copie << copia;
+            confrontate.push_back(&s);
             pagine[QFileInfo(copia).completeBaseName()] = int(lette.size());
             if (const QString c = cartellaDaConservare(); !c.isEmpty()) {
                 QFile::copy(s.pdf, unisci(c, QFileInfo(s.pdf).fileName()));
                 QFile::copy(copia, unisci(c, s.foglio + QStringLiteral(".xlsx")));
             }
+        }
+        for (const Stampa& s : unaPagina) {
+            const QString nome = QStringLiteral("%1.xlsx").arg(copie.size() + 1, 2, 10, QLatin1Char('0'));
+            const QString copia = soloIlFoglio(s.cartella, s.foglio, p(QStringLiteral("libreoffice")), nome);
+            if (copia.isEmpty()) continue;
+            copie << copia;
+            confrontate.push_back(&s);
+            pagine[QFileInfo(copia).completeBaseName()] = 1;
         }
         QString errore;
         const QString uscita = p(QStringLiteral("libreoffice/pdf"));
@@ -134,7 +147,8 @@ protected:
         for (size_t i = 0; i < copie.size(); ++i) {
             const QString base = QFileInfo(copie[int(i)]).completeBaseName();
             const int libre = paginePdf(unisci(uscita, base + QStringLiteral(".pdf")));
-            EXPECT_EQ(libre, pagine[base]) << stampe[i].foglio.toStdString() << " of " << stampe[i].cartella.toStdString();
+            EXPECT_EQ(libre, pagine[base]) << confrontate[i]->foglio.toStdString() << " of "
+                                           << confrontate[i]->cartella.toStdString();
         }
     }
 
@@ -169,20 +183,34 @@ TEST_F(PagineStampate, IlMeseAffollato)
     ASSERT_TRUE(esportaClassificaSezioni(p.ctx.prg, p.ui, {}, avSezioni).terminata)
         << p.ui.texts().join(QLatin1Char('\n')).toStdString();
 
+    // A band's combined sheet is exported before its statistics block is put under it, and
+    // again with it ("con statistica"): the saved sheet is the second.
     const QString bande = p(mensile.nomeFile);
     std::vector<Stampa> stampe;
     for (const char* c : {"1HB", "2HB", "3HB", "4HB"})
-        stampe.push_back({p(QString::fromLatin1(c) + QStringLiteral(" Classifica Mese di marzo 2024.pdf")), bande,
-                          QString::fromLatin1(c) + QStringLiteral("-TUTTO")});
+        stampe.push_back({p(QString::fromLatin1(c) + QStringLiteral(" Classifica Mese di marzo 2024.pdf")), {}, {}});
     stampe.push_back({p(QStringLiteral("5HB Classifica Mese di marzo 2024.pdf")), bande, QStringLiteral("5HB-Single")});
     for (const char* c : {"2HB", "3HB", "4HB"})
         stampe.push_back({p(QString::fromLatin1(c) + QStringLiteral(" Classifica Mese di marzo 2024 con statistica.pdf")),
-                          bande, QString::fromLatin1(c) + QStringLiteral("-STAT")});
+                          bande, QString::fromLatin1(c) + QStringLiteral("-TUTTO")});
     stampe.push_back({p(generale.pdf), p(generale.nomeFile), QStringLiteral("Velk Generale")});
     stampe.push_back({unisci(cartellaSezioniDuno(trofeo()), QStringLiteral("VELK - Classifica Sezioni marzo 2024.pdf")),
                       unisci(cartellaSezioniDuno(trofeo()), QStringLiteral("VELK - Classifica Sezioni marzo 2024.xlsx")),
                       QStringLiteral("Sezioni DUNO")});
-    controlla(stampe, regoleClassifiche());
+    // Each statistics block on one page, from its title to its last line.
+    for (const char* c : {"2HB", "3HB", "4HB"}) {
+        const std::vector<PaginaPdf> pagine =
+            leggiPaginePdf(p(QString::fromLatin1(c) + QStringLiteral(" Classifica Mese di marzo 2024 con statistica.pdf")));
+        int inizio = -1, fine = -2;
+        for (size_t i = 0; i < pagine.size(); ++i)
+            for (const RigaPdf& r : pagine[i].righe) {
+                if (r.testo().contains(QLatin1String("Partecipazione per call area"))) inizio = int(i);
+                if (r.testo().contains(QLatin1String("Log non pervenuti"))) fine = int(i);
+            }
+        EXPECT_EQ(inizio, fine) << c;
+    }
+    controlla(stampe, regoleClassifiche(),
+              {{{}, bande, QStringLiteral("2HB-STAT")}, {{}, bande, QStringLiteral("3HB-STAT")}, {{}, bande, QStringLiteral("4HB-STAT")}});
 }
 
 TEST_F(PagineStampate, LAnnoGenerato)

@@ -265,6 +265,31 @@ void Renderer::text(QPainter& p, int r, int c, const Cell& cl, const Rect& page,
     // Text that does not fit spills into empty neighbours; numbers show #### instead.
     QRectF clip = cellRect;
     double naturalW = advance(fontId, fm, shown) / k_;
+    if (st.shrink && !st.wrap && !rich && naturalW > availW && naturalW > 0) {
+        // Shrunk to fit: the whole text in a smaller cut of the cell's font.
+        const double f = availW / naturalW;
+        const QFont shrunk = font(fontId, f);
+        const QFontMetricsF sm(shrunk, &writer_);
+        const double w = sm.horizontalAdvance(shown) / k_;
+        double left;
+        if (h == 1) left = cellRect.left() + pad;
+        else if (h == 3) left = cellRect.right() - kPad - w;
+        else left = cellRect.left() + (cellRect.width() - w) / 2;
+        const double a = sm.ascent() / k_, d = sm.descent() / k_;
+        double base;
+        if (st.vAlign == 1 || st.vAlign == 3) base = cellRect.top() + 1.0 + a;
+        else if (st.vAlign == 2 || st.vAlign == 4) base = cellRect.top() + (cellRect.height() + a - d) / 2;
+        else base = cellRect.bottom() - 1.0 - d;
+        const uint32_t c = effectiveColor(fs.color, fs.tint);
+        p.save();
+        p.setFont(shrunk);
+        p.setPen(c == kAuto ? QColor(Qt::black) : QColor::fromRgb(QRgb(0xFF000000u | c)));
+        p.drawText(QPointF(origin_.x() + left * k_, origin_.y() + base * k_), shown);
+        p.restore();
+        currentFont_ = -1;
+        currentPen_ = QColor();
+        return;
+    }
     if (!st.wrap && !merged && !rich && naturalW > availW) {
         if (isNumber) {
             const double hashW = std::max(1e-3, fm.horizontalAdvance(QStringLiteral("#")) / k_);
