@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "pagine_pdf.h"
+#include "platform/spreadsheet/spreadsheet.h"
 #include "strumenti_esterni.h"
 #include "testutil.h"
 
@@ -57,11 +58,12 @@ struct PagineABlocchi : ::testing::Test {
 
 TEST_F(PagineABlocchi, OgniBloccoSullaSuaPagina)
 {
-    // Three blocks of 589 pt: each on a page of its own, at the scale that fits one
-    // (516 x 0.97 / 589 = 85%); at the spreadsheet's own 100% each would run onto a second.
+    // Three blocks of 589 pt: each on a page of its own, at the scale that fits one to its
+    // last row with ink (516 x 0.97 / 563 = 88%: the closing rows print nothing); at the
+    // spreadsheet's own 100% each would run onto a second page.
     blocchi(3);
     pagina();
-    EXPECT_EQ(sheet.pageSetup().printedZoom(), 85);
+    EXPECT_EQ(sheet.pageSetup().printedZoom(), 88);
     EXPECT_EQ(sheet.pageSetup().printedPages(), 3);
     sheet.pageSetup().setKeepBlocks(false);
     EXPECT_EQ(sheet.pageSetup().printedZoom(), 100);
@@ -102,7 +104,7 @@ TEST_F(PagineABlocchi, LaCartellaSalvataHaLeStessePagine)
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
     if (!unzip.waitForFinished(30000)) GTEST_SKIP() << "unzip missing";
     const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
-    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<pageSetup[^>]*scale=\"85\"")))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<pageSetup[^>]*scale=\"88\"")))) << xml.toStdString();
     EXPECT_TRUE(xml.contains(QStringLiteral("<rowBreaks count=\"1\" manualBreakCount=\"1\"><brk id=\"41\""))) << xml.toStdString();
 }
 
