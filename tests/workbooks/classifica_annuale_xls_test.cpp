@@ -275,7 +275,8 @@ TEST_F(CartellaAnnuale, FormatiDelFoglio)
         "widths A=4 B=12 C=9 D=9 E=9 F=9 G=9 H=9 I=9 J=9 K=9 L=9 M=9 N=9 O=3 P=6 Q=4 R=12 S=6 T=6 U=6 V=6 W=6 X=6 Y=6 Z=6 AA=-",
         "heights 1=50.0 2=25.0 3=18.0 4=15.0 5=13.0 450=13.0 451=13.0",
         "breaks [42]",
-        "margins 0.0000 0.0000 0.5906 0.1969 0.3150 0.3150",
+        // The bottom margin leaves the footer half a centimetre of its own above its margin.
+        "margins 0.0000 0.0000 0.5906 0.5118 0.3150 0.3150",
         "page landscape centred True None gridlines False",
         "footer [VELK 2024 - 1.2.3] [ Updated a : March 2024] [pag. &P di &N]",
         "headings [4, 45]",
