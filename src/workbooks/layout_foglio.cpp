@@ -157,6 +157,16 @@ QString righe(int da, int a)
     return QString::number(da) + QLatin1Char(':') + QString::number(a);
 }
 
+// The legend under a page of the table. Its row may have been inserted with the formats of
+// the scores above, which shrink to fit: the legend keeps its size and spills into the
+// empty cells beside it.
+void scriviLegenda(Worksheet foglio, const LayoutPaginazione& l, int riga)
+{
+    Range cella = foglio.cells(riga, l.colonnaLegenda);
+    cella.setValue(t(l.legenda));
+    cella.setShrinkToFit(false);
+}
+
 // One page-break block at row n: six rows, the title rows copied at n + 2 under a manual
 // break, a separator band with the legend.
 void bloccoPagina(Application& app, Worksheet foglio, const LayoutPaginazione& l, int n)
@@ -183,7 +193,7 @@ void bloccoPagina(Application& app, Worksheet foglio, const LayoutPaginazione& l
     bordi(riga(n - 1), {xlEdgeBottom});
     bordi(riga(h), {xlEdgeTop});
     bordi(riga(h + 3), {xlEdgeBottom});
-    foglio.cells(n, l.colonnaLegenda).setValue(t(l.legenda));
+    scriviLegenda(foglio, l, n);
 }
 
 }  // namespace
@@ -415,7 +425,7 @@ int impaginaClassifica(Application& app, Worksheet foglio, const LayoutPaginazio
 int scriviLegendaErrori(Application& app, Worksheet foglio, const LayoutPaginazione& l)
 {
     const int riga = app.activeSheet().lastRow(1) + 1;
-    foglio.cells(riga, l.colonnaLegenda).setValue(t(l.legenda));
+    scriviLegenda(foglio, l, riga);
     return riga;
 }
 

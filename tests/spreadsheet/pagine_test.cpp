@@ -70,6 +70,48 @@ TEST_F(PagineABlocchi, OgniBloccoSullaSuaPagina)
     EXPECT_EQ(sheet.pageSetup().printedPages(), 6);
 }
 
+TEST_F(PagineABlocchi, LeColonneSullaLarghezzaDellaPagina)
+{
+    // Ten rows of twenty columns on A4 landscape, 741.1 pt between the spreadsheet's usual
+    // margins. The scale fits the columns with 1% to spare, never above the sheet's zoom;
+    // columns too wide even at the smallest scale print in bands of columns at the sheet's
+    // zoom, with no page for a band that holds nothing.
+    struct Caso {
+        const char* nome;
+        double larghezza;  // of each column, in characters
+        int zoom;          // the sheet's
+        int colonnePiene;  // columns with values, from A; the last one, T, has values too
+        int zoomAtteso;
+        int pagineAttese;
+    };
+    const Caso casi[] = {
+        // 20 x 42 pt = 840 pt: 741.1 x 0.99 / 840 = 87.3%.
+        {"a little wider than the page", 8.43, 100, 20, 87, 1},
+        // At its zoom of 87% the columns take 730.8 pt, 1.4% short of the page: the zoom stays.
+        {"fits at the sheet's zoom", 8.43, 87, 20, 87, 1},
+        // 20 x 84.75 pt = 1695 pt would need 43%: bands of 8, 8 and 4 columns at 100%.
+        {"too wide for the smallest scale", 18, 100, 20, 100, 3},
+        // The same with values in A:G and in T: the band I:P holds nothing and has no page.
+        {"too wide, a band without values", 18, 100, 7, 100, 2},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Workbook b = app.workbooks().add();
+        Worksheet f = b.sheets().item(1);
+        f.columns(QStringLiteral("A:T")).setColumnWidth(c.larghezza);
+        for (int r = 1; r <= 10; ++r)
+            for (int k = 1; k <= 20; ++k)
+                if (k <= c.colonnePiene || k == 20) f.cells(r, k).setValue(double(r * 100 + k));
+        PageSetup ps = f.pageSetup();
+        ps.setOrientation(xlLandscape);
+        ps.setZoom(c.zoom);
+        ps.setKeepBlocks(true, 50);
+        EXPECT_EQ(ps.printedZoom(), c.zoomAtteso);
+        EXPECT_EQ(ps.printedPages(), c.pagineAttese);
+        b.close();
+    }
+}
+
 TEST_F(PagineABlocchi, UnBloccoTroppoLungoSiTagliaTraDueRighe)
 {
     // One block of 4 title rows and 200 ranked rows (2708 pt): below the smallest scale, it is
@@ -88,7 +130,9 @@ TEST_F(PagineABlocchi, UnBloccoTroppoLungoSiTagliaTraDueRighe)
         const std::vector<test::RigaPdf>& righe = pagine[i].righe;
         ASSERT_GE(righe.size(), 3u);
         EXPECT_TRUE(righe[righe.size() - 2].testo().contains(QLatin1String("HB9X"))) << i;
-        if (i > 0) EXPECT_TRUE(righe[0].testo().contains(QLatin1String("HB9X"))) << i;
+        if (i > 0) {
+            EXPECT_TRUE(righe[0].testo().contains(QLatin1String("HB9X"))) << i;
+        }
     }
 }
 

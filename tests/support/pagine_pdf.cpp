@@ -105,10 +105,11 @@ RegolePagine regoleClassifiche()
     RegolePagine r;
     r.piede = QRegularExpression(QStringLiteral("^VELK \\d{4} - |pag\\. \\d+ di \\d+$"));
     r.legenda = QRegularExpression(QStringLiteral("^\\( \\* = QSO Error \\)$|^Fattore moltiplicativo"));
-    r.inizioTitolo = QRegularExpression(QStringLiteral("^VE\\.L\\.K\\."));
+    r.inizioTitolo = QRegularExpression(QStringLiteral("^VE\\.L\\.K\\.|^Coppa Attivit. Mensile$"));
     r.chiusura = QRegularExpression(QStringLiteral("^Totale"));
     r.titolo = QRegularExpression(
-        QStringLiteral("^(Category|Categoria|Classifica|Info VeLK:)|^n° Call|^Pos\\b|^N°|^n°|Low Power|High Power"));
+        QStringLiteral("^(Category|Categoria|Classifica|Info VeLK:)|^n° Call|^Pos\\b|^N°|^n°|Low Power|High Power|"
+                       "^Monthly Results of |^Rank sections in detail |^MHz M CAT "));
     return r;
 }
 

@@ -45,8 +45,9 @@ struct RegolePagine {
     QRegularExpression chiusura;  // the last row of a block, which never opens a page
 };
 // The rules of the ranking sheets of this program: footers "VELK <year> - ...", "... pag. N di
-// M"; the legend " ( * = QSO Error )" and the band factors' line; the banner "VE.L.K."; the
-// category titles, the contact line and the heading rows.
+// M"; the legend " ( * = QSO Error )" and the band factors' line; the banner "VE.L.K." (on the
+// section pages "Coppa Attività Mensile"); the category titles, the contact line, the section
+// pages' subtitles and the heading rows.
 RegolePagine regoleClassifiche();
 
 // What is wrong with the pages: one text per fault, naming the page (from 1). Empty when

@@ -131,7 +131,8 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
                bordiRiga + QStringLiteral(" | align ") + QString::fromUtf8(allinea) + QStringLiteral(",- | ") +
                QString::fromUtf8(formato);
     };
-    const QString pagina = QStringLiteral("margins 0.0000 0.0000 0.5906 0.3937 0.3150 0.3150");
+    // The bottom margin leaves the footer half a centimetre of its own above its margin.
+    const QString pagina = QStringLiteral("margins 0.0000 0.0000 0.5906 0.5118 0.3150 0.3150");
     const QString orientamento = QStringLiteral("page landscape centred True None gridlines False");
     const QString piedeSenzaData =
         QStringLiteral("footer [VELK 2024 - 1.2.3] [ Data contest = 2024.??.??] [pag. &P di &N]");

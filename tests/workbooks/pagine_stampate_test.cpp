@@ -144,11 +144,11 @@ protected:
         case Conversione::Fallita: FAIL() << errore.toStdString();
         case Conversione::Fatta: break;
         }
-        for (size_t i = 0; i < copie.size(); ++i) {
-            const QString base = QFileInfo(copie[int(i)]).completeBaseName();
+        for (qsizetype i = 0; i < copie.size(); ++i) {
+            const QString base = QFileInfo(copie[i]).completeBaseName();
             const int libre = paginePdf(unisci(uscita, base + QStringLiteral(".pdf")));
-            EXPECT_EQ(libre, pagine[base]) << confrontate[i]->foglio.toStdString() << " of "
-                                           << confrontate[i]->cartella.toStdString();
+            EXPECT_EQ(libre, pagine[base]) << confrontate[size_t(i)]->foglio.toStdString() << " of "
+                                           << confrontate[size_t(i)]->cartella.toStdString();
         }
     }
 

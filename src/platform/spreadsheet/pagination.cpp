@@ -26,9 +26,12 @@ Paper paperFor(int xlPaper)
     }
 }
 
-// Another program measures columns and fonts a little otherwise than this one: the pages are
-// filled only to this share of their room, so that its pages hold what ours hold.
+// Another program measures rows and fonts a little otherwise than this one: the pages are
+// filled only to this share of their height, so that its pages hold what ours hold. Columns
+// it measures as this one does (LibreOffice fits a row of columns to the point): their
+// share only covers the rounding of the scale.
 constexpr double kRiserva = 0.97;
+constexpr double kRiservaLarghezza = 0.99;
 
 class Geometria {
 public:
@@ -174,8 +177,11 @@ PrintPlan planPrint(const SheetData& s, bool ignorePrintAreas)
         double scala = ps.zoom / 100.0;
         const double minima = ps.minimumZoom / 100.0;
         for (const auto& [a, parti] : blocchi) {
+            // Columns too wide for a page even at the smallest scale print in bands of
+            // columns, each on pages of its own, as they would without the plan.
             const double w = g.larghezza(a.c1, a.c2);
-            if (w > 0) scala = std::min(scala, plan.printWidth * kRiserva / w);
+            const double serveLarghezza = w > 0 ? plan.printWidth * kRiservaLarghezza / w : scala;
+            if (serveLarghezza >= minima) scala = std::min(scala, serveLarghezza);
             for (const auto& [r1, r2] : parti) {
                 int fine = r2;
                 while (fine > r1 && !rowHasInk(s, fine)) --fine;
