@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -180,36 +181,43 @@ QStringList difettiPagine(const std::vector<PaginaPdf>& pagine, const RegolePagi
 
 QString soloIlFoglio(const QString& xlsx, const QString& foglio, const QString& cartella, const QString& nome)
 {
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    // The system's own python first: a version manager's shim costs a second at every call.
+    QString python = QStringLiteral("/usr/bin/python3");
+    if (!QFileInfo(python).isExecutable()) python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty()) return {};
-    // The workbook's part that lists the sheets is rewritten: every other sheet hidden, the
-    // one asked for the active one; all else is copied as it is.
+    // The workbook's part that lists the sheets is rewritten to list the one asked for alone,
+    // with its print areas, and the links to the other sheets go: an office suite opens just
+    // that sheet (a hidden one would still be read whole, and its print areas printed). The
+    // other parts are copied as they are; those no link reaches are left unread.
     static const char* const kScript = R"PY(
 import re, sys, zipfile
 src, sheet, dst = sys.argv[1], sys.argv[2], sys.argv[3]
 zin = zipfile.ZipFile(src)
+items = [(item, zin.read(item.filename)) for item in zin.infolist()]
+parts = dict((item.filename, data) for item, data in items)
+text = parts["xl/workbook.xml"].decode("utf-8")
+tags = re.findall(r'<sheet [^>]*/>', text)
+names = [re.search(r' name="([^"]*)"', t).group(1).replace("&amp;", "&") for t in tags]
+index = names.index(sheet)
+gone = [re.search(r' r:id="([^"]*)"', t).group(1) for i, t in enumerate(tags) if i != index]
+kept = re.sub(r' state="[^"]*"', "", tags[index])
+text = re.sub(r'<sheets>.*</sheets>', lambda m: "<sheets>" + kept + "</sheets>", text, flags=re.S)
+def name(m):
+    if int(m.group(1)) != index:
+        return ""
+    return m.group(0).replace('localSheetId="%s"' % m.group(1), 'localSheetId="0"', 1)
+text = re.sub(r'<definedName [^>]*localSheetId="(\d+)"[^>]*>[^<]*</definedName>', name, text)
+text = text.replace("<definedNames></definedNames>", "")
+text = re.sub(r' (activeTab|firstSheet)="\d+"', "", text)
+text = text.replace("<workbookView ", '<workbookView activeTab="0" firstSheet="0" ', 1)
+parts["xl/workbook.xml"] = text.encode("utf-8")
+rels = parts["xl/_rels/workbook.xml.rels"].decode("utf-8")
+def link(m):
+    return "" if re.search(r' Id="([^"]*)"', m.group(0)).group(1) in gone else m.group(0)
+parts["xl/_rels/workbook.xml.rels"] = re.sub(r'<Relationship [^>]*/>', link, rels).encode("utf-8")
 zout = zipfile.ZipFile(dst, "w", zipfile.ZIP_DEFLATED)
-for item in zin.infolist():
-    data = zin.read(item.filename)
-    if item.filename == "xl/workbook.xml":
-        text = data.decode("utf-8")
-        names = re.findall(r'<sheet [^>]*name="([^"]*)"', text)
-        index = [n.replace("&amp;", "&") for n in names].index(sheet)
-        def hide(m):
-            tag = re.sub(r' state="[^"]*"', "", m.group(0))
-            if m.group(1).replace("&amp;", "&") != sheet:
-                tag = tag.replace("<sheet ", '<sheet state="hidden" ', 1)
-            return tag
-        text = re.sub(r'<sheet [^>]*name="([^"]*)"[^>]*/>', hide, text)
-        # An office suite prints the print areas of hidden sheets: they go too.
-        def area(m):
-            return m.group(0) if int(m.group(1)) == index else ""
-        text = re.sub(r'<definedName name="_xlnm\.Print_[A-Za-z]+" localSheetId="(\d+)"[^>]*>[^<]*</definedName>', area, text)
-        text = text.replace("<definedNames></definedNames>", "")
-        text = re.sub(r' (activeTab|firstSheet)="\d+"', "", text)
-        text = text.replace("<workbookView ", '<workbookView activeTab="%d" firstSheet="%d" ' % (index, index), 1)
-        data = text.encode("utf-8")
-    zout.writestr(item, data)
+for item, data in items:
+    zout.writestr(item, parts[item.filename])
 zout.close()
 )PY";
     QDir().mkpath(cartella);

@@ -58,8 +58,9 @@ QStringList difettiPagine(const std::vector<PaginaPdf>& pagine, const RegolePagi
 enum class TipoRiga { piede, legenda, inizioTitolo, titolo, tabella };
 TipoRiga tipoRiga(const RigaPdf& riga, const RegolePagine& regole);
 
-// A copy of the workbook `xlsx` in `cartella` in which every sheet but `foglio` is hidden, so
-// that an office suite prints that sheet alone; its path, or an empty text (python3 missing).
+// A copy of the workbook `xlsx` in `cartella` that holds the sheet `foglio` alone, so that an
+// office suite prints that sheet and reads nothing else; its path, or an empty text (python3
+// missing).
 QString soloIlFoglio(const QString& xlsx, const QString& foglio, const QString& cartella, const QString& nome);
 
 }  // namespace velk::test
