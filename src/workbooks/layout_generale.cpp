@@ -280,8 +280,6 @@ int formatta_corpo_overall(Application& app, int numero_righe_overall)
           {xlEdgeLeft, xlEdgeTop, xlEdgeBottom, xlEdgeRight, xlInsideVertical, xlInsideHorizontal});
     riempiTinta(area("K", 5, "K", ultima), kPesca);
     area("E", 5, "K", ultima).setNumberFormat(QStringLiteral("#,##0"));
-    // A score wider than its column prints smaller, never as "#####".
-    area("E", 5, "K", ultima).setShrinkToFit(true);
     area("A", 5, "A", ultima).setHorizontalAlignment(xlCenter);
 
     ultima = app.activeSheet().lastRow(1) + 1;
@@ -299,6 +297,9 @@ int formatta_corpo_overall(Application& app, int numero_righe_overall)
     stazioni.setReadingOrder(xlContext);
     stazioni.setMergeCells(false);
     stazioni.setRowHeight(19);
+    // A score wider than its column (the 76 GHz one is five characters wide) prints smaller,
+    // never as "#####": set after the alignment of the rows, which clears it.
+    area("E", 5, "K", numero_righe_overall + 4).setShrinkToFit(true);
     Range fattori = area("E", ultima, "K", ultima);
     fattori.font().setColor(rgb(128, 128, 128));
     bordi(fattori, {xlEdgeLeft, xlEdgeTop, xlEdgeBottom, xlEdgeRight, xlInsideVertical});

@@ -1,13 +1,15 @@
 // The printed rankings as the contest publishes them: a busy month (184, 134, 120 and 79
-// stations in 2HB, 2EC, 3HB and 4HB, forty sections) and a generated year through every
-// workbook with its PDF copies. Every page of every PDF must read well (the footer below the
-// table, no "##", no page without rows, no block title alone at a page's head or foot), an
-// annual page holds one whole page block, and LibreOffice prints each exported sheet of the
-// saved workbook on as many pages as the program's PDF of it.
+// stations in 2HB, 2EC, 3HB and 4HB, forty sections, six-digit overall scores on 76 GHz) and
+// a generated year through every workbook with its PDF copies. Every page of every PDF must
+// read well (the footer below the table, no "##", no page without rows, no block title alone
+// at a page's head or foot), an annual page holds one whole page block, and LibreOffice
+// prints each exported sheet of the saved workbook on as many pages as the program's PDF of
+// it, pages that read as well.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -115,6 +117,8 @@ protected:
             ASSERT_FALSE(lette.empty()) << errore.toStdString();
             const QStringList difetti = difettiPagine(lette, regole);
             EXPECT_TRUE(difetti.isEmpty()) << difetti.join(QLatin1Char('\n')).toStdString();
+            const QString conserva = cartellaDaConservare();
+            if (!conserva.isEmpty()) QFile::copy(s.pdf, unisci(conserva, QFileInfo(s.pdf).fileName()));
             if (s.foglio.isEmpty()) continue;
             const QString nome = QStringLiteral("%1.xlsx").arg(copie.size() + 1, 2, 10, QLatin1Char('0'));
             const QString copia = soloIlFoglio(s.cartella, s.foglio, p(QStringLiteral("libreoffice")), nome);
@@ -122,10 +126,7 @@ protected:
             copie << copia;
             confrontate.push_back(&s);
             pagine[QFileInfo(copia).completeBaseName()] = int(lette.size());
-            if (const QString c = cartellaDaConservare(); !c.isEmpty()) {
-                QFile::copy(s.pdf, unisci(c, QFileInfo(s.pdf).fileName()));
-                QFile::copy(copia, unisci(c, s.foglio + QStringLiteral(".xlsx")));
-            }
+            if (!conserva.isEmpty()) QFile::copy(copia, unisci(conserva, s.foglio + QStringLiteral(".xlsx")));
         }
         for (const Stampa& s : unaPagina) {
             const QString nome = QStringLiteral("%1.xlsx").arg(copie.size() + 1, 2, 10, QLatin1Char('0'));
@@ -146,9 +147,13 @@ protected:
         }
         for (qsizetype i = 0; i < copie.size(); ++i) {
             const QString base = QFileInfo(copie[i]).completeBaseName();
-            const int libre = paginePdf(unisci(uscita, base + QStringLiteral(".pdf")));
-            EXPECT_EQ(libre, pagine[base]) << confrontate[size_t(i)]->foglio.toStdString() << " of "
-                                           << confrontate[size_t(i)]->cartella.toStdString();
+            const Stampa& s = *confrontate[size_t(i)];
+            SCOPED_TRACE(s.foglio.toStdString() + " of " + s.cartella.toStdString() + " in LibreOffice");
+            const std::vector<PaginaPdf> libre = leggiPaginePdf(unisci(uscita, base + QStringLiteral(".pdf")));
+            EXPECT_EQ(int(libre.size()), pagine[base]);
+            // Its pages read as well as the program's.
+            const QStringList difetti = difettiPagine(libre, regole);
+            EXPECT_TRUE(difetti.isEmpty()) << difetti.join(QLatin1Char('\n')).toStdString();
         }
     }
 
@@ -165,7 +170,7 @@ TEST_F(PagineStampate, IlMeseAffollato)
         scriviClassifica(trofeo(), QString::fromLatin1(codice), m, stazioni(QString::fromLatin1(codice), n));
     QDir().mkpath(cartellaCategoria(trofeo(), QStringLiteral("5HB")));
     scriviRighe(unisci(cartellaCategoria(trofeo(), QStringLiteral("5HB")), QStringLiteral("5HB Classifica mensile 23H marzo 2024.txt")),
-                testoOverall(3));
+                testoOverall(3, 250000));
     for (const char* codice : {"1HB", "2HB", "3HB", "4HB"})
         scriviRighe(fileDataContest(trofeo(), QString::fromLatin1(codice)), {QString::fromLatin1(codice) + QStringLiteral(" 240305")});
     scriviStatistiche(trofeo());
@@ -184,7 +189,7 @@ TEST_F(PagineStampate, IlMeseAffollato)
         << p.ui.texts().join(QLatin1Char('\n')).toStdString();
 
     // A band's combined sheet is exported before its statistics block is put under it, and
-    // again with it ("con statistica"): the saved sheet is the second.
+    // again with it ("con statistica"): both PDFs are checked, the saved sheet is the second.
     const QString bande = p(mensile.nomeFile);
     std::vector<Stampa> stampe;
     for (const char* c : {"1HB", "2HB", "3HB", "4HB"})
@@ -197,6 +202,15 @@ TEST_F(PagineStampate, IlMeseAffollato)
     stampe.push_back({unisci(cartellaSezioniDuno(trofeo()), QStringLiteral("VELK - Classifica Sezioni marzo 2024.pdf")),
                       unisci(cartellaSezioniDuno(trofeo()), QStringLiteral("VELK - Classifica Sezioni marzo 2024.xlsx")),
                       QStringLiteral("Sezioni DUNO")});
+    // The overall scores of six digits on 76 GHz print whole, smaller where they must: on the
+    // band workbook's overall table and on the general one, whose 76 GHz column is five
+    // characters wide (the pages are checked for "##" below, in LibreOffice too).
+    for (const QString& pdf : {p(QStringLiteral("5HB Classifica Mese di marzo 2024.pdf")), p(generale.pdf)}) {
+        const QString testo = testoPdf(pdf);
+        for (const char* v : {"249.000", "248.000", "247.000", "283.500"})
+            EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|$)").arg(QLatin1String(v)))))
+                << v << " in " << pdf.toStdString();
+    }
     // Each statistics block on one page, from its title to its last line.
     for (const char* c : {"2HB", "3HB", "4HB"}) {
         const std::vector<PaginaPdf> pagine =
@@ -234,6 +248,9 @@ TEST_F(PagineStampate, LAnnoGenerato)
     SenzaAvanzamentoAnnuale av;
     ASSERT_TRUE(esportaClassificaAnnuale(p.ctx.prg, p.ui, r, av)) << p.ui.texts().join(QLatin1Char('\n')).toStdString();
     const QString nome = QStringLiteral("2HB Classifica Annuale a marzo 2024");
+    // Three months of up to 100,000 points: the leaders' totals have six digits, and print whole.
+    const QString testo = testoPdf(trofeo(QStringLiteral("2HB/") + nome + QStringLiteral(".pdf")));
+    EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("\\s[1-9]\\d{2}\\.\\d{3}\\n")))) << testo.left(3000).toStdString();
     controlla({{trofeo(QStringLiteral("2HB/") + nome + QStringLiteral(".pdf")), trofeo(QStringLiteral("2HB/") + nome + QStringLiteral(".xlsx")),
                 QStringLiteral("2HB-TUTTO")}},
               regoleClassifiche());
