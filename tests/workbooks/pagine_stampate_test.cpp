@@ -178,6 +178,7 @@ TEST_F(PagineStampate, IlMeseAffollato)
 
     OpzioniClassificaMensile banda;
     banda.statistiche = true;
+    banda.grafico = true;  // the logs chart under the squares map: the tallest statistics block
     AvanzamentoRegistrato av;
     const EsitoClassificaMensile mensile = creaClassificaMensile(p.ctx.prg, p.ui, banda, av);
     ASSERT_TRUE(mensile.terminata) << p.ui.texts().join(QLatin1Char('\n')).toStdString();
