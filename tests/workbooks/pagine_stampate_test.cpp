@@ -32,7 +32,8 @@ namespace {
 
 using namespace test;
 
-// A PDF the program made and the sheet of the saved workbook it was made from.
+// A PDF the program made and the sheet of the saved workbook it was made from (none: its
+// pages are not compared with LibreOffice's).
 struct Stampa {
     QString pdf;
     QString cartella;
@@ -191,6 +192,9 @@ TEST_F(PagineStampate, IlMeseAffollato)
 
     // A band's combined sheet is exported before its statistics block is put under it, and
     // again with it ("con statistica"): both PDFs are checked, the saved sheet is the second.
+    // LibreOffice, seconds a workbook, prints one sheet of each kind: the longest combined
+    // sheet (2HB, its power classes cut between rows), 5HB-Single, a statistics sheet, the
+    // general and the section sheets.
     const QString bande = p(mensile.nomeFile);
     std::vector<Stampa> stampe;
     for (const char* c : {"1HB", "2HB", "3HB", "4HB"})
@@ -198,7 +202,7 @@ TEST_F(PagineStampate, IlMeseAffollato)
     stampe.push_back({p(QStringLiteral("5HB Classifica Mese di marzo 2024.pdf")), bande, QStringLiteral("5HB-Single")});
     for (const char* c : {"2HB", "3HB", "4HB"})
         stampe.push_back({p(QString::fromLatin1(c) + QStringLiteral(" Classifica Mese di marzo 2024 con statistica.pdf")),
-                          bande, QString::fromLatin1(c) + QStringLiteral("-TUTTO")});
+                          bande, qstrcmp(c, "2HB") == 0 ? QStringLiteral("2HB-TUTTO") : QString()});
     stampe.push_back({p(generale.pdf), p(generale.nomeFile), QStringLiteral("Velk Generale")});
     stampe.push_back({unisci(cartellaSezioniDuno(trofeo()), QStringLiteral("VELK - Classifica Sezioni marzo 2024.pdf")),
                       unisci(cartellaSezioniDuno(trofeo()), QStringLiteral("VELK - Classifica Sezioni marzo 2024.xlsx")),
@@ -224,8 +228,7 @@ TEST_F(PagineStampate, IlMeseAffollato)
             }
         EXPECT_EQ(inizio, fine) << c;
     }
-    controlla(stampe, regoleClassifiche(),
-              {{{}, bande, QStringLiteral("2HB-STAT")}, {{}, bande, QStringLiteral("3HB-STAT")}, {{}, bande, QStringLiteral("4HB-STAT")}});
+    controlla(stampe, regoleClassifiche(), {{{}, bande, QStringLiteral("2HB-STAT")}});
 }
 
 TEST_F(PagineStampate, LAnnoGenerato)
