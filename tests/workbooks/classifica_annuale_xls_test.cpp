@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
-#include "anno_generato.h"
+#include "banco_classifica.h"
 #include "cartella_programma.h"
 #include "contest/riga_annuale.h"
 #include "platform/files.h"
@@ -201,24 +201,13 @@ TEST_F(CartellaAnnuale, OgniCellaComeIlModello)
 {
     if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
     // A generated year through the annual runs of 144 MHz, then its workbook.
-    qputenv("VELK_ANNUAL_ROOT", p.dir("annual").toUtf8());
-    generatore::ParametriAnno a;
-    a.stazioni = 50;
-    a.mesi = 3;
-    generatore::scriviAnnoGenerato(cartellaAnnuale(a.anno), a);
-    const std::vector<CorsaAnnuale> corse = {corsaNazionale("2HB"),       corsaEstera("2EC"),
-                                             corsaPotenza("2HB", false), corsaPotenza("2HB", true),
-                                             corsaPotenza("2EC", false), corsaPotenza("2EC", true)};
-    for (const CorsaAnnuale& c : corse) {
-        ASSERT_TRUE(classificaAnnuale(c, trofeo(), a.anno).completata);
-        ASSERT_EQ(ordinaClassificaAnnuale(fileAnnuale(c, trofeo()), annuale::kSingoli).errore, 0);
-    }
-    qunsetenv("VELK_ANNUAL_ROOT");
+    ASSERT_TRUE(anno144Generato(trofeo(), p.dir("annual"), 50));
     ASSERT_TRUE(esporta(EsportazioneAnnuale::Banda144));
     const QStringList fogli = {QStringLiteral("2HB-Annuale"),  QStringLiteral("2EC-Annuale"),
                                QStringLiteral("2HBL-Annuale"), QStringLiteral("2HBH-Annuale"),
                                QStringLiteral("2ECL-Annuale"), QStringLiteral("2ECH-Annuale")};
     QStringList argomenti = {modello(), QStringLiteral("check-workbook"), cartella(QStringLiteral("2HB"))};
+    const std::vector<CorsaAnnuale> corse = corseAnnuali144();
     for (int i = 0; i < fogli.size(); ++i) argomenti << fogli[i] << fileAnnuale(corse[size_t(i)], trofeo());
     QString errore;
     const QString out = esegui(python, argomenti, &errore);

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 #include <iostream>
 
-#include "anno_generato.h"
 #include "banco_classifica.h"
 #include "contest/nomi_file.h"
 #include "contest/riga_annuale.h"
@@ -233,19 +232,7 @@ TEST_F(PagineStampate, IlMeseAffollato)
 
 TEST_F(PagineStampate, LAnnoGenerato)
 {
-    qputenv("VELK_ANNUAL_ROOT", p.dir("annual").toUtf8());
-    generatore::ParametriAnno a;
-    a.stazioni = 210;
-    a.mesi = 3;
-    generatore::scriviAnnoGenerato(cartellaAnnuale(a.anno), a);
-    const std::vector<CorsaAnnuale> corse = {corsaNazionale("2HB"),       corsaEstera("2EC"),
-                                             corsaPotenza("2HB", false), corsaPotenza("2HB", true),
-                                             corsaPotenza("2EC", false), corsaPotenza("2EC", true)};
-    for (const CorsaAnnuale& c : corse) {
-        ASSERT_TRUE(classificaAnnuale(c, trofeo(), a.anno).completata);
-        ASSERT_EQ(ordinaClassificaAnnuale(fileAnnuale(c, trofeo()), annuale::kSingoli).errore, 0);
-    }
-    qunsetenv("VELK_ANNUAL_ROOT");
+    ASSERT_TRUE(anno144Generato(trofeo(), p.dir("annual"), 210));
     RichiestaEsportazioneAnnuale r;
     r.cosa = EsportazioneAnnuale::Banda144;
     r.pdf = true;
