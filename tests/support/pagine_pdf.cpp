@@ -106,7 +106,8 @@ RegolePagine regoleClassifiche()
     RegolePagine r;
     r.piede = QRegularExpression(QStringLiteral("^VELK \\d{4} - |pag\\. \\d+ di \\d+$"));
     r.legenda = QRegularExpression(QStringLiteral("^\\( \\* = QSO Error \\)$|^Fattore moltiplicativo"));
-    r.inizioTitolo = QRegularExpression(QStringLiteral("^VE\\.L\\.K\\.|^Coppa Attivit. Mensile$"));
+    // The banners are written in runs of two sizes: their big initials stand as words of their own.
+    r.inizioTitolo = QRegularExpression(QStringLiteral("^V ?E\\.L\\.K\\.|^Co ?ppa A ?ttivit. M ?ensile$"));
     r.chiusura = QRegularExpression(QStringLiteral("^Totale"));
     r.titolo = QRegularExpression(
         QStringLiteral("^(Category|Categoria|Classifica|Info VeLK:)|^n° Call|^Pos\\b|^N°|^n°|Low Power|High Power|"

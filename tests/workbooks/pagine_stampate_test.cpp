@@ -242,9 +242,34 @@ TEST_F(PagineStampate, LAnnoGenerato)
     // Three months of up to 100,000 points: the leaders' totals have six digits, and print whole.
     const QString testo = testoPdf(trofeo(QStringLiteral("2HB/") + nome + QStringLiteral(".pdf")));
     EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("\\s[1-9]\\d{2}\\.\\d{3}\\n")))) << testo.left(3000).toStdString();
+    // Every page holds one whole page block: it opens with the block's banner, holds at most
+    // 35 stations, and the ranks run on from page to page, none left out, until a new
+    // ranking starts again at 1.
+    const RegolePagine regole = regoleClassifiche();
+    const std::vector<PaginaPdf> pagine = leggiPaginePdf(trofeo(QStringLiteral("2HB/") + nome + QStringLiteral(".pdf")));
+    ASSERT_FALSE(pagine.empty());
+    int rango = 0;
+    for (size_t i = 0; i < pagine.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        ASSERT_FALSE(pagine[i].righe.empty());
+        EXPECT_EQ(tipoRiga(pagine[i].righe.front(), regole), TipoRiga::inizioTitolo) << pagine[i].righe.front().testo().toStdString();
+        int stazioni = 0;
+        for (const RigaPdf& r : pagine[i].righe) {
+            bool numero = false;
+            const int n = r.parole.front().testo.toInt(&numero);
+            if (tipoRiga(r, regole) != TipoRiga::tabella || !numero) continue;
+            if (n != 1) {
+                EXPECT_EQ(n, rango + 1) << r.testo().toStdString();
+            }
+            rango = n;
+            ++stazioni;
+        }
+        EXPECT_GE(stazioni, 1);
+        EXPECT_LE(stazioni, 35);
+    }
     controlla({{trofeo(QStringLiteral("2HB/") + nome + QStringLiteral(".pdf")), trofeo(QStringLiteral("2HB/") + nome + QStringLiteral(".xlsx")),
                 QStringLiteral("2HB-TUTTO")}},
-              regoleClassifiche());
+              regole);
 }
 
 }  // namespace
