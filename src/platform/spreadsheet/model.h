@@ -271,8 +271,9 @@ struct PageSetupData {
     // The printed pages follow the sheet's blocks: the scale (at most `zoom`) is the largest
     // at which every block between two manual breaks stands whole on a page and the columns
     // fit the page's width; a block too tall for a page even at `minimumZoom` is cut between
-    // two ranked rows or where a new block begins, columns too wide for it print in bands. The pages so found are saved as manual
-    // breaks with that scale, so that any office suite prints the same pages.
+    // two ranked rows or where a new block begins, columns too wide for it print in bands.
+    // The pages so found are saved as manual breaks with that scale, so that any office
+    // suite prints the same pages.
     bool keepBlocks = false;
     int minimumZoom = 50;
 };
