@@ -675,6 +675,8 @@ void Costruzione::overall()
     s.setReadingOrder(xlContext);
     s.setMergeCells(false);
     s.setRowHeight(18);
+    // The scores, now in H:N, shrink to fit again: the alignment above cleared it.
+    app_.range(QStringLiteral("H%1:N%2").arg(x + 5).arg(x + 4 + numeroRigheOverall)).setShrinkToFit(true);
     app_.range(QStringLiteral("D%1:K%1").arg(x + 3)).select();
     Interior in = app_.selection().interior();
     in.setPattern(xlSolid);

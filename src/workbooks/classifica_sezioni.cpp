@@ -1,6 +1,7 @@
 #include "workbooks/classifica_sezioni.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 
 #include "contest/nomi_file.h"
 #include "contest/righe_sezioni.h"
@@ -25,6 +26,8 @@ const QString kChiusura = QStringLiteral("----------");
 // A page of "Dettagli" is closed after the first block whose total row comes past this
 // many rows since the top of the sheet or the last break.
 constexpr int kRighePagina = 50;
+// The title rows repeated at the head of a page of details.
+constexpr int kRigheTitoloDettagli = 4;
 
 // A file the export could not read, with the platform's error number.
 struct ErroreFile {
@@ -337,7 +340,7 @@ void Esportazione::paginaDettagli()
         }
         if (righePagina > kRighePagina && salto) {
             passo(250);
-            const QString blocco = QStringLiteral("%1:%2").arg(rigaSalto).arg(rigaSalto + 3);
+            const QString blocco = QStringLiteral("%1:%2").arg(rigaSalto).arg(rigaSalto + kRigheTitoloDettagli - 1);
             app_.rows(blocco).select();
             app_.selection().insert(xlShiftDown, xlFormatFromLeftOrAbove);
             app_.rows(QStringLiteral("1:3")).copy();
@@ -348,7 +351,7 @@ void Esportazione::paginaDettagli()
             app_.rows(QStringLiteral("%1:%1").arg(rigaSalto)).select();
             app_.setCutCopyMode(false);
             app_.activeWindow().selectedSheets().hPageBreaks().add(app_.activeCell());
-            ultima += 4;
+            ultima += kRigheTitoloDettagli;
             salto = false;
             righePagina = 0;
             rigaSalto = 0;
@@ -371,8 +374,17 @@ void Esportazione::combinato()
     foglio_.select();
     const int inizioDettagli = app_.activeSheet().lastRow(1) + 3;
     const int ultimaDettagli = app_.activeSheet().lastRow(21);
+    // The details' pages came with their rows, each opening with the title rows repeated:
+    // where such a page starts right above "Q.E.M.", the section opens that page already,
+    // and a break of its own would leave the titles alone on a page.
+    const std::vector<int> pagine = foglio_.hPageBreaks().rows();
+    const auto apreLaPagina = [&](int riga) {
+        return std::any_of(pagine.begin(), pagine.end(),
+                           [&](int p) { return p >= riga - kRigheTitoloDettagli && p <= riga; });
+    };
     for (int i = inizioDettagli; i <= ultimaDettagli; ++i) {
         if (!foglio_.cells(i, 16).value().toString().contains(QLatin1String("Q.E.M."))) continue;
+        if (apreLaPagina(i)) continue;
         app_.rows(QStringLiteral("%1:%1").arg(i)).select();
         app_.activeWindow().selectedSheets().hPageBreaks().add(app_.activeCell());
     }

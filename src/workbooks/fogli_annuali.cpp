@@ -310,6 +310,8 @@ int formatta_righe_classifica_annuale(Application& app)
     app.selection().interior().setColor(kPesca);
     app.range(area("C", kPrimaRigaAnnuale, "R", ultima)).select();
     app.selection().setNumberFormat(QStringLiteral("#,##0"));
+    // A total wider than its column prints smaller, never as "#####".
+    app.selection().setShrinkToFit(true);
     // The months column stands without verticals between the narrow blank columns.
     app.range(area("P", 4, "P", ultima)).select();
     Range mesi = app.selection();

@@ -230,6 +230,7 @@ void Costruttore::figure()
     passo(535, [&] {
         app_.range(QStringLiteral("K10")).select();
         app_.selection().setNumberFormat(QStringLiteral("#,##0"));
+        app_.selection().setShrinkToFit(true);
     });
     passo(535, [&] { foglio_ = a_.cartella.sheets().item(QString::fromLatin1(m_.foglio)); });
     passo(535, [&] { app_.sheets().item(QString::fromLatin1(m_.foglio)).select(); });
@@ -280,6 +281,13 @@ void Costruttore::copia()
     passo(9365, [&] { app_.rows(QStringLiteral("%1:%2").arg(prima).arg(fine)).select(); });
     passo(9370, [&] { app_.activeSheet().paste(); });
     passo(9370, [&] { app_.range(colonna + QString::number(fine)).select(); });
+    // The statistics sheet prints its block, moved to S:AJ, on one landscape page.
+    passo(9370, [&] {
+        PageSetup ps = a_.cartella.sheets().item(nome).pageSetup();
+        ps.setOrientation(xlLandscape);
+        ps.setPrintArea(QStringLiteral("$S$1:$AJ$%1").arg(kRigheBlocco));
+        ps.setKeepBlocks(true, 10);
+    });
     passo(9370, [&] { progresso(5, stato("fatto")); });
     passo(10500, [&] { app_.sheets().item(tutto).select(); });
     // The ranking in A:R, then the moved block in S:AJ.

@@ -11,6 +11,10 @@ using namespace xl;
 namespace {
 
 constexpr long kRosso = rgb(255, 0, 0);
+// The room of a footer's line above its margin, in inches (half a centimetre).
+constexpr double kSpazioPiede = 0.196850393700787;
+// The smallest scale at which a page block is printed whole; a longer block is cut.
+constexpr int kZoomMinimo = 50;
 constexpr long kPesca = rgb(252, 213, 180);
 
 // ---- the tables of the band-ranking workbook --------------------------------------------------
@@ -155,6 +159,16 @@ QString righe(int da, int a)
     return QString::number(da) + QLatin1Char(':') + QString::number(a);
 }
 
+// The legend under a page of the table. Its row may have been inserted with the formats of
+// the scores above, which shrink to fit: the legend keeps its size and spills into the
+// empty cells beside it.
+void scriviLegenda(Worksheet foglio, const LayoutPaginazione& l, int riga)
+{
+    Range cella = foglio.cells(riga, l.colonnaLegenda);
+    cella.setValue(t(l.legenda));
+    cella.setShrinkToFit(false);
+}
+
 // One page-break block at row n: six rows, the title rows copied at n + 2 under a manual
 // break, a separator band with the legend.
 void bloccoPagina(Application& app, Worksheet foglio, const LayoutPaginazione& l, int n)
@@ -181,7 +195,7 @@ void bloccoPagina(Application& app, Worksheet foglio, const LayoutPaginazione& l
     bordi(riga(n - 1), {xlEdgeBottom});
     bordi(riga(h), {xlEdgeTop});
     bordi(riga(h + 3), {xlEdgeBottom});
-    foglio.cells(n, l.colonnaLegenda).setValue(t(l.legenda));
+    scriviLegenda(foglio, l, n);
 }
 
 }  // namespace
@@ -394,6 +408,8 @@ int formattaCorpo(Application& app, const LayoutCorpo& l)
     bordi(corpo, {xlInsideHorizontal}, xlHairline);
     area(l.colonnaTotale, l.colonnaTotale).interior().setColor(l.riempimentoTotale);
     area(l.primaColonnaNumeri, l.ultimaColonna).setNumberFormat(t(l.formatoNumeri));
+    // A score wider than its column prints smaller, never as "#####".
+    area(l.primaColonnaNumeri, l.ultimaColonna).setShrinkToFit(true);
     return ultima;
 }
 
@@ -411,7 +427,7 @@ int impaginaClassifica(Application& app, Worksheet foglio, const LayoutPaginazio
 int scriviLegendaErrori(Application& app, Worksheet foglio, const LayoutPaginazione& l)
 {
     const int riga = app.activeSheet().lastRow(1) + 1;
-    foglio.cells(riga, l.colonnaLegenda).setValue(t(l.legenda));
+    scriviLegenda(foglio, l, riga);
     return riga;
 }
 
@@ -433,13 +449,16 @@ void impostaPagina(Application& app, const LayoutPagina& l, const QString& piede
     ps.setLeftMargin(Application::inchesToPoints(l.sinistro));
     ps.setRightMargin(Application::inchesToPoints(l.destro));
     ps.setTopMargin(Application::inchesToPoints(l.alto));
-    ps.setBottomMargin(Application::inchesToPoints(l.basso));
+    // The footer stands below the table, with its own room between the two.
+    ps.setBottomMargin(Application::inchesToPoints(std::max(l.basso, l.piede + kSpazioPiede)));
     ps.setHeaderMargin(Application::inchesToPoints(l.intestazione));
     ps.setFooterMargin(Application::inchesToPoints(l.piede));
     ps.setCenterHorizontally(l.centraOrizzontale);
     ps.setCenterVertically(l.centraVerticale);
     ps.setOrientation(l.orientamento);
     if (l.zoom > 0) ps.setZoom(l.zoom);
+    // Every page block stands whole on its page, scaled down as far as it needs.
+    ps.setKeepBlocks(true, kZoomMinimo);
     ps.setDraft(false);
     ps.setFirstPageNumber(xlAutomatic);
 }
@@ -507,6 +526,7 @@ int formattaCorpoOverall(Application& app)
     bordi(corpo, {xlInsideHorizontal}, xlHairline);
     riempiTinta(area(l.colonnaTotale, l.colonnaTotale, 5, ultima), l.riempimentoTotale);
     area(l.primaColonnaNumeri, l.ultimaColonna, 5, ultima).setNumberFormat(t(l.formatoNumeri));
+    area(l.primaColonnaNumeri, l.ultimaColonna, 5, ultima).setShrinkToFit(true);
     area(l.primaColonna, l.primaColonna, 5, ultima).setHorizontalAlignment(xlCenter);
 
     const int legenda = app.activeSheet().lastRow(1) + 1;

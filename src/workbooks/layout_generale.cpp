@@ -297,6 +297,9 @@ int formatta_corpo_overall(Application& app, int numero_righe_overall)
     stazioni.setReadingOrder(xlContext);
     stazioni.setMergeCells(false);
     stazioni.setRowHeight(19);
+    // A score wider than its column (the 76 GHz one is five characters wide) prints smaller,
+    // never as "#####": set after the alignment of the rows, which clears it.
+    area("E", 5, "K", numero_righe_overall + 4).setShrinkToFit(true);
     Range fattori = area("E", ultima, "K", ultima);
     fattori.font().setColor(rgb(128, 128, 128));
     bordi(fattori, {xlEdgeLeft, xlEdgeTop, xlEdgeBottom, xlEdgeRight, xlInsideVertical});

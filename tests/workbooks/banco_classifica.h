@@ -2,8 +2,11 @@
 // The bench of the workbook run: the program folder with the month of the tests, the
 // window's choices, and what the run shows, recorded.
 
+#include <gtest/gtest.h>
+
 #include "cartella_programma.h"
 #include "mese_di_prova.h"
+#include "scoring/classifica_annuale.h"
 #include "workbooks/classifica_mensile.h"
 
 namespace velk::test {
@@ -37,6 +40,13 @@ struct BancoClassifica {
     OpzioniClassificaMensile opzioni;
     AvanzamentoRegistrato avanzamento;
 };
+
+// A generated year of about `stazioni` stations a category in its first three months, taken
+// through the six annual runs of 144 MHz (national, foreign, the power classes) and sorted,
+// the annual store in `annuale`: what the annual workbook of 144 MHz is made from.
+::testing::AssertionResult anno144Generato(const QString& trofeo, const QString& annuale, int stazioni);
+// Those six runs, in the order of the workbook's sheets.
+std::vector<CorsaAnnuale> corseAnnuali144();
 
 // The files of a folder whose names start with `inizio`.
 QStringList fileCheIniziano(const QString& cartella, const QString& inizio);

@@ -131,7 +131,8 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
                bordiRiga + QStringLiteral(" | align ") + QString::fromUtf8(allinea) + QStringLiteral(",- | ") +
                QString::fromUtf8(formato);
     };
-    const QString pagina = QStringLiteral("margins 0.0000 0.0000 0.5906 0.3937 0.3150 0.3150");
+    // The bottom margin leaves the footer half a centimetre of its own above its margin.
+    const QString pagina = QStringLiteral("margins 0.0000 0.0000 0.5906 0.5118 0.3150 0.3150");
     const QString orientamento = QStringLiteral("page landscape centred True None gridlines False");
     const QString piedeSenzaData =
         QStringLiteral("footer [VELK 2024 - 1.2.3] [ Data contest = 2024.??.??] [pag. &P di &N]");
@@ -326,28 +327,24 @@ TEST_F(PdfDelMese, FoglioCombinatoDi144)
     ASSERT_TRUE(b.esegui().terminata);
     const QStringList p = pagine(QStringLiteral("2HB Classifica Mese di marzo 2024.pdf"));
     // The 2HB block (60 stations) and, each after a manual break, the 2EC block, the 2HB
-    // power classes and the 2EC ones. A landscape page holds the title rows and 36 station
-    // rows, so the 2HB block and its power classes go on over a second page, which has no
-    // headings of its own: the blocks of 60 stations with their copied headings are longer
-    // than a printed page.
-    ASSERT_EQ(p.size(), 6);
-    const bool intestazioni[] = {true, false, true, true, false, true};
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(p[i].contains(QStringLiteral("Kanton")), intestazioni[i]) << i + 1;
-        EXPECT_TRUE(p[i].contains(QStringLiteral("pag. %1 di 6").arg(i + 1))) << i + 1;
+    // power classes and the 2EC ones: each block whole on a landscape page of its own, its
+    // title rows and headings at the top, scaled down as far as the longest block needs.
+    ASSERT_EQ(p.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(p[i].contains(QStringLiteral("Kanton"))) << i + 1;
+        EXPECT_TRUE(p[i].contains(QStringLiteral("pag. %1 di 4").arg(i + 1))) << i + 1;
         EXPECT_TRUE(p[i].contains(QStringLiteral("Data contest = 2024.03.05"))) << i + 1;
     }
     EXPECT_TRUE(p[0].contains(QStringLiteral("VE.L.K.")));
     EXPECT_TRUE(p[0].contains(QStringLiteral("2HB - 144 MHz - March 2024")));
-    EXPECT_TRUE(p[0].contains(QStringLiteral("HB9BKX")));   // station 36
-    EXPECT_FALSE(p[0].contains(QStringLiteral("HB9BLX")));  // station 37
-    EXPECT_TRUE(p[1].contains(QStringLiteral("HB9CIX")));   // station 60
-    EXPECT_TRUE(p[1].contains(QStringLiteral("( * = QSO Error )")));
-    EXPECT_TRUE(p[2].contains(QStringLiteral("2EC - 144 MHz - March 2024")));
-    EXPECT_TRUE(p[3].contains(QStringLiteral("2HB 144 MHz High Power")));
-    EXPECT_FALSE(p[3].contains(QStringLiteral("VE.L.K.")));  // from the title row on
-    EXPECT_TRUE(p[5].contains(QStringLiteral("2EC 144 MHz High Power")));
-    EXPECT_TRUE(p[5].contains(QStringLiteral("DL1ACX")));  // the low-power station under it
+    EXPECT_TRUE(p[0].contains(QStringLiteral("HB9CIX")));  // station 60
+    EXPECT_TRUE(p[0].contains(QStringLiteral("( * = QSO Error )")));
+    EXPECT_TRUE(p[1].contains(QStringLiteral("2EC - 144 MHz - March 2024")));
+    EXPECT_TRUE(p[2].contains(QStringLiteral("2HB 144 MHz High Power")));
+    EXPECT_TRUE(p[2].contains(QStringLiteral("2HB 144 MHz Low Power")));
+    EXPECT_FALSE(p[2].contains(QStringLiteral("VE.L.K.")));  // from the title row on
+    EXPECT_TRUE(p[3].contains(QStringLiteral("2EC 144 MHz High Power")));
+    EXPECT_TRUE(p[3].contains(QStringLiteral("DL1ACX")));  // the low-power station under it
 
     // A picture of page 1, for a person to look at where VELK_WORKBOOKS_OUT says.
     if (programmaPresente(QStringLiteral("pdftoppm"))) {

@@ -203,24 +203,13 @@ TEST_F(CartellaAnnuale, OgniCellaComeIlModello)
 {
     if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
     // A generated year through the annual runs of 144 MHz, then its workbook.
-    qputenv("VELK_ANNUAL_ROOT", p.dir("annual").toUtf8());
-    generatore::ParametriAnno a;
-    a.stazioni = 50;
-    a.mesi = 3;
-    generatore::scriviAnnoGenerato(cartellaAnnuale(a.anno), a);
-    const std::vector<CorsaAnnuale> corse = {corsaNazionale("2HB"),       corsaEstera("2EC"),
-                                             corsaPotenza("2HB", false), corsaPotenza("2HB", true),
-                                             corsaPotenza("2EC", false), corsaPotenza("2EC", true)};
-    for (const CorsaAnnuale& c : corse) {
-        ASSERT_TRUE(classificaAnnuale(c, trofeo(), a.anno).completata);
-        ASSERT_EQ(ordinaClassificaAnnuale(fileAnnuale(c, trofeo()), annuale::kSingoli).errore, 0);
-    }
-    qunsetenv("VELK_ANNUAL_ROOT");
+    ASSERT_TRUE(anno144Generato(trofeo(), p.dir("annual"), 50));
     ASSERT_TRUE(esporta(EsportazioneAnnuale::Banda144));
     const QStringList fogli = {QStringLiteral("2HB-Annuale"),  QStringLiteral("2EC-Annuale"),
                                QStringLiteral("2HBL-Annuale"), QStringLiteral("2HBH-Annuale"),
                                QStringLiteral("2ECL-Annuale"), QStringLiteral("2ECH-Annuale")};
     QStringList argomenti = {modello(), QStringLiteral("check-workbook"), cartella(QStringLiteral("2HB"))};
+    const std::vector<CorsaAnnuale> corse = corseAnnuali144();
     for (int i = 0; i < fogli.size(); ++i) argomenti << fogli[i] << fileAnnuale(corse[size_t(i)], trofeo());
     QString errore;
     const QString out = esegui(python, argomenti, &errore);
@@ -277,7 +266,8 @@ TEST_F(CartellaAnnuale, FormatiDelFoglio)
         "widths A=4 B=12 C=9 D=9 E=9 F=9 G=9 H=9 I=9 J=9 K=9 L=9 M=9 N=9 O=3 P=6 Q=4 R=12 S=6 T=6 U=6 V=6 W=6 X=6 Y=6 Z=6 AA=-",
         "heights 1=50.0 2=25.0 3=18.0 4=15.0 5=13.0 450=13.0 451=13.0",
         "breaks [42]",
-        "margins 0.0000 0.0000 0.5906 0.1969 0.3150 0.3150",
+        // The bottom margin leaves the footer half a centimetre of its own above its margin.
+        "margins 0.0000 0.0000 0.5906 0.5118 0.3150 0.3150",
         "page landscape centred True None gridlines False",
         "footer [VELK 2024 - 1.2.3] [ Updated a : March 2024] [pag. &P di &N]",
         "headings [4, 45]",

@@ -142,6 +142,12 @@ TEST(ClassificaGenerale, IFogliSingoliRilettiDaUnAltroProgramma)
                QStringLiteral(" | Arial 8 theme:1 | fill - | ") + bordi + QStringLiteral(" | align ") +
                QString::fromUtf8(allinea) + QStringLiteral(",- | ") + QString::fromUtf8(formato);
     };
+    // From F to R the cells shrink what is wider than their column, never printing "#####".
+    const auto n5 = [&](const char* cella, const char* valore, const char* allinea) {
+        return QString::fromUtf8(cella) + QLatin1Char(' ') + QString::fromUtf8(valore) +
+               QStringLiteral(" | Arial 8 theme:1 | fill - | ") + bordi + QStringLiteral(" | align ") +
+               QString::fromUtf8(allinea) + QStringLiteral(",- shrink | #,##0");
+    };
     const QString titolo2HB =
         QStringLiteral("A3 str 'Category  2HB - 144 MHz - March 2024' | Arial 14 FFFF0000 | fill FFFFFF66 | border "
                        "thin,thin,thin,thin | align center,center | General");
@@ -159,20 +165,22 @@ TEST(ClassificaGenerale, IFogliSingoliRilettiDaUnAltroProgramma)
         r5("C5", "str 'JN47PO'", "-", "General"),
         r5("D5", "str 'ZH'", "center", "General"),
         r5("E5", "str '4x17el yagi         '", "-", "General"),
-        r5("F5", "int 199003", "-", "#,##0"),
-        r5("G5", "str 'OK1KIR     '", "-", "#,##0"),
-        r5("H5", "int 734", "-", "#,##0"),
-        r5("I5", "int 750", "center", "#,##0"),
-        r5("J5", "str 'H '", "center", "#,##0"),
-        r5("K5", "int 299", "-", "#,##0"),
-        r5("L5", "int 189010", "-", "#,##0"),
-        r5("M5", "int 2", "center", "#,##0"),
-        r5("N5", "int 1234", "center", "#,##0"),
-        r5("O5", "int 187776", "right", "#,##0"),
-        r5("P5", "int 3", "center", "#,##0"),
-        r5("Q5", "int 1500", "-", "#,##0"),
-        "R5 int 189276 | Arial 8 theme:1 | fill FFFFFFFF | border thin,thin,thin,hair | align -,- | #,##0",
+        n5("F5", "int 199003", "-"),
+        n5("G5", "str 'OK1KIR     '", "-"),
+        n5("H5", "int 734", "-"),
+        n5("I5", "int 750", "center"),
+        n5("J5", "str 'H '", "center"),
+        n5("K5", "int 299", "-"),
+        n5("L5", "int 189010", "-"),
+        n5("M5", "int 2", "center"),
+        n5("N5", "int 1234", "center"),
+        n5("O5", "int 187776", "right"),
+        n5("P5", "int 3", "center"),
+        n5("Q5", "int 1500", "-"),
+        "R5 int 189276 | Arial 8 theme:1 | fill FFFFFFFF | border thin,thin,thin,hair | align -,- shrink | #,##0",
         "A64 int 60 | Arial 8 theme:1 | fill - | border thin,thin,hair,thin | align center,- | General",
+        // The legend's row was inserted with the formats of the scores above; the legend keeps
+        // its size, spilling into the empty cells beside it.
         "G65 str ' ( * = QSO Error )' | Arial 8 theme:1 | fill - | border -,-,thin,- | align -,- | #,##0",
         "A66 NoneType None | Arial 8 theme:1 | fill - | border -,-,-,thin | align center,- | General",
         "A67 NoneType None | Arial 8 theme:1 | fill FFF94739 | border thin,-,thin,thin | align center,center | General",
@@ -192,7 +200,8 @@ TEST(ClassificaGenerale, IFogliSingoliRilettiDaUnAltroProgramma)
         "heights 1=50.0 2=25.0 3=27.0 4=22.0 5=11.25 67=50.0 70=22.0 250=11.25 251=11.25",
         "print area None",
         "breaks [66, 132]",
-        "margins 0.0000 0.0000 0.5906 0.3937 0.3150 0.3150",
+        // The footer has half a centimetre of its own above its margin, below the table.
+        "margins 0.0000 0.0000 0.5906 0.5118 0.3150 0.3150",
         "page portrait zoom 78 centred True None gridlines False",
         "footer [VELK 2024 - 1.2.3] [ Data contest = 2024.03.05] [pag. &P di &N]",
         // clang-format on

@@ -4,12 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "banco_classifica.h"
 #include "contest/nomi_file.h"
 #include "contest/righe_sezioni.h"
+#include "pagine_pdf.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "rilettura.h"
@@ -50,7 +52,11 @@ struct BancoSezioni {
     void conserva(const QString& nome) const
     {
         const QString c = cartellaDaConservare();
-        if (!c.isEmpty()) QFile::copy(cartella(), c + QLatin1Char('/') + nome);
+        if (c.isEmpty()) return;
+        QFile::copy(cartella(), c + QLatin1Char('/') + nome);
+        // The PDF beside it, to be looked at.
+        QFile::copy(unisci(sezioni(), QStringLiteral("VELK - Classifica Sezioni marzo 2024.pdf")),
+                    c + QLatin1Char('/') + QFileInfo(nome).completeBaseName() + QStringLiteral(".pdf"));
     }
 
     CartellaProgramma p;
@@ -115,7 +121,8 @@ TEST(ClassificaSezioni, IlMeseRilettoDaUnAltroProgramma)
                                         "T8", "U8"]})"),
         QStringLiteral(R"({"Sezioni DUNO": [1, 2, 3, 4, 5, 11, 15, 300], "Mensile": [1, 2, 3, 4, 5, 300],
                            "Dettagli": [1, 2, 3, 4, 5, 9]})"));
-    const QString pagina = QStringLiteral("margins 0.0000 0.0000 0.5906 0.3937 0.3150 0.3150");
+    // The bottom margin leaves the footer half a centimetre of its own above its margin.
+    const QString pagina = QStringLiteral("margins 0.0000 0.0000 0.5906 0.5118 0.3150 0.3150");
     const QString verticale = QStringLiteral("page portrait zoom None centred True None gridlines False");
     const QString piede = QStringLiteral("footer [VELK 2024 - 1.2.3] [ Ranking sections March 2024] [pag. &P di &N]");
     const QString nome =
@@ -276,11 +283,24 @@ TEST(ClassificaSezioni, SezioniDiMoltiPartecipantiEDettagliLunghi)
 
     // On "Sezioni DUNO" the section "Q.E.M." opens a page. The monthly block of three
     // sections ends at row 7 and its break stands above row 10, where the details begin:
-    // the seventh block's title, row 5 + 6 * 56 of the details, lands on row 350.
+    // the seventh block's title, row 5 + 6 * 56 of the details, lands on row 350. The
+    // details' breaks come with their rows, 9 rows lower; the one above the title rows
+    // repeated over "Q.E.M." (row 346) starts its page: no break of its own under the titles.
     const QStringList duno = sezione(QStringLiteral("Sezioni DUNO"));
     EXPECT_TRUE(duno.filter(QStringLiteral("P350 str 'Q.E.M.'")).size() == 1) << duno.join('\n').toStdString();
-    EXPECT_TRUE(duno.contains(QStringLiteral("breaks [9, 349]"))) << duno.join('\n').toStdString();
+    EXPECT_TRUE(duno.contains(QStringLiteral("breaks [9, 65, 121, 177, 233, 289, 345, 401, 457, 513, 569]")))
+        << duno.join('\n').toStdString();
     EXPECT_FALSE(riga(QStringLiteral("print area")).isEmpty());
+
+    // The PDF: the monthly block, then a page for each section's details, every one opening
+    // with the title rows; none of them alone on a page.
+    const QString pdf = unisci(b.sezioni(), QStringLiteral("VELK - Classifica Sezioni marzo 2024.pdf"));
+    QString errore;
+    const std::vector<PaginaPdf> pagine = leggiPaginePdf(pdf, &errore);
+    if (pagine.empty()) GTEST_SKIP() << "pdftotext: " << errore.toStdString();
+    EXPECT_EQ(pagine.size(), 11u);
+    const QStringList difetti = difettiPagine(pagine, regoleClassifiche());
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(QLatin1Char('\n')).toStdString();
 }
 
 namespace {

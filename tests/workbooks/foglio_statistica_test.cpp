@@ -213,7 +213,8 @@ TEST_F(MeseConStatistiche, FoglioDi432ConGraficoEBloccoSottoLaClassificaUnita)
         "S51 str 'Log totali' | fill FFBFBFBF | Arial | General",
         "X51 str 'LOG inviati' | fill FFED7D31 | Arial b | General",
         "AC51 str 'LOG non pervenuti' | fill FF0070C0 | Arial | General",
-        "print area None",
+        // The statistics sheet prints its block, in S:AJ, on one page.
+        "print area ['$S$1:$AJ$52']",
         "breaks []",
         "pic from 23:24 to 28:34",
         "pic from 24:29 to 24:32",

@@ -61,7 +61,7 @@ QStringList stazioni(const QString& codice, int quante)
     return out;
 }
 
-QStringList testoOverall(int quante)
+QStringList testoOverall(int quante, int punti76)
 {
     const QString trattini(91, QLatin1Char('-'));
     QStringList out = {QStringLiteral("                 CONTEST  VeLK marzo 2024"), QString(),
@@ -72,7 +72,7 @@ QStringList testoOverall(int quante)
     for (int k = 1; k <= quante; ++k) {
         QString riga = QLatin1Char(' ') + QString::number(k) + QLatin1Char(' ') + QString(k < 10 ? 4 : 3, QLatin1Char(' '));
         riga += colonna(QStringLiteral("HB9") + QChar('A' + k / 26) + QChar('A' + k % 26) + QStringLiteral("MW"), 12);
-        const int punti[] = {0, 0, 24000 - k * 1000, 0, 12000 - k * 500, 0, 0, 0};
+        const int punti[] = {0, 0, 24000 - k * 1000, 0, 12000 - k * 500, 0, 0, punti76 > 0 ? punti76 - k * 1000 : 0};
         int totale = 0;
         for (int p : punti) {
             riga += colonna(QString::number(p), 8);

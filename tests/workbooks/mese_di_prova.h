@@ -20,8 +20,9 @@ void scriviClassifica(const QString& trofeo, const QString& codice, const QStrin
 // `stazioni` complete lines; on 144 and 432 MHz the power class alternates H, L, H, ...
 QStringList stazioni(const QString& codice, int quante);
 
-// The overall microwave text with `quante` stations.
-QStringList testoOverall(int quante);
+// The overall microwave text with `quante` stations; with `punti76`, station k has
+// punti76 - 1000 k points on 76 GHz.
+QStringList testoOverall(int quante, int punti76 = 0);
 
 // The month of the tests, MARZO 2024: every category of 50 MHz to 76 GHz with a few
 // stations (the 2HB ranking with 60), the 4EC, 57H, 24H, 47H and 76H rankings missing, a

@@ -214,6 +214,20 @@ bool visibleStyle(const Style& s)
 }
 }  // namespace
 
+bool cellHasInk(const SheetData& s, const Cell& c)
+{
+    return c.hasValue() || visibleStyle(s.styles().styleAt(c.style));
+}
+
+bool rowHasInk(const SheetData& s, int r)
+{
+    const auto it = s.rows.find(r);
+    if (it == s.rows.end()) return false;
+    for (const auto& [c, cl] : it->second.cells)
+        if (cellHasInk(s, cl)) return true;
+    return false;
+}
+
 int SheetData::lastUsedRow() const
 {
     int last = 0;
@@ -663,6 +677,9 @@ Clip copyToClip(const SheetData& s, const Rect& rect)
     if (clip.wholeColumns)
         for (int c = rect.c1; c <= rect.c2; ++c)
             clip.columns.push_back(s.col(c) ? *s.col(c) : ColData{});
+    if (clip.wholeRows)
+        for (auto it = s.pageBreaks.upper_bound(rect.r1); it != s.pageBreaks.end() && *it <= rect.r2; ++it)
+            clip.pageBreaks.push_back(*it - rect.r1);
     // Drawings go with the cells that hold their top-left corner.
     for (const Drawing& d : s.drawings)
         if (rect.contains(d.row, d.col)) {
@@ -720,6 +737,8 @@ void pasteClip(SheetData& s, const Clip& clip, int row, int col)
             if (cd.styled) cd.style = t.importStyle(from, cd.style);
             s.colAt(col + int(i)) = cd;
         }
+    for (int b : clip.pageBreaks)
+        if (row + b <= kMaxRows) s.pageBreaks.insert(row + b);
     for (const Drawing& d : clip.drawings) {
         Drawing c = cloneDrawing(d);
         c.row = std::min(kMaxRows, d.row + row - 1);

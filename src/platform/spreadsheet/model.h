@@ -249,6 +249,9 @@ struct Clip {
     std::vector<RowData> rows;                 // one per source row, columns rebased to 1
     std::vector<Rect> merges;                  // rebased to the source's top-left
     std::vector<ColData> columns;              // for whole columns
+    // For whole rows: the manual page breaks inside them, as offsets from the first row. A
+    // block of rows that was cut into printed pages keeps its pages where it is pasted.
+    std::vector<int> pageBreaks;
     // Anchors rebased to the source's top-left (row and column 1); for shapes alone, the
     // offsets are points from the top-left corner of the copied shapes' box.
     std::vector<Drawing> drawings;
@@ -265,6 +268,14 @@ struct PageSetupData {
     int zoom = 100;          // percent
     int firstPageNumber = 0; // 0 = automatic
     std::vector<Rect> printArea;
+    // The printed pages follow the sheet's blocks: the scale (at most `zoom`) is the largest
+    // at which every block between two manual breaks stands whole on a page and the columns
+    // fit the page's width; a block too tall for a page even at `minimumZoom` is cut between
+    // two ranked rows or where a new block begins, columns too wide for it print in bands.
+    // The pages so found are saved as manual breaks with that scale, so that any office
+    // suite prints the same pages.
+    bool keepBlocks = false;
+    int minimumZoom = 50;
 };
 
 struct BookData;
@@ -444,6 +455,24 @@ void clearContents(SheetData& s, const Rect& rect);
 [[noreturn]] void outOfRange(const QString& why);  // 9
 [[noreturn]] void notSet();                        // 91
 [[noreturn]] void gone(int number);                // deleted, closed or quit
+
+// ---- printed pages ----------------------------------------------------------------------------
+// The pages of a sheet as it prints: its scale, the cells of each page in print order (the
+// print areas, or else the used range with its drawings, down then across), and the rows
+// at which the plan starts a page where no manual break stands. `problem` tells why nothing
+// prints.
+struct PrintPlan {
+    int zoom = 100;
+    double paperWidth = 0, paperHeight = 0;  // points, as the sheet's orientation turns them
+    double printWidth = 0, printHeight = 0;  // inside the margins
+    std::vector<Rect> pages;
+    std::set<int> addedBreaks;
+    QString problem;
+};
+PrintPlan planPrint(const SheetData& s, bool ignorePrintAreas);
+// Whether a row shows anything: a value, or a cell with a fill or a border.
+bool rowHasInk(const SheetData& s, int r);
+bool cellHasInk(const SheetData& s, const Cell& c);
 
 // ---- files --------------------------------------------------------------------------------
 // Writes the workbook as .xlsx; empty string on success, else what went wrong.

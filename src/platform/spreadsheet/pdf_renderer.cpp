@@ -1,6 +1,5 @@
 // Export of a sheet as PDF: the page setup decides paper, margins, scale, centring, headers
-// and footers; the print areas, or else the used range, are cut into pages down then across,
-// each area starting on a page of its own and manual page breaks starting new ones. Cells
+// and footers; the pages are those of the sheet's print plan (pagination.cpp). Cells
 // are drawn with their fills, text (in the cell's fonts, alignment and wrap, spilling into
 // empty neighbours as the spreadsheet shows it) and borders. Text stays text in the PDF.
 
@@ -86,7 +85,6 @@ public:
     }
 
     void geometry(int maxRow, int maxCol);
-    std::vector<Page> paginate(const std::vector<Rect>& areas, double availW, double availH) const;
     void drawPage(QPainter& p, const Page& page, QPointF origin);
 
     double bandWidth(const Rect& r) const { return colLeft_[size_t(r.c2 + 1)] - colLeft_[size_t(r.c1)]; }
@@ -159,38 +157,6 @@ void Renderer::geometry(int maxRow, int maxCol)
         colLeft_[size_t(c + 1)] = colLeft_[size_t(c)] + columnPixels(s_.columnWidth(c), standard) * 0.75;
     rowTop_.assign(size_t(maxRow) + 2, 0);
     for (int r = 1; r <= maxRow; ++r) rowTop_[size_t(r + 1)] = rowTop_[size_t(r)] + effectiveRowHeight(s_, r);
-}
-
-std::vector<Page> Renderer::paginate(const std::vector<Rect>& areas, double availW, double availH) const
-{
-    std::vector<Page> pages;
-    for (const Rect& a : areas) {
-        std::vector<std::pair<int, int>> bands, slices;
-        for (int cur = a.c1; cur <= a.c2;) {
-            double w = 0;
-            int end = cur - 1;
-            while (end < a.c2 && (end < cur || w + colW(end + 1) <= availW + 1e-6)) w += colW(++end);
-            bands.emplace_back(cur, end);
-            cur = end + 1;
-        }
-        for (int cur = a.r1; cur <= a.r2;) {
-            double h = 0;
-            int end = cur - 1;
-            while (end < a.r2) {
-                const int next = end + 1;
-                if (next > cur && s_.pageBreaks.count(next)) break;
-                const double rh = rowTop_[size_t(next + 1)] - rowTop_[size_t(next)];
-                if (end >= cur && h + rh > availH + 1e-6) break;
-                h += rh;
-                end = next;
-            }
-            slices.emplace_back(cur, end);
-            cur = end + 1;
-        }
-        for (const auto& [c1, c2] : bands)
-            for (const auto& [r1, r2] : slices) pages.push_back({Rect{r1, c1, r2, c2}});
-    }
-    return pages;
 }
 
 QFont Renderer::font(uint32_t id, double extraScale)
@@ -299,6 +265,31 @@ void Renderer::text(QPainter& p, int r, int c, const Cell& cl, const Rect& page,
     // Text that does not fit spills into empty neighbours; numbers show #### instead.
     QRectF clip = cellRect;
     double naturalW = advance(fontId, fm, shown) / k_;
+    if (st.shrink && !st.wrap && !rich && naturalW > availW && naturalW > 0) {
+        // Shrunk to fit: the whole text in a smaller cut of the cell's font.
+        const double f = availW / naturalW;
+        const QFont shrunk = font(fontId, f);
+        const QFontMetricsF sm(shrunk, &writer_);
+        const double w = sm.horizontalAdvance(shown) / k_;
+        double left;
+        if (h == 1) left = cellRect.left() + pad;
+        else if (h == 3) left = cellRect.right() - kPad - w;
+        else left = cellRect.left() + (cellRect.width() - w) / 2;
+        const double a = sm.ascent() / k_, d = sm.descent() / k_;
+        double base;
+        if (st.vAlign == 1 || st.vAlign == 3) base = cellRect.top() + 1.0 + a;
+        else if (st.vAlign == 2 || st.vAlign == 4) base = cellRect.top() + (cellRect.height() + a - d) / 2;
+        else base = cellRect.bottom() - 1.0 - d;
+        const uint32_t c = effectiveColor(fs.color, fs.tint);
+        p.save();
+        p.setFont(shrunk);
+        p.setPen(c == kAuto ? QColor(Qt::black) : QColor::fromRgb(QRgb(0xFF000000u | c)));
+        p.drawText(QPointF(origin_.x() + left * k_, origin_.y() + base * k_), shown);
+        p.restore();
+        currentFont_ = -1;
+        currentPen_ = QColor();
+        return;
+    }
     if (!st.wrap && !merged && !rich && naturalW > availW) {
         if (isNumber) {
             const double hashW = std::max(1e-3, fm.horizontalAdvance(QStringLiteral("#")) / k_);
@@ -588,36 +579,14 @@ HeaderText expandCodes(const QString& in, int page, int pages, const QString& sh
 QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas, const QString& title)
 {
     const PageSetupData& ps = s.page;
-    int lastRow = s.lastUsedRow(), lastCol = s.lastUsedCol();
-    // Without a print area the drawings print too, wherever they lie.
-    if (!s.drawings.empty()) {
-        const SheetGrid grid(s);
-        for (const Drawing& d : s.drawings) {
-            const QRectF r = grid.rect(d);
-            lastRow = std::max(lastRow, grid.rowAt(std::max(r.top(), r.bottom() - 0.01)).first);
-            lastCol = std::max(lastCol, grid.columnAt(std::max(r.left(), r.right() - 0.01)).first);
-        }
-    }
-    std::vector<Rect> areas;
-    if (!ignorePrintAreas && !ps.printArea.empty()) {
-        for (Rect a : ps.printArea) {
-            if (a.wholeColumns()) a.r2 = std::max(1, lastRow);
-            if (a.wholeRows()) a.c2 = std::max(1, lastCol);
-            areas.push_back(a);
-        }
-    } else if (lastRow > 0 && lastCol > 0) {
-        areas.push_back({1, 1, lastRow, lastCol});
-    }
-    // A sheet with nothing on it prints as one blank page, with its headers and footers: the
-    // copy of an empty ranking is still made and named as the user asked.
-    if (areas.empty()) areas.push_back({1, 1, 1, 1});
-
+    const PrintPlan plan = planPrint(s, ignorePrintAreas);
+    if (!plan.problem.isEmpty()) return plan.problem;
     int maxRow = 1, maxCol = 1;
     for (const Drawing& d : s.drawings) {
         maxRow = std::max(maxRow, d.row + 1);
         maxCol = std::max(maxCol, d.col + 1);
     }
-    for (const Rect& a : areas) {
+    for (const Rect& a : plan.pages) {
         maxRow = std::max(maxRow, a.r2 + 1);
         maxCol = std::max(maxCol, a.c2 + 1);
     }
@@ -628,11 +597,9 @@ QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas,
 
     const Paper paper = paperFor(ps.paperSize);
     const bool landscape = ps.orientation == 2;
-    const double pageW = landscape ? paper.h : paper.w, pageH = landscape ? paper.w : paper.h;
-    const double scale = ps.zoom / 100.0;
-    const double printW = pageW - ps.leftMargin - ps.rightMargin;
-    const double printH = pageH - ps.topMargin - ps.bottomMargin;
-    if (printW <= 10 || printH <= 10) return QStringLiteral("the margins of \"%1\" leave no room").arg(s.name);
+    const double pageW = plan.paperWidth, pageH = plan.paperHeight;
+    const double scale = plan.zoom / 100.0;
+    const double printW = plan.printWidth, printH = plan.printHeight;
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -645,7 +612,8 @@ QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas,
                                      QMarginsF(0, 0, 0, 0)));
     Renderer renderer(s, writer, scale);
     renderer.geometry(maxRow, maxCol);
-    const std::vector<Page> pages = renderer.paginate(areas, printW / scale, printH / scale);
+    std::vector<Page> pages;
+    for (const Rect& r : plan.pages) pages.push_back({r});
 
     QPainter painter;
     if (!painter.begin(&writer)) return QStringLiteral("\"%1\" cannot be written").arg(path);

@@ -1156,6 +1156,24 @@ void PageSetup::setZoom(int percent)
     data().zoom = percent;
 }
 
+bool PageSetup::keepBlocks() const { return data().keepBlocks; }
+void PageSetup::setKeepBlocks(bool on, int minimumZoom)
+{
+    if (minimumZoom < 10 || minimumZoom > 400) fail(QStringLiteral("zoom %1").arg(minimumZoom));
+    data().keepBlocks = on;
+    data().minimumZoom = minimumZoom;
+}
+int PageSetup::printedZoom() const
+{
+    data();
+    return detail::planPrint(*sheet_, false).zoom;
+}
+int PageSetup::printedPages() const
+{
+    data();
+    return int(detail::planPrint(*sheet_, false).pages.size());
+}
+
 QString PageSetup::printArea() const
 {
     QStringList parts;

@@ -330,6 +330,14 @@ public:
     void setPaperSize(int xlPaper);
     int zoom() const;
     void setZoom(int percent);
+    // Pages that keep the sheet's blocks whole: the zoom becomes the largest scale, at most
+    // zoom(), at which each block between two manual breaks fits a page (down to
+    // `minimumZoom`; a longer block is cut where a page may start), and the pages found are
+    // saved as manual breaks (see detail::planPrint). The scale and the pages it gives.
+    bool keepBlocks() const;
+    void setKeepBlocks(bool on, int minimumZoom = 50);
+    int printedZoom() const;
+    int printedPages() const;
     // "$A$1:$R$120,$S$121:$AC$156"; an empty text removes the print area.
     QString printArea() const;
     void setPrintArea(const QString& address);

@@ -339,9 +339,20 @@ QString Writer::sheet(const SheetData& s, bool active)
     if (p.centerHorizontally) worksheet_center_horizontally(ws);
     if (p.centerVertically) worksheet_center_vertically(ws);
     if (p.firstPageNumber > 0) worksheet_set_start_page(ws, uint16_t(p.firstPageNumber));
-    if (p.zoom != 100) worksheet_set_print_scale(ws, uint16_t(p.zoom));
+    // A sheet that keeps its blocks whole saves the pages of its print plan: its scale, and
+    // every page start as a manual break.
+    std::set<int> pageStarts = s.pageBreaks;
+    int zoom = p.zoom;
+    if (p.keepBlocks) {
+        const PrintPlan plan = planPrint(s, false);
+        if (plan.problem.isEmpty()) {
+            zoom = plan.zoom;
+            pageStarts.insert(plan.addedBreaks.begin(), plan.addedBreaks.end());
+        }
+    }
+    if (zoom != 100) worksheet_set_print_scale(ws, uint16_t(zoom));
     std::vector<lxw_row_t> breaks;
-    for (int b : s.pageBreaks)
+    for (int b : pageStarts)
         if (b > 1 && breaks.size() < 1023) breaks.push_back(lxw_row_t(b - 1));
     if (!breaks.empty()) {
         breaks.push_back(0);
