@@ -225,7 +225,7 @@ QStringList descrizione(const Caso& caso)
     return out;
 }
 
-QStringList fuoriDallaLettura(const QStringList& inbox, const QStringList& aMano)
+QStringList fuoriDallaLettura(const QStringList& inbox, const QStringList& aMano, bool bloccato)
 {
     QStringList fuori;
     bool primo = true;  // the log that the next reading takes
@@ -235,7 +235,7 @@ QStringList fuoriDallaLettura(const QStringList& inbox, const QStringList& aMano
             if (!aMano.contains(nome)) fuori << nome;
             continue;
         }
-        if (primo && !prefissoCategoriaValido(nomeLogDa(nome))) fuori << nome;
+        if (primo && bloccato && !prefissoCategoriaValido(nomeLogDa(nome))) fuori << nome;
         primo = false;
     }
     return fuori;
@@ -288,7 +288,9 @@ void giro(const Caso& caso, int numero, EsitoCaso& esito)
             // have been a question answered "no", so the run is stuck only at the second.
             int fermi = 0;
             esito.bloccato = false;
-            for (int k = 0; k < int(prima.size()) + 4 && !finito(); ++k) {
+            // Enough presses for every log of the inbox as it was, whatever each press moves.
+            const int presse = int(prima.size()) + 4;
+            for (int k = 0; k < presse && !finito(); ++k) {
                 if (!premi("VELK_01_input_log", "caricaedi")) break;
                 ++esito.letture;
                 const QStringList dopo = elencaFile(inbox);
@@ -311,7 +313,7 @@ void giro(const Caso& caso, int numero, EsitoCaso& esito)
                 QStringList aMano;
                 for (const LogDelCaso& l : caso.log)
                     if (l.ingresso == Ingresso::inbox) aMano << l.nome;
-                for (const QString& n : fuoriDallaLettura(elencaFile(inbox), aMano))
+                for (const QString& n : fuoriDallaLettura(elencaFile(inbox), aMano, esito.bloccato))
                     esito.lasciatiNellInbox << kCartellaDaInserire + QLatin1Char('/') + n;
             }
         }

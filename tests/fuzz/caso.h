@@ -68,13 +68,14 @@ struct EsitoCaso {
 };
 
 // The files of the inbox (`inbox`, in the order the reader lists them) that an automatic run
-// should not have left there. A run stops, as the reader means it to, at a refusal that keeps its log, at a
-// question or at a category to update, and the logs behind that one wait; files put there by
-// hand (`aMano`) under a name the reader never lists stay too. But a log that the next reading
-// takes first and cannot take by its name would be refused at every press, ahead of every log
-// behind it; and a file that the road itself left under a name the reader never lists waits
-// where nothing takes it.
-QStringList fuoriDallaLettura(const QStringList& inbox, const QStringList& aMano);
+// should not have left there. A run stops, as the reader means it to, at a refusal that keeps
+// its log, at a question, at a category to update or at a refusal after which the program wants
+// to be left, and the logs behind that one wait; files put there by hand (`aMano`) under a name
+// the reader never lists stay too. But a run `bloccato` (presses that moved nothing) on a log
+// that the reading takes first and cannot take by its name is held up by that log, which would
+// be refused at every press, ahead of every log behind it; and a file that the road itself left
+// under a name the reader never lists waits where nothing takes it.
+QStringList fuoriDallaLettura(const QStringList& inbox, const QStringList& aMano, bool bloccato);
 
 // What a case holds, one line a log: where it enters, its name, its mutations, its token.
 QStringList descrizione(const Caso& caso);

@@ -269,20 +269,27 @@ TEST(Inbox, DopoLaCorsaAutomaticaRestaSoloCioCheLaLetturaPrende)
 {
     const struct {
         QStringList inbox;  // in the reader's order
+        bool bloccato;      // the run ended on presses that moved nothing
         QStringList fuori;
     } casi[] = {
         // Logs waiting at a refusal or a question, a log the reader renamed in the inbox, a file
         // put there by hand, a work copy of the reader.
-        {{"2HB_HB9ABC.edi", "2hb-HB9ABC.EDI", "2HB_HB9ABC.edi-_-log con ZERO qso.edi", "2HB_HB9ABC.ED2", "note.txt"}, {}},
-        // A log whose name the reader cannot take, first in the list: refused at every reading.
-        {{"00_Log_non_valido0.edi", "2HB_HB9ABC.edi"}, {"00_Log_non_valido0.edi"}},
-        {{"3EC_F8RKE\\..\\x.edi"}, {"3EC_F8RKE\\..\\x.edi"}},
+        {{"2HB_HB9ABC.edi", "2hb-HB9ABC.EDI", "2HB_HB9ABC.edi-_-log con ZERO qso.edi", "2HB_HB9ABC.ED2", "note.txt"}, true, {}},
+        // A log whose name the reader cannot take, first in the list of a run held up: refused
+        // at every reading.
+        {{"00_Log_non_valido0.edi", "2HB_HB9ABC.edi"}, true, {"00_Log_non_valido0.edi"}},
+        {{"3EC_F8RKE\\..\\x.edi"}, true, {"3EC_F8RKE\\..\\x.edi"}},
+        // The same, first only because the program stopped the run at the log before (a refusal
+        // after which it wants to be left): the next reading takes it.
+        {{"Ωμέγα_2HB_HB9WY.edi"}, false, {}},
         // The same behind a log at which the run stopped: it waits with the others.
-        {{"2HB_HB9ABC.edi", "50M HB9ABC.edi"}, {}},
+        {{"2HB_HB9ABC.edi", "50M HB9ABC.edi"}, true, {}},
         // Files that the road made under names no reading lists, wherever they stand.
-        {{"00-2HB_HB9QCD_1", "2HB_HB9ABC.edi", "00_LZ1DAF_144.edi Call doppio10"}, {"00-2HB_HB9QCD_1", "00_LZ1DAF_144.edi Call doppio10"}},
+        {{"00-2HB_HB9QCD_1", "2HB_HB9ABC.edi", "00_LZ1DAF_144.edi Call doppio10"}, false, {"00-2HB_HB9QCD_1", "00_LZ1DAF_144.edi Call doppio10"}},
     };
-    for (const auto& c : casi) EXPECT_EQ(fuoriDallaLettura(c.inbox, {QStringLiteral("note.txt")}), c.fuori) << c.inbox.join(QLatin1Char('|')).toStdString();
+    for (const auto& c : casi)
+        EXPECT_EQ(fuoriDallaLettura(c.inbox, {QStringLiteral("note.txt")}, c.bloccato), c.fuori)
+            << c.inbox.join(QLatin1Char('|')).toStdString();
 }
 
 // A ranking as the insertion leaves it: the header line, then station lines of 122 characters.
