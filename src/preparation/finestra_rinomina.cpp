@@ -20,8 +20,10 @@
 #include "platform/liste_file.h"
 #include "platform/nomi.h"
 #include "platform/paths.h"
+#include "platform/scorrimento_lista.h"
 #include "preparation/rinomina.h"
 #include "preparation/ricalcolo.h"
+#include "platform/scorrimento_lista.h"
 #include "programma/costruzione.h"
 #include "programma/menu_flusso.h"
 
@@ -133,6 +135,9 @@ FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
     g->addWidget(Frame1, 3, 2, 3, 1);
     g->addWidget(torna_menu, 9, 0, 1, 5);
     setCentralWidget(centro);
+    // The file lists as wide as the names they hold.
+    for (QListWidget* l : {static_cast<QListWidget*>(lista_file), List1, List2})
+        larghezzaSecondoVoci(l, QStringLiteral("2HB_HB9ABC_P.edi"));
     resize(1000, 560);
 
     connect(lista_cartelle, &FolderList::changed, this, &FinestraRinomina::lista_cartelle_Change);

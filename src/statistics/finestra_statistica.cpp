@@ -131,7 +131,7 @@ FinestraStatistica::FinestraStatistica(Contesto& ctx) : QMainWindow(nullptr), ct
     costruisciGrafico();
     Grafico_orario->setParent(centro);
     // Wider than designed, so that the band options and the totals show whole.
-    Grafico_orario->setGeometry(px(5685) - 40, px(1035), px(5175) + 90, px(2775) + 40);
+    Grafico_orario->setGeometry(px(5685) - 40, px(1035), px(5175) + 94, px(2775) + 40);
     Grafico_orario->hide();
     Grafico_orario->raise();
     costruisciMenu();
@@ -531,8 +531,9 @@ void FinestraStatistica::costruisciGrafica(QWidget* centro)
     Grid_field = griglia(Frame1, QStringLiteral("Grid_field"), 13, 2);
     Grid_field->setFont(carattere(7));
     Grid_field->verticalHeader()->setMinimumSectionSize(11);
-    Grid_field->verticalHeader()->setDefaultSectionSize(12);
-    Grid_field->setFixedHeight(13 * 12 + 4);
+    // Rows of 11 pixels: the thirteen rows show whole in the room the column leaves the grid.
+    Grid_field->verticalHeader()->setDefaultSectionSize(11);
+    Grid_field->setFixedHeight(13 * 11 + 4);
     Grid_field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid_field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     f1->addWidget(titolo);
@@ -671,7 +672,8 @@ void FinestraStatistica::Form_Load()
                    prg_.mese.mese_contest);
     Grid_svizzera->setColumnWidth(0, 52);
     for (int c = 1; c <= 9; ++c) Grid_svizzera->setColumnWidth(c, px(650));
-    for (int r = 1; r <= 10; ++r) Grid_svizzera->setRowHeight(r, px(350));
+    // Rows of 22 pixels: the ten rows under the heading show whole in the frame, with no scroll bar.
+    for (int r = 1; r <= 10; ++r) Grid_svizzera->setRowHeight(r, px(330));
     Grid_estero->setColumnWidth(0, 70);
     const int larghezze[] = {0, 650, 650, 650, 650, 700, 700, 700, 750, 700};
     for (int c = 1; c <= 9; ++c) Grid_estero->setColumnWidth(c, px(larghezze[c]));
@@ -679,7 +681,7 @@ void FinestraStatistica::Form_Load()
     for (int r = 0; r < campi.size(); ++r) {
         Grid_field->item(r, 0)->setText(campi[r]);
         Grid_field->item(r, 0)->setTextAlignment(Qt::AlignCenter);
-        Grid_field->setRowHeight(r, 12);
+        Grid_field->setRowHeight(r, 11);
     }
     Grid_field->setColumnWidth(0, px(600));
     Grid_field->setColumnWidth(1, px(600));

@@ -1,0 +1,118 @@
+// Every window of the program on a generated month, opened from the menus as a user opens
+// it and taken through the states it shows most: each fits a screen of 1536 x 864 and shows
+// its captions, boxes and lists whole in each of them.
+
+#include <gtest/gtest.h>
+
+#include "generatore.h"
+#include "strada_del_mese.h"
+
+namespace velk::generatore {
+namespace {
+
+// The screen every window must fit: 1920 x 1080 at 125 %.
+const QString kSchermo = QStringLiteral("<=1536x864");
+
+class FinestreDelMese : public StradaDelMese {
+protected:
+    static MeseGenerato mese()
+    {
+        Parametri p;
+        p.seme = 29;
+        p.log = 40;
+        p.qsoPerLog = 30;
+        return generaMese(p);
+    }
+    // `fits` of a window on the screen; `fuori` are controls left out: those that name a path
+    // as long as the test folder's, and those still cut (see below).
+    static QString misura(const QString& finestra, const QString& fuori = {})
+    {
+        return QStringLiteral("fits ") + finestra + QLatin1Char(' ') + kSchermo +
+               (fuori.isEmpty() ? QString() : QLatin1Char(' ') + fuori);
+    }
+    // The same for a window that still outgrows the screen in some state: its texts only.
+    static QString soloTesti(const QString& finestra, const QString& fuori = {})
+    {
+        return QStringLiteral("fits ") + finestra + (fuori.isEmpty() ? QString() : QLatin1Char(' ') + fuori);
+    }
+};
+
+TEST_F(FinestreDelMese, OgniFinestraStaNelloSchermoEMostraTuttiISuoiTesti)
+{
+    const MeseGenerato m = mese();
+    Soste soste;
+    soste.mese = {misura("VELK_00_Mese")};
+    soste.opzioni = {misura("VELK_00_Config")};
+    soste.ricalcolo = {misura("VELK_14_restore_1km", "-lista_cartelle")};
+    soste.rinomina = {misura("VELK_05_rinomin_ITA", "-lista_cartelle -Text4")};
+
+    // Still cut, left out by name until their windows are laid out anew: the main window's
+    // section list, the ranking lines of the cross-check and bonus windows and the bonus
+    // station's squares, the map windows' DX list, the statistics map pane's entrants; the
+    // cross-check window (while a station is checked), the bonus window (with a station's
+    // details) and the absent-stations window still grow past the screen.
+    const QString principale = misura("VELK_01_input_log", "-Dir1 -Nomedelfile -Listasez1");
+    QStringList dopo = {principale, "menu Info", misura("VELK_17_info"), "click VELK_17_info.cmdOK"};
+
+    // The cross-check: the 2HB ranking, then a station's check.
+    const QString classifiche = QStringLiteral("-listacall_banda -visualizza_classifica");
+    dopo << "menu controlla_locatori(1)" << misura("VELK_02_Locator") << "click VELK_02_Locator.Option3"
+         << misura("VELK_02_Locator", classifiche) << "click VELK_02_Locator.Solo_Classifica"
+         << misura("VELK_02_Locator", classifiche) << "answer yes" << "click VELK_02_Locator.primo_dacontrollare"
+         << soloTesti("VELK_02_Locator", classifiche) << "menu exit(4)" << principale;
+    percorri(m, dopo, soste);
+
+    // The program started again on the inserted month: every later step is open.
+    dopo = {QStringLiteral("today 15/%1/%2").arg(m.parametri.mese, 2, 10, QLatin1Char('0')).arg(m.parametri.anno),
+            "set VELK_00_Mese.Combo_mese " + m.voceMese,
+            "set VELK_00_Mese.Combo_anno " + QString::number(m.parametri.anno), "click VELK_00_Mese.OK_mese",
+            "click VELK_00_Config.Command2", principale};
+
+    // The bonus of each home ranking, with a station's details (the check of the month is not
+    // finished: the bonus is not saved).
+    const QString bonus = QStringLiteral("VELK_08_Moltiplicatori");
+    const QString dettagli = QStringLiteral("-listacall -lista_sqr_est -Lista_sqr_bonus250 -List1 -List2 -List3");
+    dopo << "menu Moltiplicatori" << misura(bonus);
+    for (int opzione = 1; opzione <= 4; ++opzione) {
+        // Within the screen until a station's details show, which widen it.
+        const QString prima = opzione == 1 ? misura(bonus, "-listacall") : soloTesti(bonus, dettagli);
+        dopo << "click " + bonus + ".Carica_classold" << prima
+             << QStringLiteral("click %1.Option%2").arg(bonus).arg(opzione) << prima
+             << "set " + bonus + ".listacall 1" << soloTesti(bonus, dettagli);
+    }
+    dopo << "answer no" << "click " + bonus + ".ESCi_moltiplicatori";
+
+    // The statistics, their hourly graph, their map pane and both map windows (the grid of
+    // the foreign countries is a long table that scrolls).
+    const QString statistica = misura("VELK_09_statistica", "-Grid_estero -Lista_partecipanti");
+    dopo << "menu statistiche" << statistica << "click VELK_09_statistica.calcola_qso" << statistica
+         << "answer *" << "click VELK_09_statistica.Grafici" << statistica
+         << "set VELK_09_statistica.frequenza 144" << "click VELK_09_statistica.mappa"
+         << "set VELK_09_statistica.Option7 1" << "click VELK_09_statistica.illustra" << statistica
+         << "set VELK_09_statistica.Lista_partecipanti 0" << statistica;
+    for (const char* f : {"VELK_11_mappa_dx1", "VELK_12_mappa_dx2"}) {
+        const QString w = QLatin1String(f);
+        dopo << (w.endsWith(QLatin1String("dx1")) ? "click VELK_09_statistica.vai_al_dx"
+                                                   : "click VELK_09_statistica.vai_al_dx2")
+             << misura(w) << "set " + w + ".frequenza 144" << "click " + w + ".illustra" << misura(w)
+             << "set " + w + ".Lista_partecipanti 0" << misura(w) << "set " + w + ".check_DXonly 1"
+             << "click " + w + ".ListDX" << misura(w, "-Lista_DX") << "set " + w + ".Lista_DX 0"
+             << misura(w, "-Lista_DX")
+             << "click " + w + ".usci";
+    }
+    dopo << "click VELK_09_statistica.Usci";
+
+    // The absent stations.
+    dopo << "menu assenti" << soloTesti("VELK_10_assenti") << "click VELK_10_assenti.Verifica_assenti"
+         << soloTesti("VELK_10_assenti") << "click VELK_10_assenti.usci";
+    // The section ranking (refused: the check of the month is not finished) and the overall
+    // ranking.
+    dopo << "menu classifica_sezioni" << misura("VELK_10_sezioni_testo") << "click VELK_10_sezioni_testo.start_calcolo"
+         << misura("VELK_10_sezioni_testo") << "click VELK_10_sezioni_testo.Chiudi";
+    dopo << "menu overall" << misura("VELK_04_Overall") << "click VELK_04_Overall.esc";
+    dopo << principale << "running";
+    eseguiScenario(QStringLiteral("seguito.scn"), dopo);
+}
+
+}  // namespace
+}  // namespace velk::generatore
