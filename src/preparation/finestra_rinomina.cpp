@@ -138,7 +138,7 @@ FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
     // The file lists as wide as the names they hold.
     for (QListWidget* l : {static_cast<QListWidget*>(lista_file), List1, List2})
         larghezzaSecondoVoci(l, QStringLiteral("2HB_HB9ABC_P.edi"));
-    resize(1000, 560);
+    resize(1060, 560);
 
     connect(lista_cartelle, &FolderList::changed, this, &FinestraRinomina::lista_cartelle_Change);
     connect(lista_unita, &DriveList::changed, this, &FinestraRinomina::lista_unita_Change);

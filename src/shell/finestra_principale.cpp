@@ -128,7 +128,7 @@ FinestraPrincipale::FinestraPrincipale(Contesto& ctx, const QString& cartellaPro
     connect(pannello_->Command1, &QAbstractButton::clicked, this, &FinestraPrincipale::Command1_Click);
     connect(pannello_, &PannelloInserimento::sezioniCambiate, this, &FinestraPrincipale::caricaListaSezioni);
     connect(&ctx_.avvisi, &Avvisi::logDaInserirePronti, pannello_, &PannelloInserimento::preparaInserimento);
-    resize(1400, 760);
+    resize(1440, 760);
 }
 
 FinestraPrincipale::~FinestraPrincipale()

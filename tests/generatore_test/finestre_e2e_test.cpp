@@ -2,6 +2,7 @@
 // it and taken through the states it shows most: each fits a screen of 1536 x 864 and shows
 // its captions, boxes and lists whole in each of them.
 
+#include <QTextStream>
 #include <gtest/gtest.h>
 
 #include "generatore.h"
@@ -112,6 +113,34 @@ TEST_F(FinestreDelMese, OgniFinestraStaNelloSchermoEMostraTuttiISuoiTesti)
     dopo << "menu overall" << misura("VELK_04_Overall") << "click VELK_04_Overall.esc";
     dopo << principale << "running";
     eseguiScenario(QStringLiteral("seguito.scn"), dopo);
+}
+
+// The largest size of `fits`: a window within it passes, one larger fails and says the size
+// it measured.
+TEST_F(FinestreDelMese, LaMisuraMassimaDiFits)
+{
+    const struct {
+        const char* riga;
+        bool riesce;
+        const char* stampato;
+    } casi[] = {
+        {"fits VELK_00_Mese <=420x180", true, "[fits] VELK_00_Mese 420x180\n[result] ok\n"},
+        {"fits VELK_00_Mese <=419x864", false,
+         "[fits] VELK_00_Mese 420x180\n  cut: the window is 420x180, larger than 419x864\n"},
+        {"fits VELK_00_Mese <=1536x179", false,
+         "[fits] VELK_00_Mese 420x180\n  cut: the window is 420x180, larger than 1536x179\n"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        tmp.scrivi(QStringLiteral("misura.scn"), {QStringLiteral("today 15/10/2021"), QStringLiteral("write OrvanVELK.ini NO\\nSI\\nNO\\nNO\\nSI\\nSI\\nSI\\nNO"),
+                                                     QStringLiteral("mkdir Trofeo_VELK"), QString::fromLatin1(c.riga)});
+        QString stampato;
+        QTextStream out(&stampato);
+        ScenarioRunner runner(prog(), tmp(QStringLiteral("misura.scn")), out);
+        EXPECT_EQ(runner.run() == 0, c.riesce);
+        out.flush();
+        EXPECT_TRUE(stampato.contains(QString::fromLatin1(c.stampato))) << stampato.toStdString();
+    }
 }
 
 }  // namespace
