@@ -37,6 +37,15 @@ int larghezzaListaPer(const QAbstractItemView* lista, const QString& testo)
            lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
 }
 
+void altezzaPerRighe(QAbstractItemView* lista, int righe)
+{
+    // A row is one line of the list's font with the entry's inner margins.
+    constexpr int kMarginiVoce = 4;
+    const int riga = QFontMetrics(lista->font()).height() + kMarginiVoce;
+    lista->setMinimumHeight(righe * riga + 2 * lista->frameWidth() +
+                            lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista));
+}
+
 void larghezzaSecondoVoci(QAbstractItemView* lista, const QString& campione)
 {
     if (!lista || !lista->model()) return;

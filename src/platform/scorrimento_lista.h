@@ -27,5 +27,8 @@ void adatta_scorrimento_lista(QAbstractItemView* lista, const QStringList& righe
 void larghezzaSecondoVoci(QAbstractItemView* lista, const QString& campione = {});
 // The width a list needs to show `testo` whole beside its vertical scroll bar.
 int larghezzaListaPer(const QAbstractItemView* lista, const QString& testo);
+// A list kept at least `righe` rows high, so that however its layout shares the height out
+// it shows that many entries whole.
+void altezzaPerRighe(QAbstractItemView* lista, int righe);
 
 }  // namespace velk
