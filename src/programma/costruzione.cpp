@@ -1,5 +1,6 @@
 #include "programma/costruzione.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include <QApplication>
@@ -70,6 +71,20 @@ void larghezzaPer(QWidget* casella, const QString& campione)
     // The frame, the inner margins and the cursor of a text box.
     constexpr int kBordi = 12;
     casella->setMinimumWidth(casella->fontMetrics().horizontalAdvance(campione) + kBordi);
+}
+
+QLabel* casellaACapo(QWidget* genitore, const QString& nome, const QString& testo)
+{
+    auto* l = crea<QLabel>(genitore, nome, testo);
+    l->setWordWrap(true);
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->setMargin(2);
+    // Painted as a box is, not as a caption on the window.
+    l->setBackgroundRole(QPalette::Base);
+    l->setAutoFillBackground(true);
+    return l;
 }
 
 QColor sfondo(const QWidget* w)
