@@ -40,6 +40,7 @@
 #include "crosscheck/finestra_verifica.h"
 #include "preparation/finestra_ricalcolo.h"
 #include "scoring/finestra_annuale.h"
+#include "platform/scorrimento_lista.h"
 #include "programma/costruzione.h"
 #include "programma/menu_flusso.h"
 #include "shell/finestre.h"
@@ -56,6 +57,8 @@ namespace velk {
 
 namespace {
 const QChar CR = QLatin1Char('\r');
+// The sections a category's list shows at once, under the insertion panel.
+constexpr int kRigheSezioniInVista = 5;
 
 // A category's section lines in its list, without the blanks that pad them to the file's width.
 void mostraSezioni(QListWidget* lista, const QStringList& righe)
@@ -103,11 +106,10 @@ FinestraPrincipale::FinestraPrincipale(Contesto& ctx, const QString& cartellaPro
     testata->addWidget(esci_);
     layout->addLayout(testata);
 
-    auto* corpo = new QHBoxLayout;
     pannello_ = new PannelloInserimento(ctx_, central);
-    corpo->addWidget(pannello_, 3);
-    // The entrants' sections of each home category: one list at a time, on its own page, so
-    // that a list has the whole width of the frame.
+    layout->addWidget(pannello_, 1);
+    // The entrants' sections of each home category, under the insertion panel: one list at a
+    // time, on its own page, each with the window's width for its lines.
     auto* sezioni = new QGroupBox(QStringLiteral("Sezioni dei partecipanti"), central);
     nomina(sezioni, QStringLiteral("Frame_sezioni"));
     auto* pagine = new QTabWidget(sezioni);
@@ -118,9 +120,10 @@ FinestraPrincipale::FinestraPrincipale(Contesto& ctx, const QString& cartellaPro
         listeSezioni_.insert(c.codice, lista);
         lista->setFont(caratterePassoFisso());
         pagine->addTab(lista, c.codice);
+        larghezzaSecondoVoci(lista);
+        altezzaPerRighe(lista, kRigheSezioniInVista);
     }
-    corpo->addWidget(sezioni, 2);
-    layout->addLayout(corpo, 1);
+    layout->addWidget(sezioni);
     setCentralWidget(central);
 
     creaMenu();
@@ -128,7 +131,7 @@ FinestraPrincipale::FinestraPrincipale(Contesto& ctx, const QString& cartellaPro
     connect(pannello_->Command1, &QAbstractButton::clicked, this, &FinestraPrincipale::Command1_Click);
     connect(pannello_, &PannelloInserimento::sezioniCambiate, this, &FinestraPrincipale::caricaListaSezioni);
     connect(&ctx_.avvisi, &Avvisi::logDaInserirePronti, pannello_, &PannelloInserimento::preparaInserimento);
-    resize(1440, 760);
+    resize(1440, 820);
 }
 
 FinestraPrincipale::~FinestraPrincipale()
