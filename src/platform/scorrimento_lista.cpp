@@ -39,11 +39,14 @@ int larghezzaListaPer(const QAbstractItemView* lista, const QString& testo)
 
 void altezzaPerRighe(QAbstractItemView* lista, int righe)
 {
-    // A row is one line of the list's font with the entry's inner margins.
-    constexpr int kMarginiVoce = 4;
+    // A row is one line of the list's font with the entry's inner margins; under the rows, the
+    // horizontal scroll bar where the list may have one.
+    constexpr int kMarginiVoce = 2;
     const int riga = QFontMetrics(lista->font()).height() + kMarginiVoce;
-    lista->setMinimumHeight(righe * riga + 2 * lista->frameWidth() +
-                            lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista));
+    const int barra = lista->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                          ? 0
+                          : lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
+    lista->setMinimumHeight(righe * riga + 2 * lista->frameWidth() + barra);
 }
 
 void larghezzaSecondoVoci(QAbstractItemView* lista, const QString& campione)

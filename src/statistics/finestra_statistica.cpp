@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/nomi.h"
 #include "programma/contesto.h"
+#include "platform/scorrimento_lista.h"
 #include "programma/costruzione.h"
 #include "programma/etichetta_cliccabile.h"
 #include "statistics/paesi_prefissi.h"
@@ -32,6 +33,8 @@
 namespace velk {
 
 namespace {
+// The entrants that the map pane's list shows at once.
+constexpr int kRighePartecipanti = 4;
 
 const QString kNomeFinestra = QStringLiteral("VELK_09_statistica");
 const QColor kVerdeChiaroFrame{192, 255, 192};
@@ -471,7 +474,7 @@ void FinestraStatistica::costruisciGrafica(QWidget* centro)
     for (int k = 0; k < 7; ++k) {
         opzioniMappa[k] = crea<QRadioButton>(destra, QStringLiteral("Option%1").arg(k + 1),
                                              QString::fromLatin1(didascalieMappe[k]));
-        mappe->addWidget(opzioniMappa[k], k / 2, k % 2);
+        mappe->addWidget(opzioniMappa[k], k / 3, k % 3);
     }
     opzioniMappa[3]->setChecked(true);
     v->addLayout(mappe);
@@ -494,8 +497,15 @@ void FinestraStatistica::costruisciGrafica(QWidget* centro)
     for (QCheckBox* c : {Check_tutti, Check_part, check_squares, check_Field, Check_line, Check1, Nome_FLD})
         spunte->addWidget(c, k / 2, k % 2), ++k;
     v->addLayout(spunte);
+    // The entrants in the small fixed-pitch font of the map windows' lists: with the map
+    // choices in rows of three, the column leaves the list room for a few of them.
     Lista_partecipanti = crea<QListWidget>(destra, QStringLiteral("Lista_partecipanti"));
-    Lista_partecipanti->setMinimumHeight(36);
+    QFont piccolo = caratterePassoFisso();
+    piccolo.setPointSizeF(7.5);
+    Lista_partecipanti->setFont(piccolo);
+    // A call and its category: no line is wider than the column.
+    Lista_partecipanti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    altezzaPerRighe(Lista_partecipanti, kRighePartecipanti);
     v->addWidget(Lista_partecipanti, 1);
     auto* pulsanti = new QGridLayout;
     pulsanti->setSpacing(1);
