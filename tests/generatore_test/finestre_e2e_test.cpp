@@ -25,16 +25,12 @@ protected:
         return generaMese(p);
     }
     // `fits` of a window on the screen; `fuori` are controls left out: those that name a path
-    // as long as the test folder's, and those still cut (see below).
+    // as long as the test folder's, and the grid of the foreign countries, a long table that
+    // scrolls.
     static QString misura(const QString& finestra, const QString& fuori = {})
     {
         return QStringLiteral("fits ") + finestra + QLatin1Char(' ') + kSchermo +
                (fuori.isEmpty() ? QString() : QLatin1Char(' ') + fuori);
-    }
-    // The same for a window that still outgrows the screen in some state: its texts only.
-    static QString soloTesti(const QString& finestra, const QString& fuori = {})
-    {
-        return QStringLiteral("fits ") + finestra + (fuori.isEmpty() ? QString() : QLatin1Char(' ') + fuori);
     }
 };
 
@@ -47,20 +43,15 @@ TEST_F(FinestreDelMese, OgniFinestraStaNelloSchermoEMostraTuttiISuoiTesti)
     soste.ricalcolo = {misura("VELK_14_restore_1km", "-lista_cartelle")};
     soste.rinomina = {misura("VELK_05_rinomin_ITA", "-lista_cartelle -Text4")};
 
-    // Still cut, left out by name until their windows are laid out anew: the main window's
-    // section list, the ranking lines of the cross-check and bonus windows and the bonus
-    // station's squares, the map windows' DX list, the statistics map pane's entrants; the
-    // cross-check window (while a station is checked), the bonus window (with a station's
-    // details) and the absent-stations window still grow past the screen.
-    const QString principale = misura("VELK_01_input_log", "-Dir1 -Nomedelfile -Listasez1");
+    const QString principale = misura("VELK_01_input_log", "-Dir1 -Nomedelfile");
     QStringList dopo = {principale, "menu Info", misura("VELK_17_info"), "click VELK_17_info.cmdOK"};
 
-    // The cross-check: the 2HB ranking, then a station's check.
-    const QString classifiche = QStringLiteral("-listacall_banda -visualizza_classifica");
+    // The cross-check: the 2HB ranking, the category's ranking alone, then a station's check.
     dopo << "menu controlla_locatori(1)" << misura("VELK_02_Locator") << "click VELK_02_Locator.Option3"
-         << misura("VELK_02_Locator", classifiche) << "click VELK_02_Locator.Solo_Classifica"
-         << misura("VELK_02_Locator", classifiche) << "answer yes" << "click VELK_02_Locator.primo_dacontrollare"
-         << soloTesti("VELK_02_Locator", classifiche) << "menu exit(4)" << principale;
+         << misura("VELK_02_Locator") << "click VELK_02_Locator.Solo_Classifica"
+         << misura("VELK_02_Locator") << "click VELK_02_Locator.esci_da_cla" << misura("VELK_02_Locator")
+         << "answer yes" << "click VELK_02_Locator.primo_dacontrollare"
+         << misura("VELK_02_Locator") << "menu exit(4)" << principale;
     percorri(m, dopo, soste);
 
     // The program started again on the inserted month: every later step is open.
@@ -69,23 +60,19 @@ TEST_F(FinestreDelMese, OgniFinestraStaNelloSchermoEMostraTuttiISuoiTesti)
             "set VELK_00_Mese.Combo_anno " + QString::number(m.parametri.anno), "click VELK_00_Mese.OK_mese",
             "click VELK_00_Config.Command2", principale};
 
-    // The bonus of each home ranking, with a station's details (the check of the month is not
-    // finished: the bonus is not saved).
+    // The bonus of each home ranking, the category choice closed, with a station's details
+    // (the check of the month is not finished: the bonus is not saved).
     const QString bonus = QStringLiteral("VELK_08_Moltiplicatori");
-    const QString dettagli = QStringLiteral("-listacall -lista_sqr_est -Lista_sqr_bonus250 -List1 -List2 -List3");
     dopo << "menu Moltiplicatori" << misura(bonus);
-    for (int opzione = 1; opzione <= 4; ++opzione) {
-        // Within the screen until a station's details show, which widen it.
-        const QString prima = opzione == 1 ? misura(bonus, "-listacall") : soloTesti(bonus, dettagli);
-        dopo << "click " + bonus + ".Carica_classold" << prima
-             << QStringLiteral("click %1.Option%2").arg(bonus).arg(opzione) << prima
-             << "set " + bonus + ".listacall 1" << soloTesti(bonus, dettagli);
-    }
+    for (int opzione = 1; opzione <= 4; ++opzione)
+        dopo << "click " + bonus + ".Carica_classold" << misura(bonus)
+             << QStringLiteral("click %1.Option%2").arg(bonus).arg(opzione) << misura(bonus)
+             << "click " + bonus + ".exit_frame_caricacla" << "set " + bonus + ".listacall 1" << misura(bonus);
     dopo << "answer no" << "click " + bonus + ".ESCi_moltiplicatori";
 
     // The statistics, their hourly graph, their map pane and both map windows (the grid of
     // the foreign countries is a long table that scrolls).
-    const QString statistica = misura("VELK_09_statistica", "-Grid_estero -Lista_partecipanti");
+    const QString statistica = misura("VELK_09_statistica", "-Grid_estero");
     dopo << "menu statistiche" << statistica << "click VELK_09_statistica.calcola_qso" << statistica
          << "answer *" << "click VELK_09_statistica.Grafici" << statistica
          << "set VELK_09_statistica.frequenza 144" << "click VELK_09_statistica.mappa"
@@ -97,15 +84,16 @@ TEST_F(FinestreDelMese, OgniFinestraStaNelloSchermoEMostraTuttiISuoiTesti)
                                                    : "click VELK_09_statistica.vai_al_dx2")
              << misura(w) << "set " + w + ".frequenza 144" << "click " + w + ".illustra" << misura(w)
              << "set " + w + ".Lista_partecipanti 0" << misura(w) << "set " + w + ".check_DXonly 1"
-             << "click " + w + ".ListDX" << misura(w, "-Lista_DX") << "set " + w + ".Lista_DX 0"
-             << misura(w, "-Lista_DX")
+             << "click " + w + ".ListDX" << misura(w) << "set " + w + ".Lista_DX 0"
+             << misura(w)
              << "click " + w + ".usci";
     }
     dopo << "click VELK_09_statistica.Usci";
 
-    // The absent stations.
-    dopo << "menu assenti" << soloTesti("VELK_10_assenti") << "click VELK_10_assenti.Verifica_assenti"
-         << soloTesti("VELK_10_assenti") << "click VELK_10_assenti.usci";
+    // The absent stations, one of them with its log rebuilt.
+    dopo << "menu assenti" << misura("VELK_10_assenti") << "click VELK_10_assenti.Verifica_assenti"
+         << misura("VELK_10_assenti") << "set VELK_10_assenti.Lista 0" << misura("VELK_10_assenti")
+         << "click VELK_10_assenti.usci";
     // The section ranking (refused: the check of the month is not finished) and the overall
     // ranking.
     dopo << "menu classifica_sezioni" << misura("VELK_10_sezioni_testo") << "click VELK_10_sezioni_testo.start_calcolo"
