@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include <QApplication>
 #include <QPalette>
@@ -71,6 +73,11 @@ void larghezzaPer(QWidget* casella, const QString& campione)
     // The frame, the inner margins and the cursor of a text box.
     constexpr int kBordi = 12;
     casella->setMinimumWidth(casella->fontMetrics().horizontalAdvance(campione) + kBordi);
+}
+
+int altezzaRighe(const QPlainTextEdit* t, int righe)
+{
+    return t->fontMetrics().lineSpacing() * righe + 2 * t->frameWidth() + 2 * int(t->document()->documentMargin()) + 2;
 }
 
 QLabel* casellaACapo(QWidget* genitore, const QString& nome, const QString& testo)

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace velk {
 
@@ -52,6 +53,9 @@ QFont caratterePassoFisso();
 // Makes a box wide enough to show `campione` whole, the longest text it is meant to hold,
 // in its own font; a narrower layout would cut what the user has to read.
 void larghezzaPer(QWidget* casella, const QString& campione);
+
+// The height of a multi-line box that shows `righe` lines of its font without scrolling.
+int altezzaRighe(const QPlainTextEdit* t, int righe);
 
 // A read-only box whose text, a list of any length, goes on over as many lines as it needs
 // (at its blanks) in the width its layout gives it, rather than running off its right edge.

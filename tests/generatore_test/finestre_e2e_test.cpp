@@ -7,6 +7,7 @@
 
 #include "generatore.h"
 #include "strada_del_mese.h"
+#include "testutil.h"
 
 namespace velk::generatore {
 namespace {
@@ -46,9 +47,12 @@ TEST_F(FinestreDelMese, OgniFinestraStaNelloSchermoEMostraTuttiISuoiTesti)
     const QString principale = misura("VELK_01_input_log", "-Dir1 -Nomedelfile");
     QStringList dopo = {principale, "menu Info", misura("VELK_17_info"), "click VELK_17_info.cmdOK"};
 
-    // The cross-check: the 2HB ranking, the category's ranking alone, then a station's check.
-    dopo << "menu controlla_locatori(1)" << misura("VELK_02_Locator") << "click VELK_02_Locator.Option3"
-         << misura("VELK_02_Locator") << "click VELK_02_Locator.Solo_Classifica"
+    // The cross-check: the 2HB ranking, the call archive beside it, the category's ranking
+    // alone, then a station's check.
+    dopo << "copy " + test::dati("archivio/Orvan_book.bin") + " Orvan_book.bin" << "menu controlla_locatori(1)"
+         << misura("VELK_02_Locator") << "click VELK_02_Locator.Option3" << misura("VELK_02_Locator")
+         << "click VELK_02_Locator.espandi_archivio" << misura("VELK_19_lista_Unici")
+         << "click VELK_02_Locator.espandi_archivio" << "click VELK_02_Locator.Solo_Classifica"
          << misura("VELK_02_Locator") << "click VELK_02_Locator.esci_da_cla" << misura("VELK_02_Locator")
          << "answer yes" << "click VELK_02_Locator.primo_dacontrollare"
          << misura("VELK_02_Locator") << "menu exit(4)" << principale;
@@ -101,6 +105,33 @@ TEST_F(FinestreDelMese, OgniFinestraStaNelloSchermoEMostraTuttiISuoiTesti)
     dopo << "menu overall" << misura("VELK_04_Overall") << "click VELK_04_Overall.esc";
     dopo << principale << "running";
     eseguiScenario(QStringLiteral("seguito.scn"), dopo);
+}
+
+// The windows of the month's last steps, whose menus open once every ranking has its bonus:
+// on a month whose rankings the bonus step has completed.
+TEST_F(FinestreDelMese, LeFinestreDeiPassiDopoIBonus)
+{
+    QStringList s = {"today 15/03/2024", "write OrvanVELK.ini NO\\nSI\\nNO\\nNO\\nSI\\nSI\\nSI\\nNO",
+                     "write Trofeo_VELK/mese_verifica.dat MARZO 2024"};
+    for (const char* c : {"1HB", "2HB", "3HB", "4HB", "5HB", "23H", "57H", "10H", "24H", "47H", "1EC", "2EC", "3EC",
+                          "4EC", "5EC"})
+        s << QStringLiteral("write Trofeo_VELK/%1/mese.dat MARZO 2024").arg(QLatin1String(c));
+    for (const char* c : {"1EC", "1HB", "2EC", "2HB", "3EC", "3HB", "4HB", "23H", "10H", "5HB"})
+        s << QStringLiteral("copy %1 Trofeo_VELK/%2")
+                 .arg(test::dati(QStringLiteral("../workbooks/dati/mese_completo/Trofeo_VELK/") + QLatin1String(c)),
+                      QLatin1String(c));
+    s << "set VELK_00_Mese.Combo_mese Marzo" << "set VELK_00_Mese.Combo_anno 2024" << "click VELK_00_Mese.OK_mese"
+      << "click VELK_00_Config.Command2" << misura("VELK_01_input_log", "-Dir1 -Nomedelfile");
+    // The band-ranking workbook, before and after its run, the copy into the annual store; the
+    // section and general workbooks, the annual rankings of the categories and of the sections.
+    s << "menu CLA_mese_excel" << misura("VELK_15_class_banda") << "click VELK_15_class_banda.crea_cla_band_xls_01"
+      << misura("VELK_15_class_banda") << "click VELK_15_class_banda.torna_casa" << "menu Carica_classifica"
+      << "menu esp_sez" << misura("VELK_16_class_sezioni") << "click VELK_16_class_sezioni.torna_casa"
+      << "menu unisci_excel" << misura("VELK_18_unisci_excel") << "click VELK_18_unisci_excel.esci"
+      << "menu cla_singoli_anno" << misura("VELK_07_ann_singoli") << "click VELK_07_ann_singoli.Opt_1HB"
+      << "click VELK_07_ann_singoli.Esegui_1HB" << misura("VELK_07_ann_singoli") << "click VELK_07_ann_singoli.esco"
+      << "menu Cla_sezioni_anno" << misura("VELK_07_ann_singoli") << "click VELK_07_ann_singoli.esco" << "running";
+    eseguiScenario(QStringLiteral("fine_mese.scn"), s);
 }
 
 // The largest size of `fits`: a window within it passes, one larger fails and says the size
