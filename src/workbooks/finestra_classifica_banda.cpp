@@ -242,14 +242,14 @@ FinestraClassificaBanda::FinestraClassificaBanda(Contesto& ctx) : ctx_(ctx)
     f->addLayout(scala, 7, 0, 1, 4);
     f->addWidget(LBL_tempo, 8, 0, 1, 4);
     f->addWidget(avviso_PDF, 9, 0, 1, 4);
-    f->addWidget(Crea_PDF, 10, 0, 1, 2);
-    f->addWidget(Frame_statistica, 10, 2, 1, 2);
-    f->addWidget(Frame3, 11, 0, 1, 2);
-    f->addWidget(Frame2, 11, 2, 1, 2);
-    f->addWidget(Label4_0, 12, 0);
-    f->addWidget(List1, 13, 0, 1, 2);
-    f->addWidget(Label4_1, 12, 2);
-    f->addWidget(default_prn, 13, 2, 1, 2);
+    // The choices of the run, the page setting and the printers in a column of their own
+    // beside the texts: with all of them shown the window stays within the screen's height.
+    auto* scelte = new QVBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame_statistica, Crea_PDF, Frame3, Frame2, Label4_0, List1,
+                                                      Label4_1, default_prn})
+        scelte->addWidget(w);
+    scelte->addStretch();
+    f->addLayout(scelte, 0, 4, 10, 1);
 
     connect(torna_casa, &QPushButton::clicked, this, &FinestraClassificaBanda::torna_casa_Click);
     connect(crea_cla_band_xls_01, &QPushButton::clicked, this, &FinestraClassificaBanda::crea_cla_band_xls_01_Click);
