@@ -17,14 +17,6 @@ const QString kSchermo = QStringLiteral("<=1536x864");
 
 class FinestreDelMese : public StradaDelMese {
 protected:
-    static MeseGenerato mese()
-    {
-        Parametri p;
-        p.seme = 29;
-        p.log = 40;
-        p.qsoPerLog = 30;
-        return generaMese(p);
-    }
     // `fits` of a window on the screen; `fuori` are controls left out: those that name a path
     // as long as the test folder's, and the grid of the foreign countries, a long table that
     // scrolls.
@@ -37,7 +29,7 @@ protected:
 
 TEST_F(FinestreDelMese, OgniFinestraStaNelloSchermoEMostraTuttiISuoiTesti)
 {
-    const MeseGenerato m = mese();
+    const MeseGenerato m = meseDiQuarantaLog();
     Soste soste;
     soste.mese = {misura("VELK_00_Mese")};
     soste.opzioni = {misura("VELK_00_Config")};

@@ -27,6 +27,17 @@ class StradaDelMese : public velk::test::ScenarioDiProva {
 protected:
     QString trofeo(const QString& rel) const { return prog(kCartellaTrofeo + QLatin1Char('/') + rel); }
 
+    // The month the walks of the windows take: forty logs of thirty QSOs, whose 144 and
+    // 432 MHz home logs give the entrants of 2HB and 3HB.
+    static MeseGenerato meseDiQuarantaLog()
+    {
+        Parametri p;
+        p.seme = 29;
+        p.log = 40;
+        p.qsoPerLog = 30;
+        return generaMese(p);
+    }
+
     // The road from the received logs to the inserted ones, as a user takes it; then the
     // lines `dopo`. What the runner printed stays in `uscita`.
     void percorri(const MeseGenerato& m, const QStringList& dopo = {}, const Soste& soste = {})
