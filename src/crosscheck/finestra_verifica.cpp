@@ -22,12 +22,15 @@
 #include <QVBoxLayout>
 
 #include "contest/nomi_file.h"
+#include "contest/riga_classifica.h"
 #include "crosscheck/classifica_banda.h"
 #include "crosscheck/modello_classifica.h"
 #include "platform/click_lista.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/scorrimento_lista.h"
+#include "programma/area_scorrevole.h"
 #include "programma/contesto.h"
 #include "programma/costruzione.h"
 #include "programma/opzioni.h"
@@ -37,6 +40,11 @@ namespace velk {
 namespace {
 
 const QString kBanner = QStringLiteral("R I V U R  VELK - by NOVRAL  ");
+// The rows of the band's ranking that stay in view above a station's check.
+constexpr int kRigheClassificaInVista = 6;
+// The frames of a station's check have the window's width: their controls stand in rows of
+// eight, so that the frames ask for little height.
+constexpr int kColonneControllo = 8;
 
 // Controls laid out in rows of `colonne` inside a frame.
 class Griglia {
@@ -84,7 +92,14 @@ FinestraVerifica::FinestraVerifica(Contesto& ctx) : QMainWindow(nullptr, Qt::Win
         {Call_unici, 80}, {Lista_simili, 52}, {lista_call_unici, 36}, {List2_unici, 36},
         {Lista_dubbi, 40}, {Lista_locatori, 40}};
     for (const auto& [lista, caratteri] : larghezze) larghezzaPer(lista, QString(caratteri + 3, QLatin1Char('0')));
-    resize(1400, 820);
+    // The ranking lists as wide as their lines, whose widest is the heading; the band's list
+    // keeps a few of its rows in view while a station's check takes the room below it.
+    for (QAbstractItemView* l : std::initializer_list<QAbstractItemView*>{listacall_banda, visualizza_classifica})
+        larghezzaSecondoVoci(l, intestazioneCla());
+    // The NOT-in-log explanations are sentences: their list has a row of the frame to itself.
+    larghezzaSecondoVoci(lista_notlog);
+    altezzaPerRighe(listacall_banda, kRigheClassificaInVista);
+    resize(1500, 820);
     Form_Load();
 }
 
@@ -126,12 +141,17 @@ void FinestraVerifica::costruisci()
     comandi->addStretch();
     comandi->addWidget(torna_menu);
 
-    auto* corpo = new QHBoxLayout;
-    principale->addLayout(corpo, 1);
+    // Above, the rankings (or the log extract, in the ranking's place) with the notices beside
+    // them; below, the frames of a station's check side by side, scrolling up and down when
+    // they need more height than the window has: the window stays within the screen.
+    auto* alto = new QHBoxLayout;
+    principale->addLayout(alto);
     auto* sinistra = new QVBoxLayout;
-    auto* destra = new QVBoxLayout;
-    corpo->addLayout(sinistra, 3);
-    corpo->addLayout(destra, 2);
+    auto* avvisi = new QVBoxLayout;
+    alto->addLayout(sinistra, 1);
+    alto->addLayout(avvisi);
+    auto* controllo = new AreaScorrevole(Qt::Vertical, centro);
+    principale->addWidget(controllo, 1);
 
     // Category frame.
     Frame1 = crea<QGroupBox>(centro, QStringLiteral("Frame1"));
@@ -220,7 +240,7 @@ void FinestraVerifica::costruisci()
                                                QStringLiteral("    Controllo Locatori    "));
     {
         QWidget* f = Frame_Controllo_locatori;
-        Griglia g(f, 4);
+        Griglia g(f, kColonneControllo);
         const auto etichetta = [&](const char* nome, const QString& testo = {}) {
             return crea<QLabel>(f, QLatin1String(nome), testo);
         };
@@ -239,11 +259,12 @@ void FinestraVerifica::costruisci()
         g(etichetta("Label5", QStringLiteral("Qrb error")));
         qrb_error = g(etichetta("qrb_error"));
         kmerr = g(pulsante("kmerr"));
-        Locatore_in_log_arrivato = g(etichetta("Locatore_in_log_arrivato", QStringLiteral("Locator in log :")));
-        g(etichetta("Label3"), 2);
-        g(etichetta("Label6"), 2);
-        Lista_locatori = g(crea<QListWidget>(f, QStringLiteral("Lista_locatori")), 2);
-        Lista_dubbi = g(crea<QListWidget>(f, QStringLiteral("Lista_dubbi")), 2);
+        Locatore_in_log_arrivato = g(etichetta("Locatore_in_log_arrivato", QStringLiteral("Locator in log :")), 3);
+        g.aCapo();
+        g(etichetta("Label3"), 4);
+        g(etichetta("Label6"), 4);
+        Lista_locatori = g(crea<QListWidget>(f, QStringLiteral("Lista_locatori")), 4);
+        Lista_dubbi = g(crea<QListWidget>(f, QStringLiteral("Lista_dubbi")), 4);
         g(etichetta("Label10", QStringLiteral("Errori di Locatore")));
         N_dubbi = g(etichetta("N_dubbi"));
         g(etichetta("Label21", QStringLiteral("Locatore corretto")));
@@ -281,13 +302,13 @@ void FinestraVerifica::costruisci()
         call_in_esame->hide();
         loca_in_esame->hide();
     }
-    destra->addWidget(Frame_Controllo_locatori);
+    controllo->aggiungi(Frame_Controllo_locatori, 1);
 
     // Unique-calls frame.
     Frame_unici = crea<QGroupBox>(centro, QStringLiteral("Frame_unici"));
     {
         QWidget* f = Frame_unici;
-        Griglia g(f, 4);
+        Griglia g(f, kColonneControllo);
         const auto etichetta = [&](const char* nome, const QString& testo = {}) {
             return crea<QLabel>(f, QLatin1String(nome), testo);
         };
@@ -308,14 +329,14 @@ void FinestraVerifica::costruisci()
         Label18 = g(etichetta("Label18", QStringLiteral("Errori")));
         Label22 = g(etichetta("Label22", QStringLiteral("UNICI / ERRATI")), 2);
         Label_unici = g(etichetta("Label_unici"), 2);
-        // The lists of the review each take a row of their own, so that their lines show whole.
-        Call_unici = g(lista("Call_unici"), 4);
+        // The lists of the review side by side, each as wide as its lines.
         Label_simili = g(etichetta("Label_simili"), 4);
+        Call_unici = g(lista("Call_unici"), 4);
         Lista_simili = g(lista("Lista_simili"), 4);
         lista_call_unici = g(lista("lista_call_unici"), 2);
         List2_unici = g(lista("List2_unici"), 2);
         Label_info_not = g(etichetta("Label_info_not"), 2);
-        lista_notlog = g(lista("lista_notlog"), 4);
+        lista_notlog = g(lista("lista_notlog"), kColonneControllo);
         Avviso = g(etichetta("Avviso", QStringLiteral(" Presenze")));
         pre_senze = g(casella("pre_senze"));
         indice_cal = g(casella("indice_cal"));
@@ -359,7 +380,7 @@ void FinestraVerifica::costruisci()
                            static_cast<QWidget*>(List2_unici_ordinati)})
             w->hide();
     }
-    destra->addWidget(Frame_unici);
+    controllo->aggiungi(Frame_unici, 1);
 
     // Log-extract frame.
     Frame_Log_errori_tempo = crea<QGroupBox>(centro, QStringLiteral("Frame_Log_errori_tempo"),
@@ -384,7 +405,7 @@ void FinestraVerifica::costruisci()
         Chiudi = g(crea<QPushButton>(f, QStringLiteral("Chiudi"), QStringLiteral("chiudi")));
         Line1 = g(linea(f, QStringLiteral("Line1")), 4);
     }
-    destra->addWidget(Frame_Log_errori_tempo);
+    sinistra->addWidget(Frame_Log_errori_tempo, 1);
 
     // Check-finished frame and the please-wait panels.
     Frame_fine_controllo = crea<QGroupBox>(centro, QStringLiteral("Frame_fine_controllo"));
@@ -394,18 +415,18 @@ void FinestraVerifica::costruisci()
                               "Se non ordini/salvi la classifica, non si puo' uscire dal programma"})
             l->addWidget(new QLabel(QString::fromUtf8(t), Frame_fine_controllo));
     }
-    destra->addWidget(Frame_fine_controllo);
+    avvisi->addWidget(Frame_fine_controllo);
     Attendi_calcolo = crea<QGroupBox>(centro, QStringLiteral("Attendi_calcolo"));
     {
         auto* l = new QVBoxLayout(Attendi_calcolo);
         l->addWidget(new QLabel(QStringLiteral("Calcolo in corso....."), Attendi_calcolo));
         l->addWidget(new QLabel(QStringLiteral("ATTENDI...."), Attendi_calcolo));
     }
-    destra->addWidget(Attendi_calcolo);
+    avvisi->addWidget(Attendi_calcolo);
     ric_notinlog = crea<QGroupBox>(centro, QStringLiteral("ric_notinlog"));
     (new QVBoxLayout(ric_notinlog))->addWidget(new QLabel(QStringLiteral("NOT in LOG ricerca in corso...."), ric_notinlog));
-    destra->addWidget(ric_notinlog);
-    destra->addStretch();
+    avvisi->addWidget(ric_notinlog);
+    avvisi->addStretch();
 
     // Status line.
     auto* piede = new QHBoxLayout;

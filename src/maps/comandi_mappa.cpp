@@ -33,6 +33,11 @@ namespace {
 constexpr int kColonna = 808;
 constexpr int kLarghezzaColonna = 210;
 constexpr int kRiga = 18;
+// The band of the column between the map choices and the list commands: the two lists on top,
+// the window's own controls under them.
+constexpr int kCimaListe = 108;
+constexpr int kFondoListe = 348;
+constexpr int kAltezzaListe = 110;
 
 const QColor kRossoChiaro(255, 128, 128);
 const QColor kVerdeChiaro(128, 255, 128);
@@ -89,7 +94,9 @@ ComandiMappa::ComandiMappa(Contesto& ctx, ParametriFinestraMappa parametri, Stat
 
 QRect ComandiMappa::colonnaLibera() const
 {
-    return par_.finestra == MappaDx::Dx2 ? QRect(kColonna, 108, 68, 240) : QRect(kColonna + 142, 108, 68, 240);
+    // Under the lists, the whole width of the column.
+    constexpr int y = kCimaListe + kAltezzaListe + 4;
+    return QRect(kColonna, y, kLarghezzaColonna, kFondoListe - y);
 }
 
 void ComandiMappa::costruisciColonna()
@@ -123,12 +130,13 @@ void ComandiMappa::costruisciColonna()
     Nome_FLD = posa(crea<QCheckBox>(g, QStringLiteral("Nome_FLD"), QStringLiteral("Nomi field")), kColonna + 100, 88, 74);
     linee = posa(crea<QPushButton>(g, QStringLiteral("linee"), QStringLiteral("Field")), kColonna + 174, 88, 36);
 
-    // The two lists lie at one place; the participants' shows first.
-    const int xListe = par_.finestra == MappaDx::Dx2 ? kColonna + 70 : kColonna;
+    // The two lists lie at one place, the column's whole width, so that a DX line shows
+    // whole with the call worked; the participants' shows first.
     modello_DX = new QStringListModel(this);
     modello_partecipanti = new QStringListModel(this);
-    Lista_DX = posa(crea<QListView>(g, QStringLiteral("Lista_DX")), xListe, 108, 140, 240);
-    Lista_partecipanti = posa(crea<QListView>(g, QStringLiteral("Lista_partecipanti")), xListe, 108, 140, 240);
+    Lista_DX = posa(crea<QListView>(g, QStringLiteral("Lista_DX")), kColonna, kCimaListe, kLarghezzaColonna, kAltezzaListe);
+    Lista_partecipanti = posa(crea<QListView>(g, QStringLiteral("Lista_partecipanti")), kColonna, kCimaListe,
+                              kLarghezzaColonna, kAltezzaListe);
     Lista_DX->setModel(modello_DX);
     Lista_partecipanti->setModel(modello_partecipanti);
     for (QListView* l : {Lista_DX, Lista_partecipanti}) {

@@ -44,23 +44,25 @@ ParametriFinestraMappa parametri()
 
 FinestraMappaDx1::FinestraMappaDx1(Contesto& ctx) : ComandiMappa(ctx, parametri(), &ctx.prg.mappe.dx1)
 {
+    // Under the lists: the size of the participants' dots in a row, then the other commands.
     const QRect r = colonnaLibera();
     Frame_dim_part = crea<QGroupBox>(Frame_grafica, QStringLiteral("Frame_dim_part"), QStringLiteral("Dim Part"));
-    Frame_dim_part->setGeometry(r.x(), r.y(), r.width(), 64);
+    Frame_dim_part->setGeometry(r.x(), r.y(), r.width(), 36);
     Option14 = crea<QRadioButton>(Frame_dim_part, QStringLiteral("Option14"), QStringLiteral("3"));
     Option10 = crea<QRadioButton>(Frame_dim_part, QStringLiteral("Option10"), QStringLiteral("4"));
     Option11 = crea<QRadioButton>(Frame_dim_part, QStringLiteral("Option11"), QStringLiteral("5"));
-    int y = 14;
+    int x = 4;
     for (QRadioButton* o : {Option14, Option10, Option11}) {
-        o->setGeometry(4, y, r.width() - 8, 16);
-        y += 16;
+        o->setGeometry(x, 16, 40, 16);
+        x += 44;
     }
+    const int terzo = r.width() / 3;
     Locator_all = crea<QCheckBox>(Frame_grafica, QStringLiteral("Locator_all"), QStringLiteral("Locator"));
-    Locator_all->setGeometry(r.x(), r.y() + 68, r.width(), 18);
+    Locator_all->setGeometry(r.x(), r.y() + 40, terzo, 18);
     scrivi_part = crea<QPushButton>(Frame_grafica, QStringLiteral("scrivi_part"), QStringLiteral("part."));
-    scrivi_part->setGeometry(r.x(), r.y() + 88, r.width(), 18);
+    scrivi_part->setGeometry(r.x() + terzo, r.y() + 40, terzo, 18);
     stampa_qso = crea<QPushButton>(Frame_grafica, QStringLiteral("stampa_qso"), QStringLiteral("stampa"));
-    stampa_qso->setGeometry(r.x(), r.y() + 108, r.width(), 18);
+    stampa_qso->setGeometry(r.x() + 2 * terzo, r.y() + 40, r.width() - 2 * terzo, 18);
     connect(Option14, &QRadioButton::clicked, this, &FinestraMappaDx1::Option14_Click);
     connect(Option10, &QRadioButton::clicked, this, &FinestraMappaDx1::Option10_Click);
     connect(Option11, &QRadioButton::clicked, this, &FinestraMappaDx1::Option11_Click);

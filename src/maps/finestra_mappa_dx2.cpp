@@ -39,13 +39,19 @@ ParametriFinestraMappa parametri()
 }
 
 // The legend picture: the field names one under the other, as the boxes beside them.
-QPixmap legenda(const QFont& carattere)
+// The field counts stand in two columns of seven under the lists, each box after its name.
+constexpr int kRighe = 7;
+constexpr int kLarghezzaNome = 30;
+
+QPixmap legenda(const QFont& carattere, int larghezza)
 {
-    QPixmap p(30, 228);
+    QPixmap p(larghezza, kPasso * kRighe);
     p.fill(Qt::white);
     QPainter g(&p);
     g.setFont(carattere);
-    for (int k = 0; k < 14; ++k) g.drawText(QRect(2, kPasso * k, 28, kPasso), Qt::AlignVCenter, QLatin1String(kCampi[k]));
+    for (int k = 0; k < 14; ++k)
+        g.drawText(QRect(2 + (k / kRighe) * (larghezza / 2), kPasso * (k % kRighe), kLarghezzaNome - 2, kPasso), Qt::AlignVCenter,
+                   QLatin1String(kCampi[k]));
     return p;
 }
 
@@ -57,11 +63,13 @@ FinestraMappaDx2::FinestraMappaDx2(Contesto& ctx) : ComandiMappa(ctx, parametri(
     titolo = crea<QLabel>(Frame_grafica, QStringLiteral("titolo"));
     titolo->setGeometry(r.x(), r.y(), r.width(), 14);
     Picture9 = crea<QLabel>(Frame_grafica, QStringLiteral("Picture9"));
-    Picture9->setGeometry(r.x(), r.y() + 16, 30, 228);
-    Picture9->setPixmap(legenda(Frame_grafica->font()));
+    Picture9->setGeometry(r.x(), r.y() + 16, r.width(), kPasso * kRighe);
+    Picture9->setPixmap(legenda(Frame_grafica->font(), r.width()));
+    const int mezza = r.width() / 2;
     for (int k = 0; k < 14; ++k) {
         caselleCampi[k] = crea<QLineEdit>(Frame_grafica, QLatin1String(kCaselle[k]));
-        caselleCampi[k]->setGeometry(r.x() + 31, r.y() + 16 + kPasso * k, r.width() - 31, kPasso - 1);
+        caselleCampi[k]->setGeometry(r.x() + (k / kRighe) * mezza + kLarghezzaNome + 1, r.y() + 16 + kPasso * (k % kRighe),
+                                     mezza - kLarghezzaNome - 3, kPasso - 1);
     }
     Form_Load();
 }

@@ -23,8 +23,10 @@
 #include "platform/liste_file.h"
 #include "platform/nomi.h"
 #include "platform/paths.h"
+#include "platform/scorrimento_lista.h"
 #include "preparation/rinomina.h"
 #include "preparation/ricalcolo.h"
+#include "platform/scorrimento_lista.h"
 #include "programma/costruzione.h"
 #include "programma/menu_flusso.h"
 
@@ -136,10 +138,12 @@ FinestraRinomina::FinestraRinomina(Contesto& ctx, QWidget* parent)
     g->addWidget(Frame1, 3, 2, 3, 1);
     g->addWidget(torna_menu, 9, 0, 1, 5);
     setCentralWidget(centro);
-    // The problem list names a log set aside by its received name and the reason: wide enough
-    // for the usual names of received logs (a list shows its entries whole; the lines of a log
-    // it shows on a click are meant to scroll).
-    larghezzaPer(List1, QStringLiteral("VELK_211005_HB9ABC_144.edi - log doppio diverso.edi") + QStringLiteral("MM"));
+    // The file lists as wide as the names they hold; the problem list names a log set aside
+    // by its received name and the reason (the lines of a log it shows on a click are meant
+    // to scroll).
+    for (QListWidget* l : {static_cast<QListWidget*>(lista_file), List2})
+        larghezzaSecondoVoci(l, QStringLiteral("2HB_HB9ABC_P.edi"));
+    larghezzaSecondoVoci(List1, QStringLiteral("VELK_211005_HB9ABC_144.edi - log doppio diverso.edi"));
     // As wide as the window needs with its result panel shown, so that a run does not make it grow.
     Frame1->setVisible(true);
     const int larghezza = std::max(1000, minimumSizeHint().width());

@@ -1,6 +1,9 @@
 #include "programma/costruzione.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include <QApplication>
 #include <QPalette>
@@ -101,6 +104,25 @@ QColor coloreDiSistema(int indice, const QPalette& palette)
 QColor coloreDiSistema(ColoreSistema c)
 {
     return coloreDiSistema(int(c), QApplication::palette());
+}
+
+int altezzaRighe(const QPlainTextEdit* t, int righe)
+{
+    return t->fontMetrics().lineSpacing() * righe + 2 * t->frameWidth() + 2 * int(t->document()->documentMargin()) + 2;
+}
+
+QLabel* casellaACapo(QWidget* genitore, const QString& nome, const QString& testo)
+{
+    auto* l = crea<QLabel>(genitore, nome, testo);
+    l->setWordWrap(true);
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->setMargin(2);
+    // Painted as a box is, not as a caption on the window.
+    l->setBackgroundRole(QPalette::Base);
+    l->setAutoFillBackground(true);
+    return l;
 }
 
 QColor sfondo(const QWidget* w)

@@ -9,7 +9,9 @@
 
 #include "platform/nomi.h"
 
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace velk {
 
@@ -65,6 +67,13 @@ QFont caratterePassoFisso();
 // Makes a box wide enough to show `campione` whole, the longest text it is meant to hold,
 // in its own font; a narrower layout would cut what the user has to read.
 void larghezzaPer(QWidget* casella, const QString& campione);
+
+// The height of a multi-line box that shows `righe` lines of its font without scrolling.
+int altezzaRighe(const QPlainTextEdit* t, int righe);
+
+// A read-only box whose text, a list of any length, goes on over as many lines as it needs
+// (at its blanks) in the width its layout gives it, rather than running off its right edge.
+QLabel* casellaACapo(QWidget* genitore, const QString& nome, const QString& testo = {});
 
 // Back and text colour of a control, as the user sees them and as tests read them. A colour
 // is applied only when it changes (a reading paints the same boxes for every log).

@@ -116,7 +116,7 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
                        "per effettuare i calcoli                3) clicca su salva la nuova classifica        "
                        "4) uscita o nuova classifica"));
     Label5->setWordWrap(true);
-    g->addWidget(Label5, 0, 0, 1, 7);
+    g->addWidget(Label5, 0, 0, 1, 4);
 
     Check_errore =
         crea<QCheckBox>(Frame1, QStringLiteral("Check_errore"),
@@ -124,7 +124,6 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
     Check_errore->setToolTip(
         QStringLiteral("Questa opzione elimina dai conteggi i qso considerati errori di qualsiasi tipo."));
     Check_errore->setChecked(true);
-    g->addWidget(Check_errore, 1, 0, 1, 4);
     const auto grassetto = [](QCheckBox* c) {
         QFont f = c->font();
         f.setBold(true);
@@ -138,20 +137,26 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
         grassetto(crea<QCheckBox>(Frame1, QStringLiteral("Check_Sqr_b500"), QStringLiteral("Bonus Canton 250 p.")));
     Check_Sqr_b1000 =
         grassetto(crea<QCheckBox>(Frame1, QStringLiteral("Check_Sqr_b1000"), QStringLiteral("Sqr  bonus 1000 punti")));
-    g->addWidget(Check_Sqr_b250, 1, 4);
-    g->addWidget(Check_Sqr_b500, 1, 5);
-    g->addWidget(Check_Sqr_b1000, 1, 6);
+    // The three bonuses on a line of their own, under the errors' option: the area stays
+    // narrow enough for the station's control lists beside it.
+    auto* opzioniConteggio = new QVBoxLayout;
+    auto* bonus = new QHBoxLayout;
+    for (QCheckBox* b : {Check_Sqr_b250, Check_Sqr_b500, Check_Sqr_b1000}) bonus->addWidget(b);
+    bonus->addStretch();
+    opzioniConteggio->addWidget(Check_errore);
+    opzioniConteggio->addLayout(bonus);
+    g->addLayout(opzioniConteggio, 1, 0, 1, 4);
 
     check_squares = crea<QPushButton>(Frame1, QStringLiteral("check_squares"), QStringLiteral("Squares totali validi"));
     check_squares->setFlat(true);
     squares = casella(Frame1, QStringLiteral("squares"), QStringLiteral("0"));
-    Lista_squares = casella(Frame1, QStringLiteral("Lista_squares"), QStringLiteral("Lista Squares totali"));
+    Lista_squares = casellaACapo(Frame1, QStringLiteral("Lista_squares"), QStringLiteral("Lista Squares totali"));
     Check_esteri = crea<QLabel>(Frame1, QStringLiteral("Check_esteri"), QStringLiteral("Squares solo esteri"));
     Sqr_est = casella(Frame1, QStringLiteral("Sqr_est"), QStringLiteral("0"));
-    lista_sqr_est = casella(Frame1, QStringLiteral("lista_sqr_est"), QStringLiteral("Lista Squares esteri"));
+    lista_sqr_est = casellaACapo(Frame1, QStringLiteral("lista_sqr_est"), QStringLiteral("Lista Squares esteri"));
     auto* Label6 = crea<QLabel>(Frame1, QStringLiteral("Label6"), QStringLiteral("SQR error (solo se unici)"));
     squares_errore = casella(Frame1, QStringLiteral("squares_errore"), QStringLiteral("0"));
-    errore_sqr = casella(Frame1, QStringLiteral("errore_sqr"),
+    errore_sqr = casellaACapo(Frame1, QStringLiteral("errore_sqr"),
                          QStringLiteral("Lista Squares presenti nel report degli errori solo se unici. (solo ITA)"));
     errore_sqr->setToolTip(
         QStringLiteral("I bonus per squares presenti in questa lista non sono presi in considerazione "
@@ -163,49 +168,49 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
     Label9->setWordWrap(true);
     g->addWidget(check_squares, 2, 0);
     g->addWidget(squares, 2, 1);
-    g->addWidget(Lista_squares, 2, 2, 1, 5);
+    g->addWidget(Lista_squares, 2, 2, 1, 2);
     g->addWidget(Check_esteri, 3, 0);
     g->addWidget(Sqr_est, 3, 1);
-    g->addWidget(lista_sqr_est, 3, 2, 1, 5);
+    g->addWidget(lista_sqr_est, 3, 2, 1, 2);
     g->addWidget(Label6, 4, 0);
     g->addWidget(squares_errore, 4, 1);
-    g->addWidget(errore_sqr, 4, 2, 1, 5);
-    g->addWidget(Label9, 5, 0, 1, 7);
+    g->addWidget(errore_sqr, 4, 2, 1, 2);
+    g->addWidget(Label9, 5, 0, 1, 4);
 
     // One row per bonus: heading, count, list, points; then the points summed.
     Text9 = intestazione(Frame1, QStringLiteral("Text9"), QStringLiteral("Bonus da 250 SQR"));
     Sqr_b250 = casella(Frame1, QStringLiteral("Sqr_b250"), QStringLiteral("0"));
-    Lista_sqr_bonus250 = casella(Frame1, QStringLiteral("Lista_sqr_bonus250"),
+    Lista_sqr_bonus250 = casellaACapo(Frame1, QStringLiteral("Lista_sqr_bonus250"),
                                  QStringLiteral("Lista bonus da 250 punti per il primo squares."));
     punti_bonus250 = casella(Frame1, QStringLiteral("punti_bonus250"), QStringLiteral("0"));
     Text10 = intestazione(Frame1, QStringLiteral("Text10"), QStringLiteral("Bonus da 250 Kanton"));
     Sqr_b500 = casella(Frame1, QStringLiteral("Sqr_b500"), QStringLiteral("0"));
-    Lista_sqr_bonus500 = casella(Frame1, QStringLiteral("Lista_sqr_bonus500"),
+    Lista_sqr_bonus500 = casellaACapo(Frame1, QStringLiteral("Lista_sqr_bonus500"),
                                  QStringLiteral("Lista bonus da 250 punti per il primo Kanton"));
     punti_bonus500 = casella(Frame1, QStringLiteral("punti_bonus500"), QStringLiteral("0"));
     Text11 = intestazione(Frame1, QStringLiteral("Text11"), QStringLiteral("Punti Bonus da 1000"));
     Sqr_b1000 = casella(Frame1, QStringLiteral("Sqr_b1000"), QStringLiteral("0"));
     Lista_Sqr_bonus1000 =
-        casella(Frame1, QStringLiteral("Lista_Sqr_bonus1000"), QStringLiteral("Lista Squares bonus 1000 punti."));
+        casellaACapo(Frame1, QStringLiteral("Lista_Sqr_bonus1000"), QStringLiteral("Lista Squares bonus 1000 punti."));
     punti_bonus1000 = casella(Frame1, QStringLiteral("punti_bonus1000"), QStringLiteral("0"));
-    QLineEdit* righe[3][4] = {{Text9, Sqr_b250, Lista_sqr_bonus250, punti_bonus250},
-                              {Text10, Sqr_b500, Lista_sqr_bonus500, punti_bonus500},
-                              {Text11, Sqr_b1000, Lista_Sqr_bonus1000, punti_bonus1000}};
+    QWidget* righe[3][4] = {{Text9, Sqr_b250, Lista_sqr_bonus250, punti_bonus250},
+                            {Text10, Sqr_b500, Lista_sqr_bonus500, punti_bonus500},
+                            {Text11, Sqr_b1000, Lista_Sqr_bonus1000, punti_bonus1000}};
     for (int r = 0; r < 3; ++r) {
         g->addWidget(righe[r][0], 6 + r, 0);
         g->addWidget(righe[r][1], 6 + r, 1);
-        g->addWidget(righe[r][2], 6 + r, 2, 1, 4);
-        g->addWidget(righe[r][3], 6 + r, 6);
+        g->addWidget(righe[r][2], 6 + r, 2);
+        g->addWidget(righe[r][3], 6 + r, 3);
     }
     Text12 = intestazione(Frame1, QStringLiteral("Text12"), QStringLiteral("Country"));
     country = casella(Frame1, QStringLiteral("country"), QStringLiteral("0"));
-    List_country = casella(Frame1, QStringLiteral("List_country"), QStringLiteral("Lista Country"));
-    pref_scon = casella(Frame1, QStringLiteral("pref_scon"), QStringLiteral("prefix sconosciuto"));
+    List_country = casellaACapo(Frame1, QStringLiteral("List_country"), QStringLiteral("Lista Country"));
+    pref_scon = casellaACapo(Frame1, QStringLiteral("pref_scon"), QStringLiteral("prefix sconosciuto"));
     impostaSfondo(pref_scon, colori::kGiallo);
     g->addWidget(Text12, 9, 0);
     g->addWidget(country, 9, 1);
-    g->addWidget(List_country, 9, 2, 1, 5);
-    g->addWidget(pref_scon, 10, 0, 1, 7);
+    g->addWidget(List_country, 9, 2, 1, 2);
+    g->addWidget(pref_scon, 10, 0, 1, 4);
 
     // The totals: valid points + the three bonuses = month total.
     Text8 = intestazione(Frame1, QStringLiteral("Text8"), QStringLiteral("Qrb Valido"));
@@ -236,15 +241,19 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
     totali->addWidget(crea<QLabel>(Frame1, QStringLiteral("Label1"), QStringLiteral("Totale n°bonus")), 2, 0);
     totali->addWidget(TOT_MOLT, 2, 1, 1, 2);
     totali->addWidget(Totale_Pbonus, 2, 3, 1, 2);
-    g->addLayout(totali, 11, 0, 1, 7);
+    g->addLayout(totali, 11, 0, 1, 4);
 
     // The control lines of the station's QSOs, at the right edge.
     List1 = lista(Frame1, QStringLiteral("List1"));
     List2 = lista(Frame1, QStringLiteral("List2"));
     List3 = lista(Frame1, QStringLiteral("List3"));
-    g->addWidget(List1, 0, 7, 12, 1);
-    g->addWidget(List2, 0, 8, 12, 1);
-    g->addWidget(List3, 0, 9, 12, 1);
+    // Each as wide as its lines: the square, the call, its flags.
+    for (QListWidget* l : {List1, List2, List3}) larghezzaSecondoVoci(l, QStringLiteral("JN36LT HB9ABC/P-1-no-10- 1"));
+    g->addWidget(List1, 0, 4, 12, 1);
+    g->addWidget(List2, 0, 5, 12, 1);
+    g->addWidget(List3, 0, 6, 12, 1);
+    // The lists of squares and bonuses take the spare width, over as many lines as they need.
+    g->setColumnStretch(2, 1);
 
     // The category choice, opened over the bonus area.
     Frame2 = crea<QGroupBox>(centro, QStringLiteral("Frame2"), QStringLiteral("Load category"));
@@ -292,6 +301,14 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
     evidenzia = crea<QLabel>(Frame_Classifica_gene_banda, QStringLiteral("evidenzia"));
     evidenzia->setFont(aPassoFisso(true));
     listacall = lista(Frame_Classifica_gene_banda, QStringLiteral("listacall"));
+    // The ranking's lines in the window's own size, not the frame caption's: as wide as
+    // they are, beside the station's details.
+    QFont passo = aPassoFisso();
+    passo.setPointSizeF(normale.pointSizeF());
+    listacall->setFont(passo);
+    passo.setBold(true);
+    evidenzia->setFont(passo);
+    larghezzaSecondoVoci(listacall, intestazioneCla());
     c->addWidget(Label8, 0, 0);
     c->addWidget(posiz_ione, 0, 1);
     c->addWidget(nome_call, 0, 2);
@@ -323,7 +340,7 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
     comandi->addStretch();
     comandi->addWidget(ESCi_moltiplicatori);
     v->addLayout(comandi);
-    resize(1280, 760);
+    resize(1500, 820);
 
     connect(Carica_classold, &QPushButton::clicked, this, &FinestraBonus::Carica_classold_Click);
     connect(exit_frame_caricacla, &QPushButton::clicked, this, &FinestraBonus::exit_frame_caricacla_Click);
@@ -445,8 +462,9 @@ void FinestraBonus::caricaClassifica()
     // The window starts again on the new ranking.
     cambiamenti_non_salvati = 0;
     evidenzia->clear();
-    for (QLineEdit* e : {Lista_sqr_bonus500, Lista_sqr_bonus250, Lista_Sqr_bonus1000, nome_call, extra_totale,
-                         lista_sqr_est, Lista_squares, errore_sqr, b_250, b_500, b_1000, List_country})
+    for (QLineEdit* e : {nome_call, extra_totale, b_250, b_500, b_1000}) e->clear();
+    for (QLabel* e : {Lista_sqr_bonus500, Lista_sqr_bonus250, Lista_Sqr_bonus1000, lista_sqr_est, Lista_squares,
+                      errore_sqr, List_country})
         e->clear();
     for (QLineEdit* e : {Sqr_b500, Sqr_b250, Sqr_b1000, TOT_MOLT, qrb_valido, punti_bonus250, punti_bonus500,
                          punti_bonus1000, Totale_Pbonus, squares_errore, squares, Sqr_est, country})
@@ -466,8 +484,9 @@ void FinestraBonus::caricaClassifica()
 
 void FinestraBonus::azzeraStazione()
 {
-    for (QLineEdit* e : {nome_call, extra_totale, Lista_squares, errore_sqr, lista_sqr_est, List_country,
-                         Lista_sqr_bonus250, Lista_sqr_bonus500, Lista_Sqr_bonus1000, b_250, b_500, b_1000})
+    for (QLineEdit* e : {nome_call, extra_totale, b_250, b_500, b_1000}) e->clear();
+    for (QLabel* e : {Lista_squares, errore_sqr, lista_sqr_est, List_country, Lista_sqr_bonus250, Lista_sqr_bonus500,
+                      Lista_Sqr_bonus1000})
         e->clear();
     evidenzia->clear();
     for (QLineEdit* e : {Sqr_b250, Sqr_b500, Sqr_b1000, punti_bonus250, punti_bonus500, punti_bonus1000, Totale_Pbonus,
@@ -665,7 +684,7 @@ void FinestraBonus::Check_Sqr_b1000_Click()
     azzeraSeVuota(Lista_Sqr_bonus1000, Sqr_b1000, punti_bonus1000);
 }
 
-void FinestraBonus::azzeraSeVuota(const QLineEdit* lista, QLineEdit* numero, QLineEdit* punti)
+void FinestraBonus::azzeraSeVuota(const QLabel* lista, QLineEdit* numero, QLineEdit* punti)
 {
     if (!lista->text().isEmpty()) return;
     numero->setText(QStringLiteral("0"));

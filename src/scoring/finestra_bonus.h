@@ -70,7 +70,7 @@ public:
     QPushButton* Ordina_salva_cla = nullptr;
     QPushButton* info_bonus = nullptr;
     QPushButton* ESCi_moltiplicatori = nullptr;
-    QLineEdit* pref_scon = nullptr;
+    QLabel* pref_scon = nullptr;
     QLabel* Label5 = nullptr;
     QCheckBox* Check_Sqr_b250 = nullptr;
     QCheckBox* Check_Sqr_b500 = nullptr;
@@ -79,21 +79,21 @@ public:
     // A caption that reruns the computation when clicked.
     QPushButton* check_squares = nullptr;
     QLabel* Check_esteri = nullptr;
-    QLineEdit* Lista_squares = nullptr;
+    QLabel* Lista_squares = nullptr;
     QLineEdit* squares = nullptr;
-    QLineEdit* lista_sqr_est = nullptr;
+    QLabel* lista_sqr_est = nullptr;
     QLineEdit* Sqr_est = nullptr;
-    QLineEdit* errore_sqr = nullptr;
+    QLabel* errore_sqr = nullptr;
     QLineEdit* squares_errore = nullptr;
-    QLineEdit* Lista_sqr_bonus250 = nullptr;
+    QLabel* Lista_sqr_bonus250 = nullptr;
     QLineEdit* Sqr_b250 = nullptr;
     QLineEdit* punti_bonus250 = nullptr;
     QLineEdit* b_250 = nullptr;
-    QLineEdit* Lista_sqr_bonus500 = nullptr;
+    QLabel* Lista_sqr_bonus500 = nullptr;
     QLineEdit* Sqr_b500 = nullptr;
     QLineEdit* punti_bonus500 = nullptr;
     QLineEdit* b_500 = nullptr;
-    QLineEdit* Lista_Sqr_bonus1000 = nullptr;
+    QLabel* Lista_Sqr_bonus1000 = nullptr;
     QLineEdit* Sqr_b1000 = nullptr;
     QLineEdit* punti_bonus1000 = nullptr;
     QLineEdit* b_1000 = nullptr;
@@ -101,7 +101,7 @@ public:
     QLineEdit* TOT_MOLT = nullptr;
     QLineEdit* qrb_valido = nullptr;
     QLineEdit* extra_totale = nullptr;
-    QLineEdit* List_country = nullptr;
+    QLabel* List_country = nullptr;
     // Headings.
     QLineEdit* Text8 = nullptr;
     QLineEdit* Text9 = nullptr;
@@ -136,7 +136,7 @@ private:
     void caricaClassifica();
     void azzeraStazione();
     // A bonus whose list is empty shows no count and no points.
-    void azzeraSeVuota(const QLineEdit* lista, QLineEdit* numero, QLineEdit* punti);
+    void azzeraSeVuota(const QLabel* lista, QLineEdit* numero, QLineEdit* punti);
     void mostraPaesi(const PaesiStazione& p);
     void mostraBonus(const EsitoBonus& e);
     // Stores the computed line in its row and rewrites the ranking from the list.

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "contest/categorie.h"
@@ -40,6 +41,7 @@
 #include "crosscheck/finestra_verifica.h"
 #include "preparation/finestra_ricalcolo.h"
 #include "scoring/finestra_annuale.h"
+#include "platform/scorrimento_lista.h"
 #include "programma/costruzione.h"
 #include "programma/menu_flusso.h"
 #include "shell/finestre.h"
@@ -56,6 +58,15 @@ namespace velk {
 
 namespace {
 const QChar CR = QLatin1Char('\r');
+// The sections a category's list shows at once, under the insertion panel.
+constexpr int kRigheSezioniInVista = 5;
+
+// A category's section lines in its list, without the blanks that pad them to the file's width.
+void mostraSezioni(QListWidget* lista, const QStringList& righe)
+{
+    lista->clear();
+    for (const QString& r : righe) lista->addItem(RTrim(r));
+}
 }
 
 FinestraPrincipale::FinestraPrincipale(Contesto& ctx, const QString& cartellaProgramma)
@@ -96,25 +107,24 @@ FinestraPrincipale::FinestraPrincipale(Contesto& ctx, const QString& cartellaPro
     testata->addWidget(esci_);
     layout->addLayout(testata);
 
-    auto* corpo = new QHBoxLayout;
     pannello_ = new PannelloInserimento(ctx_, central);
-    corpo->addWidget(pannello_, 3);
-    // The entrants' sections of each home category.
+    layout->addWidget(pannello_, 1);
+    // The entrants' sections of each home category, under the insertion panel: one list at a
+    // time, on its own page, each with the window's width for its lines.
     auto* sezioni = new QGroupBox(QStringLiteral("Sezioni dei partecipanti"), central);
     nomina(sezioni, QStringLiteral("Frame_sezioni"));
-    auto* gs = new QGridLayout(sezioni);
-    int n = 0;
+    auto* pagine = new QTabWidget(sezioni);
+    pagine->setUsesScrollButtons(true);
+    (new QVBoxLayout(sezioni))->addWidget(pagine);
     for (const ListaSezioniCategoria& c : listeSezioni()) {
-        auto* titolo = new QLabel(c.codice, sezioni);
-        auto* lista = crea<QListWidget>(sezioni, c.lista);
+        auto* lista = crea<QListWidget>(pagine, c.lista);
         listeSezioni_.insert(c.codice, lista);
-        lista->setFont(QFont(QStringLiteral("Courier New")));
-        gs->addWidget(titolo, 2 * (n / 3), n % 3);
-        gs->addWidget(lista, 2 * (n / 3) + 1, n % 3);
-        ++n;
+        lista->setFont(caratterePassoFisso());
+        pagine->addTab(lista, c.codice);
+        larghezzaSecondoVoci(lista);
+        altezzaPerRighe(lista, kRigheSezioniInVista);
     }
-    corpo->addWidget(sezioni, 2);
-    layout->addLayout(corpo, 1);
+    layout->addWidget(sezioni);
     setCentralWidget(central);
 
     creaMenu();
@@ -122,7 +132,7 @@ FinestraPrincipale::FinestraPrincipale(Contesto& ctx, const QString& cartellaPro
     connect(pannello_->Command1, &QAbstractButton::clicked, this, &FinestraPrincipale::Command1_Click);
     connect(pannello_, &PannelloInserimento::sezioniCambiate, this, &FinestraPrincipale::caricaListaSezioni);
     connect(&ctx_.avvisi, &Avvisi::logDaInserirePronti, pannello_, &PannelloInserimento::preparaInserimento);
-    resize(1400, 760);
+    resize(1440, 820);
 }
 
 FinestraPrincipale::~FinestraPrincipale()
@@ -190,10 +200,9 @@ void FinestraPrincipale::caricaListaSezioni(const QString& codice)
     // A file that cannot be read leaves the list empty; the start-up reports its own.
     for (const ListaSezioniCategoria& c : listeSezioni()) {
         if (c.codice != codice) continue;
-        QListWidget* lista = listaSezioni(codice);
-        lista->clear();
         QStringList righe;
-        if (leggiRighe(fileSezioni001(prg_.percorsi.cartella_trofeo, c.codice), righe) == err::nessuno) lista->addItems(righe);
+        if (leggiRighe(fileSezioni001(prg_.percorsi.cartella_trofeo, c.codice), righe) != err::nessuno) righe.clear();
+        mostraSezioni(listaSezioni(codice), righe);
     }
 }
 
@@ -460,14 +469,12 @@ bool FinestraPrincipale::passiMese()
         return false;
     }
     for (const ListaSezioniCategoria& c : listeSezioni()) {
-        QListWidget* lista = listaSezioni(c.codice);
-        lista->clear();
         QStringList righe;
         if (!leggiSezioniCategoria(prg_.percorsi.cartella_trofeo, c, segnala, righe)) {
             interrompiAvvio();
             return false;
         }
-        lista->addItems(righe);
+        mostraSezioni(listaSezioni(c.codice), righe);
     }
     // 18: the review folders.
     if (cartellaContieneFile(unisci(prg_.percorsi.cartella_trofeo, kCartellaRicontrollare))) {

@@ -18,6 +18,7 @@
 #include "platform/click_lista.h"
 #include "platform/errors.h"
 #include "programma/contesto.h"
+#include "platform/scorrimento_lista.h"
 #include "programma/costruzione.h"
 #include "statistics/assenti.h"
 #include "statistics/log_assente.h"
@@ -97,8 +98,11 @@ FinestraAssenti::FinestraAssenti(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx
     auto* h = new QHBoxLayout(centro);
     costruisciElenchi(centro);
     costruisciLog(centro);
-    h->addWidget(Frame_assenti, 3);
-    h->addWidget(Frame_log, 2);
+    // The rebuilt log no wider than its band table needs; the counts and their captions take
+    // the rest.
+    h->addWidget(Frame_assenti, 1);
+    h->addWidget(Frame_log);
+    Frame_log->setMaximumWidth(Frame_log->minimumSizeHint().width());
 
     connect(con_trolla, &QAction::triggered, this, &FinestraAssenti::con_trolla_Click);
     connect(Es_sci, &QAction::triggered, this, &FinestraAssenti::Es_sci_Click);
@@ -108,15 +112,24 @@ FinestraAssenti::FinestraAssenti(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx
     connect(stampa_log_assente, &QPushButton::clicked, this, &FinestraAssenti::stampa_log_assente_Click);
     connect(usci, &QPushButton::clicked, this, &FinestraAssenti::usci_Click);
     collegaClickLista(Lista, [this](const QModelIndex& i) { Lista_Click(i.row()); });
-    resize(1500, 820);
+    resize(1530, 820);
 }
 
 void FinestraAssenti::costruisciElenchi(QWidget* genitore)
 {
-    Frame_assenti = crea<QGroupBox>(genitore, QStringLiteral("Frame_assenti"),
-                                    QStringLiteral("IL CONTEST DI CHI NON C'ERA.   Qui possiamo vedere chi sono i call che "
-                                                   "hanno fatto qso con gli OM in contest ma non hanno inviato il log."));
+    Frame_assenti = crea<QGroupBox>(genitore, QStringLiteral("Frame_assenti"));
     auto* g = new QGridLayout(Frame_assenti);
+    // The frame's long caption as its first line, going on over a second where the frame is
+    // narrower than the sentence: a frame's own caption would widen the window to its length.
+    auto* didascalia =
+        crea<QLabel>(Frame_assenti, QStringLiteral("didascalia_assenti"),
+                     QStringLiteral("IL CONTEST DI CHI NON C'ERA.   Qui possiamo vedere chi sono i call che "
+                                    "hanno fatto qso con gli OM in contest ma non hanno inviato il log."));
+    didascalia->setWordWrap(true);
+    QFont grassetto = didascalia->font();
+    grassetto.setBold(true);
+    didascalia->setFont(grassetto);
+    g->addWidget(didascalia, 0, 0, 1, 3);
 
     auto* spiegazione = crea<QGroupBox>(Frame_assenti, QStringLiteral("Frame_spiegazione"));
     auto* s = new QVBoxLayout(spiegazione);
@@ -133,7 +146,7 @@ void FinestraAssenti::costruisciElenchi(QWidget* genitore)
         l->setWordWrap(true);
         s->addWidget(l);
     }
-    g->addWidget(spiegazione, 0, 0, 1, 3);
+    g->addWidget(spiegazione, 1, 0, 1, 3);
 
     auto* label4 = crea<QLabel>(Frame_assenti, QStringLiteral("Label4"), QStringLiteral("HB1/9 in aria         loggato"));
     auto* label5 = crea<QLabel>(Frame_assenti, QStringLiteral("Label5"), QStringLiteral("NO log            su altri log"));
@@ -146,27 +159,35 @@ void FinestraAssenti::costruisciElenchi(QWidget* genitore)
     QListView* liste[] = {List_libreria, Call_assenti, Lista};
     QLabel* titoli[] = {label4, label5, label22};
     for (int c = 0; c < 3; ++c) {
-        g->addWidget(titoli[c], 1, c);
-        g->addWidget(liste[c], 2, c);
-        liste[c]->setMinimumWidth(liste[c]->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('W'))));
+        g->addWidget(titoli[c], 2, c);
+        g->addWidget(liste[c], 3, c);
+        // A call and its count.
+        larghezzaSecondoVoci(liste[c], QStringLiteral("HB9WWW/WWWW   000"));
     }
 
     // A box with its caption before or after it, on one row of the frame.
-    const auto riga = [&](int r, int c, std::initializer_list<QWidget*> w) {
+    const auto riga = [&](int r, int c, std::initializer_list<QWidget*> w, int colonne = 1) {
         auto* l = new QHBoxLayout;
         for (QWidget* x : w) l->addWidget(x);
         l->addStretch();
-        g->addLayout(l, r, c);
+        g->addLayout(l, r, c, 1, colonne);
     };
     const auto etichetta = [&](const char* nome, const char* testo) {
         return crea<QLabel>(Frame_assenti, QLatin1String(nome), QString::fromUtf8(testo));
     };
+    // The captions of the totals under the lists go on over a second line: each list's column
+    // stays as narrow as the list, and the window leaves the room for the rebuilt log.
+    const auto totale = [&](const char* nome, const char* testo) {
+        QLabel* l = etichetta(nome, testo);
+        l->setWordWrap(true);
+        return l;
+    };
     LB_list_libreria = casella(Frame_assenti, QStringLiteral("LB_list_libreria"));
     LB_call_ass = casella(Frame_assenti, QStringLiteral("LB_call_ass"));
     LB_lista = casella(Frame_assenti, QStringLiteral("LB_lista"), QStringLiteral("0"));
-    riga(3, 0, {etichetta("Label31", "Totale HB trovati in tutti i log"), LB_list_libreria});
-    riga(3, 1, {etichetta("Label35", "Totale HB che NON hanno inviato il lg"), LB_call_ass});
-    riga(3, 2, {etichetta("Label12", "Call in elenco"), LB_lista});
+    riga(4, 0, {totale("Label31", "Totale HB trovati in tutti i log"), LB_list_libreria});
+    riga(4, 1, {totale("Label35", "Totale HB che NON hanno inviato il lg"), LB_call_ass});
+    riga(4, 2, {totale("Label12", "Call in elenco"), LB_lista});
 
     call_T = casella(Frame_assenti, QStringLiteral("call_T"), QStringLiteral("0"));
     call_effettivi = casella(Frame_assenti, QStringLiteral("call_effettivi"), QStringLiteral("0"));
@@ -182,20 +203,22 @@ void FinestraAssenti::costruisciElenchi(QWidget* genitore)
     qsofraHB = casella(Frame_assenti, QStringLiteral("qsofraHB"));
     qso_con_esteri = casella(Frame_assenti, QStringLiteral("qso_con_esteri"));
     qso_con_HB = casella(Frame_assenti, QStringLiteral("qso_con_HB"));
-    riga(4, 0, {call_T, etichetta("Label2", "Totali call HB in aria")});
-    riga(5, 0, {call_effettivi, etichetta("Label13", "Call HB hanno partecipato inviando"), Log_inviati,
-                etichetta("Label15", "log")});
-    riga(6, 0, {call_effettivi_est, etichetta("Label39", "Call est hanno partecipato inviando"), Log_inviati_est,
-                etichetta("Label37", "log")});
-    riga(7, 0, {Call_mancanti, etichetta("Label25", "Call HB hanno partecipato  inviando"), Text2,
-                etichetta("Label26", "log")});
-    riga(8, 0, {call_log, etichetta("call_con_log", "Log HB pervenuti sono il"), perc_log_inv,
-                etichetta("Label27", "dei partecipanti")});
-    riga(9, 0, {no_log, etichetta("Label3", "Log HB non inviati sono il"), perc_assenti,
-                etichetta("Label29", "dei partecipanti")});
-    riga(4, 1, {qsofraHB, etichetta("Label1", "QSO totali di cui  ")});
-    riga(5, 1, {qso_con_esteri, etichetta("Label24", "Qso fatti con esteri")});
-    riga(6, 1, {qso_con_HB, etichetta("Label40", "Qso fatti fra om HB")});
+    // The counts of the calls under the first two lists, those of the QSOs beside them under
+    // the third, over the commands.
+    riga(5, 0, {call_T, etichetta("Label2", "Totali call HB in aria")}, 2);
+    riga(6, 0, {call_effettivi, etichetta("Label13", "Call HB hanno partecipato inviando"), Log_inviati,
+                etichetta("Label15", "log")}, 2);
+    riga(7, 0, {call_effettivi_est, etichetta("Label39", "Call est hanno partecipato inviando"), Log_inviati_est,
+                etichetta("Label37", "log")}, 2);
+    riga(8, 0, {Call_mancanti, etichetta("Label25", "Call HB hanno partecipato  inviando"), Text2,
+                etichetta("Label26", "log")}, 2);
+    riga(9, 0, {call_log, etichetta("call_con_log", "Log HB pervenuti sono il"), perc_log_inv,
+                etichetta("Label27", "dei partecipanti")}, 2);
+    riga(10, 0, {no_log, etichetta("Label3", "Log HB non inviati sono il"), perc_assenti,
+                etichetta("Label29", "dei partecipanti")}, 2);
+    riga(5, 2, {qsofraHB, etichetta("Label1", "QSO totali di cui  ")});
+    riga(6, 2, {qso_con_esteri, etichetta("Label24", "Qso fatti con esteri")});
+    riga(7, 2, {qso_con_HB, etichetta("Label40", "Qso fatti fra om HB")});
 
     Verifica_assenti = crea<QPushButton>(Frame_assenti, QStringLiteral("Verifica_assenti"), QStringLiteral("Start controllo"));
     impostaSfondo(Verifica_assenti, colori::kVerde);
@@ -212,21 +235,21 @@ void FinestraAssenti::costruisciElenchi(QWidget* genitore)
     for (QPushButton* b : {Verifica_assenti, inverti_ordine_lista, stampa_assenti, stampa_log_assente, usci})
         comandi->addWidget(b);
     comandi->addStretch();
-    g->addLayout(comandi, 4, 2, 6, 1);
+    g->addLayout(comandi, 8, 2, 3, 1);
 
     Label6 = crea<QLabel>(Frame_assenti, QStringLiteral("Label6"),
                           QStringLiteral("Clicca su un call per ricostruire il suo log teorico"));
     impostaColoreTesto(Label6, QColor(0, 0, 255));
     Label6->hide();
-    g->addWidget(Label6, 10, 0, 1, 3);
+    g->addWidget(Label6, 11, 0, 1, 3);
     Bar2 = crea<QProgressBar>(Frame_assenti, QStringLiteral("Bar2"));
     Bar2->setRange(0, 8);
     bar3 = crea<QProgressBar>(Frame_assenti, QStringLiteral("bar3"));
     bar3->setRange(0, 6);
     for (QProgressBar* b : {Bar2, bar3}) b->hide();
-    g->addWidget(Bar2, 11, 0, 1, 3);
-    g->addWidget(bar3, 12, 0, 1, 3);
-    g->setRowStretch(2, 1);
+    g->addWidget(Bar2, 12, 0, 1, 3);
+    g->addWidget(bar3, 13, 0, 1, 3);
+    g->setRowStretch(3, 1);
 }
 
 void FinestraAssenti::costruisciLog(QWidget* genitore)

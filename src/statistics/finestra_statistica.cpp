@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/nomi.h"
 #include "programma/contesto.h"
+#include "platform/scorrimento_lista.h"
 #include "programma/costruzione.h"
 #include "programma/etichetta_cliccabile.h"
 #include "statistics/paesi_prefissi.h"
@@ -33,6 +34,8 @@
 namespace velk {
 
 namespace {
+// The entrants that the map pane's list shows at once.
+constexpr int kRighePartecipanti = 4;
 
 const QString kNomeFinestra = QStringLiteral("VELK_09_statistica");
 const QColor kVerdeChiaroFrame{192, 255, 192};
@@ -132,7 +135,7 @@ FinestraStatistica::FinestraStatistica(Contesto& ctx) : QMainWindow(nullptr), ct
     costruisciGrafico();
     Grafico_orario->setParent(centro);
     // Wider than designed, so that the band options and the totals show whole.
-    Grafico_orario->setGeometry(px(5685) - 40, px(1035), px(5175) + 90, px(2775) + 40);
+    Grafico_orario->setGeometry(px(5685) - 40, px(1035), px(5175) + 94, px(2775) + 40);
     Grafico_orario->hide();
     Grafico_orario->raise();
     costruisciMenu();
@@ -472,7 +475,7 @@ void FinestraStatistica::costruisciGrafica(QWidget* centro)
     for (int k = 0; k < 7; ++k) {
         opzioniMappa[k] = crea<QRadioButton>(destra, QStringLiteral("Option%1").arg(k + 1),
                                              QString::fromLatin1(didascalieMappe[k]));
-        mappe->addWidget(opzioniMappa[k], k / 2, k % 2);
+        mappe->addWidget(opzioniMappa[k], k / 3, k % 3);
     }
     opzioniMappa[3]->setChecked(true);
     v->addLayout(mappe);
@@ -495,8 +498,15 @@ void FinestraStatistica::costruisciGrafica(QWidget* centro)
     for (QCheckBox* c : {Check_tutti, Check_part, check_squares, check_Field, Check_line, Check1, Nome_FLD})
         spunte->addWidget(c, k / 2, k % 2), ++k;
     v->addLayout(spunte);
+    // The entrants in the small fixed-pitch font of the map windows' lists: with the map
+    // choices in rows of three, the column leaves the list room for a few of them.
     Lista_partecipanti = crea<QListWidget>(destra, QStringLiteral("Lista_partecipanti"));
-    Lista_partecipanti->setMinimumHeight(36);
+    QFont piccolo = caratterePassoFisso();
+    piccolo.setPointSizeF(7.5);
+    Lista_partecipanti->setFont(piccolo);
+    // A call and its category: no line is wider than the column.
+    Lista_partecipanti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    altezzaPerRighe(Lista_partecipanti, kRighePartecipanti);
     v->addWidget(Lista_partecipanti, 1);
     auto* pulsanti = new QGridLayout;
     pulsanti->setSpacing(1);
@@ -532,8 +542,9 @@ void FinestraStatistica::costruisciGrafica(QWidget* centro)
     Grid_field = griglia(Frame1, QStringLiteral("Grid_field"), 13, 2);
     Grid_field->setFont(carattere(7));
     Grid_field->verticalHeader()->setMinimumSectionSize(11);
-    Grid_field->verticalHeader()->setDefaultSectionSize(12);
-    Grid_field->setFixedHeight(13 * 12 + 4);
+    // Rows of 11 pixels: the thirteen rows show whole in the room the column leaves the grid.
+    Grid_field->verticalHeader()->setDefaultSectionSize(11);
+    Grid_field->setFixedHeight(13 * 11 + 4);
     Grid_field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid_field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     f1->addWidget(titolo);
@@ -672,7 +683,8 @@ void FinestraStatistica::Form_Load()
                    prg_.mese.mese_contest);
     Grid_svizzera->setColumnWidth(0, 52);
     for (int c = 1; c <= 9; ++c) Grid_svizzera->setColumnWidth(c, px(650));
-    for (int r = 1; r <= 10; ++r) Grid_svizzera->setRowHeight(r, px(350));
+    // Rows of 22 pixels: the ten rows under the heading show whole in the frame, with no scroll bar.
+    for (int r = 1; r <= 10; ++r) Grid_svizzera->setRowHeight(r, px(330));
     Grid_estero->setColumnWidth(0, 70);
     const int larghezze[] = {0, 650, 650, 650, 650, 700, 700, 700, 750, 700};
     for (int c = 1; c <= 9; ++c) Grid_estero->setColumnWidth(c, px(larghezze[c]));
@@ -680,7 +692,7 @@ void FinestraStatistica::Form_Load()
     for (int r = 0; r < campi.size(); ++r) {
         Grid_field->item(r, 0)->setText(campi[r]);
         Grid_field->item(r, 0)->setTextAlignment(Qt::AlignCenter);
-        Grid_field->setRowHeight(r, 12);
+        Grid_field->setRowHeight(r, 11);
     }
     Grid_field->setColumnWidth(0, px(600));
     Grid_field->setColumnWidth(1, px(600));

@@ -51,12 +51,6 @@ QString testoText2()
 const QColor kIndicatoreRosso{255, 0, 0};
 const QColor kIndicatoreVerde{0, 255, 0};
 
-// The height of a multi-line box that shows `righe` lines of its font without scrolling.
-int altezzaRighe(const QPlainTextEdit* t, int righe)
-{
-    return t->fontMetrics().lineSpacing() * righe + 2 * t->frameWidth() + 2 * int(t->document()->documentMargin()) + 2;
-}
-
 // Selecting an option from code runs its handler, as a click does, also when it was
 // selected already.
 void seleziona(QRadioButton* b, void (FinestraClassificaBanda::*gestore)(), FinestraClassificaBanda* w)

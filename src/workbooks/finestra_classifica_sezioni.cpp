@@ -27,6 +27,10 @@ namespace velk {
 
 namespace {
 
+// The width of the workbook windows, and the lines of the help text at that width.
+constexpr int kLarghezza = 720;
+constexpr int kRigheAiuto = 15;
+
 QString testoText2()
 {
     const QStringList righe = {
@@ -101,6 +105,10 @@ FinestraClassificaSezioni::FinestraClassificaSezioni(Contesto& ctx) : ctx_(ctx)
     Text3 = crea<QPlainTextEdit>(Frame1, QStringLiteral("Text3"));
     Text3->setPlainText(kAvvisoLingua);
     for (QPlainTextEdit* t : {Text3, Text1, Text2}) t->setReadOnly(true);
+    // As the band-ranking workbook's window: the short texts take the room of their lines,
+    // the help text the rest, and at the window's size every text shows whole.
+    for (QPlainTextEdit* t : {Text1, Text3}) t->setFixedHeight(altezzaRighe(t, 3));
+    Text2->setMinimumHeight(altezzaRighe(Text2, kRigheAiuto));
     Label4_0 = new QLabel(QStringLiteral("LIsta Stampanti installate"), Frame1);
     nomina(Label4_0, QStringLiteral("Label4"), 0);
     List1 = crea<QListWidget>(Frame1, QStringLiteral("List1"));
@@ -125,6 +133,7 @@ FinestraClassificaSezioni::FinestraClassificaSezioni(Contesto& ctx) : ctx_(ctx)
 
     connect(crea_cla_sez_xls_02, &QPushButton::clicked, this, &FinestraClassificaSezioni::crea_cla_sez_xls_02_Click);
     connect(torna_casa, &QPushButton::clicked, this, &FinestraClassificaSezioni::torna_casa_Click);
+    resize(kLarghezza, sizeHint().height());
     Form_Load();
 }
 

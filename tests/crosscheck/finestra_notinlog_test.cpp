@@ -2,6 +2,7 @@
 // QSOs missing from its partners' logs, the two verdicts on each finding, and the view of
 // the station's log beside the search in the partner's.
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,6 +170,26 @@ TEST(NotInLog, LaRicercaElencaIQsoMancantiEGliErroriDegliAltri)
     EXPECT_EQ(righeDi(w.Lista_simili), (QStringList{kSimili[0], kSimili[4], kSimili[5], kSimili[6]}));
     EXPECT_EQ(righeDi(w.lista_notlog),
               (QStringList{kSpiegazioni[0], kSpiegazioni[4], kSpiegazioni[5], kSpiegazioni[6]}));
+}
+
+// The findings and their explanations show whole, in a window that stays within a screen of
+// 1536 x 864.
+TEST(NotInLog, LeSpiegazioniSiVedonoIntereNelloSchermo)
+{
+    Banco b;
+    b.controlla();
+    FinestraVerifica& w = *b.w;
+    w.show();
+    // The lists take the width of their entries when the program next waits.
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_LE(w.width(), 1536);
+    EXPECT_LE(w.height(), 864);
+    for (QListWidget* l : {w.Lista_simili, w.lista_notlog}) {
+        ASSERT_GT(l->count(), 0);
+        for (int i = 0; i < l->count(); ++i)
+            EXPECT_LE(l->sizeHintForIndex(l->model()->index(i, 0)).width(), l->viewport()->width())
+                << l->objectName().toStdString() << ' ' << l->item(i)->text().toStdString();
+    }
 }
 
 TEST(NotInLog, IVerdettiCambianoListaErroriERiga)

@@ -112,15 +112,7 @@ std::vector<Collocazione> collocazioni()
 
 class MappeDelMese : public StradaDelMese {
 protected:
-    // The month: its 144 and 432 MHz home logs give the entrants of 2HB and 3HB.
-    static MeseGenerato mese()
-    {
-        Parametri p;
-        p.seme = 29;
-        p.log = 40;
-        p.qsoPerLog = 30;
-        return generaMese(p);
-    }
+    static MeseGenerato mese() { return meseDiQuarantaLog(); }
 
     // What the n-th `print TARGET` wrote (the last for -1): its first line, then its items.
     QStringList stampa(const QString& target, int n = -1) const

@@ -274,7 +274,7 @@ TEST_F(MeseSullaStrada, ILogStraniNonRestanoNellaCartellaDaInserire)
         righe.insert(righe.indexOf(QStringLiteral("[Remarks]")) + 1, QStringLiteral("log corretto"));
         scrivi(correzione, comeUtf8(righe));
     };
-    percorri(strada, {}, ritocca);
+    percorri(strada, {}, {}, ritocca);
     ASSERT_TRUE(uscita.contains(QStringLiteral("[result] ok"))) << uscita.toStdString();
 
     // Nothing stays on the road; every log is inserted or set aside under its received name.

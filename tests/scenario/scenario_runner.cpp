@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -112,8 +113,47 @@ QString describe(QObject* o)
     return s + flags(w);
 }
 
+// A list that scrolls shows at least this many whole rows: fewer make it a peephole.
+constexpr int kRigheMinime = 4;
+
+// The part of `w` that its parents leave in view, in its own coordinates: a parent clips
+// what reaches past its edges, up to the window or to the view of a scrolling area, whose
+// content is meant to be scrolled to.
+QRect parteVisibile(QWidget* w, QWidget* finestra)
+{
+    QRect r = w->rect();
+    QPoint origine;  // w's origin in the coordinates of c
+    for (QWidget* c = w; c != finestra && c->parentWidget(); c = c->parentWidget()) {
+        QWidget* p = c->parentWidget();
+        if (auto* a = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); a && a->viewport() == p) break;
+        r = r.translated(c->pos()) & p->rect();
+        origine += c->pos();
+    }
+    return r.translated(-origine);
+}
+
+// The rows of a list: how many show whole in its box, of how many.
+QString righeTagliate(QAbstractItemView* v)
+{
+    const QAbstractItemModel* m = v->model();
+    const int righe = m->rowCount();
+    if (righe == 0) return {};
+    if (qobject_cast<QTableView*>(v)) {
+        // A grid shows all its cells: one that scrolls cuts rows or columns.
+        const int altre = v->verticalScrollBar()->maximum(), piu = v->horizontalScrollBar()->maximum();
+        if (altre == 0 && piu == 0) return {};
+        return QStringLiteral(" scrolls %1 more rows, %2 more pixels").arg(altre).arg(piu);
+    }
+    const int altezza = std::max(1, v->sizeHintForIndex(m->index(0, 0)).height());
+    const int intere = v->viewport()->height() / altezza;
+    if (intere >= righe || intere >= kRigheMinime) return {};
+    return QStringLiteral(" shows %1 whole rows of %2").arg(intere).arg(righe);
+}
+
 // The shown controls of a window whose text does not show whole at the window's present
-// size: a caption, button or box text wider than the room the control gives it.
+// size: a caption, button or box text wider or taller than the room the control gives it,
+// a control that reaches past its parent's edge, a multi-line box that scrolls, a list
+// entry wider than its list, a list that shows too few of its rows, a grid that scrolls.
 QStringList testiTagliati(QWidget* finestra)
 {
     QStringList out;
@@ -123,24 +163,41 @@ QStringList testiTagliati(QWidget* finestra)
         QString testo;
         int serve = 0;
         int ha = w->width();
+        // The height the text needs, where the control has one line of it.
+        int serveAlta = 0;
         const QFontMetrics fm = w->fontMetrics();
         if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->wordWrap() || l->text().isEmpty()) continue;
+            if (l->text().isEmpty()) continue;
             testo = l->text();
-            serve = l->sizeHint().width();
+            if (l->wordWrap()) {
+                serve = ha;
+                serveAlta = l->heightForWidth(ha);
+            } else {
+                serve = l->sizeHint().width();
+                serveAlta = l->sizeHint().height();
+            }
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             testo = e->text();
             // The frame and the inner margins of the box.
             serve = fm.horizontalAdvance(testo) + 8;
+            serveAlta = fm.height() + 2;
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             testo = b->text();
             serve = fm.horizontalAdvance(senzaScorciatoia(testo)) + 8;
+            serveAlta = fm.height() + 2;
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             testo = b->text();
             serve = b->sizeHint().width();
+            serveAlta = fm.height();
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            // The choice shown, beside the arrow.
+            testo = c->currentText();
+            serve = fm.horizontalAdvance(testo) + 28;
+            serveAlta = fm.height() + 2;
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             testo = g->title();
             serve = fm.horizontalAdvance(testo) + 16;
+            serveAlta = fm.height();
         } else if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) {
             // A multi-line box shows its whole text when nothing is left to scroll to.
             auto* a = static_cast<QAbstractScrollArea*>(w);
@@ -159,20 +216,35 @@ QStringList testiTagliati(QWidget* finestra)
             // to scroll is left out by name).
             const int vista = v->viewport()->width();
             const QAbstractItemModel* m = v->model();
-            for (int i = 0; i < m->rowCount(); ++i) {
-                const QModelIndex indice = m->index(i, 0);
-                const int riga = v->sizeHintForIndex(indice).width();
-                if (riga <= vista) continue;
-                out << w->objectName() + QStringLiteral(" [%1] ").arg(i) + quoted(indice.data().toString()) +
-                           QStringLiteral(" needs %1, has %2").arg(riga).arg(vista);
-                break;
+            if (!qobject_cast<QTableView*>(v)) {
+                for (int i = 0; i < m->rowCount(); ++i) {
+                    const QModelIndex indice = m->index(i, 0);
+                    const int riga = v->sizeHintForIndex(indice).width();
+                    if (riga <= vista) continue;
+                    out << w->objectName() + QStringLiteral(" [%1] ").arg(i) + quoted(indice.data().toString()) +
+                               QStringLiteral(" needs %1, has %2").arg(riga).arg(vista);
+                    break;
+                }
             }
+            if (const QString r = righeTagliate(v); !r.isEmpty()) out << w->objectName() + r;
+            const QRect parte = parteVisibile(w, finestra);
+            if (parte.size() != w->size())
+                out << w->objectName() + QStringLiteral(" shows %1x%2 of %3x%4")
+                                             .arg(parte.width()).arg(parte.height()).arg(w->width()).arg(w->height());
             continue;
         } else {
             continue;
         }
-        if (testo.isEmpty() || serve <= ha) continue;
-        out << w->objectName() + QLatin1Char(' ') + quoted(testo) + QStringLiteral(" needs %1, has %2").arg(serve).arg(ha);
+        if (testo.isEmpty()) continue;
+        if (serve > ha)
+            out << w->objectName() + QLatin1Char(' ') + quoted(testo) + QStringLiteral(" needs %1, has %2").arg(serve).arg(ha);
+        else if (serveAlta > w->height())
+            out << w->objectName() + QLatin1Char(' ') + quoted(testo) +
+                       QStringLiteral(" needs %1 high, has %2").arg(serveAlta).arg(w->height());
+        else if (const QRect parte = parteVisibile(w, finestra); parte.size() != w->size())
+            out << w->objectName() + QLatin1Char(' ') + quoted(testo) +
+                       QStringLiteral(" shows %1x%2 of %3x%4")
+                           .arg(parte.width()).arg(parte.height()).arg(w->width()).arg(w->height());
     }
     return out;
 }
@@ -529,17 +601,26 @@ bool ScenarioRunner::execute(const QString& line, int)
 
     if (cmd == QLatin1String("fits")) {
         // "WxH": the window's size, which it must not have outgrown to show its texts;
+        // "<=WxH": the largest size the window may have (the screen it must fit);
         // "-NAME" leaves a control out (a path as long as the test folder's).
         QStringList tagliati;
         const QStringList argomenti = pieces(value);
         for (const QString& t : testiTagliati(window))
             if (!argomenti.contains(QLatin1Char('-') + t.section(QLatin1Char(' '), 0, 0))) tagliati << t;
+        const QString misura = QStringLiteral("%1x%2").arg(window->width()).arg(window->height());
         for (const QString& a : argomenti) {
-            const QString misura = QStringLiteral("%1x%2").arg(window->width()).arg(window->height());
-            if (!a.startsWith(QLatin1Char('-')) && a != misura)
+            if (a.startsWith(QLatin1Char('-'))) continue;
+            if (a.startsWith(QLatin1String("<="))) {
+                static const QRegularExpression forma(QStringLiteral("^<=(\\d+)x(\\d+)$"));
+                const QRegularExpressionMatch mm = forma.match(a);
+                if (!mm.hasMatch()) return fail(QStringLiteral("fits WINDOW [WxH|<=WxH] [-CONTROL...]"));
+                if (window->width() > mm.captured(1).toInt() || window->height() > mm.captured(2).toInt())
+                    tagliati << QStringLiteral("the window is %1, larger than %2").arg(misura, a.mid(2));
+            } else if (a != misura) {
                 tagliati << QStringLiteral("the window is %1, not %2").arg(misura, a);
+            }
         }
-        out_ << "[fits] " << target << " " << window->width() << "x" << window->height() << '\n';
+        out_ << "[fits] " << target << " " << misura << '\n';
         for (const QString& t : tagliati) out_ << "  cut: " << t << '\n';
         if (!tagliati.isEmpty()) return fail(target + QStringLiteral(" cuts the text of %1 controls").arg(tagliati.size()));
         return true;

@@ -28,11 +28,16 @@
 //                               width=W", "line X1 Y1 X2 Y2 colour=0xBBGGRR width=W"; back=#rrggbb:
 //                               the back colour the program gave a control)
 //   shot WINDOW[.CONTROL] [FILE]  save a PNG picture of it (FILE relative to the program folder)
-//   fits WINDOW [WxH] [-CONTROL...]  every shown caption, button and box of the window (but
-//                               the controls named) shows its whole text at the window's present
-//                               size, which is WxH when given (the window did not grow for them);
-//                               a multi-line box needs no scrolling, a list entry is no wider
-//                               than its list
+//   fits WINDOW [WxH|<=WxH] [-CONTROL...]  every shown caption, button, box and list of the
+//                               window (but the controls named) shows its whole text at the
+//                               window's present size, which is WxH when given (the window did
+//                               not grow for them) or at most WxH ("<=1536x864": the screen the
+//                               window must fit). Cut: a text wider or taller than its control,
+//                               a control that reaches past its parent's edge (the content of a
+//                               scrolling area may be scrolled to), a multi-line box that
+//                               scrolls, a list entry wider than its list, a list that scrolls
+//                               and shows fewer than four whole rows, a grid that scrolls.
+//                               Prints the size it measured.
 //   notshown WINDOW             the window is not loaded or not visible
 //   check WINDOW[.CONTROL] PIECES  what print shows holds every blank-separated piece
 //                               (enabled=0 checked=1 visible=0; "a piece in quotes" keeps

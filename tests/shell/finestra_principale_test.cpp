@@ -209,7 +209,8 @@ TEST_F(Avvio, PreparedMonthEnablesTheRankingStepsAndSetsTheBonusFlags)
     EXPECT_FALSE(voce("Carica_classifica")->isEnabled());
     ASSERT_NE(w->listaSezioni("4HB"), nullptr);
     EXPECT_EQ(w->listaSezioni("4HB")->count(), 1);
-    EXPECT_EQ(w->listaSezioni("4HB")->item(0)->text(), "HB9CCC      HB9ZH ");
+    // Shown without the blank that pads the line.
+    EXPECT_EQ(w->listaSezioni("4HB")->item(0)->text(), "HB9CCC      HB9ZH");
     EXPECT_TRUE(w->windowTitle().endsWith("   MARZO 2024"));
 }
 
