@@ -73,7 +73,9 @@ TEST_F(FinestreDelMese, OgniFinestraStaNelloSchermoEMostraTuttiISuoiTesti)
          << "answer *" << "click VELK_09_statistica.Grafici" << statistica
          << "set VELK_09_statistica.frequenza 144" << "click VELK_09_statistica.mappa"
          << "set VELK_09_statistica.Option7 1" << "click VELK_09_statistica.illustra" << statistica
-         << "set VELK_09_statistica.Lista_partecipanti 0" << statistica;
+         << "set VELK_09_statistica.Lista_partecipanti 0" << statistica
+         // Back from the map pane to the text view, where the map windows are opened.
+         << "click VELK_09_statistica.testo";
     for (const char* f : {"VELK_11_mappa_dx1", "VELK_12_mappa_dx2"}) {
         const QString w = QLatin1String(f);
         dopo << (w.endsWith(QLatin1String("dx1")) ? "click VELK_09_statistica.vai_al_dx"
