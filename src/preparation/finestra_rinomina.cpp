@@ -26,7 +26,6 @@
 #include "platform/scorrimento_lista.h"
 #include "preparation/rinomina.h"
 #include "preparation/ricalcolo.h"
-#include "platform/scorrimento_lista.h"
 #include "programma/costruzione.h"
 #include "programma/menu_flusso.h"
 

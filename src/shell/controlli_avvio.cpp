@@ -90,28 +90,29 @@ QString messaggioPrimaEsecuzione()
     return pezzi.join(CR);
 }
 
+namespace {
+// A warning about a folder of the program: what is wrong, the folder on a line of its own,
+// why it matters and what to do; the program then ends.
+QString avvisoCartella(const QString& apertura, const QString& cartella, const QString& spiegazione,
+                       const QString& consiglio)
+{
+    return QStringList{apertura, QStringLiteral("     ") + cartella, spiegazione, consiglio, kProgrammaTerminato}.join(CR);
+}
+}  // namespace
+
 QString messaggioCartellaInUso(const QString& cartella)
 {
-    const QStringList pezzi = {
-        QStringLiteral(" ATTENZIONE, la cartella del programma è già in uso:"),
-        QStringLiteral("     ") + cartella,
+    return avvisoCartella(
+        QStringLiteral(" ATTENZIONE, la cartella del programma è già in uso:"), cartella,
         QStringLiteral(" un altro VELK sta lavorando in questa cartella, e un solo programma alla volta può farlo."),
-        QStringLiteral(" Chiudi l' altro programma, oppure continua il lavoro in quello."),
-        kProgrammaTerminato,
-    };
-    return pezzi.join(CR);
+        QStringLiteral(" Chiudi l' altro programma, oppure continua il lavoro in quello."));
 }
 
 QString messaggioCartellaNonScrivibile(const QString& cartella)
 {
-    const QStringList pezzi = {
-        QStringLiteral(" ATTENZIONE, il programma non può scrivere nella cartella:"),
-        QStringLiteral("     ") + cartella,
-        QStringLiteral(" Senza il permesso di scrivere qui nessun log può essere elaborato."),
-        QStringLiteral(" Controlla i permessi della cartella e riavvia il programma."),
-        kProgrammaTerminato,
-    };
-    return pezzi.join(CR);
+    return avvisoCartella(QStringLiteral(" ATTENZIONE, il programma non può scrivere nella cartella:"), cartella,
+                          QStringLiteral(" Senza il permesso di scrivere qui nessun log può essere elaborato."),
+                          QStringLiteral(" Controlla i permessi della cartella e riavvia il programma."));
 }
 
 QString guardiaCartelle(BloccoCartella& blocco, const QString& cartellaProgramma, const QString& cartellaAnnuale)
