@@ -26,6 +26,7 @@ QString descrizioneErrore(int numero)
     case err::permesso_negato: return QStringLiteral("permesso negato o file di sola lettura");
     case err::accesso_percorso: return QStringLiteral("accesso al percorso non riuscito");
     case err::percorso_non_trovato: return QStringLiteral("percorso non trovato");
+    case err::disco_pieno: return QStringLiteral("disco pieno");
     default: return QStringLiteral("errore di accesso al disco");
     }
 }

@@ -248,14 +248,30 @@ int impostaSolaLettura(const QString& path, bool readOnly)
 
 namespace {
 
+// The error number of a failed system call, for what the messages tell apart: a full disk
+// above all, which a user must not take for a permission problem. Anything else is reported
+// as the caller's usual number.
+int erroreDiSistema(int numero, int altrimenti = err::permesso_negato)
+{
+    switch (numero) {
+    case ENOSPC:
+    case EDQUOT: return err::disco_pieno;
+    case EACCES:
+    case EPERM:
+    case EROFS: return err::permesso_negato;
+    default: return altrimenti;
+    }
+}
+
 // Error number for a path whose folder may be missing.
 int erroreApertura(const QString& path, bool forWriting)
 {
+    const int numero = errno;
     const QFileInfo fi(path);
     if (!QFileInfo(fi.absolutePath()).isDir()) return err::percorso_non_trovato;
     if (!forWriting && !fi.exists()) return err::file_non_trovato;
     if (fi.isDir()) return err::accesso_percorso;
-    return err::permesso_negato;
+    return erroreDiSistema(numero);
 }
 
 // The temporary file of a rewrite: the target's name, ".velk~" and six letters or digits.
@@ -310,15 +326,22 @@ int scriviAtomico(const QString& path, const QByteArray& bytes)
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) return erroreApertura(p, true);
-    bool ok = scriviTutto(fd, bytes);
+    // The first failure names the error: a full disk shows at the write, at the sync or
+    // only at the close.
+    int numero = 0;
+    const auto riuscito = [&numero](bool ok) {
+        if (!ok && numero == 0) numero = errno;
+        return ok;
+    };
+    bool ok = riuscito(scriviTutto(fd, bytes));
     // A rewritten file keeps the permissions it had; a new one gets the usual ones.
     if (ok && sostituisce) ::fchmod(fd, vecchio.st_mode & 07777);
-    ok = ok && ::fdatasync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporaneo.constData(), destinazione.constData()) == 0;
+    ok = ok && riuscito(::fdatasync(fd) == 0);
+    ok = riuscito(::close(fd) == 0) && ok;
+    ok = ok && riuscito(::rename(temporaneo.constData(), destinazione.constData()) == 0);
     if (!ok) {
         ::unlink(temporaneo.constData());
-        return err::permesso_negato;
+        return erroreDiSistema(numero);
     }
     return err::nessuno;
 }
@@ -427,11 +450,27 @@ int aggiungiRighe(const QString& path, const QStringList& lines)
 {
     const QString p = risolvi(path);
     if (solaLetturaRisolto(p)) return err::permesso_negato;
-    QFile f(p);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return erroreApertura(p, true);
-    const QByteArray bytes = comeTesto(lines);
-    if (f.write(bytes) != bytes.size()) return err::permesso_negato;
-    return err::nessuno;
+    if (QFileInfo(p).isDir()) return err::accesso_percorso;
+    const int fd = ::open(QFile::encodeName(p).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) return erroreApertura(p, true);
+    struct stat prima {};
+    const bool misurato = ::fstat(fd, &prima) == 0;
+    // Written unbuffered, so that a full disk shows here and not in a buffer flushed later
+    // where nobody looks; the close is checked too, where some file systems report it.
+    int numero = 0;
+    bool ok = scriviTutto(fd, comeTesto(lines));
+    if (!ok) numero = errno;
+    // A file cut in the middle of a line would mislead every reader after us: what this
+    // append wrote goes again.
+    const auto taglia = [&] {
+        if (misurato) [[maybe_unused]] const int r = ::truncate(QFile::encodeName(p).constData(), prima.st_size);
+    };
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        numero = errno;
+    }
+    if (!ok) taglia();
+    return ok ? err::nessuno : erroreDiSistema(numero);
 }
 
 int creaCartella(const QString& path)
@@ -441,7 +480,7 @@ int creaCartella(const QString& path)
     if (fi.exists()) return err::accesso_percorso;
     const QString parent = fi.absolutePath();
     if (!QFileInfo(parent).isDir()) return err::percorso_non_trovato;
-    if (!QDir().mkdir(p)) return err::permesso_negato;
+    if (::mkdir(QFile::encodeName(p).constData(), 0777) != 0) return erroreDiSistema(errno);
     return err::nessuno;
 }
 
@@ -460,7 +499,7 @@ int cancellaFile(const QString& path)
     if (!fi.exists() || fi.isDir()) return fi.isDir() ? err::accesso_percorso : err::file_non_trovato;
     // A read-only file is not deleted, as on the original platform.
     if (solaLetturaRisolto(p)) return err::accesso_percorso;
-    if (!QFile::remove(p)) return err::permesso_negato;
+    if (::unlink(QFile::encodeName(p).constData()) != 0) return erroreDiSistema(errno);
     return err::nessuno;
 }
 
@@ -472,8 +511,11 @@ int rinominaFile(const QString& from, const QString& to)
     if (QFileInfo::exists(t) && QFileInfo(t).absoluteFilePath() != QFileInfo(f).absoluteFilePath())
         return err::accesso_percorso;
     if (!QFileInfo(QFileInfo(t).absolutePath()).isDir()) return err::percorso_non_trovato;
-    if (!QFile::rename(f, t)) return err::permesso_negato;
-    return err::nessuno;
+    if (::rename(QFile::encodeName(f).constData(), QFile::encodeName(t).constData()) == 0) return err::nessuno;
+    const int numero = errno;
+    // Another file system: Qt copies and deletes.
+    if (numero == EXDEV && QFile::rename(f, t)) return err::nessuno;
+    return erroreDiSistema(numero);
 }
 
 QString nomeLibero(const QString& folder, const QString& name)
@@ -823,7 +865,9 @@ int scriviFileDiLavoro(const QString& path, const PezziDiByte& contenuto)
     const int fd = ::open(QFile::encodeName(p).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return fine(erroreApertura(p, true));
     const bool scritto = scriviPezzi(fd, contenuto) && ::ftruncate(fd, off_t(contenuto.dimensione())) == 0;
-    if (::close(fd) != 0 || !scritto) return fine(err::permesso_negato);
+    const int numero = errno;
+    const bool chiuso = ::close(fd) == 0;
+    if (!scritto || !chiuso) return fine(erroreDiSistema(scritto ? errno : numero));
     ++conto.scritti;
     conto.byte += contenuto.dimensione();
     ricordo.firma = firmaRisolta(p);

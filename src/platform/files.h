@@ -21,6 +21,7 @@ constexpr int file_non_trovato = 53;       // file not found
 constexpr int permesso_negato = 70;        // permission denied, also a read-only file
 constexpr int accesso_percorso = 75;       // path/file access error, also "folder exists"
 constexpr int percorso_non_trovato = 76;   // path not found
+constexpr int disco_pieno = 61;            // no room left on the disk (or the user's quota)
 // The file, or a folder on its path, is not there.
 constexpr bool mancante(int e)
 {

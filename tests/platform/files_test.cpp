@@ -169,6 +169,13 @@ TEST(Files, ErrorNumbers)
     EXPECT_EQ(tmp.leggi("ro.txt"), QStringList{"vecchio"});
     ASSERT_EQ(impostaSolaLettura(tmp("ro.txt"), false), 0);
     EXPECT_EQ(cancellaFile(tmp("ro.txt")), 0);
+
+    // A full disk is named as such, whichever way the data goes (the system's device that is
+    // always full stands for it), and is not taken for a permission problem.
+    if (QFileInfo::exists(QStringLiteral("/dev/full"))) {
+        EXPECT_EQ(aggiungiRighe(QStringLiteral("/dev/full"), {"riga"}), err::disco_pieno);
+        EXPECT_EQ(descrizioneErrore(err::disco_pieno), QStringLiteral("disco pieno"));
+    }
 }
 
 TEST(Files, CaseInsensitiveNamesAndPatterns)
