@@ -108,6 +108,26 @@ QStringList rileggiCartella(const QString& file, const QString& fogli, const QSt
     return rileggiConPython(python, script, file);
 }
 
+QStringList piediCentrali(const QString& file)
+{
+    const QString python = pythonConOpenpyxl();
+    if (python.isEmpty()) return {};
+    const QString script = QStringLiteral(R"PY(
+import sys, zipfile, posixpath, re
+from xml.etree import ElementTree as ET
+m = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
+r = "{http://schemas.openxmlformats.org/officeDocument/2006/relationships}"
+z = zipfile.ZipFile(sys.argv[1])
+rels = {e.get("Id"): e.get("Target") for e in ET.fromstring(z.read("xl/_rels/workbook.xml.rels"))}
+for sh in ET.fromstring(z.read("xl/workbook.xml")).find(m + "sheets"):
+    parte = posixpath.normpath(posixpath.join("xl", rels[sh.get(r + "id")].lstrip("/").replace("xl/", "")))
+    piede = ET.fromstring(z.read(parte)).find(m + "headerFooter/" + m + "oddFooter")
+    centro = re.search(r"&C(.*?)(?=&[LR]|$)", piede.text or "") if piede is not None else None
+    print(sh.get("name"), "|", centro.group(1) if centro else "-")
+)PY");
+    return rileggiConPython(python, script, file);
+}
+
 QStringList rileggiColonna(const QString& file, const QString& foglio, const QString& colonna)
 {
     // The sheet's XML read straight from the file: a whole workbook through openpyxl, with
