@@ -399,7 +399,7 @@ int FinestraVerifica::revisioneUnico()
         if (fileMancante(e)) return int(err::nessuno);
         if (e != err::nessuno) return e;
         if (const auto nota = notaPartecipanteBanda(righe, codice, call)) {
-            messaggio_unici->setText(*nota);
+            testoSuRighe(messaggio_unici, *nota);
             impostaSfondo(messaggio_unici, colori::kGiallo);
         }
         return int(err::nessuno);
