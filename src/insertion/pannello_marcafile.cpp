@@ -51,8 +51,15 @@ void PannelloInserimento::Marcafile_Click()
     case FineInserimento::CategoriaDaAggiornare:
         return;
     case FineInserimento::Fallito:
-        // The log waits in the inbox, unchanged; a batch run would only meet it again.
+        // The log waits in the inbox, unchanged; a batch run would only meet it again. Within
+        // the automatic run the reading was taken back with the insertion: the log is read
+        // again from the start; a log read by hand may be inserted again as it was read.
         turbo->setChecked(false);
+        caricaedi->show();
+        if (modifica_) {
+            Marcafile->hide();
+            ctx_.menu->abilita(Voce::Marcatura, false);
+        }
         return;
     case FineInserimento::GiaInserito:
         Marcafile->hide();
