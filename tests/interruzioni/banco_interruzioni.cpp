@@ -93,6 +93,7 @@ EsitoScenario BancoInterruzioni::esegui(const Corsa& c, const QString& nome, con
     }
     QProcess p;
     p.setProcessEnvironment(env);
+    p.setWorkingDirectory(c.cartella);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(VELK_SCENARIO), {c.prog(), scenario});
     EsitoScenario e;

@@ -41,6 +41,8 @@ public:
     CartellaDiLavoro();
     QString path() const { return dir_.path(); }
     QString operator()(const QString& rel) const { return dir_.path() + QLatin1Char('/') + rel; }
+    // Left in place at the end, for whoever looks into a failure.
+    void tieni() { dir_.setAutoRemove(false); }
 
 private:
     QTemporaryDir dir_;

@@ -13,12 +13,12 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <iostream>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -43,6 +43,10 @@ generatore::MeseGenerato meseDiProva()
     p.qsoPerLog = 8;
     return generatore::generaMese(p);
 }
+
+// "Leggi file .EDI" until the inbox is empty.
+const QString kFinoAInboxVuota =
+    QStringLiteral("until 20 empty 03_Log_da_inserire *.edi do click VELK_01_input_log.caricaedi");
 
 // What a kill point left that a run never killed would not have, one text per point; empty
 // when it held.
@@ -84,6 +88,9 @@ protected:
     void TearDown() override
     {
         std::cout << "[ tempo    ] " << tempo_.elapsed() / 1000.0 << " s\n";
+        if (!HasFailure()) return;
+        b_.tmp.tieni();
+        std::cout << "[ cartelle ] the folders of the runs stay in " << b_.tmp.path().toStdString() << "\n";
     }
 
     QString oggi() const
@@ -99,20 +106,22 @@ protected:
                 QStringLiteral("click VELK_00_Mese.OK_mese"), QStringLiteral("click VELK_00_Config.Command2")};
     }
 
-    // A start, then "Leggi file .EDI" with "Automatic entry" and "Turbo" until the inbox is
-    // empty, the contest date of each category answered whenever it is asked. The run killed
-    // and the restart after it alike.
-    QStringList inserimento() const
+    // A start, "Automatic entry" and "Turbo" ticked, the contest date of each category
+    // answered whenever it is asked.
+    QStringList pronti() const
     {
         QStringList s{oggi()};
         for (const QString& d : m_.dateContest())
             s << QStringLiteral("answerfor \"( %1 \" %2").arg(d.section(QLatin1Char(' '), 0, 0), d);
-        s << mese()
-          << QStringList{QStringLiteral("set VELK_01_input_log.Check_AUT_entry 1"), QStringLiteral("set VELK_01_input_log.turbo 1"),
-                         QStringLiteral("mkdir $SEGNI/inizio"),
-                         QStringLiteral("until 20 empty 03_Log_da_inserire *.edi do click VELK_01_input_log.caricaedi"),
-                         QStringLiteral("mkdir $SEGNI/fine")};
-        return s;
+        return s << mese() << QStringLiteral("set VELK_01_input_log.Check_AUT_entry 1")
+                 << QStringLiteral("set VELK_01_input_log.turbo 1");
+    }
+
+    // Then "Leggi file .EDI" until the inbox is empty: the run killed and the restart after it
+    // alike.
+    QStringList inserimento() const
+    {
+        return pronti() << QStringLiteral("mkdir $SEGNI/inizio") << kFinoAInboxVuota << QStringLiteral("mkdir $SEGNI/fine");
     }
 
     // The month inserted by a run never killed, with the list of its operations.
@@ -133,6 +142,7 @@ protected:
                   const std::function<QString(long)>& contesto, const Verifica& verifica)
     {
         std::vector<QStringList> esiti(punti.size());
+        std::atomic<int> tenute{0};
         inParallelo(int(punti.size()), [&](int i) {
             const long n = punti[size_t(i)];
             const OperazioneFile* op = atteso.numero(n);
@@ -155,12 +165,11 @@ protected:
             QStringList problemi;
             if (!dopo.riuscito()) problemi << QStringLiteral("  the restart failed:\n") + dopo.coda(12);
             problemi << verifica(c, dopo);
-            if (problemi.isEmpty()) {
-                QDir(c.cartella).removeRecursively();
-                return;
-            }
-            out << dove + QStringLiteral(", then started again (folder %1):").arg(c.cartella) << dialoghiDi(dopo).mid(0, 4)
-                << problemi;
+            // The folders of the first few failures stay, for whoever looks into them.
+            if (problemi.isEmpty() || ++tenute > 5) QDir(c.cartella).removeRecursively();
+            if (problemi.isEmpty()) return;
+            const QString cartella = QDir(c.cartella).exists() ? QStringLiteral(" (folder %1)").arg(c.cartella) : QString();
+            out << dove + QStringLiteral(", then started again%1:").arg(cartella) << dialoghiDi(dopo).mid(0, 4) << problemi;
         });
         int falliti = 0;
         for (const QStringList& e : esiti) {
@@ -180,42 +189,42 @@ protected:
     QElapsedTimer tempo_;
 };
 
-// The log whose insertion an operation of the Turbo run belongs to: the next log the run moves
-// out of the inbox (a log's insertion ends with its move into its category).
-QString logDi(const std::vector<OperazioneFile>& corsa, long n, const QString& inbox)
+// The logs the Turbo run moves out of the inbox into their categories, in order, each with the
+// number of its move: the last operation of its insertion.
+using Spostamenti = std::vector<std::pair<long, QString>>;
+Spostamenti spostamenti(const std::vector<OperazioneFile>& corsa, const QString& inbox)
 {
-    QString ultimo;
-    for (const OperazioneFile& o : corsa) {
-        if (o.op != QLatin1String("rename") || !o.percorso.startsWith(inbox + QLatin1Char('/'))) continue;
-        ultimo = o.percorso.section(QLatin1Char('/'), -1);
-        if (o.numero >= n) return ultimo;
-    }
-    return ultimo;
+    Spostamenti out;
+    for (const OperazioneFile& o : corsa)
+        if (o.op == QLatin1String("rename") && o.percorso.startsWith(inbox + QLatin1Char('/')))
+            out.push_back({o.numero, o.percorso.section(QLatin1Char('/'), -1)});
+    return out;
+}
+
+// The log whose insertion operation `n` belongs to: the next one moved.
+QString logDi(const Spostamenti& s, long n)
+{
+    for (const auto& [numero, nome] : s)
+        if (numero >= n) return nome;
+    return s.empty() ? QString() : s.back().second;
 }
 
 TEST_F(Interruzioni, InserimentoUccisoInOgniOperazioneDiUnLogEInPuntiDellaCorsaTurbo)
 {
     ASSERT_NO_FATAL_FAILURE(riferimento());
     const std::vector<OperazioneFile> corsa = registroRif_.tra(QStringLiteral("inizio"), QStringLiteral("fine"));
-    const QString inbox = unisci(rif_.prog(), kCartellaDaInserire);
+    const Spostamenti mosse = spostamenti(corsa, unisci(rif_.prog(), kCartellaDaInserire));
 
     // The log: the first that goes into a category where an earlier log went, so that its
     // insertion appends to files the month holds already.
-    QStringList categorie;
     QString scelto;
-    for (const OperazioneFile& o : corsa) {
-        if (o.op != QLatin1String("rename") || !o.percorso.startsWith(inbox + QLatin1Char('/'))) continue;
-        const QString nome = o.percorso.section(QLatin1Char('/'), -1);
-        if (categorie.contains(nome.left(3))) {
-            scelto = nome;
-            break;
-        }
-        categorie << nome.left(3);
-    }
-    ASSERT_FALSE(scelto.isEmpty());
+    for (size_t i = 1; i < mosse.size() && scelto.isEmpty(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (mosse[j].second.left(3) == mosse[i].second.left(3)) scelto = mosse[i].second;
+    ASSERT_FALSE(scelto.isEmpty()) << "no log of the run went into a category after another one";
     std::vector<OperazioneFile> delLog;
     for (const OperazioneFile& o : corsa)
-        if (logDi(corsa, o.numero, inbox) == scelto) delLog.push_back(o);
+        if (logDi(mosse, o.numero) == scelto) delLog.push_back(o);
     const std::vector<long> punti = puntiDiUccisione(delLog, corsa, 8);
     std::cout << "[ punti    ] " << delLog.size() << " operations inserting " << scelto.toStdString() << ", "
               << corsa.size() << " in the Turbo run\n";
@@ -223,7 +232,7 @@ TEST_F(Interruzioni, InserimentoUccisoInOgniOperazioneDiUnLogEInPuntiDellaCorsaT
     const Contenuto atteso = contenuto(rif_.prog());
     uccidiAd(
         punti, base_, QStringLiteral("inserimento"), inserimento(), registroRif_, rif_, inserimento(),
-        [&](long n) { return QStringLiteral(", inserting ") + logDi(corsa, n, inbox); },
+        [&](long n) { return QStringLiteral(", inserting ") + logDi(mosse, n); },
         [&](const Corsa& c, const EsitoScenario&) {
             QStringList d;
             for (const QString& x : differenze(atteso, contenuto(c.prog()))) d << QStringLiteral("  ") + x;
@@ -309,11 +318,7 @@ TEST_F(Interruzioni, InserimentoSuUnDiscoQuasiPieno)
     ASSERT_GT(serve, 0);
     const Contenuto prima = contenuto(base_.prog()), atteso = contenuto(rif_.prog());
 
-    QStringList primaPressione{oggi()};
-    for (const QString& d : m_.dateContest())
-        primaPressione << QStringLiteral("answerfor \"( %1 \" %2").arg(d.section(QLatin1Char(' '), 0, 0), d);
-    primaPressione << mese() << QStringLiteral("set VELK_01_input_log.Check_AUT_entry 1")
-                   << QStringLiteral("set VELK_01_input_log.turbo 1") << QStringLiteral("click VELK_01_input_log.caricaedi");
+    const QStringList primaPressione = pronti() << QStringLiteral("click VELK_01_input_log.caricaedi");
 
     struct Caso {
         int quarti;           // the room left free, in quarters of what the run takes
@@ -336,19 +341,20 @@ TEST_F(Interruzioni, InserimentoSuUnDiscoQuasiPieno)
             out << QStringLiteral("cannot fill the disk");
             return;
         }
+        // What the disk held stays in a folder beside it once the disk is gone.
+        const QString copia = nome + QStringLiteral("-rimasta");
         const QString dove = QStringLiteral("%1 of the %2 bytes the run takes left free, %3 (folder %4)")
                                  .arg(disco.libero())
                                  .arg(serve)
                                  .arg(caso.stessaSessione ? QStringLiteral("room made in the same session")
                                                           : QStringLiteral("room made, then a restart"))
-                                 .arg(c.cartella);
+                                 .arg(b_.tmp(copia));
         QStringList problemi;
         EsitoScenario e;
         if (caso.stessaSessione) {
             e = b_.esegui(c, QStringLiteral("disco"),
                           primaPressione + QStringList{QStringLiteral("remove ") + unisci(c.cartella, QStringLiteral("riempitivo")),
-                                                       QStringLiteral("until 20 empty 03_Log_da_inserire *.edi do click "
-                                                                      "VELK_01_input_log.caricaedi")});
+                                                       kFinoAInboxVuota});
             if (!discoPienoDetto(e)) problemi << QStringLiteral("  no message said that the disk is full");
             if (!e.riuscito()) problemi << QStringLiteral("  the presses after the room was made failed:\n") + e.coda(12);
         } else {
@@ -380,6 +386,7 @@ TEST_F(Interruzioni, InserimentoSuUnDiscoQuasiPieno)
         }
         for (const QString& x : differenze(atteso, contenuto(c.prog()))) problemi << QStringLiteral("  at the end ") + x;
         if (problemi.isEmpty()) return;
+        b_.corsa(copia, &c);
         out << dove + QLatin1Char(':') << dialoghiDi(e).mid(0, 4) << problemi;
     });
     for (const QStringList& e : esiti)
