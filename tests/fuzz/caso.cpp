@@ -263,6 +263,7 @@ void giro(const Caso& caso, int numero, const ModoStrada& modo, EsitoCaso& esito
         Applicazione app(ui, {caso.programma()});
         app.avvia();
         assesta();
+        if (modo.dopoLAvvio) modo.dopoLAvvio(numero);
 
         // The month dialog and the options come at the first start only.
         if (!finito()) {

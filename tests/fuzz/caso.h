@@ -90,11 +90,12 @@ QStringList descrizione(const Caso& caso);
 // How the road is taken: as a case always ran, the dialogs answered from the seed in the
 // order they come and the program started as often as the case says; or as the kill mode
 // takes it, each dialog answered by what it asks (DialoghiSeminati::rispondiPerTesto), after a
-// kill only the starts that were left, and something done before each start.
+// kill only the starts that were left, and something done before each start and just after it.
 struct ModoStrada {
     bool dialoghiPerTesto = false;
     int giri = 0;  // 0: the case's own
     std::function<void(int giro)> primaDelGiro;
+    std::function<void(int giro)> dopoLAvvio;
 };
 
 // Runs the real program on the case's folder as a user would, once or, coming back, twice.

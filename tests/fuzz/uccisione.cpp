@@ -18,10 +18,13 @@ namespace {
 
 const char* const kStrada = "VELK_FUZZ_STRADA";
 const char* const kCartellaStrada = "VELK_FUZZ_STRADA_CARTELLA";
-// The marks of the road: "strada-N" before the Nth start, "da_parte-N" before what the manager
-// does ahead of it. A kill falls only after a "strada" mark.
-const QString kSegnoStrada = QStringLiteral("strada-");
+// The marks of the road, for each start N: "da_parte-N" before what the manager does ahead of
+// it, "avvio-N" before the start, "rimetti-N" after it before the manager's hands again,
+// "strada-N" before the rest of the road. A kill falls only after an "avvio" or a "strada".
 const QString kSegnoDaParte = QStringLiteral("da_parte-");
+const QString kSegnoAvvio = QStringLiteral("avvio-");
+const QString kSegnoRimetti = QStringLiteral("rimetti-");
+const QString kSegnoStrada = QStringLiteral("strada-");
 
 QString segni(const QString& cartella)
 {
@@ -38,27 +41,37 @@ QString daParte(const Caso& x)
     return unisci(x.cartella, QStringLiteral("da_parte"));
 }
 
-// Before each start the manager takes aside what the road left for review, which would end the
-// start (he looks into it later): a road started again after a kill goes on as far as the road
-// never killed, which went on without a start. Afterwards it goes back.
-ModoStrada modoUccisione(const Caso& x, int giri)
+void segna(const Caso& x, const QString& segno, int giro)
 {
-    ModoStrada m{true, giri, {}};
-    m.primaDelGiro = [x](int giro) {
-        QDir().mkpath(unisci(segni(x.cartella), kSegnoDaParte + QString::number(giro)));
-        QDir().mkpath(daParte(x));
-        for (const QString& n : QDir(revisione(x)).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            if (!QFileInfo::exists(unisci(daParte(x), n))) QFile::rename(unisci(revisione(x), n), unisci(daParte(x), n));
-        QDir().mkpath(unisci(segni(x.cartella), kSegnoStrada + QString::number(giro)));
-    };
-    return m;
+    QDir().mkpath(unisci(segni(x.cartella), segno + QString::number(giro)));
 }
 
-void rimetti(const Caso& x)
+// Moves every file of the folder `da` into `a` that `a` does not hold under its name.
+void sposta(const QString& da, const QString& a)
 {
-    QDir().mkpath(revisione(x));
-    for (const QString& n : QDir(daParte(x)).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (!QFileInfo::exists(unisci(revisione(x), n))) QFile::rename(unisci(daParte(x), n), unisci(revisione(x), n));
+    const QStringList nomi = QDir(da).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (!nomi.isEmpty()) QDir().mkpath(a);
+    for (const QString& n : nomi)
+        if (!QFileInfo::exists(unisci(a, n))) QFile::rename(unisci(da, n), unisci(a, n));
+}
+
+// A start ends when the road left a log for review: the manager takes the folder's files aside
+// before each start and puts them back once the program runs, so that a road started again
+// after a kill goes on as the road never killed went on, without a start.
+ModoStrada modoUccisione(const Caso& x, int giri)
+{
+    ModoStrada m{true, giri, {}, {}};
+    m.primaDelGiro = [x](int giro) {
+        segna(x, kSegnoDaParte, giro);
+        sposta(revisione(x), daParte(x));
+        segna(x, kSegnoAvvio, giro);
+    };
+    m.dopoLAvvio = [x](int giro) {
+        segna(x, kSegnoRimetti, giro);
+        sposta(daParte(x), revisione(x));
+        segna(x, kSegnoStrada, giro);
+    };
+    return m;
 }
 
 struct Processo {
@@ -137,7 +150,6 @@ EsitoUccisione percorriUccisa(const Caso& c, quint32 semeCorsa, int dopoPercento
         u.errore = QStringLiteral("la strada mai uccisa non è finita bene:\n") + coda(mai.uscita);
         return u;
     }
-    rimetti(maiUccisa);
     const test::RegistroOperazioni r = test::leggiRegistro(registroMai);
     // A kill may fall anywhere on the road but in the lock of a start, which a start that finds
     // it without the process id of its holder takes for a lock in use.
@@ -146,7 +158,8 @@ EsitoUccisione percorriUccisa(const Caso& c, quint32 semeCorsa, int dopoPercento
         QString segno;
         for (const auto& [nome, prima] : r.segni)
             if (prima < o.numero) segno = nome;
-        if (segno.startsWith(kSegnoStrada) && QFileInfo(o.percorso).fileName() != QLatin1String("velk.lock"))
+        if ((segno.startsWith(kSegnoAvvio) || segno.startsWith(kSegnoStrada)) &&
+            QFileInfo(o.percorso).fileName() != QLatin1String("velk.lock"))
             possibili.push_back(&o);
     }
     u.operazioni = long(possibili.size());
@@ -183,7 +196,8 @@ EsitoUccisione percorriUccisa(const Caso& c, quint32 semeCorsa, int dopoPercento
         u.traccia = ripresa.traccia;
         if (!ripresa.erroreCopione.isEmpty()) u.errore = QStringLiteral("copione: ") + ripresa.erroreCopione;
     }
-    rimetti(uccisa);
+    // A kill while the program started left the manager's files aside.
+    sposta(daParte(uccisa), revisione(uccisa));
     for (const auto& [nome, a, b] : {std::tuple{QStringLiteral("prog/"), maiUccisa.programma(), uccisa.programma()},
                                      std::tuple{QStringLiteral("annuale/"), maiUccisa.archivioAnnuale(), uccisa.archivioAnnuale()}})
         for (QString d : test::differenze(test::contenuto(a), test::contenuto(b)))
