@@ -44,13 +44,17 @@ QString relativoA(const QString& percorso, const QString& radice)
 }
 
 // A path without what chance puts into it: the random letters of a rewrite's temporary file,
-// the number of an unnamed file (a probe of whether a folder can be written).
+// the number of an unnamed file (a probe of whether a folder can be written), and numbers of
+// three digits or more in a name (a process id).
 QString senzaCaso(const QString& p)
 {
     static const QRegularExpression temporaneo(QStringLiteral("\\.velk~[A-Za-z0-9]{6}"));
     static const QRegularExpression senzaNome(QStringLiteral("/#\\d+ \\(deleted\\)$"));
+    static const QRegularExpression numeri(QStringLiteral("\\d{3,}"));
     QString s = p;
-    return s.replace(temporaneo, QStringLiteral(".velk~XXXXXX")).replace(senzaNome, QStringLiteral("/#"));
+    s.replace(temporaneo, QStringLiteral(".velk~XXXXXX")).replace(senzaNome, QStringLiteral("/#"));
+    const qsizetype barra = s.lastIndexOf(QLatin1Char('/'));
+    return s.left(barra + 1) + s.mid(barra + 1).replace(numeri, QStringLiteral("N"));
 }
 
 }  // namespace
