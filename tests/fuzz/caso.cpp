@@ -105,7 +105,7 @@ quint32 semeDelCaso(quint32 semeCorsa, quint64 numero)
     return quint32(z ^ (z >> 31));
 }
 
-Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella, double quotaDopo)
+Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella, double quotaDopo, double quotaUccisi)
 {
     Caso c;
     c.numero = numero;
@@ -124,6 +124,10 @@ Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella, dou
     Casuale sceltaDopo(c.seme ^ 0xAF7Eu);
     c.dopo = sceltaDopo.probabilita(quotaDopo);
     if (c.dopo) p.log = sceltaDopo.intero(3, 8);
+    // The kill mode, drawn apart as well.
+    Casuale sceltaUccisione(c.seme ^ 0xC011u);
+    c.uccisione = sceltaUccisione.probabilita(quotaUccisi);
+    c.puntoUccisione = sceltaUccisione.reale();
     const double quotaMutati = c.dopo ? 0.15 : 0.6;
     if (caso.probabilita(0.2)) p.logConGuastoIntestazione = 1;
     if (p.log > p.logConGuastoIntestazione && caso.probabilita(0.2)) p.logConQsoRifiutato = 1;
@@ -244,9 +248,10 @@ QStringList fuoriDallaLettura(const QStringList& inbox, const QStringList& aMano
 namespace {
 
 // One start of the program on the case's folder, down the road as far as it goes.
-void giro(const Caso& caso, int numero, EsitoCaso& esito)
+void giro(const Caso& caso, int numero, const ModoStrada& modo, EsitoCaso& esito)
 {
-    DialoghiSeminati ui(caso.seme ^ (0x5EEDu + quint32(numero)));
+    DialoghiSeminati ui(caso.seme ^ (0x5EEDu + quint32(modo.dialoghiPerTesto ? 0 : numero)));
+    if (modo.dialoghiPerTesto) ui.rispondiPerTesto({caso.programma(), caso.archivioAnnuale(), caso.cartella});
     ui.onShown = [&](const DialogRecord& r) { esito.traccia << formatDialogRecord(r); };
     esito.traccia << QStringLiteral("[giro] %1").arg(numero + 1);
     const auto finito = [&] { return ui.ended(); };
@@ -258,6 +263,7 @@ void giro(const Caso& caso, int numero, EsitoCaso& esito)
         Applicazione app(ui, {caso.programma()});
         app.avvia();
         assesta();
+        if (modo.dopoLAvvio) modo.dopoLAvvio(numero);
 
         // The month dialog and the options come at the first start only.
         if (!finito()) {
@@ -332,7 +338,7 @@ void giro(const Caso& caso, int numero, EsitoCaso& esito)
 
 }  // namespace
 
-EsitoCaso percorriStrada(const Caso& caso)
+EsitoCaso percorriStrada(const Caso& caso, const ModoStrada& modo)
 {
     qputenv("VELK_TODAY", caso.oggi.toLatin1());
     qputenv("VELK_ANNUAL_ROOT", QFile::encodeName(caso.archivioAnnuale()));
@@ -341,7 +347,10 @@ EsitoCaso percorriStrada(const Caso& caso)
     if (!caso.pittura) senzaPittura.emplace();
 
     EsitoCaso esito;
-    for (int g = 0; g < caso.giri; ++g) giro(caso, g, esito);
+    for (int g = 0; g < (modo.giri > 0 ? modo.giri : caso.giri); ++g) {
+        if (modo.primaDelGiro) modo.primaDelGiro(g);
+        giro(caso, g, modo, esito);
+    }
 
     qunsetenv("VELK_TODAY");
     qunsetenv("VELK_ANNUAL_ROOT");

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "mutazioni.h"
@@ -40,6 +41,10 @@ struct Caso {
     bool pittura = false;  // the windows are painted (a case in ten), the logs' texts drawn too
     int giri = 1;          // starts of the program: a user who comes back starts it again
     bool dopo = false;     // after the road, the category files damaged and the later steps taken
+    // The road taken again in copies of its own, killed before a file operation and started
+    // again (uccisione.h); the operation drawn as a share of the road's operations.
+    bool uccisione = false;
+    double puntoUccisione = 0;
 
     QString programma() const;
     QString archivioAnnuale() const;
@@ -50,8 +55,10 @@ quint32 semeDelCaso(quint32 semeCorsa, quint64 numero);
 
 // Builds case `numero` of the run in `cartella` (made when missing): its program folder with
 // the options and the contest tree as after a first use, and its logs in their folders.
-// `quotaDopo` is the share of the cases that go on after the road (`Caso::dopo`).
-Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella, double quotaDopo = 0);
+// `quotaDopo` is the share of the cases that go on after the road (`Caso::dopo`), `quotaUccisi`
+// that of the cases whose road is also killed halfway (`Caso::uccisione`).
+Caso preparaCaso(quint64 numero, quint32 semeCorsa, const QString& cartella, double quotaDopo = 0,
+                 double quotaUccisi = 0);
 
 struct EsitoCaso {
     bool terminato = false;  // the program ended by its own decision
@@ -80,8 +87,19 @@ QStringList fuoriDallaLettura(const QStringList& inbox, const QStringList& aMano
 // What a case holds, one line a log: where it enters, its name, its mutations, its token.
 QStringList descrizione(const Caso& caso);
 
+// How the road is taken: as a case always ran, the dialogs answered from the seed in the
+// order they come and the program started as often as the case says; or as the kill mode
+// takes it, each dialog answered by what it asks (DialoghiSeminati::rispondiPerTesto), after a
+// kill only the starts that were left, and something done before each start and just after it.
+struct ModoStrada {
+    bool dialoghiPerTesto = false;
+    int giri = 0;  // 0: the case's own
+    std::function<void(int giro)> primaDelGiro;
+    std::function<void(int giro)> dopoLAvvio;
+};
+
 // Runs the real program on the case's folder as a user would, once or, coming back, twice.
-EsitoCaso percorriStrada(const Caso& caso);
+EsitoCaso percorriStrada(const Caso& caso, const ModoStrada& modo = {});
 
 // Where the tokens were found: a log counts where it went furthest.
 struct Ritrovamento {

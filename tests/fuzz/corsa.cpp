@@ -20,6 +20,7 @@
 #include "dopo.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "uccisione.h"
 
 namespace velk::fuzz {
 
@@ -53,7 +54,17 @@ QJsonObject dopoInJson(const EsitoDopo& d)
                        {"copione", d.erroreCopione}};
 }
 
-QJsonObject esitoInJson(const Caso& c, const EsitoCaso& e, const Ritrovamento& r, const EsitoDopo& d)
+QJsonObject uccisioneInJson(const EsitoUccisione& u)
+{
+    return QJsonObject{{"operazioni", qint64(u.operazioni)},
+                       {"punto", qint64(u.punto)},
+                       {"operazione", u.operazione},
+                       {"differenze", QJsonArray::fromStringList(u.differenze)},
+                       {"errore", u.errore}};
+}
+
+QJsonObject esitoInJson(const Caso& c, const EsitoCaso& e, const Ritrovamento& r, const EsitoDopo& d,
+                        const EsitoUccisione& u)
 {
     QJsonArray mutazioni;
     int ostili = 0;
@@ -77,7 +88,8 @@ QJsonObject esitoInJson(const Caso& c, const EsitoCaso& e, const Ritrovamento& r
                        {"dialoghi", e.dialoghi},
                        {"copione", e.erroreCopione},
                        {"inbox", QJsonArray::fromStringList(e.lasciatiNellInbox)},
-                       {"dopo", d.eseguito ? QJsonValue(dopoInJson(d)) : QJsonValue()}};
+                       {"dopo", d.eseguito ? QJsonValue(dopoInJson(d)) : QJsonValue()},
+                       {"uccisione", u.eseguita ? QJsonValue(uccisioneInJson(u)) : QJsonValue()}};
 }
 
 // A message without the names and numbers it carries, so that alike messages count together.
@@ -160,9 +172,13 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("VELK_FUZZ_FIGLIO"), QStringLiteral("%1:%2").arg(l.da).arg(l.a - l.da));
         env.insert(QStringLiteral("VELK_FUZZ_CARTELLA"), imp_.cartella);
-        // The child reads its settings from the environment: a trace asked for in code reaches it too.
+        // The child reads its settings from the environment: a trace and the kill mode asked for
+        // in code reach it too.
         if (imp_.traccia) env.insert(QStringLiteral("VELK_FUZZ_TRACCIA"), QStringLiteral("1"));
+        env.insert(QStringLiteral("VELK_FUZZ_UCCISI"), QString::number(imp_.uccisiPercento));
         f->processo->setProcessEnvironment(env);
+        // Not the folder this process stands in, which a case of its own may have removed.
+        f->processo->setWorkingDirectory(imp_.cartella);
         f->processo->setProcessChannelMode(QProcess::MergedChannels);
         f->processo->start(programma_, argomenti_);
         f->silenzio.start();
@@ -255,6 +271,23 @@ private:
             if (!dopo.value("copione").toString().isEmpty())
                 reperto(numero, QStringLiteral("copione"), dopo.value("copione").toString() + QLatin1Char('\n') + coda(f));
         }
+        const QJsonObject uccisione = o.value("uccisione").toObject();
+        if (!uccisione.isEmpty()) {
+            ++b_.casiUccisi;
+            QStringList d;
+            for (const QJsonValue v : uccisione.value("differenze").toArray()) d << v.toString();
+            const QString errore = uccisione.value("errore").toString();
+            if (!d.isEmpty() || !errore.isEmpty())
+                reperto(numero, QStringLiteral("uccisione"),
+                        QStringLiteral("uccisa prima dell'operazione %1 (%2), una delle %3 della strada; ripresa, "
+                                       "finisce altrimenti che la strada mai uccisa (cartella %4):\n")
+                                .arg(uccisione.value("punto").toInteger())
+                                .arg(uccisione.value("operazione").toString())
+                                .arg(uccisione.value("operazioni").toInteger())
+                                .arg(unisci(cartellaCaso(imp_, numero), QStringLiteral("uccisione"))) +
+                            (errore.isEmpty() ? QString() : errore + QLatin1Char('\n')) + d.join(QLatin1Char('\n')) +
+                            QLatin1Char('\n') + coda(f));
+        }
         if (f.sanitizer) reperto(numero, QStringLiteral("sanitizer"), coda(f));
         if (imp_.traccia) {
             log_ << QStringLiteral("velk-fuzz: la cartella del caso %1 resta in %2\n").arg(numero).arg(cartellaCaso(imp_, numero));
@@ -291,6 +324,11 @@ private:
         }
         if (riga.startsWith(kPrefisso + "dopo ")) {
             f.fase = QStringLiteral("nei passi dopo l'inserimento");
+            f.coda << riga;
+            return;
+        }
+        if (riga.startsWith(kPrefisso + "uccisione ")) {
+            f.fase = QStringLiteral("nella strada uccisa a metà");
             f.coda << riga;
             return;
         }
@@ -385,6 +423,7 @@ ImpostazioniCorsa ImpostazioniCorsa::daAmbiente()
     imp.lotto = std::max<quint64>(1, numeroDa("VELK_FUZZ_LOTTO", imp.lotto));
     imp.attesaSecondi = int(numeroDa("VELK_FUZZ_ATTESA", quint64(imp.attesaSecondi)));
     imp.dopoPercento = int(std::min<quint64>(100, numeroDa("VELK_FUZZ_DOPO", quint64(imp.dopoPercento))));
+    imp.uccisiPercento = int(std::min<quint64>(100, numeroDa("VELK_FUZZ_UCCISI", quint64(imp.uccisiPercento))));
     imp.cartella = qEnvironmentVariable("VELK_FUZZ_CARTELLA", QDir::tempPath());
     imp.rapporto = qEnvironmentVariable("VELK_FUZZ_RAPPORTO");
     imp.traccia = qEnvironmentVariableIsSet("VELK_FUZZ_TRACCIA");
@@ -398,8 +437,8 @@ void eseguiLotto(const ImpostazioniCorsa& imp, quint64 primo, quint64 casi, QTex
     qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
         if (!testo.startsWith(QLatin1String("This plugin does not support"))) precedente(tipo, contesto, testo);
     });
-    // Faults made on purpose ("crash:N,appeso:N,sanitizer:N,fuori_posto:N"), to show that the run
-    // notices them.
+    // Faults made on purpose ("crash:N,appeso:N,sanitizer:N,fuori_posto:N,uccisione:N"), to show
+    // that the run notices them.
     const QStringList guasti =
         qEnvironmentVariable("VELK_FUZZ_GUASTO_DI_PROVA").split(QLatin1Char(','), Qt::SkipEmptyParts);
     const auto guasto = [&](const char* tipo, quint64 n) {
@@ -410,7 +449,7 @@ void eseguiLotto(const ImpostazioniCorsa& imp, quint64 primo, quint64 casi, QTex
         out.flush();
         const QString cartella = cartellaCaso(imp, n);
         QDir(cartella).removeRecursively();
-        const Caso c = preparaCaso(n, imp.seme, cartella, imp.dopoPercento / 100.0);
+        const Caso c = preparaCaso(n, imp.seme, cartella, imp.dopoPercento / 100.0, imp.uccisiPercento / 100.0);
         // What the case holds comes first: a crash on the road still tells it.
         for (const QString& riga : descrizione(c)) out << riga << '\n';
         out << kPrefisso << "strada " << n << '\n';
@@ -434,13 +473,24 @@ void eseguiLotto(const ImpostazioniCorsa& imp, quint64 primo, quint64 casi, QTex
             out.flush();
             d = percorriDopo(c);
         }
+        EsitoUccisione u;
+        if (c.uccisione) {
+            out << kPrefisso << "uccisione " << n << '\n';
+            out.flush();
+            u = percorriUccisa(c, imp.seme, imp.dopoPercento, QCoreApplication::applicationFilePath(),
+                               {QStringLiteral("--gtest_filter=CorsaDiFuzz.*")}, imp.attesaSecondi,
+                               !guasto("uccisione", n));
+        }
         // A case that found something keeps its folder, and tells what it did, for whoever looks into it.
         const bool repertoDopo = !d.difetti.isEmpty() || !d.erroreCopione.isEmpty();
-        if (!repertoStrada && !repertoDopo && !imp.traccia) QDir(cartella).removeRecursively();
+        const bool repertoUccisione = !u.differenze.isEmpty() || !u.errore.isEmpty();
+        if (!repertoStrada && !repertoDopo && !repertoUccisione && !imp.traccia) QDir(cartella).removeRecursively();
         if (repertoDopo || imp.traccia)
             for (const QString& riga : d.traccia) out << riga << '\n';
+        if (repertoUccisione || (imp.traccia && u.eseguita))
+            for (const QString& riga : u.traccia) out << riga << '\n';
         out << kPrefisso << "fine " << n << ' '
-            << QString::fromUtf8(QJsonDocument(esitoInJson(c, e, r, d)).toJson(QJsonDocument::Compact)) << '\n';
+            << QString::fromUtf8(QJsonDocument(esitoInJson(c, e, r, d, u)).toJson(QJsonDocument::Compact)) << '\n';
         out.flush();
     }
 }
@@ -477,6 +527,7 @@ QString BilancioCorsa::rapporto(const ImpostazioniCorsa& imp) const
     t << "  mutazioni:";
     for (int k = 0; k < kNumeroMutazioni; ++k) t << ' ' << nomeMutazione(Mutazione(k)) << ' ' << mutazioni[size_t(k)];
     t << "\n";
+    t << "  strade uccise a metà, riprese e confrontate con quelle mai uccise: " << casiUccisi << "\n";
     t << "  dopo la strada: " << casiDopo << " casi, " << fileDanneggiati << " file danneggiati, " << dialoghiDopo
       << " dialoghi\n";
     t << "    danni:";

@@ -13,6 +13,9 @@
 //   VELK_FUZZ_ATTESA    seconds a case may run before it counts as hung (120)
 //   VELK_FUZZ_DOPO      percent of the cases that go on after the road: their category files
 //                       damaged, the later steps taken (50)
+//   VELK_FUZZ_UCCISI    percent of the cases whose road is taken again in copies of its own,
+//                       killed at a drawn file operation, started again and compared with the
+//                       same road never killed (uccisione.h) (5)
 //   VELK_FUZZ_CARTELLA  where the run's folder goes (the system's temporary folder); a case's
 //                       folder stays there when the case found something
 //   VELK_FUZZ_RAPPORTO  a file that receives the final account as well
@@ -38,6 +41,7 @@ struct ImpostazioniCorsa {
     quint64 lotto = 150;
     int attesaSecondi = 120;
     int dopoPercento = 50;
+    int uccisiPercento = 5;
     QString cartella;
     QString rapporto;
     bool traccia = false;
@@ -50,7 +54,7 @@ struct Reperto {
     quint64 caso = 0;
     QString tipo;  // "crash", "sanitizer", "appeso", "log perso", "log fuori posto", "copione",
                    // "uscita del processo", "file non intero", "classifica storta",
-                   // "lasciato nell'inbox"
+                   // "lasciato nell'inbox", "uccisione"
     QString dettaglio;
 };
 
@@ -79,6 +83,7 @@ struct BilancioCorsa {
     QMap<QString, quint64> messaggiDopo;   // the messages they showed, names and numbers left out
     QMap<QString, quint64> imprevistiDopo; // the messages of the unexpected-error handlers, as shown
     quint64 dialoghiDopo = 0;
+    quint64 casiUccisi = 0;  // cases whose road was killed halfway, started again and compared
     std::vector<Reperto> reperti;
     QString cartella;  // where the folders of the cases with a finding stay
     double secondi = 0;

@@ -7,9 +7,23 @@
 
 namespace velk::fuzz {
 
+void DialoghiSeminati::perQuesto(const QString& tipo, const QString& titolo, const QString& testo, const QString& altro)
+{
+    if (!perTesto_) return;
+    // FNV-1a over the texts: the same on every run (Qt's own hash is seeded per process).
+    quint32 h = 2166136261u ^ seme_;
+    for (QString t : {tipo, titolo, testo, altro}) {
+        for (const QString& c : cartelle_) t.replace(c, QStringLiteral("<cartella>"));
+        for (const QChar c : std::as_const(t)) h = (h ^ c.unicode()) * 16777619u;
+        h = (h ^ 0xFFFFu) * 16777619u;
+    }
+    caso_ = generatore::Casuale(h);
+}
+
 Answer DialoghiSeminati::doMsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon,
                                   std::optional<Answer> predefinita)
 {
+    perQuesto(QStringLiteral("msgbox"), title, text, QString::number(int(buttons)));
     std::vector<Answer> scelte;
     switch (buttons) {
     case Buttons::Ok: break;
@@ -26,6 +40,7 @@ Answer DialoghiSeminati::doMsgBox(const QString& text, Buttons buttons, const QS
 std::optional<QString> DialoghiSeminati::doInputBox(const QString& prompt, const QString& title,
                                                    const QString& proposed)
 {
+    perQuesto(QStringLiteral("input"), title, prompt, proposed);
     const double r = caso_.reale();
     QString risposta;
     if (r < 0.85 && !proposed.isEmpty()) risposta = proposed;
@@ -42,6 +57,7 @@ std::optional<QString> DialoghiSeminati::doOpenFileName(const QString& title, co
 {
     // Mostly a file of the folder offered, whatever its name; now and then a cancel.
     const QStringList nomi = elencaFile(folder);
+    perQuesto(QStringLiteral("open"), title, folder, nomi.join(QLatin1Char('/')));
     if (!nomi.isEmpty() && caso_.probabilita(0.7))
         queue(unisci(folder, nomi[caso_.intero(0, int(nomi.size()) - 1)]));
     else

@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "testutil.h"
+#include "uccisione.h"
 
 namespace velk::fuzz {
 namespace {
@@ -398,6 +399,7 @@ TEST(Sorveglianza, CrashBloccoESanitizerSonoRepertiDelLoroCasoELaCorsaProsegue)
     imp.casi = 8;
     imp.lotto = 8;
     imp.attesaSecondi = 5;
+    imp.uccisiPercento = 0;
     imp.cartella = tmp.path();
     QString avanzamento;
     QTextStream log(&avanzamento);
@@ -443,6 +445,7 @@ TEST(Sorveglianza, LaTracciaChiestaSiStampaELaCartellaResta)
     ImpostazioniCorsa imp;
     imp.casi = 1;
     imp.dopoPercento = 0;
+    imp.uccisiPercento = 0;
     imp.traccia = true;
     imp.cartella = tmp.path();
     QString avanzamento;
@@ -460,10 +463,43 @@ TEST(Sorveglianza, LaTracciaChiestaSiStampaELaCartellaResta)
     EXPECT_TRUE(b.rapporto(imp).contains(QStringLiteral("  le cartelle dei casi restano in ") + b.cartella));
 }
 
+// The kill mode: a road killed halfway and, by a fault made on purpose, not started again ends
+// otherwise than the same road never killed; the run names the case, the operation it was
+// killed before and the files that differ, and keeps the folders.
+TEST(Sorveglianza, UnaStradaUccisaENonRipresaEUnReperto)
+{
+    velk::test::CartellaTemporanea tmp;
+    qputenv("VELK_FUZZ_GUASTO_DI_PROVA", "uccisione:3");
+    ImpostazioniCorsa imp;
+    imp.primo = 3;
+    imp.casi = 1;
+    imp.uccisiPercento = 100;
+    imp.cartella = tmp.path();
+    QString avanzamento;
+    QTextStream log(&avanzamento);
+    const BilancioCorsa b = corri(imp, QCoreApplication::applicationFilePath(),
+                                  {QStringLiteral("--gtest_filter=CorsaDiFuzz.*")}, log);
+    qunsetenv("VELK_FUZZ_GUASTO_DI_PROVA");
+    EXPECT_EQ(b.casiUccisi, 1u);
+    ASSERT_EQ(b.reperti.size(), 1u) << b.rapporto(imp).toStdString();
+    EXPECT_EQ(b.reperti[0].caso, 3u);
+    EXPECT_EQ(b.reperti[0].tipo, QStringLiteral("uccisione"));
+    const QString cartella = unisci(unisci(b.cartella, QStringLiteral("caso-3")), QStringLiteral("uccisione"));
+    EXPECT_TRUE(b.reperti[0].dettaglio.startsWith(QStringLiteral("uccisa prima dell'operazione ")))
+        << b.reperti[0].dettaglio.toStdString();
+    EXPECT_TRUE(b.reperti[0].dettaglio.contains(QStringLiteral("(cartella ") + cartella + QStringLiteral("):\n")))
+        << b.reperti[0].dettaglio.toStdString();
+    EXPECT_TRUE(b.reperti[0].dettaglio.contains(QStringLiteral(" prog/"))) << b.reperti[0].dettaglio.toStdString();
+    EXPECT_TRUE(QDir(unisci(cartella, QStringLiteral("uccisa/prog"))).exists());
+    QDir(b.cartella).removeRecursively();
+}
+
 // The run. Under ctest a short one; VELK_FUZZ_CASI and the other settings of corsa.h make it
 // long. A child process of the run finds its batch in VELK_FUZZ_FIGLIO.
 TEST(CorsaDiFuzz, NessunCrashNessunSanitizerNessunLogPerso)
 {
+    // A process of the kill mode: one road, and nothing else.
+    if (stradaDiUnProcesso()) return;
     const ImpostazioniCorsa imp = ImpostazioniCorsa::daAmbiente();
     const QString figlio = qEnvironmentVariable("VELK_FUZZ_FIGLIO");
     if (!figlio.isEmpty()) {

@@ -322,9 +322,43 @@ int keyCode(const QString& k)
 
 }  // namespace
 
+// The scripted dialogs with standing answers ("answerfor"): a question or an input box whose
+// text holds a given piece, and for which no queued answer waits, gets the answer set for it,
+// as often as it comes. A step that asks only now and then (the contest date of a category
+// whose file is not there yet) is answered whether it asks or not.
+class DialoghiDelCopione : public ScriptedDialogs {
+public:
+    void rispostaPer(const QString& pezzo, const QString& risposta) { regole_.push_back({pezzo, risposta}); }
+
+protected:
+    Answer doMsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon,
+                    std::optional<Answer> predefinita) override
+    {
+        if (buttons != Buttons::Ok) regola(text + QLatin1Char('\n') + title);
+        return ScriptedDialogs::doMsgBox(text, buttons, title, icon, predefinita);
+    }
+    std::optional<QString> doInputBox(const QString& prompt, const QString& title, const QString& proposed) override
+    {
+        regola(prompt + QLatin1Char('\n') + title);
+        return ScriptedDialogs::doInputBox(prompt, title, proposed);
+    }
+
+private:
+    void regola(const QString& testo)
+    {
+        if (hasPending()) return;
+        for (const auto& [pezzo, risposta] : regole_) {
+            if (!testo.contains(pezzo)) continue;
+            queue(risposta);
+            return;
+        }
+    }
+    std::vector<std::pair<QString, QString>> regole_;
+};
+
 ScenarioRunner::ScenarioRunner(QString programFolder, QString scenarioFile, QTextStream& out)
     : folder_(QDir(programFolder).absolutePath()), scenario_(QFileInfo(scenarioFile).absoluteFilePath()), out_(out),
-      dialogs_(std::make_unique<ScriptedDialogs>())
+      dialogs_(std::make_unique<DialoghiDelCopione>())
 {
     dialogs_->onShown = [this](const DialogRecord& r) {
         out_ << formatDialogRecord(r) << '\n';
@@ -361,6 +395,20 @@ QString ScenarioRunner::programPath(const QString& rel) const
 {
     const QString e = expand(rel);
     return QDir::isAbsolutePath(e) ? e : unisci(folder_, e);
+}
+
+bool ScenarioRunner::holds(const QString& check, QString& errore) const
+{
+    const QStringList parti = pieces(check);
+    const QString tipo = parti.value(0);
+    if (tipo == QLatin1String("empty") && (parti.size() == 2 || parti.size() == 3)) {
+        // No file in the folder (none of those the pattern matches, letter case ignored).
+        return elencaFile(programPath(parti[1]), parti.value(2, QStringLiteral("*"))).isEmpty();
+    }
+    if ((tipo == QLatin1String("exists") || tipo == QLatin1String("missing")) && parti.size() == 2)
+        return esiste(programPath(parti[1])) == (tipo == QLatin1String("exists"));
+    errore = QStringLiteral("not a check: ") + check;
+    return false;
 }
 
 void ScenarioRunner::settle()
@@ -427,6 +475,14 @@ bool ScenarioRunner::execute(const QString& line, int)
         dialogs_->queue(rest);
         return true;
     }
+    if (cmd == QLatin1String("answerfor")) {
+        // answerfor "PIECE" ANSWER (or PIECE without blanks, then ANSWER).
+        QString pezzo, risposta;
+        pathAndText(rest, pezzo, risposta);
+        if (pezzo.isEmpty() || risposta.isEmpty()) return fail(QStringLiteral("answerfor PIECE ANSWER"));
+        dialogs_->rispostaPer(pezzo, risposta);
+        return true;
+    }
     if (cmd == QLatin1String("write")) {
         QString rel, text;
         pathAndText(rest, rel, text);
@@ -482,6 +538,12 @@ bool ScenarioRunner::execute(const QString& line, int)
         if (!QDir().mkpath(programPath(rest))) return fail(QStringLiteral("cannot create ") + rest);
         return true;
     }
+    if (cmd == QLatin1String("remove")) {
+        // A file taken away while the program runs, as the user deletes one to make room.
+        const QString p = programPath(senzaVirgolette(rest));
+        if (!QFileInfo(p).isFile() || !QFile::remove(p)) return fail(QStringLiteral("cannot remove ") + rest);
+        return true;
+    }
     if (cmd == QLatin1String("protect")) {
         if (impostaSolaLettura(programPath(senzaVirgolette(rest)), true) != 0)
             return fail(QStringLiteral("cannot protect ") + rest);
@@ -492,7 +554,7 @@ bool ScenarioRunner::execute(const QString& line, int)
     // After the end of the program only the checks of what it left make sense.
     const bool check = cmd == QLatin1String("expect") || cmd == QLatin1String("exists") ||
                        cmd == QLatin1String("missing") || cmd == QLatin1String("contains") ||
-                       cmd == QLatin1String("same") ||
+                       cmd == QLatin1String("same") || cmd == QLatin1String("empty") ||
                        cmd == QLatin1String("expectnot") || cmd == QLatin1String("readonly") ||
                        cmd == QLatin1String("writable") || cmd == QLatin1String("ended") ||
                        cmd == QLatin1String("running");
@@ -517,6 +579,34 @@ bool ScenarioRunner::execute(const QString& line, int)
     if (cmd == QLatin1String("expect")) {
         if (!dialogs_->anyContains(rest)) return fail(QStringLiteral("no dialog contained ") + quoted(rest));
         return true;
+    }
+    if (cmd == QLatin1String("empty")) {
+        QString errore;
+        const bool vuota = holds(line, errore);
+        if (!errore.isEmpty()) return fail(errore);
+        if (!vuota) return fail(QStringLiteral("not empty: ") + rest);
+        return true;
+    }
+    if (cmd == QLatin1String("until")) {
+        // until MAX CHECK do LINE: LINE again and again until CHECK holds, at most MAX times.
+        const qsizetype fa = rest.indexOf(QLatin1String(" do "));
+        bool numero = false;
+        const int volte = rest.section(QLatin1Char(' '), 0, 0).toInt(&numero);
+        if (fa < 0 || !numero || volte < 0) return fail(QStringLiteral("until MAX CHECK do LINE"));
+        const QString prova = rest.left(fa).section(QLatin1Char(' '), 1).trimmed();
+        const QString riga = rest.mid(fa + 4).trimmed();
+        for (int i = 0;; ++i) {
+            QString errore;
+            const bool regge = holds(prova, errore);
+            if (!errore.isEmpty()) return fail(errore);
+            if (regge) {
+                out_ << "[until] " << prova << " after " << i << " times\n";
+                return true;
+            }
+            if (i == volte) return fail(QStringLiteral("%1 does not hold after %2 times").arg(prova).arg(volte));
+            if (!execute(riga, lineNumber_) || failed_) return false;
+            if (!dialogs_->failure().isEmpty()) return fail(dialogs_->failure());
+        }
     }
     if (cmd == QLatin1String("ended") || cmd == QLatin1String("running")) {
         if (dialogs_->ended() != (cmd == QLatin1String("ended")))

@@ -10,7 +10,7 @@
 namespace velk {
 
 class Applicazione;
-class ScriptedDialogs;
+class DialoghiDelCopione;
 
 class ScenarioRunner {
 public:
@@ -21,6 +21,9 @@ public:
 
 private:
     bool execute(const QString& line, int number);
+    // Whether a check of `until` (empty, exists, missing) holds now; empty `errore` when it
+    // is a check at all.
+    bool holds(const QString& check, QString& errore) const;
     bool ensureStarted();
     bool fail(const QString& message);
     QString expand(const QString& text) const;
@@ -30,7 +33,7 @@ private:
     QString folder_;
     QString scenario_;
     QTextStream& out_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<DialoghiDelCopione> dialogs_;
     std::unique_ptr<Applicazione> app_;
     bool started_ = false;
     bool failed_ = false;

@@ -4,6 +4,10 @@
 // scenario line by line:
 //   today DD/MM/YYYY            the clock's day (before the program starts)
 //   answer ok|yes|no|cancel|TEXT  queued answers for the next dialogs
+//   answerfor PIECE ANSWER      a standing answer: every question or input box whose text or
+//                               title holds PIECE ("a piece in quotes" keeps blanks), while no
+//                               queued answer waits, gets ANSWER, however often it comes (or
+//                               never: a question that a run asks only now and then)
 //   menu NAME | menu NAME(INDEX)  trigger a menu item
 //   click WINDOW.CONTROL        click a button (or trigger an item of that window); a label or a
 //                               list box gets a mouse click (a list on its first row)
@@ -19,6 +23,10 @@
 //                               $ANNUAL and $PROG stand for their folders, in check too)
 //   expectnot TEXT              no dialog shown so far contained TEXT
 //   ended | running             the program has ended / still runs
+//   until MAX CHECK do LINE     runs LINE (any command) again and again until CHECK holds, at
+//                               most MAX times; fails when it still does not. CHECK: empty
+//                               FOLDER [PATTERN], exists PATH, missing PATH ("until 20 empty
+//                               03_Log_da_inserire *.edi do click VELK_01_input_log.caricaedi")
 //   restart                     close the running program as when its session ends (no exit,
 //                               no clean-up) and start it again on the same folder
 //   wait MS                     let MS milliseconds pass with the program's timers running
@@ -50,8 +58,11 @@
 //   write PATH TEXT             write a one-line text file (before the start)
 //   copy SOURCE PATH            copy a file or a whole folder's files into PATH
 //   mkdir PATH                  create a folder
+//   remove PATH                 delete a file (also while the program runs)
 //   protect PATH                make a file read-only
 //   exists PATH | missing PATH | contains PATH TEXT
+//   empty FOLDER [PATTERN]      the folder holds no file (none that PATTERN matches, "*.edi";
+//                               letter case ignored)
 //   same PATH PATH              the two files hold the same bytes
 //   readonly PATH | writable PATH
 // Print jobs become numbered PDF files (stampa_0001.pdf ...) in the folder "Stampe" of
