@@ -299,6 +299,9 @@ bool PannelloInserimento::concludiLettura(const EsitoLettura& r)
         marcaturaNo();
         return false;
     case FineLettura::Fermato:
+        // A check that could not write the month's files has said why; what the reading
+        // wrote before goes, and the log is read again from the start.
+        if (r.esitoQso && r.esitoQso->fine == FineControlloQso::fallimentoGenerale && modifica_) modifica_->annulla();
         if (r.passo == PassoLettura::LocatoreErrato) {
             Marcafile->hide();
             caricaedi->show();

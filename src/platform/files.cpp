@@ -458,7 +458,9 @@ int aggiungiRighe(const QString& path, const QStringList& lines)
     // Nothing to add to a file that is there: nothing changes.
     if (lines.isEmpty() && fi.isFile()) return err::nessuno;
     if (const int e = registro_modifiche::primaDiAggiungere(p); e != err::nessuno) return e;
-    const int fd = ::open(QFile::encodeName(p).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    const QByteArray nome = QFile::encodeName(p);
+    const bool nuovo = !fi.exists();
+    const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) return erroreApertura(p, true);
     struct stat prima {};
     const bool misurato = ::fstat(fd, &prima) == 0;
@@ -467,17 +469,18 @@ int aggiungiRighe(const QString& path, const QStringList& lines)
     int numero = 0;
     bool ok = scriviTutto(fd, comeTesto(lines));
     if (!ok) numero = errno;
-    // A file cut in the middle of a line would mislead every reader after us: what this
-    // append wrote goes again.
-    const auto taglia = [&] {
-        if (misurato) [[maybe_unused]] const int r = ::truncate(QFile::encodeName(p).constData(), prima.st_size);
-    };
     if (::close(fd) != 0 && ok) {
         ok = false;
         numero = errno;
     }
-    if (!ok) taglia();
-    return ok ? err::nessuno : erroreDiSistema(numero);
+    if (ok) return err::nessuno;
+    // A file cut in the middle of a line, or left empty, would mislead every reader after us:
+    // the file is left as it was, and one this append made goes.
+    if (nuovo)
+        ::unlink(nome.constData());
+    else if (misurato)
+        [[maybe_unused]] const int r = ::truncate(nome.constData(), prima.st_size);
+    return erroreDiSistema(numero);
 }
 
 int creaCartella(const QString& path)

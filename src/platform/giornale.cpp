@@ -176,7 +176,10 @@ QByteArray codificaRecord(const QString& cartella, const Record& r)
 // bytes are no journal of this program.
 bool decodificaGiornale(const QString& cartella, const QByteArray& dati, std::vector<Record>& records)
 {
-    if (!dati.startsWith(QByteArray(kIntestazione, kLunghezzaIntestazione))) return false;
+    // Stopped before its header was whole, a journal had recorded nothing.
+    const QByteArray intestazione(kIntestazione, kLunghezzaIntestazione);
+    if (dati.size() < intestazione.size() && intestazione.startsWith(dati)) return true;
+    if (!dati.startsWith(intestazione)) return false;
     qsizetype pos = kLunghezzaIntestazione;
     while (dati.size() - pos >= 8) {
         Lettore testa{dati, pos};

@@ -212,6 +212,18 @@ TEST(Giornale, UnRecordTroncatoNonContaEQuelliPrimaSiRimettono)
     EXPECT_EQ(r.modifiche, (std::vector<ModificaInterrotta>{{"cancellazione del log di HB9AAA", "di nuovo"}}));
     EXPECT_EQ(albero(tmp.path()), prima);
 
+    // A journal stopped before its header was whole recorded nothing: it goes, unnamed.
+    for (const QByteArray& inizio : {QByteArray(), QByteArray("VELK gior")}) {
+        QFile vuoto(tmp("velk.giornale.00000000000000aa"));
+        ASSERT_TRUE(vuoto.open(QIODevice::WriteOnly));
+        vuoto.write(inizio);
+        vuoto.close();
+        const Ripristino nulla = ripristinaGiornali(tmp.path());
+        EXPECT_EQ(nulla.modifiche.size(), 0u);
+        EXPECT_EQ(nulla.giornaliIllegibili, QStringList());
+        EXPECT_EQ(giornali(tmp.path()), QStringList());
+    }
+
     // A file of that name that is no journal is left alone and named.
     tmp.scrivi("velk.giornale.mio", {"appunti"});
     const Ripristino estraneo = ripristinaGiornali(tmp.path());

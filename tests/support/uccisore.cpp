@@ -49,10 +49,14 @@ QString relativoA(const QString& percorso, const QString& radice)
 QString senzaCaso(const QString& p)
 {
     static const QRegularExpression temporaneo(QStringLiteral("\\.velk~[A-Za-z0-9]{6}"));
+    // A change's journal is named by the moment it began.
+    static const QRegularExpression giornale(QStringLiteral("velk\\.giornale\\.[0-9a-f]+$"));
     static const QRegularExpression senzaNome(QStringLiteral("/#\\d+ \\(deleted\\)$"));
     static const QRegularExpression numeri(QStringLiteral("\\d{3,}"));
     QString s = p;
-    s.replace(temporaneo, QStringLiteral(".velk~XXXXXX")).replace(senzaNome, QStringLiteral("/#"));
+    s.replace(temporaneo, QStringLiteral(".velk~XXXXXX"))
+        .replace(senzaNome, QStringLiteral("/#"))
+        .replace(giornale, QStringLiteral("velk.giornale.X"));
     const qsizetype barra = s.lastIndexOf(QLatin1Char('/'));
     return s.left(barra + 1) + s.mid(barra + 1).replace(numeri, QStringLiteral("N"));
 }
