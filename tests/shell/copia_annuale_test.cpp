@@ -128,8 +128,10 @@ TEST_F(CopiaAnnuale, MissingStoreIsAnUnexpectedError)
     DialoghiDiProva ui;
     EXPECT_EQ(copiaRisultatiAnnuali(prg, ui), EsitoCopiaAnnuale::Fermato);
     ASSERT_EQ(ui.shown().size(), 2u);
+    // The message names the store that is missing, on a line of its own.
     EXPECT_EQ(ui.shown()[1].text,
-              " errore imprevisto numero: 76 nella linea : 20  mod. copia esteri    Contatta l' autore del software_1.0.1");
+              " errore imprevisto numero: 76 nella linea : 20  mod. copia esteri    Contatta l' autore del software_1.0.1\r " +
+                  annuale);
 }
 
 TEST_F(CopiaAnnuale, NoRankingOfTheMonthCopiesNothing)
