@@ -1,14 +1,18 @@
 #include "crosscheck/cancellazione_log.h"
 
+#include <QFileInfo>
 #include <functional>
+#include <optional>
 
 #include "contest/categorie.h"
 #include "contest/lista_errori.h"
 #include "contest/nomi_file.h"
 #include "contest/vb.h"
+#include "platform/blocco_cartella.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/giornale.h"
 #include "platform/paths.h"
 
 namespace velk {
@@ -34,6 +38,16 @@ bool conSezioni(const QString& codice)
     return t.contains(codice);
 }
 
+// A file or folder that the deletion would have to write and cannot: nothing has changed.
+EsitoCancellazione rifiutoNonScrivibile(const QString& call, const QString& percorso, Dialogs& ui)
+{
+    ui.msgBox(messaggioOperazioneFile(QStringLiteral("cancellare il log di ") + call +
+                                          QStringLiteral(", perché non si può scrivere"),
+                                      percorso, err::permesso_negato) +
+              CR + QStringLiteral(" Nessun file è stato cambiato: rendilo scrivibile e cancella di nuovo il log."));
+    return EsitoCancellazione::Rifiutata;
+}
+
 }  // namespace
 
 QString callNelNomeLog(const QString& call)
@@ -42,15 +56,31 @@ QString callNelNomeLog(const QString& call)
     return barra < 0 ? call : call.left(barra);
 }
 
+QString daFareCancellazioneInterrotta()
+{
+    return QStringLiteral("la stazione è ancora nei file del mese: cancella di nuovo il suo log, se serve");
+}
+
 EsitoCancellazione eliminaLog(const DatiCancellazione& d, Dialogs& ui)
 {
     const QString call = Trim(Left(d.riga, 12));
     const QString codice = Left(d.nome_classifica_vista, 3);
     const QString trofeo = d.cartella_trofeo;
-    const auto imprevisto = [&](int errore, int passo) {
-        ui.msgBox(QStringLiteral(" errore imprevisto numero: ") + QString::number(errore) +
-                  QStringLiteral(" nella linea : ") + QString::number(passo) +
-                  QStringLiteral("   11 Contatta l' autore del software_") + d.versione_puntata);
+    // Opened once every file is known to be writable; a failure after that takes it all back.
+    std::optional<Modifica> modifica;
+    const auto imprevisto = [&](int errore, int passo, const QString& file) {
+        const QStringList nonRipristinati = modifica ? modifica->annulla() : QStringList();
+        QString m = QStringLiteral(" errore imprevisto numero: ") + QString::number(errore) +
+                    QStringLiteral(" nella linea : ") + QString::number(passo) +
+                    QStringLiteral("   11 Contatta l' autore del software_") + d.versione_puntata + CR +
+                    QStringLiteral(" File: ") + file + QStringLiteral(" (") + descrizioneErrore(errore) +
+                    QStringLiteral(")") + CR;
+        if (nonRipristinati.isEmpty())
+            m += QStringLiteral(" Cancellazione annullata: ogni file del mese è rimasto come prima.");
+        else
+            m += QStringLiteral(" Cancellazione annullata, ma questi file non sono stati riportati come prima:") + CR +
+                 QStringLiteral(" ") + nonRipristinati.join(CR + QStringLiteral(" "));
+        ui.msgBox(m);
         return EsitoCancellazione::Interrotta;
     };
 
@@ -71,7 +101,7 @@ EsitoCancellazione eliminaLog(const DatiCancellazione& d, Dialogs& ui)
                                     somma));
         return EsitoCancellazione::Rifiutata;
     }
-    if (e != err::nessuno) return imprevisto(e, 2);
+    if (e != err::nessuno) return imprevisto(e, 2, somma);
     for (const QString& r : std::as_const(righe)) {
         if (RTrim(Right(r, 12)) != call) continue;
         if (Mid(r, r.size() - 20, 3).contains(QLatin1Char(';'))) {
@@ -82,19 +112,6 @@ EsitoCancellazione eliminaLog(const DatiCancellazione& d, Dialogs& ui)
                       Icon::Critical);
             return EsitoCancellazione::Rifiutata;
         }
-    }
-
-    // The log the station sent goes back to the inbox.
-    const QString nomeLog = codice + QLatin1Char('_') + callNelNomeLog(call) + QStringLiteral(".edi");
-    const QString conservato = unisci(cartellaCategoria(trofeo, codice), nomeLog);
-    if (!esisteFile(conservato)) {
-        ui.msgBox(QStringLiteral("              attenzione il file NON esiste.") + CR +
-                  QStringLiteral("         NON è stato trovato il log del call in esame.") + CR +
-                  QStringLiteral("  Controlla che non sia stato cancellato o rinominato manualmente."));
-    } else {
-        e = copiaFile(conservato, unisci(unisci(d.cartella_programma, kCartellaDaInserire), nomeLog));
-        if (e == err::nessuno) e = cancellaFile(conservato);
-        if (e != err::nessuno) return imprevisto(e, 3);
     }
 
     // Each file of the category loses the station's lines; the others stay in their place.
@@ -138,15 +155,50 @@ EsitoCancellazione eliminaLog(const DatiCancellazione& d, Dialogs& ui)
                          QStringLiteral(" il file delle sezioni dei partecipanti è assente. Attenzione "),
                          kSpostatoControlla, kSezioni});
     }
+    const QString nomeLog = codice + QLatin1Char('_') + callNelNomeLog(call) + QStringLiteral(".edi");
+    const QString conservato = unisci(cartellaCategoria(trofeo, codice), nomeLog);
+    const QString inbox = unisci(d.cartella_programma, kCartellaDaInserire);
+    const QString errori = fileErrori(trofeo, codice, call, d.mese_contest);
+
+    // Every file that the deletion will change, and every folder it writes in, can be written:
+    // else nothing starts, since a deletion stopped half-way leaves a station that is neither
+    // in the month nor out of it.
+    QStringList daCambiare = {conservato, errori};
+    for (const Passo& p : passi) daCambiare << p.file;
+    QStringList cartelle = {inbox};
+    for (const QString& f : std::as_const(daCambiare)) {
+        if (!esisteFile(f)) continue;
+        if (solaLettura(f)) return rifiutoNonScrivibile(call, f, ui);
+        const QString c = QFileInfo(risolvi(f)).absolutePath();
+        if (!cartelle.contains(c)) cartelle << c;
+    }
+    for (const QString& c : std::as_const(cartelle))
+        if (!cartellaScrivibile(c)) return rifiutoNonScrivibile(call, c, ui);
+    modifica.emplace(d.cartella_programma, QStringLiteral("cancellazione del log di ") + call + QStringLiteral(" (") +
+                                               codice + QStringLiteral(")"),
+                     daFareCancellazioneInterrotta());
+
+    // The log the station sent goes back to the inbox.
+    if (!esisteFile(conservato)) {
+        ui.msgBox(QStringLiteral("              attenzione il file NON esiste.") + CR +
+                  QStringLiteral("         NON è stato trovato il log del call in esame.") + CR +
+                  QStringLiteral("  Controlla che non sia stato cancellato o rinominato manualmente."));
+    } else {
+        const QString nellInbox = unisci(inbox, nomeLog);
+        e = copiaFile(conservato, nellInbox);
+        if (e != err::nessuno) return imprevisto(e, 3, nellInbox);
+        e = cancellaFile(conservato);
+        if (e != err::nessuno) return imprevisto(e, 3, conservato);
+    }
+
     for (const Passo& p : passi) {
         if (p.numero == 12) {
             // Step 11: the station's error list goes whole.
-            const QString errori = fileErrori(trofeo, codice, call, d.mese_contest);
             e = cancellaFile(errori);
             if (e == err::file_non_trovato || e == err::percorso_non_trovato)
                 ui.msgBox(QStringLiteral(" il file degli errori non esiste"));
             else if (e != err::nessuno)
-                return imprevisto(e, 11);
+                return imprevisto(e, 11, errori);
         }
         QStringList contenuto;
         e = leggiRighe(p.file, contenuto);
@@ -154,15 +206,16 @@ EsitoCancellazione eliminaLog(const DatiCancellazione& d, Dialogs& ui)
             ui.msgBox(messaggioMancante(p.primo, p.secondo, p.terzo, p.file));
             continue;
         }
-        if (e != err::nessuno) return imprevisto(e, p.numero);
+        if (e != err::nessuno) return imprevisto(e, p.numero, p.file);
         QStringList restano;
         restano.reserve(contenuto.size());
         for (const QString& r : std::as_const(contenuto))
             if (!p.togli(r)) restano << r;
         if (restano.size() == contenuto.size()) continue;
         e = scriviRighe(p.file, restano);
-        if (e != err::nessuno) return imprevisto(e, p.numero);
+        if (e != err::nessuno) return imprevisto(e, p.numero, p.file);
     }
+    if (e = modifica->concludi(); e != err::nessuno) return imprevisto(e, 16, d.cartella_programma);
     return EsitoCancellazione::Completata;
 }
 

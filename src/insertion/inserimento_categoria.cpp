@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/giornale.h"
 #include "platform/paths.h"
 #include "programma/stato.h"
 
@@ -23,95 +24,6 @@ namespace velk {
 namespace {
 
 const QString CR = QStringLiteral("\r");
-
-// What the insertion has written so far, kept so that a failure can take it all back: the
-// size of each file appended to, the whole of each file replaced, which files are new, and
-// the log moved.
-class Scritture {
-public:
-    int aggiungi(const QString& file, const QStringList& righe)
-    {
-        ricorda(file, false);
-        return aggiungiRighe(file, righe);
-    }
-    int riscrivi(const QString& file, const QStringList& righe)
-    {
-        ricorda(file, true);
-        return scriviRighe(file, righe);
-    }
-    // Moves a file by a rename; where that is not possible (another file of that name is
-    // replaced) by a copy and a deletion.
-    int sposta(const QString& da, const QString& a)
-    {
-        // A file whose name differs only in letter case is, on this platform, another log
-        // (a second sender's, renamed alike): the rename, which finds names without regard to
-        // case, would put this log in its place and lose it.
-        if (const QString trovato = risolvi(a);
-            QFileInfo(trovato).fileName() != QFileInfo(a).fileName() && esisteFile(trovato))
-            return err::accesso_percorso;
-        if (rinominaFile(da, a) == err::nessuno) {
-            stati_.push_back(Stato{a, true, false, 0, {}, da});
-            return err::nessuno;
-        }
-        ricorda(a, true);
-        if (const int e = copiaFile(da, a); e != err::nessuno) return e;
-        return cancellaFile(da);
-    }
-
-    // Puts every file back as it was, the last written first; returns the files that could
-    // not be put back.
-    QStringList annulla()
-    {
-        QStringList falliti;
-        for (auto it = stati_.rbegin(); it != stati_.rend(); ++it) {
-            bool ok = true;
-            if (!it->rinominatoDa.isEmpty()) {
-                ok = rinominaFile(it->file, it->rinominatoDa) == err::nessuno;
-            } else if (!it->esisteva) {
-                const int e = cancellaFile(it->file);
-                ok = e == err::nessuno || e == err::file_non_trovato;
-            } else if (it->intero) {
-                // A file that refused the write is already as it was (and may refuse this one).
-                QByteArray ora;
-                ok = (leggiByte(it->file, ora) == err::nessuno && ora == it->contenuto) ||
-                     scriviByte(it->file, it->contenuto) == err::nessuno;
-            } else {
-                ok = accorciaFile(it->file, it->dimensione) == err::nessuno;
-            }
-            if (!ok) falliti << it->file;
-        }
-        stati_.clear();
-        return falliti;
-    }
-
-private:
-    struct Stato {
-        QString file;
-        bool esisteva = false;
-        bool intero = false;  // the whole content is kept, not only the size
-        qint64 dimensione = 0;
-        QByteArray contenuto;
-        QString rinominatoDa;  // the file came here by a rename from there
-    };
-
-    void ricorda(const QString& file, bool intero)
-    {
-        for (const Stato& s : stati_)
-            if (s.file == file) return;
-        Stato s;
-        s.file = file;
-        const QFileInfo fi(risolvi(file));
-        s.esisteva = fi.exists();
-        s.intero = intero;
-        if (s.esisteva) {
-            s.dimensione = fi.size();
-            if (intero) leggiByte(file, s.contenuto);
-        }
-        stati_.push_back(std::move(s));
-    }
-
-    std::vector<Stato> stati_;
-};
 
 QString messaggioCategoriaNomeFile(const QString& categoria, const QString& categoriaNome)
 {
@@ -127,12 +39,22 @@ QString messaggioInserimentoFallito(const EsitoInserimento& r, const QString& ve
 {
     QString m = messaggioErroreImprevistoContatta(r.errore, r.passo, QStringLiteral(" Marca file  03"),
                                                   versione_puntata) +
-                CR + QStringLiteral(" File: ") + r.file + CR;
+                CR + QStringLiteral(" File: ") + r.file + QStringLiteral(" (") + descrizioneErrore(r.errore) +
+                QStringLiteral(")") + CR;
     if (nonRipristinati.isEmpty())
         return m + QStringLiteral(" Inserimento annullato: i file della categoria sono rimasti come prima") + CR +
                QStringLiteral(" e il log non è stato spostato. Rimuovi la causa e inserisci di nuovo il log.");
     return m + QStringLiteral(" Inserimento annullato, ma questi file non sono stati riportati come prima:") + CR +
            QStringLiteral(" ") + nonRipristinati.join(CR + QStringLiteral(" "));
+}
+
+// Moves the log by a rename; where that is not possible (another file of that name is
+// replaced, another file system) by a copy and a deletion.
+int spostaLog(const QString& da, const QString& a)
+{
+    if (rinominaFile(da, a) == err::nessuno) return err::nessuno;
+    if (const int e = copiaFile(da, a); e != err::nessuno) return e;
+    return cancellaFile(da);
 }
 
 // Whether `percorso_log` is the log's own place in its category folder.
@@ -177,11 +99,17 @@ QString rigaClassifica(const LogInLettura& l)
 AmbienteInserimento ambienteInserimento(const VariabiliPrg& prg, IndiceLibreria& libreria)
 {
     AmbienteInserimento amb;
+    amb.cartella_programma = prg.percorsi.cartella_programma;
     amb.cartella_trofeo = prg.percorsi.cartella_trofeo;
     amb.mese_contest = prg.mese.mese_contest;
     amb.versione_puntata = prg.versione.versione_puntata;
     amb.libreria = &libreria;
     return amb;
+}
+
+QString daFareLogInterrotto()
+{
+    return QStringLiteral("il log è di nuovo in 03_Log_da_inserire: premi di nuovo \"Leggi file .EDI\"");
 }
 
 EsitoInserimento inserisciLog(const LogInLettura& l, const SezioneLog& sezione, const AmbienteInserimento& amb,
@@ -192,13 +120,16 @@ EsitoInserimento inserisciLog(const LogInLettura& l, const SezioneLog& sezione, 
     const QString& trofeo = amb.cartella_trofeo;
     const QString call = colonna(l.call_stazione, 12);
     const QString& loc = l.locatore_stazione;
-    Scritture scritture;
+    // Within the reading's change when the reading inserts the log itself: a failure then
+    // takes back the reading's writes too, and the log is read again from the start.
+    Modifica modifica(amb.cartella_programma, QStringLiteral("inserimento del log ") + l.nome_log,
+                      daFareLogInterrotto());
     const auto fallito = [&](int errore, int passo, const QString& file) {
         r.fine = FineInserimento::Fallito;
         r.errore = errore;
         r.passo = passo;
         r.file = file;
-        ui.msgBox(messaggioInserimentoFallito(r, amb.versione_puntata, scritture.annulla()));
+        ui.msgBox(messaggioInserimentoFallito(r, amb.versione_puntata, modifica.annulla()));
         return r;
     };
 
@@ -316,24 +247,37 @@ EsitoInserimento inserisciLog(const LogInLettura& l, const SezioneLog& sezione, 
     tutte.push_back({25, fileStatisticaDx(trofeo, cat),
                      {rigaStatisticaDx(cat, call, loc, l.locatore_dx, l.call_dx_12, l.colonna_qrb_dx)}});
     tutte.push_back({25, filePartecipanti(trofeo, cat), {rigaPartecipanti(call, loc, cat, l.banda_log)}});
-    for (const Scrittura& s : tutte) {
-        const int e = s.riscrivi ? scritture.riscrivi(s.file, s.righe) : scritture.aggiungi(s.file, s.righe);
-        if (e != err::nessuno) return fallito(e, s.passo, s.file);
-    }
-
     // The log moves into its category folder, last: until then it waits in the inbox.
     const QString destinazione = unisci(cartellaCategoria(trofeo, cat), l.nome_log);
-    if (giaNellaCartella(l.percorso_log, destinazione)) {
+    const bool sposta = !giaNellaCartella(l.percorso_log, destinazione);
+    // A file whose name differs only in letter case is, on this platform, another log (a
+    // second sender's, renamed alike): the rename, which finds names without regard to case,
+    // would put this log in its place and lose it.
+    if (const QString trovato = risolvi(destinazione);
+        sposta && QFileInfo(trovato).fileName() != QFileInfo(destinazione).fileName() && esisteFile(trovato))
+        return fallito(err::accesso_percorso, 19, destinazione);
+
+    // Every file of the change recorded at once, then written.
+    std::vector<Previsione> previste;
+    for (const Scrittura& s : tutte)
+        previste.push_back({s.riscrivi ? Previsione::Tipo::riscrittura : Previsione::Tipo::aggiunta, s.file, {}});
+    if (sposta) previste.push_back({Previsione::Tipo::spostamento, l.percorso_log, destinazione});
+    if (const int e = modifica.prevedi(previste); e != err::nessuno) return fallito(e, 8, tutte.front().file);
+    for (const Scrittura& s : tutte) {
+        const int e = s.riscrivi ? scriviRighe(s.file, s.righe) : aggiungiRighe(s.file, s.righe);
+        if (e != err::nessuno) return fallito(e, s.passo, s.file);
+    }
+    if (!sposta) {
         ui.msgBox(QStringLiteral(" Hai manipolato un file che era nella directory di destinazione. Azione annullata.(4)"));
     } else {
-        if (const int e = scritture.sposta(l.percorso_log, destinazione); e != err::nessuno)
+        if (const int e = spostaLog(l.percorso_log, destinazione); e != err::nessuno)
             return fallito(e, 19, destinazione);
         r.spostato = true;
     }
 
     // The work copy of the reading is done with; one already gone is no matter, and one that
     // cannot be deleted goes with the next reading of the inbox.
-    cancellaFile(l.percorso_log_derivato);
+    cancellaFileDiLavoro(l.percorso_log_derivato);
     r.fine = FineInserimento::Inserito;
     return r;
 }

@@ -3,7 +3,8 @@
 // the QSO record lists and libraries, the monthly ranking line, the section, mode and DX
 // lines, the entrants line, and the move of the log into the category folder. All or
 // nothing: every line is built first, and a write that fails takes back what the insertion
-// had written, so that the log can be inserted again once the cause is removed.
+// had written, so that the log can be inserted again once the cause is removed; a program
+// stopped in the middle leaves a journal from which the next start takes it all back.
 //
 // Also the header update of a read log (category, band and club written into its header).
 
@@ -33,6 +34,7 @@ struct SezioneLog {
 };
 
 struct AmbienteInserimento {
+    QString cartella_programma;  // where the journal of the insertion lies
     QString cartella_trofeo;
     QString mese_contest;
     QString versione_puntata;
@@ -60,6 +62,10 @@ struct EsitoInserimento {
     int passo = 0;
     QString file;
 };
+
+// What the manager does after the reading or insertion of a log was stopped in the middle
+// and taken back at the next start.
+QString daFareLogInterrotto();
 
 // Inserts the log described by `log` (as the reading left it) and shows its messages.
 EsitoInserimento inserisciLog(const LogInLettura& log, const SezioneLog& sezione, const AmbienteInserimento& amb,

@@ -24,6 +24,7 @@ class QPushButton;
 namespace velk {
 
 class FolderList;
+class Modifica;
 class FileList;
 class DriveList;
 class TastoEsc;
@@ -213,6 +214,8 @@ private:
     VariabiliPrg& prg_;
     TastoEsc* tastoEsc_ = nullptr;
     bool inCorso_ = false;
+    // The change of the month's files that the reading in course makes, while it runs.
+    Modifica* modifica_ = nullptr;
     IndiceLibreria libreria_;
     QList<int> righeTrovate_;  // table row of each line of List1_trovato
 };

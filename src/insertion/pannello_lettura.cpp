@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,12 +14,14 @@
 #include "contest/nomi_file.h"
 #include "contest/vb.h"
 #include "insertion/controlli_log.h"
+#include "insertion/inserimento_categoria.h"
 #include "insertion/lettura_edi.h"
 #include "insertion/lettura_log.h"
 #include "insertion/pannello_inserimento.h"
 #include "platform/errors.h"
 #include "platform/eventi.h"
 #include "platform/files.h"
+#include "platform/giornale.h"
 #include "platform/liste_file.h"
 #include "platform/paths.h"
 #include "platform/tasto_esc.h"
@@ -55,6 +58,8 @@ void PannelloInserimento::caricaedi_Click()
     inCorso_ = true;
     tastoEsc_->avvia();
     PassoEventi eventi;
+    // The logs of one run share the syncing of their files to disk.
+    const SerieDiModifiche serie;
     for (;;) {
         const bool finita = leggiLog();
         if (ctx_.ui.ended() || !finita || !turbo->isChecked()) break;
@@ -81,7 +86,7 @@ bool PannelloInserimento::leggiLog()
     for (const QString& nome : elencaFile(cartellaInbox)) {
         const bool copia = nome.endsWith(QLatin1String(".ED2"), Qt::CaseInsensitive) ||
                            nome.endsWith(QLatin1String(".ED3"), Qt::CaseInsensitive);
-        if (!copia || cancellaFile(unisci(cartellaInbox, nome)) != err::nessuno) {
+        if (!copia || cancellaFileDiLavoro(unisci(cartellaInbox, nome)) != err::nessuno) {
             inboxConFile = true;
             restano << nome;
         }
@@ -140,10 +145,29 @@ bool PannelloInserimento::leggiLog()
         percorso = *scelto;
     }
 
+    // The reading of the log and, in an automatic run, its insertion are one change of the
+    // month's files: stopped in the middle, the next start takes it back and the log waits in
+    // the inbox as before; failed, it is taken back at once.
+    Modifica modifica(prg_.percorsi.cartella_programma,
+                      (Ins_auto->isChecked() ? QStringLiteral("lettura e inserimento del log ")
+                                             : QStringLiteral("lettura del log ")) +
+                          QFileInfo(percorso).fileName(),
+                      daFareLogInterrotto());
+    modifica_ = &modifica;
     const EsitoLettura r = velk::leggiLog(percorso, ambienteLettura(prg_, libreria_), prg_.log, ctx_.ui);
-    if (ctx_.ui.ended()) return false;
-    mostraLettura(r);
-    return concludiLettura(r);
+    bool finita = false;
+    if (!ctx_.ui.ended()) {
+        mostraLettura(r);
+        finita = concludiLettura(r);
+    }
+    modifica_ = nullptr;
+    if (const int e = modifica.concludi(); e != err::nessuno) {
+        fallimentoGenerale(messaggioOperazioneFile(QStringLiteral("rendere durevoli i file del log ") +
+                                                       QFileInfo(percorso).fileName(),
+                                                   prg_.percorsi.cartella_programma, e));
+        return false;
+    }
+    return finita;
 }
 
 // The boxes and colours of what the reading found.
@@ -409,6 +433,8 @@ bool PannelloInserimento::rifiuta(const Rifiuto& r)
 
 void PannelloInserimento::fallimentoGenerale(const QString& causa)
 {
+    // What the reading wrote of the log goes with it: the next reading starts from the same files.
+    if (modifica_) modifica_->annulla();
     ctx_.ui.msgBox(causa.isEmpty() ? messaggioFallimentoGenerale()
                                    : messaggioFallimentoGenerale() + QLatin1Char('\r') + causa);
     azzera_pannello_inserimento();

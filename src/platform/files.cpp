@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "platform/giornale.h"
 #include "platform/indice_nomi.h"
 #include "platform/paths.h"
 
@@ -239,6 +240,7 @@ int impostaSolaLettura(const QString& path, bool readOnly)
     const QString p = risolvi(path);
     QFile f(p);
     if (!f.exists()) return err::file_non_trovato;
+    if (const int e = registro_modifiche::primaDiCambiarePermessi(p); e != err::nessuno) return e;
     QFileDevice::Permissions perms = f.permissions();
     const QFileDevice::Permissions writeBits =
         QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup;
@@ -310,6 +312,7 @@ int scriviAtomico(const QString& path, const QByteArray& bytes)
     const QFileInfo fi(p);
     if (fi.isDir()) return err::accesso_percorso;
     if (!QFileInfo(fi.absolutePath()).isDir()) return err::percorso_non_trovato;
+    if (const int e = registro_modifiche::primaDiRiscrivere(p); e != err::nessuno) return e;
     const QByteArray destinazione = QFile::encodeName(p);
     struct stat vecchio {};
     const bool sostituisce = ::stat(destinazione.constData(), &vecchio) == 0;
@@ -450,7 +453,11 @@ int aggiungiRighe(const QString& path, const QStringList& lines)
 {
     const QString p = risolvi(path);
     if (solaLetturaRisolto(p)) return err::permesso_negato;
-    if (QFileInfo(p).isDir()) return err::accesso_percorso;
+    const QFileInfo fi(p);
+    if (fi.isDir()) return err::accesso_percorso;
+    // Nothing to add to a file that is there: nothing changes.
+    if (lines.isEmpty() && fi.isFile()) return err::nessuno;
+    if (const int e = registro_modifiche::primaDiAggiungere(p); e != err::nessuno) return e;
     const int fd = ::open(QFile::encodeName(p).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) return erroreApertura(p, true);
     struct stat prima {};
@@ -480,6 +487,7 @@ int creaCartella(const QString& path)
     if (fi.exists()) return err::accesso_percorso;
     const QString parent = fi.absolutePath();
     if (!QFileInfo(parent).isDir()) return err::percorso_non_trovato;
+    if (const int e = registro_modifiche::primaDiCreareCartella(p); e != err::nessuno) return e;
     if (::mkdir(QFile::encodeName(p).constData(), 0777) != 0) return erroreDiSistema(errno);
     return err::nessuno;
 }
@@ -499,6 +507,15 @@ int cancellaFile(const QString& path)
     if (!fi.exists() || fi.isDir()) return fi.isDir() ? err::accesso_percorso : err::file_non_trovato;
     // A read-only file is not deleted, as on the original platform.
     if (solaLetturaRisolto(p)) return err::accesso_percorso;
+    if (const int e = registro_modifiche::primaDiRiscrivere(p); e != err::nessuno) return e;
+    if (::unlink(QFile::encodeName(p).constData()) != 0) return erroreDiSistema(errno);
+    return err::nessuno;
+}
+
+int cancellaFileDiLavoro(const QString& path)
+{
+    const QString p = risolvi(path);
+    if (!QFileInfo(p).isFile()) return err::file_non_trovato;
     if (::unlink(QFile::encodeName(p).constData()) != 0) return erroreDiSistema(errno);
     return err::nessuno;
 }
@@ -511,6 +528,7 @@ int rinominaFile(const QString& from, const QString& to)
     if (QFileInfo::exists(t) && QFileInfo(t).absoluteFilePath() != QFileInfo(f).absoluteFilePath())
         return err::accesso_percorso;
     if (!QFileInfo(QFileInfo(t).absolutePath()).isDir()) return err::percorso_non_trovato;
+    if (const int e = registro_modifiche::primaDiSpostare(f, t); e != err::nessuno) return e;
     if (::rename(QFile::encodeName(f).constData(), QFile::encodeName(t).constData()) == 0) return err::nessuno;
     const int numero = errno;
     // Another file system: Qt copies and deletes.
@@ -539,6 +557,10 @@ Spostamento spostaFile(const QString& from, const QString& folder, const QString
 {
     Spostamento s;
     s.destinazione = unisci(risolvi(folder), nomeLibero(folder, name));
+    s.errore = registro_modifiche::primaDiSpostare(risolvi(from), s.destinazione);
+    if (s.errore != err::nessuno) return s;
+    // The move is recorded whole: its copy and its deletion are its own business.
+    const registro_modifiche::Silenzio silenzio;
     s.errore = copiaFile(from, s.destinazione);
     if (s.errore != err::nessuno) return s;
     s.copiato = true;
@@ -657,6 +679,7 @@ int accorciaFile(const QString& path, qint64 dimensione)
     QFile f(risolvi(path));
     if (!f.exists()) return err::file_non_trovato;
     if (f.size() == dimensione) return err::nessuno;
+    if (const int e = registro_modifiche::primaDiRiscrivere(f.fileName()); e != err::nessuno) return e;
     return f.resize(dimensione) ? err::nessuno : err::permesso_negato;
 }
 

@@ -140,6 +140,8 @@ int creaCartella(const QString& path);
 int copiaFile(const QString& from, const QString& to);
 // Deletes one file: 53 when missing, 70 when it cannot be deleted.
 int cancellaFile(const QString& path);
+// Deletes a work file (scriviFileDiLavoro), which no change of the month's files records.
+int cancellaFileDiLavoro(const QString& path);
 // Renames a file within the file system; 53 when missing, 58-like clashes give 75.
 int rinominaFile(const QString& from, const QString& to);
 

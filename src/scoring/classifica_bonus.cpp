@@ -161,6 +161,12 @@ SalvataggioBonus ordinaSalvaClassificaBonus(const QStringList& voci, const QStri
     return s;
 }
 
+QString daFareBonusInterrotti()
+{
+    return QStringLiteral("la classifica è com'era prima dei bonus: calcola di nuovo i bonus e premi "
+                          "\"Ordina e salva classifica\"");
+}
+
 QString flagBonusClassifica(const QString& nome, const QString& mese_contest)
 {
     for (const OpzioneBonus& o : opzioniBonus()) {

@@ -71,6 +71,10 @@ struct SalvataggioBonus {
 // the header whole, then each line with its position after two blanks (1HB and 1EC without).
 SalvataggioBonus ordinaSalvaClassificaBonus(const QStringList& voci, const QString& categoria, const QString& percorso);
 
+// What the manager does after the bonus computation of a ranking was stopped before its
+// sorted save and the ranking put back as it was loaded, at the next start.
+QString daFareBonusInterrotti();
+
 // The category whose bonus step a save completes ("5HB" for the home microwave bands);
 // empty for a ranking that marks none.
 QString flagBonusClassifica(const QString& nome, const QString& mese_contest);

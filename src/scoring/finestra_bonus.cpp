@@ -360,6 +360,11 @@ FinestraBonus::FinestraBonus(Contesto& ctx) : QMainWindow(nullptr), ctx_(ctx), p
     Form_Load();
 }
 
+FinestraBonus::~FinestraBonus()
+{
+    if (bonus_) bonus_->annulla();
+}
+
 void FinestraBonus::Form_Load()
 {
     setWindowTitle(kBanner + prg_.versione.etichetta_versione + QStringLiteral("    calcolo BONUS"));
@@ -397,6 +402,7 @@ void FinestraBonus::Option_Click(int indice)
 {
     const auto& tabella = opzioniBonus();
     if (indice < 0 || indice >= int(tabella.size())) return;
+    lasciaBonusNonSalvati();
     // The frame, the count and the state of the ranking in the list go with it, so that a
     // ranking that cannot be loaded leaves nothing of an earlier band over an empty list.
     riempiLista({});
@@ -600,8 +606,16 @@ bool FinestraBonus::riscrivi_classifica_caricata()
         ctx_.ui.msgBox(QStringLiteral(" è necessario caricare una classifica"));
         return false;
     }
+    int e = err::nessuno;
+    if (!bonus_) {
+        bonus_.emplace(prg_.percorsi.cartella_programma,
+                       QStringLiteral("calcolo dei bonus della classifica ") + nome_classifica_bonus,
+                       daFareBonusInterrotti(), Modifica::Modo::soloPrevisti);
+        e = bonus_->prevedi({{Previsione::Tipo::riscrittura, file_classifica_caricata, {}}});
+        if (e != err::nessuno) bonus_.reset();
+    }
     listacall->item(indice_riga_selezionata)->setText(evidenzia->text());
-    const int e = riscriviClassificaCaricata(file_classifica_caricata, voci());
+    if (e == err::nessuno) e = riscriviClassificaCaricata(file_classifica_caricata, voci());
     if (e != err::nessuno) {
         ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(e, kPassoRiscrittura,
                                                          QStringLiteral("     Contatta l' autore del software_"),
@@ -717,6 +731,15 @@ void FinestraBonus::Ordina_salva_cla_Click()
                                file_classifica_caricata));
         return;
     }
+    if (bonus_) {
+        const int fine = bonus_->concludi();
+        bonus_.reset();
+        if (fine != err::nessuno) {
+            ctx_.ui.msgBox(messaggioOperazioneFile(QStringLiteral("rendere durevole la classifica"),
+                                                   file_classifica_caricata, fine));
+            return;
+        }
+    }
     riempiLista(s.voci);
     adatta_scorrimento_lista(listacall);
     cambiamenti_non_salvati = 0;
@@ -784,10 +807,22 @@ void FinestraBonus::ESCi_moltiplicatori_Click()
         // The window closes whatever the save did; a refused save has said why.
         if (a == Answer::Yes) Ordina_salva_cla_Click();
     }
+    lasciaBonusNonSalvati();
     hide();
     setEnabled(false);
     ctx_.finestre.scarica(kNomeFinestra);
     ctx_.tornaAlMenu();
+}
+
+void FinestraBonus::lasciaBonusNonSalvati()
+{
+    if (!bonus_) return;
+    const QStringList nonRipristinati = bonus_->annulla();
+    bonus_.reset();
+    cambiamenti_non_salvati = 0;
+    if (!nonRipristinati.isEmpty())
+        ctx_.ui.msgBox(QStringLiteral(" I bonus non salvati non è stato possibile toglierli da:") + CR +
+                       QStringLiteral(" ") + nonRipristinati.join(CR + QStringLiteral(" ")));
 }
 
 void FinestraBonus::closeEvent(QCloseEvent* e)

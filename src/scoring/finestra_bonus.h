@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/giornale.h"
 #include "scoring/bonus.h"
 
 class QCheckBox;
@@ -31,6 +32,8 @@ class FinestraBonus : public QMainWindow {
 public:
     // Builds the window and runs its load step.
     explicit FinestraBonus(Contesto& ctx);
+    // Bonus lines not sorted and saved do not outlive the window.
+    ~FinestraBonus() override;
 
     void Form_Load();
     void Carica_classold_Click();
@@ -141,6 +144,9 @@ private:
     void mostraBonus(const EsitoBonus& e);
     // Stores the computed line in its row and rewrites the ranking from the list.
     bool riscrivi_classifica_caricata();
+    // Computed lines not sorted and saved are dropped: the ranking is put back as it was
+    // loaded (or last saved).
+    void lasciaBonusNonSalvati();
     void cerca(bool daInvio);
     QStringList voci() const;
     void riempiLista(const QStringList& voci);
@@ -153,6 +159,10 @@ private:
 
     Contesto& ctx_;
     VariabiliPrg& prg_;
+    // From the first computed station to the sorted save: the ranking as it was loaded is kept
+    // in a journal, so that a program stopped before the save leaves the ranking as loaded,
+    // never with bonus columns in an order that is not the ranking's.
+    std::optional<Modifica> bonus_;
     // The QSO sum of the loaded category by owner; none until a station first needs it.
     std::optional<QHash<QString, QStringList>> somma_qso_;
     int errore_somma_qso_ = 0;

@@ -5,6 +5,7 @@
 #include "platform/blocco_cartella.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/giornale.h"
 
 #include <QFileInfo>
 
@@ -194,6 +195,37 @@ QString messaggioExcelAssente(int numero, int linea)
            QStringLiteral(" Le versioni 'Excel starter'  NON sono compatibili.") + CR +
            QStringLiteral(" Invia al fornitore software :   N° err = ") + QString::number(numero) +
            QStringLiteral("  linea = ") + QString::number(linea);
+}
+
+QString messaggioModificheInterrotte(const Ripristino& r)
+{
+    if (r.modifiche.empty() && r.nonRipristinati.isEmpty() && r.giornaliIllegibili.isEmpty()) return {};
+    const QChar CR = QLatin1Char('\r');
+    QString m;
+    if (!r.modifiche.empty()) {
+        m = QStringLiteral(" Il programma si è fermato (chiuso, caduto o rimasto senza corrente) prima di finire") + CR +
+            QStringLiteral(" queste modifiche dei file del mese:") + CR;
+        for (const ModificaInterrotta& c : r.modifiche) m += QStringLiteral("     ") + c.cosa + CR;
+        m += QStringLiteral(" Ogni file che toccavano è stato rimesso com'era prima.") + CR;
+        QStringList detti;
+        for (const ModificaInterrotta& c : r.modifiche) {
+            if (c.daFare.isEmpty() || detti.contains(c.daFare)) continue;
+            detti << c.daFare;
+            m += QStringLiteral(" Ora: ") + c.daFare + CR;
+        }
+    }
+    if (!r.nonRipristinati.isEmpty()) {
+        m += QStringLiteral(" Questi file non è stato possibile rimetterli com'erano:") + CR;
+        for (const QString& f : r.nonRipristinati) m += QStringLiteral("     ") + f + CR;
+        m += QStringLiteral(" Rendili scrivibili e avvia di nuovo il programma, che ci riproverà.") + CR;
+    }
+    if (!r.giornaliIllegibili.isEmpty()) {
+        m += QStringLiteral(" Questi file hanno il nome di un giornale delle modifiche ma non lo sono, e sono stati") + CR +
+             QStringLiteral(" lasciati come sono:") + CR;
+        for (const QString& f : r.giornaliIllegibili) m += QStringLiteral("     ") + f + CR;
+    }
+    m.chop(1);
+    return m;
 }
 
 }  // namespace velk

@@ -58,6 +58,13 @@ QString messaggioCartellaInUso(const QString& cartella);
 // `errore`: what the test of writing there found; a full disk is named as such.
 QString messaggioCartellaNonScrivibile(const QString& cartella, int errore = err::permesso_negato);
 
+// ---- changes of the month's files that did not end ------------------------------------------------
+struct Ripristino;
+// What the start tells the manager once it has put back the changes that a program stopped in
+// the middle left behind: which changes, what to do now, and the files that resisted (then
+// the program ends, and the next start tries them again). Empty when there was nothing.
+QString messaggioModificheInterrotte(const Ripristino& r);
+
 // ---- spreadsheet version ------------------------------------------------------------------------
 // The name shown for a major version, and whether the version counts as incompatible
 // (then the version box shows " Non trovato o incompatibile").

@@ -26,6 +26,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/giornale.h"
 #include "platform/impostazioni.h"
 #include "platform/liste_file.h"
 #include "platform/nomi.h"
@@ -336,6 +337,16 @@ void FinestraPrincipale::Form_Load()
     }
     impostaPercorsi(prg_, cartellaProgramma_);
     QDir::setCurrent(prg_.percorsi.cartella_programma);
+    // A change of several files that a program stopped in the middle of is put back whole
+    // before anything reads the month.
+    const Ripristino ripristino = ripristinaGiornali(prg_.percorsi.cartella_programma);
+    if (const QString m = messaggioModificheInterrotte(ripristino); !m.isEmpty()) {
+        ctx_.ui.msgBox(m, Buttons::Ok, {}, ripristino.nonRipristinati.isEmpty() ? Icon::Information : Icon::Critical);
+        if (!ripristino.nonRipristinati.isEmpty()) {
+            ctx_.ui.endProgram();
+            return;
+        }
+    }
     // A run killed in the middle of a rewrite left its temporary file beside the file, which
     // is whole as it was before.
     cancellaRiscrittureInterrotte(prg_.percorsi.cartella_programma);

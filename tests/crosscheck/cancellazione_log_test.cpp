@@ -3,6 +3,7 @@
 // again.
 
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include "crosscheck/cancellazione_log.h"
 #include "crosscheck/finestra_verifica.h"
 #include "lettura_di_prova.h"
+#include "platform/paths.h"
 #include "programma/menu_flusso.h"
 
 namespace velk {
@@ -65,6 +67,61 @@ TEST(CancellazioneLog, ComeSeNonFosseMaiStatoInserito)
     // The station can be read and inserted again.
     t.ui.clear();
     EXPECT_EQ(t.leggiEInserisci(QStringLiteral("2HB_HB9AAA.edi")).fine, FineInserimento::Inserito);
+}
+
+// A deletion that cannot change every file of the station leaves the month as it was: a
+// read-only file refuses it before anything moves, and a file that fails half-way (the DX
+// statistics made a folder, which no rewrite can replace) takes back what was changed before
+// it. Either message names the file.
+TEST(CancellazioneLog, UnFileCheNonSiPuoScrivereLasciaIlMeseComEra)
+{
+    const struct {
+        const char* come;
+        QString file;
+        bool cartella;
+        EsitoCancellazione esito;
+        QString parteDelMessaggio;
+    } casi[] = {
+        {"read-only library", QStringLiteral("2HB/2HBlibreria.qso"), false, EsitoCancellazione::Rifiutata,
+         QStringLiteral(" Non è stato possibile cancellare il log di HB9AAA, perché non si può scrivere:\r ")},
+        {"DX statistics replaced by a folder", QStringLiteral("2HB/2HB Statistica DX.cdx"), true,
+         EsitoCancellazione::Interrotta, QStringLiteral("   11 Contatta l' autore del software_\r File: ")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.come);
+        InserimentoDiProva t;
+        for (const QString& n : {QStringLiteral("2HB_HB9AAA.edi"), QStringLiteral("2HB_HB9CCC.edi")}) {
+            t.daFixture(n);
+            ASSERT_EQ(t.leggiEInserisci(n).fine, FineInserimento::Inserito);
+        }
+        const QString trofeo = t.ctx.prg.percorsi.cartella_trofeo;
+        const QString file = unisci(trofeo, c.file);
+        if (c.cartella) {
+            QStringList righe;
+            ASSERT_EQ(leggiRighe(file, righe), 0);
+            ASSERT_EQ(cancellaFile(file), 0);
+            ASSERT_TRUE(QDir().mkdir(file));
+        } else {
+            ASSERT_EQ(impostaSolaLettura(file, true), 0);
+        }
+        const QMap<QString, QByteArray> prima = t.istantanea();
+        QStringList classifica;
+        ASSERT_EQ(leggiRighe(fileClassificaMensile(trofeo, "2HB", t.ctx.prg.mese.mese_contest), classifica), 0);
+        DatiCancellazione d;
+        d.riga = classifica.filter(QStringLiteral("HB9AAA")).first() + QStringLiteral(" (1");
+        d.nome_classifica_vista = QStringLiteral("2HB Classifica Mensile 144 ottobre 2024");
+        d.cartella_programma = t.ctx.prg.percorsi.cartella_programma;
+        d.cartella_trofeo = trofeo;
+        d.mese_contest = t.ctx.prg.mese.mese_contest;
+        t.ui.clear();
+        EXPECT_EQ(eliminaLog(d, t.ui), c.esito);
+        ASSERT_FALSE(t.ui.shown().empty());
+        const QString messaggio = t.ui.shown().back().text;
+        EXPECT_TRUE(messaggio.contains(c.parteDelMessaggio + risolvi(file))) << messaggio.toStdString();
+        EXPECT_EQ(t.istantanea(), prima);
+        EXPECT_FALSE(esisteFile(t.inbox(QStringLiteral("2HB_HB9AAA.edi"))));
+        if (!c.cartella) impostaSolaLettura(file, false);
+    }
 }
 
 TEST(CancellazioneLog, CategoriaSconosciutaNonTocca)

@@ -343,8 +343,10 @@ TEST(FinestraBonus, UscitaConCambiamentiNonSalvati)
     FinestraBonus w(m.ctx);
     w.show();
     opzione(w, "Option2")->click();
+    const QStringList caricato = m.file();
     w.listacall->setCurrentRow(2);
     const QStringList calcolato = m.file();
+    ASSERT_NE(calcolato, caricato);
 
     m.ui.queue(QStringLiteral("cancel"));
     w.ESCi_moltiplicatori->click();
@@ -355,22 +357,36 @@ TEST(FinestraBonus, UscitaConCambiamentiNonSalvati)
     EXPECT_EQ(m.ui.shown()[0].buttons, QStringLiteral("yes/no/cancel"));
     EXPECT_TRUE(w.isVisible());
 
-    // Yes: the save refuses (a station is not computed), and the window closes all the same.
+    // Yes: the save refuses (a station is not computed), and the window closes all the same;
+    // the lines it did not save go, and the ranking is as it was loaded: a ranking whose every
+    // line holds its bonus in an order that is not the ranking's would pass for a finished one.
     m.ui.queue(QStringLiteral("yes"));
     w.ESCi_moltiplicatori->click();
     EXPECT_TRUE(m.ui.texts().last().startsWith(QStringLiteral(" NON HAI TERMINATO IL CALCOLO DEI BONUS.")));
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(m.file(), calcolato);
+    EXPECT_EQ(m.file(), caricato);
 
-    // No: the file keeps the computed lines in their loaded order.
+    // No: every station computed, nothing saved; the same.
     FinestraBonus v(m.ctx);
     v.show();
     opzione(v, "Option2")->click();
     for (int r = 3; r >= 1; --r) v.listacall->setCurrentRow(r);
+    EXPECT_TRUE(m.file()[3].startsWith(m.c));
     m.ui.queue(QStringLiteral("no"));
     v.ESCi_moltiplicatori->click();
     EXPECT_FALSE(v.isVisible());
-    EXPECT_TRUE(m.file()[3].startsWith(m.c));
+    EXPECT_EQ(m.file(), caricato);
+
+    // A ranking sorted and saved stays so when the window goes.
+    {
+        FinestraBonus s(m.ctx);
+        s.show();
+        opzione(s, "Option2")->click();
+        for (int r = 3; r >= 1; --r) s.listacall->setCurrentRow(r);
+        s.Ordina_salva_cla->click();
+    }
+    EXPECT_NE(m.file(), caricato);
+    EXPECT_EQ(m.file().size(), caricato.size());
 }
 
 TEST(FinestraBonus, RicercaDiUnaStazione)
