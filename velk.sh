@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Set-up, build and run of VELK on Debian 12.
-#   ./velk.sh run [program-folder]   install what is missing, build, start the program
-#   ./velk.sh test                   install what is missing, build, run the whole test suite
+#   ./velk.sh run [program-folder]   install what is missing, build the program, start it (it
+#                                    needs a desktop session: DISPLAY or WAYLAND_DISPLAY)
+#   ./velk.sh test                   install what is missing, build everything, run the whole
+#                                    test suite
 #   ./velk.sh cartine                redraw the map pictures src/maps/cartine/*.png from the
 #                                    Natural Earth outlines of the npm package world-atlas,
 #                                    the GSHHG lakes and rivers of Debian's gmt-gshhg-high and
@@ -54,8 +56,15 @@ build() {
 cmd="${1:-}"
 case "$cmd" in
     run)
+        # Without a display the program cannot open its windows: say so before installing or
+        # building anything.
+        if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+            echo "velk: the program needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set)" >&2
+            exit 1
+        fi
         install_missing
-        build
+        # The program alone: the tests, the benchmark and the tools are built by "test".
+        build --target velk
         shift
         exec ./build/app/velk "$@"
         ;;

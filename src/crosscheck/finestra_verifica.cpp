@@ -58,6 +58,12 @@ public:
         c_ += larghezza;
         return w;
     }
+    // `n` cells left empty.
+    void salta(int n)
+    {
+        if (c_ + n > colonne_) aCapo();
+        c_ += n;
+    }
     void aCapo()
     {
         if (c_ == 0) return;
@@ -141,15 +147,14 @@ void FinestraVerifica::costruisci()
     comandi->addStretch();
     comandi->addWidget(torna_menu);
 
-    // Above, the rankings (or the log extract, in the ranking's place) with the notices beside
-    // them; below, the frames of a station's check side by side, scrolling up and down when
-    // they need more height than the window has: the window stays within the screen.
-    auto* alto = new QHBoxLayout;
-    principale->addLayout(alto);
-    auto* sinistra = new QVBoxLayout;
-    auto* avvisi = new QVBoxLayout;
-    alto->addLayout(sinistra, 1);
-    alto->addLayout(avvisi);
+    // Above, the rankings (or the log extract, in the ranking's place); under them, the
+    // notices in a row of their own (beside the ranking, whose lines are as wide as the
+    // window allows, they would push the window past the screen); below, the frames of a
+    // station's check, scrolling up and down when they need more height than the window has.
+    auto* sopra = new QVBoxLayout;
+    principale->addLayout(sopra);
+    auto* avvisi = new QHBoxLayout;
+    principale->addLayout(avvisi);
     auto* controllo = new AreaScorrevole(Qt::Vertical, centro);
     principale->addWidget(controllo, 1);
 
@@ -175,7 +180,7 @@ void FinestraVerifica::costruisci()
                                  QStringLiteral("In rosso sono le categorie in cui non sono terminati i controlli.")),
                     6);
     }
-    sinistra->addWidget(Frame1);
+    sopra->addWidget(Frame1);
 
     // Band-ranking frame.
     Frame_Classifica_gene_banda = crea<QGroupBox>(centro, QStringLiteral("Frame_Classifica_gene_banda"),
@@ -209,7 +214,7 @@ void FinestraVerifica::costruisci()
         l->addWidget(evidenzia, 4, 0, 1, 4);
         l->setRowStretch(1, 1);
     }
-    sinistra->addWidget(Frame_Classifica_gene_banda, 1);
+    sopra->addWidget(Frame_Classifica_gene_banda, 1);
 
     // Category-ranking frame.
     Frame_Class_banda_espansa = crea<QGroupBox>(centro, QStringLiteral("Frame_Class_banda_espansa"),
@@ -233,7 +238,7 @@ void FinestraVerifica::costruisci()
         l->addWidget(stampa);
         l->addWidget(esci_da_cla);
     }
-    sinistra->addWidget(Frame_Class_banda_espansa, 1);
+    sopra->addWidget(Frame_Class_banda_espansa, 1);
 
     // Check-results frame.
     Frame_Controllo_locatori = crea<QGroupBox>(centro, QStringLiteral("Frame_Controllo_locatori"),
@@ -273,6 +278,10 @@ void FinestraVerifica::costruisci()
         QSO_ok = g(pulsante("QSO_ok", QStringLiteral("NON è un errore")));
         errore_call = g(pulsante("errore_call", QStringLiteral("Errore Call")));
         vis_err = g(pulsante("vis_err", QStringLiteral("Vis. err")));
+        // The time errors' heading stands over their list, in the list's own font.
+        g.aCapo();
+        g.salta(4);
+        Label11 = g(etichetta("Label11"), 4);
         Label25 = g(etichetta("Label25", QStringLiteral("Errori di orario")));
         n_errori_time = g(etichetta("n_errori_time"));
         Label_control_time = g(etichetta("Label_control_time", QStringLiteral("Controllo orario ATTIVO")), 2);
@@ -295,7 +304,6 @@ void FinestraVerifica::costruisci()
         log_diverso = g(casella("log_diverso"));
         totlogesteri = g(casella("totlogesteri"));
         indice_loc = g(casella("indice_loc"));
-        Label11 = g(etichetta("Label11"));
         messaggio = g(casella("messaggio"), 2);
         call_in_esame = casella("call_in_esame");
         loca_in_esame = casella("loca_in_esame");
@@ -346,7 +354,9 @@ void FinestraVerifica::costruisci()
         messaggio_locatore = g(casella("messaggio_locatore"), 4);
         call_scorretto = g(etichetta("call_scorretto"));
         Label13 = g(etichetta("Label13"));
+        // Its sentences would make their column, and the frame, too wide for the screen.
         Label12 = g(etichetta("Label12"));
+        Label12->setWordWrap(true);
         Label4 = g(etichetta("Label4", QStringLiteral("Probabile Call errato")));
         Label4->setEnabled(false);
         Prob_call_corretto = g(pulsante("Prob_call_corretto"));
@@ -405,7 +415,7 @@ void FinestraVerifica::costruisci()
         Chiudi = g(crea<QPushButton>(f, QStringLiteral("Chiudi"), QStringLiteral("chiudi")));
         Line1 = g(linea(f, QStringLiteral("Line1")), 4);
     }
-    sinistra->addWidget(Frame_Log_errori_tempo, 1);
+    sopra->addWidget(Frame_Log_errori_tempo, 1);
 
     // Check-finished frame and the please-wait panels.
     Frame_fine_controllo = crea<QGroupBox>(centro, QStringLiteral("Frame_fine_controllo"));

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers that the handler files of the cross-check window share.
 
+#include <QAbstractButton>
 #include <QListWidget>
 #include <QStringList>
 
@@ -22,6 +23,13 @@ inline QStringList righeDi(const QListWidget* lista)
     out.reserve(lista->count());
     for (int i = 0; i < lista->count(); ++i) out << lista->item(i)->text();
     return out;
+}
+
+// A message of several lines (a CR between two) on a button: one line under the other, so
+// that the button is as wide as its longest line.
+inline void testoSuRighe(QAbstractButton* pulsante, QString testo)
+{
+    pulsante->setText(testo.replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 // A file error that means the file is not there (its folder missing included).

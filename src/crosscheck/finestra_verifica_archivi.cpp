@@ -215,7 +215,7 @@ void FinestraVerifica::cerca_call_in_archivi()
     if (e == err::nessuno) precedenti = std::move(righe);
     const RicercaCallInArchivi r = cercaCallInArchivi(l, l.call_cercato, prg_.verifica.categoria, precedenti);
     Lista_simili->addItems(r.righe);
-    if (r.messaggio_unici) messaggio_unici->setText(*r.messaggio_unici);
+    if (r.messaggio_unici) testoSuRighe(messaggio_unici, *r.messaggio_unici);
     if (e != err::nessuno && !fileMancante(e))
         avvisoErroreImprevisto(e, luogo, filePartecipantiPrecedenti(prg_.percorsi.cartella_trofeo));
 }
@@ -296,7 +296,7 @@ void FinestraVerifica::Avanzato_Click()
     Lista_simili->addItems(r.intestazione);
     Lista_simili->addItems(r.simili);
     Lista_locatori->addItems(r.simili);
-    messaggio_unici->setText(r.messaggio_unici);
+    testoSuRighe(messaggio_unici, r.messaggio_unici);
 }
 
 // ---- searches in the month's logs ----------------------------------------------------------------------------

@@ -63,6 +63,7 @@ void FinestraVerifica::collegaTempo()
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);
     Lista_err_orario->setFont(mono);
+    Label11->setFont(mono);
     // A list emptied by any command selects nothing: only a real selection runs the handler;
     // the commands that select an entry themselves hold the list's signals.
     collegaClickLista(

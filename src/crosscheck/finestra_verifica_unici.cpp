@@ -406,7 +406,7 @@ int FinestraVerifica::revisioneUnico(QString& file)
             return e;
         }
         if (const auto nota = notaPartecipanteBanda(righe, codice, call)) {
-            messaggio_unici->setText(*nota);
+            testoSuRighe(messaggio_unici, *nota);
             impostaSfondo(messaggio_unici, colori::kGiallo);
         }
         return int(err::nessuno);

@@ -6,6 +6,7 @@
 
 #include "contest/vb.h"
 #include "platform/files.h"
+#include "platform/giornale.h"
 #include "platform/paths.h"
 
 namespace velk {
@@ -74,6 +75,9 @@ int leggiDataContest(const QString& percorso, QString& data_contest)
 
 int scriviDataContest(const QString& percorso, const QString& risposta)
 {
+    // The manager's answer holds for the category, whatever becomes of the log whose reading
+    // asked for it: a reading taken back after a stop does not ask again.
+    const registro_modifiche::Silenzio fuoriDallaModifica;
     return scriviRighe(percorso, {UCase(risposta)});
 }
 

@@ -107,6 +107,30 @@ AmbienteInserimento ambienteInserimento(const VariabiliPrg& prg, IndiceLibreria&
     return amb;
 }
 
+std::vector<Previsione> previsteInserimento(const QString& trofeo, const QString& cat, const QString& mese_contest,
+                                            const QString& percorso_log, const QString& nome_log)
+{
+    const auto aggiunta = [](const QString& f) { return Previsione{Previsione::Tipo::aggiunta, f, {}}; };
+    std::vector<Previsione> v = {aggiunta(fileSommaSlx(trofeo, cat)),
+                                 aggiunta(fileSommaQso(trofeo, cat)),
+                                 aggiunta(fileLibreria(trofeo, cat)),
+                                 aggiunta(fileLibreriaTotale(trofeo, cat)),
+                                 aggiunta(fileClassificaMensile(trofeo, cat, mese_contest)),
+                                 aggiunta(fileModo(trofeo, cat)),
+                                 aggiunta(fileStatisticaDx(trofeo, cat)),
+                                 aggiunta(filePartecipanti(trofeo, cat)),
+                                 aggiunta(fileTempi(trofeo, cat))};
+    if (const QString file001 = fileSezioniSeElencata(trofeo, cat); !file001.isEmpty()) {
+        v.push_back(aggiunta(fileSezioniPartecipanti(trofeo, cat)));
+        // A list kept in order takes the new line among the others: rewritten.
+        v.push_back({Previsione::Tipo::riscrittura, file001, {}});
+    }
+    const QString destinazione = unisci(cartellaCategoria(trofeo, cat), nome_log);
+    if (!giaNellaCartella(percorso_log, destinazione))
+        v.push_back({Previsione::Tipo::spostamento, percorso_log, destinazione});
+    return v;
+}
+
 QString daFareLogInterrotto()
 {
     return QStringLiteral("il log è di nuovo in 03_Log_da_inserire: premi di nuovo \"Leggi file .EDI\"");
@@ -257,12 +281,11 @@ EsitoInserimento inserisciLog(const LogInLettura& l, const SezioneLog& sezione, 
         sposta && QFileInfo(trovato).fileName() != QFileInfo(destinazione).fileName() && esisteFile(trovato))
         return fallito(err::accesso_percorso, 19, destinazione);
 
-    // Every file of the change recorded at once, then written.
-    std::vector<Previsione> previste;
-    for (const Scrittura& s : tutte)
-        previste.push_back({s.riscrivi ? Previsione::Tipo::riscrittura : Previsione::Tipo::aggiunta, s.file, {}});
-    if (sposta) previste.push_back({Previsione::Tipo::spostamento, l.percorso_log, destinazione});
-    if (const int e = modifica.prevedi(previste); e != err::nessuno) return fallito(e, 8, tutte.front().file);
+    // Every file of the change recorded at once (the reading has done so already when it inserts
+    // the log itself), then written.
+    if (const int e = modifica.prevedi(previsteInserimento(trofeo, cat, amb.mese_contest, l.percorso_log, l.nome_log));
+        e != err::nessuno)
+        return fallito(e, 8, tutte.front().file);
     for (const Scrittura& s : tutte) {
         const int e = s.riscrivi ? scriviRighe(s.file, s.righe) : aggiungiRighe(s.file, s.righe);
         if (e != err::nessuno) return fallito(e, s.passo, s.file);

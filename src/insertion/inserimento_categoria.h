@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace velk {
 
@@ -62,6 +63,14 @@ struct EsitoInserimento {
     int passo = 0;
     QString file;
 };
+
+// Every file that the insertion of a log of category `cat` may change, with the move of the
+// log from `percorso_log` into the category folder: said to its change at once, they take one
+// durable record instead of one each.
+struct Previsione;
+std::vector<Previsione> previsteInserimento(const QString& cartella_trofeo, const QString& cat,
+                                            const QString& mese_contest, const QString& percorso_log,
+                                            const QString& nome_log);
 
 // What the manager does after the reading or insertion of a log was stopped in the middle
 // and taken back at the next start.

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "contest/lista_errori.h"
 #include "contest/nomi_file.h"
 #include "contest/qso_record.h"
 #include "contest/stazione.h"
@@ -15,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/giornale.h"
 #include "platform/paths.h"
 #include "programma/stato.h"
 
@@ -493,6 +495,16 @@ bool Lettura::controlliLog()
     d.cartella_trofeo = amb_.cartella_trofeo;
     d.mese_contest = amb_.mese_contest;
     d.titolo_contest = amb_.titolo_contest;
+    // From the error list of the QSO check on, the reading writes the month's files; the ones it
+    // and the insertion may change are recorded in one go.
+    std::vector<Previsione> previste =
+        previsteInserimento(amb_.cartella_trofeo, l_.categoria, amb_.mese_contest, l_.percorso_log, l_.nome_log);
+    previste.push_back({Previsione::Tipo::aggiunta,
+                        fileErrori(amb_.cartella_trofeo, l_.categoria, l_.call_stazione, amb_.mese_contest), {}});
+    previste.push_back({Previsione::Tipo::aggiunta, fileContestTeam(amb_.cartella_trofeo, l_.categoria), {}});
+    if (const int e = registro_modifiche::prevedi(previste); e != err::nessuno)
+        return fallimentoFile(QStringLiteral("registrare le modifiche del log ") + l_.nome_log + QStringLiteral(" in"),
+                              amb_.cartella_trofeo, e);
     r_.esitoQso = controlla_qso_log(d, ui_);
     const EsitoControlloQso& q = *r_.esitoQso;
     conservaQsoControllati(q, l_);

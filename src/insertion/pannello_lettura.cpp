@@ -122,6 +122,7 @@ bool PannelloInserimento::leggiLog()
 
     // Choice of the log.
     QString percorso;
+    std::optional<MessageSubject> soggetto;
     // The list of the inbox shows what that one look found.
     if (Check_AUT_entry->isChecked() && File1->listCount() > 0) {
         if (stessaCartella(File1->path(), cartellaInbox))
@@ -133,6 +134,9 @@ bool PannelloInserimento::leggiLog()
         File1->show();
         File1->setListIndex(0);
         percorso = unisci(Dir1->path(), File1->fileName());
+        // The program chose the log, and a batch reads many: each message of its reading and
+        // insertion names it.
+        soggetto.emplace(ctx_.ui, File1->fileName(), QStringLiteral(" Log : ") + File1->fileName());
         caricaedi->setFocus();
         if (tastoEsc_->premuto()) {
             tastoEsc_->azzera();

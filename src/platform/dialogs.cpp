@@ -38,6 +38,24 @@ QString answerText(Answer a)
     return {};
 }
 
+QString Dialogs::withSubject(const QString& text) const
+{
+    if (subject_.isEmpty() || text.contains(subject_, Qt::CaseInsensitive)) return text;
+    return text + QLatin1Char('\r') + subjectLine_;
+}
+
+MessageSubject::MessageSubject(Dialogs& ui, const QString& subject, const QString& line) : ui_(ui)
+{
+    ui_.subject_ = subject;
+    ui_.subjectLine_ = line;
+}
+
+MessageSubject::~MessageSubject()
+{
+    ui_.subject_.clear();
+    ui_.subjectLine_.clear();
+}
+
 namespace {
 
 QString shownText(const QString& text)

@@ -32,7 +32,7 @@ public:
     Answer msgBox(const QString& text, Buttons buttons = Buttons::Ok, const QString& title = {},
                   Icon icon = Icon::None, std::optional<Answer> predefinita = std::nullopt)
     {
-        return doMsgBox(text, buttons, title, icon, predefinita);
+        return doMsgBox(withSubject(text), buttons, title, icon, predefinita);
     }
     // Empty optional: the user cancelled.
     std::optional<QString> inputBox(const QString& prompt, const QString& title = {},
@@ -72,7 +72,25 @@ protected:
     virtual void doOpenUrl(const QString& url) = 0;
 
 private:
+    friend class MessageSubject;
+    QString withSubject(const QString& text) const;
     bool ended_ = false;
+    QString subject_, subjectLine_;
+};
+
+// While it lives, every message box of `ui` whose text does not name `subject` (letter case
+// ignored) ends with one more line, `line`: a batch that works through many files names the
+// one each message is about, whatever the message says. Not nested: the last one set counts
+// until it goes.
+class MessageSubject {
+public:
+    MessageSubject(Dialogs& ui, const QString& subject, const QString& line);
+    ~MessageSubject();
+    MessageSubject(const MessageSubject&) = delete;
+    MessageSubject& operator=(const MessageSubject&) = delete;
+
+private:
+    Dialogs& ui_;
 };
 
 // Real dialogs on the screen.

@@ -396,6 +396,7 @@ public:
         inizio_ = lunghezza_;
         fatti_.clear();
         coperti_.clear();
+        spostamentiPrevisti_.clear();
     }
     void descrivi(const QString& cosa)
     {
@@ -421,6 +422,7 @@ public:
     }
     int primaDiSpostare(const QString& da, const QString& a)
     {
+        if (spostamentoPrevisto(da, a)) return err::nessuno;
         std::vector<Record> rr;
         // A file that the move replaces comes back after it.
         if (esisteVoce(a) && !(coperti_.value(a) & copreTutto)) {
@@ -462,6 +464,7 @@ public:
             const QString p = risolvi(v.file);
             if (v.tipo == Previsione::Tipo::spostamento) {
                 const QString a = risolvi(v.destinazione);
+                if (spostamentoPrevisto(p, a)) continue;
                 if (esisteVoce(a) && !(coperti_.value(a) & copreTutto)) {
                     Record c;
                     if (const int e = copiaDi(a, c); e != err::nessuno) return e;
@@ -510,6 +513,7 @@ public:
         }
         fatti_.clear();
         coperti_.clear();
+        spostamentiPrevisti_.clear();
         inizioScritto_ = false;
         return falliti;
     }
@@ -521,6 +525,7 @@ public:
         const bool scritto = inizioScritto_;
         fatti_.clear();
         coperti_.clear();
+        spostamentiPrevisti_.clear();
         inizioScritto_ = false;
         if (fd_ < 0) return err::nessuno;
         if (attendi) {
@@ -563,6 +568,12 @@ public:
     qint64 millisecondiInSospeso() const { return sospeso_ ? daQuando_.elapsed() : 0; }
 
 private:
+    // A move recorded already in this change and not done since.
+    bool spostamentoPrevisto(const QString& da, const QString& a) const
+    {
+        return spostamentiPrevisti_.contains(da + QLatin1Char('\n') + a) && esisteVoce(da) && !esisteVoce(a);
+    }
+
     int copiaDi(const QString& p, Record& r)
     {
         r.tipo = Tipo::copia;
@@ -621,6 +632,7 @@ private:
                 // What comes to either place afterwards is another file: it is recorded anew.
                 coperti_.remove(r.percorso);
                 coperti_.remove(r.secondo);
+                spostamentiPrevisti_.insert(r.percorso + QLatin1Char('\n') + r.secondo);
                 break;
             default: break;
             }
@@ -664,6 +676,7 @@ private:
     qint64 inizio_ = 0;  // where the open change's records begin
     std::vector<Record> fatti_;
     QHash<QString, int> coperti_;
+    QSet<QString> spostamentiPrevisti_;  // "from\nto" of the moves recorded in the open change
     DaSincronizzare daSincronizzare_;
     bool sospeso_ = false;  // holds concluded changes whose files are not synced yet
     QElapsedTimer daQuando_;
@@ -851,6 +864,12 @@ int primaDiCambiarePermessi(const QString& file)
 {
     GiornaleDiModifica* g = giornaleCorrente();
     return g ? g->primaDiCambiarePermessi(file) : err::nessuno;
+}
+
+int prevedi(const std::vector<Previsione>& previste)
+{
+    GiornaleDiModifica* g = giornaleCorrente();
+    return g ? g->prevedi(previste) : err::nessuno;
 }
 
 Silenzio::Silenzio()

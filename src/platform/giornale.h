@@ -111,7 +111,7 @@ Ripristino ripristinaGiornali(const QString& cartella);
 // Whether `nome` (a file name without folder) is a journal's.
 bool fileDiGiornale(const QString& nome);
 
-// ---- for platform/files ------------------------------------------------------------------------
+// ---- for platform/files, and for code deep inside a change -------------------------------------------
 // Called by the file functions with the resolved path, before they change a file: the open
 // change of this thread, if any, records the file first. 0, or the error number of a record
 // that could not be made durable: the file must then not be changed.
@@ -121,6 +121,9 @@ int primaDiRiscrivere(const QString& file);
 int primaDiSpostare(const QString& da, const QString& a);
 int primaDiCreareCartella(const QString& cartella);
 int primaDiCambiarePermessi(const QString& file);
+// What the open change of this thread, if any, is about to do, said by code that does not
+// hold the change (Modifica::prevedi). 0 or an error number.
+int prevedi(const std::vector<Previsione>& previste);
 // While one lives, the file functions record nothing: a function that has recorded its whole
 // operation (a move made of a copy and a deletion) calls others.
 class Silenzio {

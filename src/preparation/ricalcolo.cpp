@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/giornale.h"
 #include "platform/paths.h"
 
 namespace velk {
@@ -521,6 +522,24 @@ RisultatoRicalcolo ricalcolaLog(const QString& cartellaSorgente, const QStringLi
     if (ris.esito != EsitoRicalcolo::completato) return ris;
 
     const QString cartellaRicalcolati = unisci(amb.cartellaProgramma, kCartellaRicalcolati);
+    // The logs written into the recalculated folder are one change: stopped or failed half-way,
+    // none of them stays, so that the step finds its folders as before and can run again.
+    Modifica modifica(amb.cartellaProgramma, QStringLiteral("ricalcolo dei log a 1 punto a km"),
+                      QStringLiteral("i log ricevuti sono ancora in 01_Log_da_RICALCOLARE: esegui di nuovo il passo 1"));
+    std::vector<Previsione> previste;
+    for (const LogDaRicalcolare& log : logs)
+        previste.push_back({Previsione::Tipo::riscrittura, unisci(cartellaRicalcolati, log.nome), {}});
+    if (const int e = modifica.prevedi(previste); e != err::nessuno) {
+        ui.msgBox(erroreRicalcolo(e, linea::scrittura, amb.versionePuntata) + CR +
+                  messaggioOperazioneFile(QStringLiteral("registrare i log da scrivere in"), cartellaRicalcolati, e));
+        ris.esito = EsitoRicalcolo::interrotto;
+        return ris;
+    }
+    const auto interrotto = [&] {
+        modifica.annulla();
+        ris.esito = EsitoRicalcolo::interrotto;
+        return ris;
+    };
     QStringList uscita;
     for (int i = 0; i < int(logs.size()); ++i) {
         const LogDaRicalcolare& log = logs[size_t(i)];
@@ -532,8 +551,7 @@ RisultatoRicalcolo ricalcolaLog(const QString& cartellaSorgente, const QStringLi
             if (e != err::nessuno) {
                 ui.msgBox(erroreRicalcolo(e, linea::scrittura, amb.versionePuntata) + CR +
                           messaggioOperazioneFile(QStringLiteral("scrivere il log ricalcolato"), destinazione, e));
-                ris.esito = EsitoRicalcolo::interrotto;
-                return ris;
+                return interrotto();
             }
             ris.ricalcolati << log.nome;
             break;
@@ -545,8 +563,7 @@ RisultatoRicalcolo ricalcolaLog(const QString& cartellaSorgente, const QStringLi
                           messaggioOperazioneFile(QStringLiteral("spostare il log ") + log.nome +
                                                       QStringLiteral(" nella cartella"),
                                                   unisci(amb.cartellaTrofeo, kCartellaRicontrollare), e));
-                ris.esito = EsitoRicalcolo::interrotto;
-                return ris;
+                return interrotto();
             }
             ris.spostati << log.nome;
             break;
@@ -556,8 +573,7 @@ RisultatoRicalcolo ricalcolaLog(const QString& cartellaSorgente, const QStringLi
             ris.esito = EsitoRicalcolo::fineProgramma;
             return ris;
         case EsitoLog::interrotto:
-            ris.esito = EsitoRicalcolo::interrotto;
-            return ris;
+            return interrotto();
         }
     }
     return ris;

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/giornale.h"
 #include "platform/paths.h"
 #include "contest/nomi_file.h"
 #include "preparation/categoria_banda.h"
@@ -293,13 +294,26 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
     // Phase 2: the copies. The received logs stay where they are.
     const QString inbox = unisci(prg.percorsi.cartella_programma, kCartellaDaInserire);
     const QString trofeo = unisci(prg.percorsi.cartella_programma, kCartellaTrofeo);
-    const auto fallita = [&](int e, const QString& da, const QString& a) {
+    // The copies are one change: stopped or failed half-way, none of them stays, so that the
+    // inbox is not left with part of the month while the rest waits to be renamed.
+    Modifica modifica(prg.percorsi.cartella_programma, QStringLiteral("rinomina dei log ricalcolati"),
+                      QStringLiteral("i log ricalcolati sono ancora in 02_Log_ricalcolati: esegui di nuovo il passo 2"));
+    const auto fallita = [&](int e, const QString& file) {
+        modifica.annulla();
         ui.msgBox(conFile(QStringLiteral(" errore imprevisto riga 35  il programma verrà terminato. prendi nota del numero :") +
                               n(e),
-                          fileDellaCopia(da, a)));
+                          file));
         r.esito = EsitoRinomina::fineProgramma;
         return r;
     };
+    {
+        std::vector<Previsione> previste;
+        for (int m = 0; m < quanti; ++m)
+            if (motivi[size_t(m)].isEmpty())
+                previste.push_back({Previsione::Tipo::riscrittura, unisci(inbox, nomeSicuro(r.nomi_nuovi[m])), {}});
+        if (const int e = modifica.prevedi(previste); e != err::nessuno)
+            return fallita(e, prg.percorsi.cartella_programma);
+    }
     for (int m = 0; m < quanti; ++m) {
         const QString sorgente = unisci(cartellaSorgente, r.nomi_originali[m]);
         QString motivo = motivi[size_t(m)];
@@ -322,7 +336,7 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
             const QString dove = unisci(trofeo, cartella);
             const QString nome = nomeLibero(dove, nomeConMotivo(r.nomi_originali[m], motivo));
             if (const int e = copiaFile(sorgente, unisci(dove, nome)); e != err::nessuno)
-                return fallita(e, sorgente, unisci(dove, nome));
+                return fallita(e, fileDellaCopia(sorgente, unisci(dove, nome)));
             r.nomi_nuovi[m] = nome;
             r.problemi << nome;
             r.da_parte.push_back({r.nomi_originali[m], cartella, nome});
@@ -331,7 +345,7 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
         }
         r.nomi_nuovi[m] = nuovo;
         if (const int e = copiaFile(sorgente, unisci(inbox, nuovo)); e != err::nessuno)
-            return fallita(e, sorgente, unisci(inbox, nuovo));
+            return fallita(e, fileDellaCopia(sorgente, unisci(inbox, nuovo)));
         r.nomi_dati << nuovo;
         r.copiati << r.nomi_originali[m];
         ++r.numero_rinominati;

@@ -1,6 +1,7 @@
 #include "workbooks/classifica_annuale_xls.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <optional>
 
@@ -223,6 +224,10 @@ private:
     QHash<int, QString> nomePredefinito_;
     // The sheets whose annual file was missing in this build.
     QHash<QString, int> vuoti_;
+    // The sheets that hold no station, their file missing or without a line: no page of
+    // the combined sheet shows them.
+    QSet<QString> senzaStazioni_;
+    bool tuttoSenzaBlocchi_ = false;
     QString nomeFile_;
 };
 
@@ -298,6 +303,8 @@ void Costruzione::foglioAnnuale(const Foglio& f, int numero)
     if (errore != err::nessuno && errore != err::file_non_trovato) throw ErroreFile{errore, percorso};
     // The sheets after the third are added after the last one, also for a missing file.
     if (numero > 3) aggiungiFoglio(numero, nome);
+    if (std::all_of(righe.cbegin(), righe.cend(), [](const QString& r) { return r.trimmed().isEmpty(); }))
+        senzaStazioni_.insert(nome);
     if (errore == err::file_non_trovato) {
         vuoti_[nome] = 1;
     } else {
@@ -369,6 +376,7 @@ void Costruzione::tutto()
         const QString& sorgente = b.foglio;
         if (b.capo >= 0 && !copiato[size_t(b.capo)]) continue;
         if (b.bandieraPropria && vuoti_.value(sorgente) == 1) continue;
+        if (senzaStazioni_.contains(sorgente)) continue;
         foglio_ = foglio(sorgente);
         foglio_.select();
         n[i] = foglio_.lastRow(1) + 3;
@@ -393,11 +401,11 @@ void Costruzione::tutto()
         copiato[i] = true;
     }
 
+    // A combined sheet that took no block is deleted with the empty sheets: it gets no copy.
+    tuttoSenzaBlocchi_ = std::none_of(copiato.begin(), copiato.end(), [](bool c) { return c; });
     if (!r_.stampanteDisponibile) return;
     imposta_pagina_classifica(app_, true, piede());
-    // A combined sheet that took no block is deleted with the empty sheets: it gets no copy.
-    const bool vuoto = std::none_of(copiato.begin(), copiato.end(), [](bool c) { return c; });
-    if (!r_.pdf || r_.pdfNonPossibile || vuoto) return;
+    if (!r_.pdf || r_.pdfNonPossibile || tuttoSenzaBlocchi_) return;
     const QString nomePdf = t(m_.casa) + QStringLiteral(" Classifica Annuale a ") + prg_.mese.mese_contest.toLower() +
                             QStringLiteral(".pdf");
     for (const QString& cartella : {cartellaCategoria(trofeo_, t(m_.casa)), programma_}) {
@@ -436,7 +444,7 @@ bool Costruzione::eliminazione()
         foglio(t(f.nome)).deleteSheet();
         app_.setDisplayAlerts(true);
     }
-    if (m_.tutto && vuoti_.value(t(m_.fogli[0].nome)) == 1 && vuoti_.value(t(m_.fogli[1].nome)) == 1) {
+    if (m_.tutto && tuttoSenzaBlocchi_) {
         app_.setDisplayAlerts(false);
         foglio(t(m_.tutto)).deleteSheet();
         app_.setDisplayAlerts(true);

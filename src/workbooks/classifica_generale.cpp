@@ -1,6 +1,7 @@
 #include "workbooks/classifica_generale.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <array>
 #include <exception>
 
@@ -160,7 +161,8 @@ private:
     bool leggi(const QString& percorso, QStringList& righe) const;
     void dataContest(const QString& categoria);
     PiedePagina piede() const { return {prg_.mese.anno_contest, prg_.versione.versione_puntata, dataContest_}; }
-    void impostaPagina();
+    void impostaPagina() { impostaPagina(piede()); }
+    void impostaPagina(const PiedePagina& piede);
     QString mese() const { return prg_.mese.mese_inglese; }
     QString anno() const { return prg_.mese.anno_contest; }
     void progresso(int valore, const QString& testo);
@@ -203,6 +205,8 @@ private:
     QElapsedTimer orologio_;
     std::array<QString, 29> nomeFoglio_;
     QString dataContest_;
+    // The date each category's own sheet printed: its power-class sheets print the same.
+    QHash<QString, QString> dataDellaCategoria_;
     std::vector<SottoclassificaNonScritta> nonScritte_;
     // The foreign power class being laid out; none outside the EC power-class sheets.
     QString suffisso_hl;
@@ -349,16 +353,14 @@ bool Costruzione::leggi(const QString& percorso, QStringList& righe) const
 void Costruzione::dataContest(const QString& categoria)
 {
     const DataContest d = leggiDataContest(trofeo_, categoria, anno());
-    if (d.errore == 0) {
-        dataContest_ = d.testo;
-        return;
-    }
-    ui_.msgBox(messaggioDataContest(d.errore, categoria));
+    if (d.errore == 0) dataContest_ = d.testo;
+    else ui_.msgBox(messaggioDataContest(d.errore, categoria));
+    dataDellaCategoria_[categoria] = dataContest_;
 }
 
-void Costruzione::impostaPagina()
+void Costruzione::impostaPagina(const PiedePagina& piede)
 {
-    if (opz_.stampanteDisponibile) imposta_pagina_classifica(app_, piede());
+    if (opz_.stampanteDisponibile) imposta_pagina_classifica(app_, piede);
 }
 
 // ---- the category sheets --------------------------------------------------------------------------
@@ -558,9 +560,11 @@ void Costruzione::potenza(const CoppiaGenerale& c)
         progresso(c.progressoBasso, codice + t(c.fineBasso));
         return;
     }
-    // Each pair carries its own category's validity and contest date.
+    // Each pair carries its own category's validity and the contest date its category's
+    // sheet printed; the sheets after them (the microwave collection) keep the last one read.
     const bool nonValida = prg_.mese.classifica_incompleta[codice] == 1;
-    dataContest(codice);
+    PiedePagina piedePotenza = piede();
+    piedePotenza.dataContest = dataDellaCategoria_.value(codice, dataContest_);
     for (const bool altaPotenza : {true, false}) {
         passo(c.riga + (altaPotenza ? 0 : 50));
         if (!altaPotenza && c.inizioBasso) av_.stato(codice + t(c.inizioBasso));
@@ -578,7 +582,7 @@ void Costruzione::potenza(const CoppiaGenerale& c)
         passo(c.riga + (altaPotenza ? 10 : 60));
         sottoclassifica(c, righe, altaPotenza);
         passo(c.riga + (altaPotenza ? 12 : 62));
-        impostaPagina();
+        impostaPagina(piedePotenza);
         if (altaPotenza) {
             passo(c.riga + 40);
             progresso(c.progressoAlto, codice + t(c.fineAlto));

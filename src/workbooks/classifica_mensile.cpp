@@ -1,5 +1,6 @@
 #include "workbooks/classifica_mensile.h"
 
+#include <QHash>
 #include <array>
 
 #include "contest/nomi_file.h"
@@ -181,6 +182,7 @@ private:
     void dataContest(const QString& categoria);
     PiedePagina piede() const { return {prg_.mese.anno_contest, prg_.versione.versione_puntata, dataContest_}; }
     void impostaPagina(const TipoFoglio& tipo);
+    void impostaPagina(const TipoFoglio& tipo, const PiedePagina& piede);
     void esporta(const QString& nome);
 
     void avvio();
@@ -217,6 +219,8 @@ private:
     bool nomiInglesi_ = false;
     bool nonValida_ = false;  // the ranking on the sheet being built is not valid for the trophy
     QString dataContest_;
+    // The date each category's own sheet printed: its power-class sheets print the same.
+    QHash<QString, QString> dataDellaCategoria_;
     std::vector<SottoclassificaNonScritta> nonScritte_;
     QStringList gruppi_;  // the home groups whose rankings the workbook holds: they name it
     QString nomeCartellaMese_;
@@ -333,16 +337,19 @@ bool Costruzione::leggiClassifica(const QString& codice, QStringList& righe) con
 void Costruzione::dataContest(const QString& categoria)
 {
     const DataContest d = leggiDataContest(trofeo_, categoria, prg_.mese.anno_contest);
-    if (d.errore == 0) {
-        dataContest_ = d.testo;
-        return;
-    }
-    ui_.msgBox(messaggioDataContest(d.errore, categoria));
+    if (d.errore == 0) dataContest_ = d.testo;
+    else ui_.msgBox(messaggioDataContest(d.errore, categoria));
+    dataDellaCategoria_[categoria] = dataContest_;
 }
 
 void Costruzione::impostaPagina(const TipoFoglio& tipo)
 {
-    if (opz_.stampanteDisponibile) velk::impostaPagina(app_, *tipo.pagina, piede());
+    impostaPagina(tipo, piede());
+}
+
+void Costruzione::impostaPagina(const TipoFoglio& tipo, const PiedePagina& piede)
+{
+    if (opz_.stampanteDisponibile) velk::impostaPagina(app_, *tipo.pagina, piede);
 }
 
 void Costruzione::esporta(const QString& nome)
@@ -516,6 +523,10 @@ void Costruzione::potenza(const CoppiaPotenza& c)
         esito_.fogliPotenzaVuoti[codice + QLatin1Char('L')] = 1;
         aggiungiFoglio(c.foglioAlto + 1, basso);
     } else {
+        // The category's own contest date, read for its sheet, not the last one read; the
+        // sheets after these (the microwave collection) keep the last one read.
+        PiedePagina piedePotenza = piede();
+        piedePotenza.dataContest = dataDellaCategoria_.value(codice, dataContest_);
         for (const bool altaPotenza : {true, false}) {
             passo(c.passo + (altaPotenza ? 5 : 40));
             if (!altaPotenza && c.inizioBasso) av_.stato(codice + t(c.inizioBasso));
@@ -535,7 +546,7 @@ void Costruzione::potenza(const CoppiaPotenza& c)
             if (c.nazionale) formattaCaratteriTitolo(app_, *tipo.titolo->caratteri);
             passo(c.passo + (altaPotenza ? 20 : 55));
             sottoclassifica(c, righe, altaPotenza);
-            impostaPagina(tipo);
+            impostaPagina(tipo, piedePotenza);
             if (!altaPotenza) {
                 foglio(alto).select();
                 app_.range(QStringLiteral("A1")).select();

@@ -256,7 +256,8 @@ TEST(FinestraArchivi, RevisioneDiUnCallUnico)
     EXPECT_EQ(righe(w.Lista_locatori), (QStringList{s + "QQ1ABC      JN45AB", s + "QQ1ABC      JN45AB",
                                                     s + "QR7ABC      JN47CC"}));
     EXPECT_EQ(righe(w.Lista_simili).mid(2), righe(w.Lista_locatori));
-    EXPECT_EQ(w.messaggio_unici->text(), "Nel proprio log : QQ1ABC       ha dichiarato :\r QQ1ABC      JN45XX + ");
+    // The note's two lines, one under the other on the button.
+    EXPECT_EQ(w.messaggio_unici->text(), "Nel proprio log : QQ1ABC       ha dichiarato :\n QQ1ABC      JN45XX + ");
     // No unique QSO chosen: nothing more.
     w.Call_unici->setCurrentRow(-1);
     w.Avanzato_Click();

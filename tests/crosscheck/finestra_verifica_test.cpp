@@ -1,6 +1,7 @@
 // The cross-check window around its band ranking: the category markers, the loading, the
 // moves between stations and the return to the main window.
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -384,6 +385,72 @@ TEST(FinestraVerifica, VistaSoloClassificaSenzaIlFile)
         EXPECT_FALSE(c->isHidden()) << c->objectName().toStdString();
     for (QAction* a : {w.File, w.Vis_archivio, w.load_cla_banda}) EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     for (QAction* a : {w.uscita2, w.Cancella_log}) EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+}
+
+// Each state of a station's check with the longest texts its data can give (calls of twelve
+// characters, the time errors' widest heading, the longest notes): the window stays within
+// a screen of 1536 x 864, so every text shows whole at the window's size.
+TEST(FinestraVerifica, OgniStatoConITestiPiuLunghiStaNelloSchermo)
+{
+    Banco b;
+    FinestraVerifica w(b.ctx);
+    w.show();
+    const QString call = QStringLiteral("HB0/DL1WWW/P"), socio = QStringLiteral("HB0/OK1WWW/P"),
+                  loc = QStringLiteral("JN47WW");
+    const std::pair<QWidget*, QString> testi[] = {
+        {w.evidenzia, stazione(call).left(92) + QStringLiteral("    9  -123456         9999999 100.0%  H 999")},
+        {w.Labelcall, call},
+        {w.Labellocator, loc},
+        {w.QRB_ufficioso, QStringLiteral("9999999")},
+        {w.QRB_ufficiale_finale, QStringLiteral("9999999")},
+        {w.qrb_error, QStringLiteral("-9999999")},
+        {w.Locatore_in_log_arrivato, QStringLiteral("nel log si è dichiarato: ") + call + QStringLiteral(" JN47W")},
+        {w.infoloc, QStringLiteral(" ho un DUBBIO !! ")},
+        {w.vedi_locator, QStringLiteral("Visualizza in mappa il locatore : ") + loc},
+        {w.conf_err_time, QStringLiteral(" conf. errore Time a : ") + call},
+        {w.conf_err_RST, QStringLiteral(" Conf. errore RST a : ") + call},
+        {w.Label11, QStringLiteral("QSO      Log di                TIME     orario nel log di:               Time error     qrb")},
+        {w.nome_del_log, call},
+        {w.Label_loc, loc},
+        {w.call_scorretto, call},
+        {w.Label12, QStringLiteral(" Questo call era presente anche in altre bande.")},
+        {w.Prob_call_corretto, call},
+        {w.messaggio_unici, QLatin1Char(' ') + call + QStringLiteral("ha dichiarato: ") + loc +
+                                QStringLiteral("\nil qso è evidenziato perchè ha meno di 2 presenze.")},
+        {w.no_errore, QStringLiteral("NO ERROR di ") + call},
+        {w.log_callda_cercare, QStringLiteral("cerca  sul log di ") + call},
+        {w.internet, QStringLiteral("cerca ") + call + QStringLiteral(" su QRZ")},
+        {w.stato, QStringLiteral(" --> lettura in corso <--")},
+        {w.Label16, QStringLiteral(" Log del call in esame : ") + call},
+        {w.Label17, QStringLiteral(" log di:") + socio + QStringLiteral("   non c'è ") + call},
+        {w.cerca_qso2, QStringLiteral("Visualizza solo i qso di ") + call + QStringLiteral(" nel log di ") + socio},
+    };
+    for (const auto& [controllo, testo] : testi) {
+        if (auto* l = qobject_cast<QLabel*>(controllo)) l->setText(testo);
+        else if (auto* p = qobject_cast<QPushButton*>(controllo)) p->setText(testo);
+    }
+    // The band's ranking with the end of a check beside it; the check of locators and times,
+    // of unique calls, each under the ranking or under the log extract that takes its place.
+    const struct {
+        const char* stato;
+        std::vector<QWidget*> visibili;
+    } stati[] = {
+        {"check ended", {w.Frame_Classifica_gene_banda, w.Frame_fine_controllo}},
+        {"locators and times", {w.Frame_Classifica_gene_banda, w.Frame_Controllo_locatori}},
+        {"unique calls", {w.Frame_Classifica_gene_banda, w.Frame_unici}},
+        {"log extract, locators", {w.Frame_Log_errori_tempo, w.Frame_Controllo_locatori, w.Frame_fine_controllo}},
+        {"log extract, unique calls", {w.Frame_Log_errori_tempo, w.Frame_unici, w.Attendi_calcolo, w.ric_notinlog}},
+    };
+    const std::vector<QWidget*> cornici = {w.Frame1,           w.Frame_Classifica_gene_banda, w.Frame_fine_controllo,
+                                           w.Frame_Log_errori_tempo, w.Frame_Controllo_locatori, w.Frame_unici,
+                                           w.Attendi_calcolo, w.ric_notinlog};
+    for (const auto& s : stati) {
+        for (QWidget* c : cornici) c->setVisible(std::find(s.visibili.begin(), s.visibili.end(), c) != s.visibili.end());
+        QApplication::processEvents();
+        EXPECT_LE(w.width(), 1536) << s.stato;
+        EXPECT_LE(w.height(), 864) << s.stato;
+        EXPECT_LE(w.minimumSizeHint().width(), 1536) << s.stato;
+    }
 }
 
 }  // namespace

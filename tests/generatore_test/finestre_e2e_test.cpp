@@ -40,14 +40,25 @@ TEST_F(FinestreDelMese, OgniFinestraStaNelloSchermoEMostraTuttiISuoiTesti)
     QStringList dopo = {principale, "menu Info", misura("VELK_17_info"), "click VELK_17_info.cmdOK"};
 
     // The cross-check: the 2HB ranking, the call archive beside it, the category's ranking
-    // alone, then a station's check.
+    // alone, then the first station's check with the time check on: it stops on a locator
+    // doubt and a time error; the log extract of the time error; the QSO kept valid; the time
+    // error confirmed; the unique call and its log extract; the end of the check, whose notice
+    // stays while the ranking cannot be saved.
+    const QString verifica = misura("VELK_02_Locator");
     dopo << "copy " + test::dati("archivio/Orvan_book.bin") + " Orvan_book.bin" << "menu controlla_locatori(1)"
-         << misura("VELK_02_Locator") << "click VELK_02_Locator.Option3" << misura("VELK_02_Locator")
-         << "click VELK_02_Locator.espandi_archivio" << misura("VELK_19_lista_Unici")
-         << "click VELK_02_Locator.espandi_archivio" << "click VELK_02_Locator.Solo_Classifica"
-         << misura("VELK_02_Locator") << "click VELK_02_Locator.esci_da_cla" << misura("VELK_02_Locator")
-         << "answer yes" << "click VELK_02_Locator.primo_dacontrollare"
-         << misura("VELK_02_Locator") << "menu exit(4)" << principale;
+         << verifica << "click VELK_02_Locator.Option3" << verifica << "click VELK_02_Locator.espandi_archivio"
+         << misura("VELK_19_lista_Unici") << "click VELK_02_Locator.espandi_archivio"
+         << "click VELK_02_Locator.Solo_Classifica" << verifica << "click VELK_02_Locator.esci_da_cla" << verifica
+         << "menu no_control_time" << "answer yes" << "click VELK_02_Locator.primo_dacontrollare" << verifica
+         << "check VELK_02_Locator.Lista_err_orario count=1" << "set VELK_02_Locator.Lista_err_orario 0" << verifica
+         << "click VELK_02_Locator.vis_log" << verifica << "click VELK_02_Locator.Chiudi"
+         << "answer yes" << "click VELK_02_Locator.QSO_ok" << verifica
+         << "click VELK_02_Locator.conf_err_time" << verifica
+         << "check VELK_02_Locator.Call_unici count=1" << "click VELK_02_Locator.log_call" << verifica
+         << "click VELK_02_Locator.Chiudi"
+         << "protect \"" + fileClassificaMensile(kCartellaTrofeo, QStringLiteral("2HB"), m.meseContest) + "\""
+         << "click VELK_02_Locator.ok_call_unici" << "check VELK_02_Locator.Frame_fine_controllo visible=1" << verifica
+         << "menu exit(4)" << principale;
     percorri(m, dopo, soste);
 
     // The program started again on the inserted month: every later step is open.

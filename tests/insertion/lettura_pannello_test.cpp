@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "banco_pannello.h"
+#include "insertion/controlli_intestazione.h"
+#include "insertion/controlli_log.h"
+#include "insertion/lettura_edi.h"
 #include "programma/costruzione.h"
 #include "platform/files.h"
 #include "platform/liste_file.h"
@@ -173,6 +176,37 @@ TEST(LetturaLog, LocatoreErratoFermaLaCorsaSenzaChiudereIlProgramma)
 
 
 
+
+// The automatic run through an inbox of logs it refuses: each refusal stops the run, the next
+// press goes on, and every message about a log says which file it is, in a line of its own
+// unless it named the file already. The message of the empty inbox is about no log.
+TEST(LetturaLog, IRifiutiDellaCorsaAutomaticaNominanoIlLog)
+{
+    BancoPannello b;
+    b.p->turbo->setChecked(true);
+    const QString cantone = QStringLiteral("2HB_HB9AAA.edi"), doppio = QStringLiteral("2HB_HB9ABC_di nuovo.edi"),
+                  senzaCategoria = QStringLiteral("9XX_HB9XYZ.edi");
+    b.logInArrivo(cantone, conRiga(LogEdi().righe(), 6, QStringLiteral("PExch=zh")));
+    b.logInArrivo(kLog, LogEdi().righe());
+    b.logInArrivo(doppio, LogEdi().righe());
+    b.logInArrivo(senzaCategoria, LogEdi().righe());
+    for (int pressione = 0; pressione < 3; ++pressione) b.leggi();
+    EXPECT_TRUE(b.inbox().isEmpty());
+    EXPECT_TRUE(esisteFile(b(QStringLiteral("Trofeo_VELK/2HB/") + kLog)));
+    EXPECT_EQ(b.ui.texts(),
+              (QStringList{messaggioCantoneNonValido() + QStringLiteral("\r Log : ") + cantone,
+                           messaggioLogGiaInserito() + QStringLiteral("\r Log : ") + doppio,
+                           messaggioNomeNonCorretto(senzaCategoria) + QStringLiteral("\r") +
+                               messaggioLogDaRicontrollare(senzaCategoria + QStringLiteral(" - nome non corretto.edi")),
+                           messaggioInboxVuota()}));
+    // Read by hand, the log is the one the manager chose: its messages stay as they are.
+    BancoPannello m;
+    m.p->Check_AUT_entry->setChecked(false);
+    m.logInArrivo(cantone, conRiga(LogEdi().righe(), 6, QStringLiteral("PExch=zh")));
+    m.ui.queue(m(QStringLiteral("03_Log_da_inserire/") + cantone));
+    m.leggi();
+    EXPECT_EQ(m.ui.texts().last(), messaggioCantoneNonValido());
+}
 
 TEST(LetturaLog, CartellaDiRevisioneMancante)
 {

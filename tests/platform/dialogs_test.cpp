@@ -26,6 +26,26 @@ TEST(ScriptedDialogs, AnswersFromTheQueue)
     EXPECT_EQ(formatDialogRecord(d.shown()[1]), "[dialog] R I V U R - VeLK | sure? | yes/no -> yes");
 }
 
+// The message boxes shown while a subject is set end with its line, but those that name the
+// subject in any letter case; input boxes and the boxes after it keep their texts.
+TEST(ScriptedDialogs, MessageSubjectAddsItsLine)
+{
+    ScriptedDialogs d;
+    d.queueAll({"no", "x"});
+    {
+        const MessageSubject s(d, "2HB_HB9ABC.edi", " Log : 2HB_HB9ABC.edi");
+        d.msgBox(" rifiutato");
+        d.msgBox(" sure?", Buttons::YesNo);
+        d.msgBox(" il file 2hb_hb9abc.EDI non va");
+        d.inputBox(" data?");
+    }
+    d.msgBox(" fine");
+    QStringList testi;
+    for (const DialogRecord& r : d.shown()) testi << r.text;
+    EXPECT_EQ(testi, (QStringList{" rifiutato\r Log : 2HB_HB9ABC.edi", " sure?\r Log : 2HB_HB9ABC.edi",
+                                  " il file 2hb_hb9abc.EDI non va", " data?", " fine"}));
+}
+
 TEST(ScriptedDialogs, MissingOrWrongAnswersFail)
 {
     ScriptedDialogs a;

@@ -246,8 +246,9 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
         "A69 int 30 | Arial 8 theme:1 | fill - | border thin,thin,hair,thin | align center,- | General",
         "runs A2 'Category ' Arial 10 i FFFF0000 / '   - 2HB 144 MHz' Arial 18 - FFFF0000 / ' High Power  - March' Arial 10 i FFFF0000 / ' 2024' Arial 14 - FFFF0000",
         "runs A37 'Category ' Arial 10 i FFFF0000 / '   - 2HB 144 MHz' Arial 18 - FFFF0000 / ' Low Power  - March ' Arial 10 i FFFF0000 / '2024' Arial 14 - FFFF0000",
+        // Its own category's contest date, as on "2HB-144".
         "merges A2:R2 A37:R37 A38:R38 A3:R3 D1:O1", larghezzeClassifica, altezzeClassifica, "print area None", "breaks []",
-        pagina, orientamento, piedeSenzaData,
+        pagina, orientamento, "footer [VELK 2024 - 1.2.3] [ Data contest = 2024.03.05] [pag. &P di &N]",
         "[2HB-TUTTO]",
         "A2 str 'Category  2HB - 144 MHz - March 2024' | Arial 14 FFFF0000 | fill FFF2F2F2 | border thin,thin,thin,thin | align center,center | General",
         "A67 NoneType None | Arial 8 theme:1 | fill - | border -,-,-,- | align center,- | General",

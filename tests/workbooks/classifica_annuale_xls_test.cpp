@@ -379,10 +379,13 @@ TEST_F(CartellaAnnuale, BlocchiDelFoglioCombinato)
         {"no home category: the foreign one from row 1, no break above it", EsportazioneAnnuale::Banda432, "3",
          {{"HBH", 3}, {"EC", 4}, {"ECH", 3}, {"ECL", 13}},
          "headings [4, 15, 26]", "breaks [12, 23]"},
-        {"no foreign category: the home blocks only; the high power missing is copied blank, and the low "
-         "power, short after it, lands over it",
+        {"no foreign category: the home blocks only; the high power missing prints no page, and the low "
+         "power, short, follows the home category from its row 2 without a break",
          EsportazioneAnnuale::Banda432, "3", {{"HB", 5}, {"HBL", 2}, {"ECH", 2}},
-         "headings [4, 15]", "breaks [13]"},
+         "headings [4, 15]", "breaks []"},
+        {"a foreign category without a station, its power classes too: none of them prints",
+         EsportazioneAnnuale::Banda432, "3", {{"HB", 5}, {"HBH", 3}, {"HBL", 2}, {"EC", 0}, {"ECH", 0}, {"ECL", 0}},
+         "headings [4, 16, 25]", "breaks [13]"},
         {"the foreign high power missing: the low power follows the foreign category", EsportazioneAnnuale::Banda432, "3",
          {{"HB", 1}, {"HBH", 1}, {"HBL", 1}, {"EC", 1}, {"ECL", 1}},
          "headings [4, 12, 19, 27, 34]", "breaks [9, 24]"},
@@ -410,6 +413,42 @@ TEST_F(CartellaAnnuale, BlocchiDelFoglioCombinato)
             EXPECT_EQ(fatto(f, tutto, QStringLiteral("pictures ")), c.disegni) << c.nome;
         }
     }
+}
+
+// A year without any foreign station on 432 MHz: the annual runs of 3EC find no month in the
+// store and write their files without a line. The workbook keeps their sheets, but the
+// combined sheet and its PDF show the home category's pages alone.
+TEST_F(CartellaAnnuale, NessunaPaginaPerUnaCategoriaSenzaStazioni)
+{
+    if (!programmaPresente(QStringLiteral("pdftotext")) || !programmaPresente(QStringLiteral("pdfinfo")))
+        GTEST_SKIP() << "poppler-utils missing";
+    classifica(QStringLiteral("3HB"), {}, 5);
+    classifica(QStringLiteral("3HB"), QStringLiteral(" HI-Power"), 2);
+    classifica(QStringLiteral("3HB"), QStringLiteral(" LO-Power"), 3);
+    const QByteArray radice = qgetenv("VELK_ANNUAL_ROOT");
+    qputenv("VELK_ANNUAL_ROOT", p(QStringLiteral("deposito_vuoto")).toUtf8());
+    QDir().mkpath(cartellaAnnuale(QStringLiteral("2024")));
+    for (const CorsaAnnuale& c : {corsaEstera(QStringLiteral("3EC")), corsaPotenza(QStringLiteral("3EC"), true),
+                                  corsaPotenza(QStringLiteral("3EC"), false)}) {
+        ASSERT_TRUE(classificaAnnuale(c, trofeo(), QStringLiteral("2024")).completata);
+        ASSERT_EQ(ordinaClassificaAnnuale(fileAnnuale(c, trofeo()), annuale::kSingoli).errore, 0);
+    }
+    qputenv("VELK_ANNUAL_ROOT", radice);
+    ASSERT_TRUE(esporta(EsportazioneAnnuale::Banda432, true)) << p.ui.texts().join('\n').toStdString();
+
+    const QString pdf = trofeo(QStringLiteral("3HB/3HB Classifica Annuale a marzo 2024.pdf"));
+    const QStringList pagine = testoPdf(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    // The home category, then its high power under its break; the short low power follows it.
+    EXPECT_EQ(paginePdf(pdf), 2);
+    EXPECT_EQ(pagine.size(), 2);
+    for (const QString& pagina : pagine) {
+        EXPECT_TRUE(pagina.contains(QLatin1String("Category 3HB"))) << pagina.toStdString();
+        EXPECT_FALSE(pagina.contains(QLatin1String("3EC"))) << pagina.toStdString();
+    }
+    if (python.isEmpty()) return;
+    const QStringList f = fatti(cartella(QStringLiteral("3HB")), QStringLiteral(R"({"3HB-TUTTO": []})"));
+    EXPECT_EQ(f.value(0), QStringLiteral("sheets 3EC-Annuale,3HB-Annuale,3HBL-Annuale,3HBH-Annuale,3ECH-Annuale,"
+                                         "3ECL-Annuale,3HB-TUTTO"));
 }
 
 // The red fields of a page picture, each with the share of white inside it: its cross.

@@ -571,6 +571,51 @@ TEST(ClassificaGenerale, UnGuastoNeiFogliUnitiPrendeLaViaDelFallimento)
     }
 }
 
+// A month whose contests fall on different days: every single sheet, as the copy that keeps
+// them has it, prints its own category's date, the power classes included; the microwave
+// collection the last one read; the saved workbook's band sheets their own, and the general
+// sheet the 432 MHz date of its last page setup.
+TEST(ClassificaGenerale, OgniFoglioConLaDataDelSuoContest)
+{
+    SALTA_SENZA_PYTHON();
+    BancoGenerale b;
+    b.classifica("47H", stazioni(QStringLiteral("47H"), 2));
+    scriviDateContestDiverse(b.trofeo());
+    scriviRighe(fileDataContest(b.trofeo(), QStringLiteral("47H")), {QStringLiteral("47H 240328")});
+    ASSERT_TRUE(b.esegui().terminata) << b.p.ui.texts().join(QLatin1Char('\n')).toStdString();
+    // The sheets of a missing ranking and the low-power work sheets have no page setup.
+    confrontaRighe(piediCentrali(b.temporaneo()), {
+                                                      "1HB-50M |  Data contest = 2024.03.05",
+                                                      "1EC-50M |  Data contest = 2024.03.04",
+                                                      "2HB-144 |  Data contest = 2024.03.06",
+                                                      "2EC-144 |  Data contest = 2024.03.07",
+                                                      "3HB-432 |  Data contest = 2024.03.12",
+                                                      "3EC-432 |  Data contest = 2024.03.13",
+                                                      "4HB-1K3 |  Data contest = 2024.03.19",
+                                                      "4EC-1K3 | -",
+                                                      "5HB-Single |  Data contest = 2024.03.28",
+                                                      "5HB-MESE | -",
+                                                      "5HB-23H |  Data contest = 2024.03.26",
+                                                      "5HB-57H | -",
+                                                      "5HB-10H |  Data contest = 2024.03.27",
+                                                      "5HB-24H | -",
+                                                      "5HB-47H |  Data contest = 2024.03.28",
+                                                      "5HB-76H | -",
+                                                      "2HB-HL |  Data contest = 2024.03.06",
+                                                      "2HB-L | -",
+                                                      "3HB-HL |  Data contest = 2024.03.12",
+                                                      "3HB-L | -",
+                                                      "2EC-HL |  Data contest = 2024.03.07",
+                                                      "2EC-L | -",
+                                                      "3EC-HL |  Data contest = 2024.03.13",
+                                                      "3EC-L | -",
+                                                  });
+    confrontaRighe(piediCentrali(b.cartella()), {
+                                                    "5HB-47H |  Data contest = 2024.03.28",
+                                                    "Velk Generale |  Data contest = 2024.03.12",
+                                                });
+}
+
 TEST(ClassificaGenerale, IlMeseInteroSuVelkGeneraleENelSuoPdf)
 {
     SALTA_SENZA_PYTHON();

@@ -9,6 +9,7 @@
 #include "contest/riga_classifica.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "rilettura.h"
 #include "strumenti_esterni.h"
 #include "workbooks/righe_foglio.h"
 
@@ -82,6 +83,37 @@ TEST(ClassificaMensile, IlMeseCompletoSalvatoCopiatoEDescritto)
     EXPECT_EQ(s.mid(s.size() - 2), (QStringList{" Eliminazione fogli vuoti in corso....", " "}));
     EXPECT_TRUE(b.avanzamento.tempoTesto.startsWith(QStringLiteral(" Elaborazione Effettuata in  ")));
     EXPECT_TRUE(b.avanzamento.tempoTesto.endsWith(QStringLiteral("  secondi")));
+}
+
+// A month whose contests fall on different days: every sheet of one category or one band
+// prints its own category's date (a combined sheet its band's home category's), the
+// power-class sheets included; the microwave collection, of several bands, the last one read.
+TEST(ClassificaMensile, OgniFoglioConLaDataDelSuoContest)
+{
+    if (pythonConOpenpyxl().isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
+    BancoClassifica b;
+    scriviDateContestDiverse(b.trofeo());
+    ASSERT_TRUE(b.esegui().terminata) << b.p.ui.texts().join(QLatin1Char('\n')).toStdString();
+    confrontaRighe(piediCentrali(b.cartellaMese()), {
+                                                        "1EC-50M |  Data contest = 2024.03.04",
+                                                        "1HB-50M |  Data contest = 2024.03.05",
+                                                        "2EC-144 |  Data contest = 2024.03.07",
+                                                        "2HB-144 |  Data contest = 2024.03.06",
+                                                        "3EC-432 |  Data contest = 2024.03.13",
+                                                        "3HB-432 |  Data contest = 2024.03.12",
+                                                        "4HB-1K3 |  Data contest = 2024.03.19",
+                                                        "5HB-Single |  Data contest = 2024.03.27",
+                                                        "5HB-23H |  Data contest = 2024.03.26",
+                                                        "5HB-10H |  Data contest = 2024.03.27",
+                                                        "2HB-HL |  Data contest = 2024.03.06",
+                                                        "3HB-HL |  Data contest = 2024.03.12",
+                                                        "2EC-HL |  Data contest = 2024.03.07",
+                                                        "3EC-HL |  Data contest = 2024.03.13",
+                                                        "3HB-TUTTO |  Data contest = 2024.03.12",
+                                                        "2HB-TUTTO |  Data contest = 2024.03.06",
+                                                        "1HB-TUTTO |  Data contest = 2024.03.05",
+                                                        "4HB-TUTTO |  Data contest = 2024.03.19",
+                                                    });
 }
 
 TEST(ClassificaMensile, SottoclassificheDiPotenzaEOverallScritteAccanto)

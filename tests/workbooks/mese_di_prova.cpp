@@ -107,6 +107,15 @@ void scriviMeseDiProva(const QString& trofeo, bool conIncompleti)
     scriviRighe(fileDataContest(trofeo, QStringLiteral("2HB")), {QStringLiteral("2HB 240305")});
 }
 
+void scriviDateContestDiverse(const QString& trofeo)
+{
+    for (const char* riga : {"1EC 240304", "1HB 240305", "2HB 240306", "2EC 240307", "3HB 240312", "3EC 240313",
+                             "4HB 240319", "23H 240326", "10H 240327"}) {
+        const QString r = QString::fromLatin1(riga);
+        scriviRighe(fileDataContest(trofeo, r.left(3)), {r});
+    }
+}
+
 QStringList righeStatistica(const QString& codice)
 {
     const BandaStatistica* b = trovaBandaStatistica(codice);

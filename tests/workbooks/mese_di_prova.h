@@ -31,6 +31,10 @@ QStringList testoOverall(int quante, int punti76 = 0);
 // `conIncompleti` false: every ranking complete, as the end-to-end month has it.
 void scriviMeseDiProva(const QString& trofeo, bool conIncompleti = true);
 
+// The contest date files of a month whose contests fall on different days, every category
+// on its own: 1EC 4 March 2024, 1HB 5, 2HB 6, 2EC 7, 3HB 12, 3EC 13, 4HB 19, 23H 26, 10H 27.
+void scriviDateContestDiverse(const QString& trofeo);
+
 // A band statistics file as the band statistics write it, for the band `codice` (1HB, 2HB,
 // 3HB, 4HB) of the month of the tests: 30 logs, 12345 QSOs, the longest QSO of 1080 km
 // from JN36DK (HB9ABC) to IO91AB (G4XYZ), 1234567 km in all, 120 calls on air (40 foreign,

@@ -108,27 +108,46 @@ QStringList rileggiCartella(const QString& file, const QString& fogli, const QSt
     return rileggiConPython(python, script, file);
 }
 
+// The start of a script that reads a workbook's XML straight from its file: `z` the file,
+// `m` the namespace of its sheets, `parteDel(sh)` the part of a sheet of xl/workbook.xml.
+const char* const kXmlDelleCartelle = R"PY(
+import sys, zipfile, posixpath, re
+from xml.etree import ElementTree as ET
+m = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
+r = "{http://schemas.openxmlformats.org/officeDocument/2006/relationships}"
+z = zipfile.ZipFile(sys.argv[1])
+rels = {e.get("Id"): e.get("Target") for e in ET.fromstring(z.read("xl/_rels/workbook.xml.rels"))}
+def parteDel(sh):
+    return posixpath.normpath(posixpath.join("xl", rels[sh.get(r + "id")].lstrip("/").replace("xl/", "")))
+)PY";
+
+QStringList piediCentrali(const QString& file)
+{
+    const QString python = pythonConOpenpyxl();
+    if (python.isEmpty()) return {};
+    const QString script = QString::fromUtf8(kXmlDelleCartelle) + QStringLiteral(R"PY(
+for sh in ET.fromstring(z.read("xl/workbook.xml")).find(m + "sheets"):
+    piede = ET.fromstring(z.read(parteDel(sh))).find(m + "headerFooter/" + m + "oddFooter")
+    centro = re.search(r"&C(.*?)(?=&[LR]|$)", piede.text or "") if piede is not None else None
+    print(sh.get("name"), "|", centro.group(1) if centro else "-")
+)PY");
+    return rileggiConPython(python, script, file);
+}
+
 QStringList rileggiColonna(const QString& file, const QString& foglio, const QString& colonna)
 {
     // The sheet's XML read straight from the file: a whole workbook through openpyxl, with
     // its pictures, takes a second.
     const QString python = pythonConOpenpyxl();
     if (python.isEmpty()) return {};
-    const QString script = QStringLiteral(R"PY(
-import sys, zipfile, posixpath, re
-from xml.etree import ElementTree as ET
-m = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
-r = "{http://schemas.openxmlformats.org/officeDocument/2006/relationships}"
-z = zipfile.ZipFile(sys.argv[1])
+    const QString script = QString::fromUtf8(kXmlDelleCartelle) + QStringLiteral(R"PY(
 testi = []
 if "xl/sharedStrings.xml" in z.namelist():
     for si in ET.fromstring(z.read("xl/sharedStrings.xml")).findall(m + "si"):
         testi.append("".join(t.text or "" for t in si.iter(m + "t")))
-rels = {e.get("Id"): e.get("Target") for e in ET.fromstring(z.read("xl/_rels/workbook.xml.rels"))}
 for sh in ET.fromstring(z.read("xl/workbook.xml")).find(m + "sheets"):
     if sh.get("name") != %1: continue
-    parte = posixpath.normpath(posixpath.join("xl", rels[sh.get(r + "id")].lstrip("/").replace("xl/", "")))
-    for c in ET.fromstring(z.read(parte)).iter(m + "c"):
+    for c in ET.fromstring(z.read(parteDel(sh))).iter(m + "c"):
         ref = re.match(r"([A-Z]+)(\d+)", c.get("r"))
         if ref.group(1) != %2: continue
         v = c.find(m + "v")

@@ -17,6 +17,10 @@ QStringList rileggiCartella(const QString& file, const QString& fogli, const QSt
 // The filled cells of one column of one sheet, top to bottom: "row value" a line.
 QStringList rileggiColonna(const QString& file, const QString& foglio, const QString& colonna);
 
+// The centre footer of every sheet, in the workbook's order: "sheet | footer" a line, read
+// straight from the sheets' XML. Empty when python3 is missing.
+QStringList piediCentrali(const QString& file);
+
 // Page 1 of a PDF drawn by pdftoppm: in its top strip, the red blocks of the banner, left and
 // right, each with white crosses on it. Returns "" when they are there, else what was seen;
 // "skip" when pdftoppm is missing.
