@@ -37,8 +37,12 @@ EsitoCallProbabile cercaNelLocatore(const QString& cartella_programma, const QSt
 {
     EsitoCallProbabile e;
     e.call = call;
-    e.errore = scriviFileDiLavoro(fileCallStessoLocatore(cartella_programma, categoria), vicini);
-    if (e.errore != err::nessuno) return e;
+    const QString lavoro = fileCallStessoLocatore(cartella_programma, categoria);
+    e.errore = scriviFileDiLavoro(lavoro, vicini);
+    if (e.errore != err::nessuno) {
+        e.file = lavoro;
+        return e;
+    }
     e.candidato = primoCallSimile(vicini, call);
     return e;
 }
@@ -49,10 +53,12 @@ EsitoCallProbabile cercaCallProbabile(const QString& cartella_programma, const Q
                                       const QString& locatore)
 {
     QStringList altri;
-    if (const int r = leggiRighe(fileLibreriaTempDoppi(cartella_programma, categoria), altri); r != err::nessuno) {
+    const QString doppi = fileLibreriaTempDoppi(cartella_programma, categoria);
+    if (const int r = leggiRighe(doppi, altri); r != err::nessuno) {
         EsitoCallProbabile e;
         e.call = call;
         e.errore = r;
+        e.file = doppi;
         return e;
     }
     return cercaNelLocatore(cartella_programma, categoria, call, righeNelLocatore(altri, locatore));

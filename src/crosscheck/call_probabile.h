@@ -20,6 +20,7 @@ QString primoCallSimile(const QStringList& righeNelLocatore, const QString& call
 
 struct EsitoCallProbabile {
     int errore = 0;     // 0, or the error of reading the band's split or writing the work file
+    QString file;       // the file of that error
     QString call;       // the unique call searched
     QString candidato;  // the call found, empty when none
     // What the checker is shown: the call found, unless it is the unique call itself.

@@ -194,7 +194,7 @@ private:
     void collegaArchivi();
     // The library of earlier months loaded when it is not; false when the command must end.
     bool bibliotecaInMemoria(bool mancanteFerma, const QString& luogo);
-    void avvisoErroreImprevisto(int numero, const QString& luogo);
+    void avvisoErroreImprevisto(int numero, const QString& luogo, const QString& file);
 
 public:
 
@@ -230,8 +230,9 @@ private:
     enum class ChiusuraUnici { CallUnico, ErroreCall, ErroreLocatore, NonErrore };
     // The review and the probable-call search; 0, or the number of the failure, which
     // their caller reports.
-    int revisioneUnico();
-    int cercaProbabile();
+    // 0, or the error number and, in `file`, the file that failed.
+    int revisioneUnico(QString& file);
+    int cercaProbabile(QString& file);
     // The entry under a recording verdict: its row; -1, after two beeps and the closing
     // steps, when none is chosen.
     int unicoDaRegistrare(ChiusuraUnici da);

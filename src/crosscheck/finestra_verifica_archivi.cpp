@@ -62,9 +62,9 @@ void FinestraVerifica::collegaArchivi()
     connect(infoloc, &QPushButton::clicked, this, &FinestraVerifica::infoloc_Click);
 }
 
-void FinestraVerifica::avvisoErroreImprevisto(int numero, const QString& luogo)
+void FinestraVerifica::avvisoErroreImprevisto(int numero, const QString& luogo, const QString& file)
 {
-    ctx_.ui.msgBox(messaggioErroreImprevisto(numero, 0, luogo, prg_.versione.versione_puntata));
+    ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(numero, 0, luogo, prg_.versione.versione_puntata), file));
 }
 
 // ---- the archive and the library ------------------------------------------------------------------------------
@@ -81,7 +81,7 @@ Archivio leggiArchivio(Contesto& ctx, FormaVoceArchivio forma, const QString& lu
     LetturaArchivio a = leggiArchivioCall(percorso, forma);
     if (fileMancante(a.errore)) return Archivio::Mancante;
     if (a.errore != err::nessuno) {
-        ctx.ui.msgBox(messaggioErroreImprevisto(a.errore, 0, luogo, ctx.prg.versione.versione_puntata));
+        ctx.ui.msgBox(conFile(messaggioErroreImprevisto(a.errore, 0, luogo, ctx.prg.versione.versione_puntata), percorso));
         return Archivio::Fallito;
     }
     if (!a.difetto.isEmpty()) {
@@ -103,7 +103,7 @@ bool FinestraVerifica::bibliotecaInMemoria(bool mancanteFerma, const QString& lu
     const int e = carica_biblioteca_estera(l, fileBibliotecaEstera(prg_.percorsi.cartella_trofeo));
     if (e == err::nessuno) return true;
     if (fileMancante(e)) return !mancanteFerma;
-    avvisoErroreImprevisto(e, luogo);
+    avvisoErroreImprevisto(e, luogo, fileBibliotecaEstera(prg_.percorsi.cartella_trofeo));
     return false;
 }
 
@@ -131,7 +131,7 @@ void FinestraVerifica::archivio_Click()
         if (e != err::nessuno && !fileMancante(e)) {
             l.archivio_call = prima;
             l.contatore_archivio = contatorePrima;
-            avvisoErroreImprevisto(e, luogo);
+            avvisoErroreImprevisto(e, luogo, fileBibliotecaEstera(prg_.percorsi.cartella_trofeo));
             return;
         }
         l.archivio_non_disponibile = 0;
@@ -216,7 +216,8 @@ void FinestraVerifica::cerca_call_in_archivi()
     const RicercaCallInArchivi r = cercaCallInArchivi(l, l.call_cercato, prg_.verifica.categoria, precedenti);
     Lista_simili->addItems(r.righe);
     if (r.messaggio_unici) testoSuRighe(messaggio_unici, *r.messaggio_unici);
-    if (e != err::nessuno && !fileMancante(e)) avvisoErroreImprevisto(e, luogo);
+    if (e != err::nessuno && !fileMancante(e))
+        avvisoErroreImprevisto(e, luogo, filePartecipantiPrecedenti(prg_.percorsi.cartella_trofeo));
 }
 
 void FinestraVerifica::Controlla_DB_estero_Click()
@@ -234,7 +235,8 @@ void FinestraVerifica::Controlla_DB_estero_Click()
             return;
         }
         if (e != err::nessuno) {
-            avvisoErroreImprevisto(e, QStringLiteral(" Modulo controll db estero.   10 Contatta l' autore del software_"));
+            avvisoErroreImprevisto(e, QStringLiteral(" Modulo controll db estero.   10 Contatta l' autore del software_"),
+                                   fileBibliotecaEstera(prg_.percorsi.cartella_trofeo));
             return;
         }
     }
@@ -313,7 +315,8 @@ void FinestraVerifica::cerca_su_tutto_Click()
     const int e = leggiRighe(filePartecipanti(prg_.percorsi.cartella_trofeo, prg_.verifica.categoria), partecipanti);
     if (fileMancante(e)) return;
     if (e != err::nessuno) {
-        avvisoErroreImprevisto(e, QStringLiteral("  cerca  107    Contatta l' autore del software_"));
+        avvisoErroreImprevisto(e, QStringLiteral("  cerca  107    Contatta l' autore del software_"),
+                               filePartecipanti(prg_.percorsi.cartella_trofeo, prg_.verifica.categoria));
         return;
     }
     Lista_simili->addItems(partecipantiSimili(partecipanti, l.call_cercato));

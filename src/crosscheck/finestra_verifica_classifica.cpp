@@ -134,8 +134,9 @@ bool FinestraVerifica::caricaFile(const QString& percorso, bool daDialogo)
         return false;
     case ClassificaCaricata::Esito::Errore:
         if (!daDialogo)
-            ctx_.ui.msgBox(QStringLiteral(" errore imprevisto numero: ") + QString::number(c.errore) +
-                           QStringLiteral(" nella linea : 200  567 new carico.  Contatta il fornitore del software"));
+            ctx_.ui.msgBox(conFile(QStringLiteral(" errore imprevisto numero: ") + QString::number(c.errore) +
+                                       QStringLiteral(" nella linea : 200  567 new carico.  Contatta il fornitore del software"),
+                                   percorso));
         return false;
     case ClassificaCaricata::Esito::IntestazioneNonValida:
         // Nothing is listed: no ranking file is ever rewritten from this window's list.

@@ -118,8 +118,9 @@ void FinestraVerifica::listacall_banda_Click(int indice)
     StatoVerifica& v = prg_.verifica;
     StatoControllo& c = controllo;
     if (indice < 0 || indice >= modello_->rowCount()) return;
-    const auto imprevisto = [&](int numero, int passo) {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(numero, passo, kLuogoControllo, prg_.versione.versione_puntata));
+    const auto imprevisto = [&](int numero, int passo, const QString& file) {
+        ctx_.ui.msgBox(
+            conFile(messaggioErroreImprevisto(numero, passo, kLuogoControllo, prg_.versione.versione_puntata), file));
     };
 
     // The window as a fresh check finds it.
@@ -226,7 +227,7 @@ void FinestraVerifica::listacall_banda_Click(int indice)
     const auto taglia = [&] {
         bool letta = true;
         const int e = tagliaListaErrori(listaErrori, &letta);
-        if (e != err::nessuno) imprevisto(e, letta ? kPassoScritturaLista : kPassoLetturaLista);
+        if (e != err::nessuno) imprevisto(e, letta ? kPassoScritturaLista : kPassoLetturaLista, listaErrori);
         return e == err::nessuno;
     };
     // A check left unfinished: what it recorded goes without a word.
@@ -280,7 +281,7 @@ void FinestraVerifica::listacall_banda_Click(int indice)
     const EsitoLibreriaBanda libreria = preparaLibreriaBanda(prg_.percorsi.cartella_programma, prg_.percorsi.cartella_trofeo,
                                                              v.categoria, v.call_esaminato, c.esaminati, c.altri);
     if (libreria.errore != err::nessuno) {
-        imprevisto(libreria.errore, libreria.passo);
+        imprevisto(libreria.errore, libreria.passo, libreria.file);
         return;
     }
     c.messaggio_errore = c.esaminati.numero();
@@ -295,7 +296,7 @@ void FinestraVerifica::listacall_banda_Click(int indice)
     const EsitoDubbi dubbi = cercaDubbi(c.esaminati, c.altri, prg_.liste.partecipanti, v.categoria, v.call_esaminato,
                                         filePartecipanti(prg_.percorsi.cartella_trofeo, v.categoria));
     if (dubbi.errore != err::nessuno) {
-        imprevisto(dubbi.errore, kPassoPartecipanti);
+        imprevisto(dubbi.errore, kPassoPartecipanti, filePartecipanti(prg_.percorsi.cartella_trofeo, v.categoria));
         return;
     }
     Lista_dubbi->addItems(dubbi.voci);

@@ -66,7 +66,8 @@ bool FinestraVerifica::registra_errore(const RichiestaErrore& r)
         if (listaProtetta(errore))
             ctx_.ui.msgBox(kMessaggioListaProtetta);
         else
-            ctx_.ui.msgBox(messaggioErroreImprevisto(errore, passo, r.luogo, prg_.versione.versione_puntata));
+            ctx_.ui.msgBox(
+                conFile(messaggioErroreImprevisto(errore, passo, r.luogo, prg_.versione.versione_puntata), percorso));
     };
 
     // A lost list is written again even when the call is not looked for.
@@ -287,7 +288,8 @@ void FinestraVerifica::mostra_lista_errori()
         return;
     }
     if (e != err::nessuno) {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(e, kPassoDoppione, kLuogoListaErrori, prg_.versione.versione_puntata));
+        ctx_.ui.msgBox(conFile(
+            messaggioErroreImprevisto(e, kPassoDoppione, kLuogoListaErrori, prg_.versione.versione_puntata), percorso));
         return;
     }
     controllo.indice_dubbi = int(righe.size());

@@ -54,7 +54,7 @@ bool FinestraVerifica::leggiSommaQso(QStringList& righe, const QString& luogo)
     if (fileMancante(e))
         ctx_.ui.msgBox(QStringLiteral(" manca il file") + categoria + QStringLiteral("somma_qso.qso"));
     else
-        avvisoErroreImprevisto(e, luogo);
+        avvisoErroreImprevisto(e, luogo, fileSommaQso(prg_.percorsi.cartella_trofeo, categoria));
     return false;
 }
 
@@ -199,7 +199,8 @@ void FinestraVerifica::log_callda_cercare_Click()
         QStringList altre;
         const int e = leggiRighe(fileSommaQso(prg_.percorsi.cartella_trofeo, gemella), altre);
         if (e != err::nessuno && !fileMancante(e)) {
-            avvisoErroreImprevisto(e, QStringLiteral(" log calldacercare  25 Contatta l' autore del software_"));
+            avvisoErroreImprevisto(e, QStringLiteral(" log calldacercare  25 Contatta l' autore del software_"),
+                                   fileSommaQso(prg_.percorsi.cartella_trofeo, gemella));
             return;
         }
         trovati << qsoCheContengono(altre, probabile, call, QStringLiteral(" "), &posseduti);
@@ -236,7 +237,8 @@ void FinestraVerifica::cerca_qso2_Click()
     if (const int e = leggiRighe(fileSommaQso(prg_.percorsi.cartella_trofeo, categoria), righe); e != err::nessuno) {
         if (fileMancante(e))
             ctx_.ui.msgBox(QStringLiteral("manca il file") + categoria + QStringLiteral("somma_qso.qso (codice 08)"));
-        avvisoErroreImprevisto(e, QStringLiteral("  08 Contatta l' autore del software_"));
+        avvisoErroreImprevisto(e, QStringLiteral("  08 Contatta l' autore del software_"),
+                               fileSommaQso(prg_.percorsi.cartella_trofeo, categoria));
         return;
     }
     const EsitoRicercaQso esito = cercaQsoNelLogDelCorrispondente(righe, corrispondente, call);

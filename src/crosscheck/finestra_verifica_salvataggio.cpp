@@ -30,10 +30,9 @@ namespace velk {
 
 namespace {
 
-QString erroreImprevisto(int numero, int passo, const QString& luogo, const QString& versione)
+QString erroreImprevisto(int numero, int passo, const QString& luogo, const QString& versione, const QString& file)
 {
-    return QStringLiteral(" errore imprevisto numero: ") + QString::number(numero) + QStringLiteral(" nella linea : ") +
-           QString::number(passo) + luogo + versione;
+    return conFile(messaggioErroreImprevisto(numero, passo, luogo, versione), file);
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ void FinestraVerifica::ordina_Click()
     const ClassificaSalvata s = salvaClassifica(modello_->voci(), v.file_classifica_caricata);
     if (s.errore != err::nessuno) {
         ctx_.ui.msgBox(erroreImprevisto(s.errore, 100, QStringLiteral("  14 Contatta l' autore del software_"),
-                                        prg_.versione.versione_puntata));
+                                        prg_.versione.versione_puntata, v.file_classifica_caricata));
         return;
     }
     modello_->imposta(s.voci);
@@ -147,7 +146,7 @@ void FinestraVerifica::aggiorna_punt_class_Click()
     int e = scriviCopiaScorta(v.file_classifica_caricata, voci);
     if (e != err::nessuno) {
         ctx_.ui.msgBox(erroreImprevisto(e, 100, QStringLiteral("  23 Contatta l' autore del software_"),
-                                        prg_.versione.versione_puntata));
+                                        prg_.versione.versione_puntata, percorsoCopiaScorta(v.file_classifica_caricata)));
         return;
     }
     aggiorna_punt_class->setEnabled(false);
@@ -159,7 +158,7 @@ void FinestraVerifica::aggiorna_punt_class_Click()
     e = aggiungiRighe(errori, riepilogoPunteggio(punti_qrb_stazione, finale));
     if (e != err::nessuno) {
         ctx_.ui.msgBox(erroreImprevisto(e, 130, QStringLiteral("  23 Contatta l' autore del software_"),
-                                        prg_.versione.versione_puntata));
+                                        prg_.versione.versione_puntata, errori));
         return;
     }
     Text3->setText(QString());

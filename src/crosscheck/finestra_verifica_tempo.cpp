@@ -151,8 +151,9 @@ void FinestraVerifica::control_time_Click()
 
     const SommeBanda somme = leggiSommeBanda(prg_.percorsi.cartella_trofeo, v.categoria);
     if (somme.errore != err::nessuno) {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(somme.errore, 2, QStringLiteral("   32 Contatta l' autore del software_"),
-                                                 prg_.versione.versione_puntata));
+        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(somme.errore, 2, QStringLiteral("   32 Contatta l' autore del software_"),
+                                                         prg_.versione.versione_puntata),
+                               somme.file_errato));
         return;
     }
     v.call_esaminato.replace(QLatin1Char('_'), QLatin1Char('/'));
@@ -211,17 +212,18 @@ void FinestraVerifica::calcola_tempo_attivita(bool dopoControllo, const QStringL
                        QStringLiteral("      call = ") + call + kCr + QStringLiteral("      primo  qso ore :") +
                        t.ora_prima + kCr + QStringLiteral("      ultimo qso ore :") + t.ora_seconda);
 
-    const int e = aggiungiRighe(fileTempi(prg_.percorsi.cartella_trofeo, categoria),
-                                {rigaTempi(categoria, call, t.numero_qso, t.ore, t.minuti)});
+    const QString tempi = fileTempi(prg_.percorsi.cartella_trofeo, categoria);
+    const int e = aggiungiRighe(tempi, {rigaTempi(categoria, call, t.numero_qso, t.ore, t.minuti)});
     if (e != err::nessuno) {
         if (protetto(e))
             ctx_.ui.msgBox(kProtetto);
         else
-            ctx_.ui.msgBox(messaggioErroreImprevisto(
-                e, 7,
-                dopoControllo ? QStringLiteral("   32 Contatta l' autore del software_")
-                              : QStringLiteral("  17 Contatta l' autore del software_"),
-                prg_.versione.versione_puntata));
+            ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(
+                                       e, 7,
+                                       dopoControllo ? QStringLiteral("   32 Contatta l' autore del software_")
+                                                     : QStringLiteral("  17 Contatta l' autore del software_"),
+                                       prg_.versione.versione_puntata),
+                                   tempi));
         return;
     }
     if (c.numero_qso_esaminato == 0)
@@ -253,8 +255,9 @@ void FinestraVerifica::check_6_ore_Click()
     // A category without logs has no sum: no QSO of the call is found, and the pass says so.
     if (e != err::nessuno && !assente(e)) {
         ctx_.ui.msgBox(protetto(e) ? kProtetto
-                                   : messaggioErroreImprevisto(e, 3, QStringLiteral("  17 Contatta l' autore del software_"),
-                                                               prg_.versione.versione_puntata));
+                                   : conFile(messaggioErroreImprevisto(e, 3, QStringLiteral("  17 Contatta l' autore del software_"),
+                                                                       prg_.versione.versione_puntata),
+                                             sommaQso(prg_)));
         return;
     }
     calcola_tempo_attivita(false, righe);
@@ -303,8 +306,9 @@ void FinestraVerifica::Lista_err_orario_Click()
     QStringList righe;
     const int e = leggiRighe(sommaQso(prg_), righe);
     if (e != err::nessuno && !assente(e)) {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(e, 5, QStringLiteral("   34 Contatta l' autore del software_"),
-                                                 prg_.versione.versione_puntata));
+        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(e, 5, QStringLiteral("   34 Contatta l' autore del software_"),
+                                                         prg_.versione.versione_puntata),
+                               sommaQso(prg_)));
         return;
     }
     int propri = 0;
@@ -347,8 +351,9 @@ void FinestraVerifica::Lista_err_orario_Click()
             return;
         }
         if (ee != err::nessuno) {
-            ctx_.ui.msgBox(messaggioErroreImprevisto(ee, 9, QStringLiteral("   34 Contatta l' autore del software_"),
-                                                     prg_.versione.versione_puntata));
+            ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(ee, 9, QStringLiteral("   34 Contatta l' autore del software_"),
+                                                             prg_.versione.versione_puntata),
+                                   fileEstrattoBanda(prg_.percorsi.cartella_trofeo, v.categoria)));
             return;
         }
         elenca(estratto);
@@ -440,10 +445,11 @@ void FinestraVerifica::conferma_errore_orario(bool rapporto)
         case ConfermaErrore::Esito::Fallita:
             ctx_.ui.msgBox(protetto(esito.errore)
                                ? kProtetto
-                               : messaggioErroreImprevisto(esito.errore, 110,
-                                                           rapporto ? QStringLiteral("   19 Contatta l' autore del software_")
-                                                                    : QStringLiteral("   35 Contatta l' autore del software_"),
-                                                           prg_.versione.versione_puntata));
+                               : conFile(messaggioErroreImprevisto(esito.errore, 110,
+                                                                   rapporto ? QStringLiteral("   19 Contatta l' autore del software_")
+                                                                            : QStringLiteral("   35 Contatta l' autore del software_"),
+                                                                   prg_.versione.versione_puntata),
+                                         fileErrori(trofeo, v.categoria, v.call_esaminato, mese)));
             return;
         case ConfermaErrore::Esito::Registrata:
             break;

@@ -180,7 +180,8 @@ void FinestraVerifica::unici_Click()
     // The overall microwave rankings have no band of their own: the check run refused them.
     if (libreria.senzaLibreria) return;
     if (libreria.errore != err::nessuno) {
-        ctx_.ui.msgBox(messaggioErroreUnici(libreria.errore, libreria.passo, prg_.versione.versione_puntata));
+        ctx_.ui.msgBox(
+            messaggioErroreUnici(libreria.errore, libreria.passo, prg_.versione.versione_puntata, libreria.file));
         return;
     }
     v.dubbi_da_esaminare = 0;
@@ -238,8 +239,9 @@ void FinestraVerifica::unici_Click()
     adatta_scorrimento_lista(Call_unici);
     if (Call_unici->count() == 0) aggiorna_punt_class_Click();
     if (rigaScelta(lista_call_unici).isEmpty() && rigaScelta(List2_unici).isEmpty()) {
-        if (const int e = cercaProbabile(); e != err::nessuno)
-            ctx_.ui.msgBox(messaggioErroreUnici(e, kPassoFinaleUnici, prg_.versione.versione_puntata));
+        QString file;
+        if (const int e = cercaProbabile(file); e != err::nessuno)
+            ctx_.ui.msgBox(messaggioErroreUnici(e, kPassoFinaleUnici, prg_.versione.versione_puntata, file));
     }
 }
 
@@ -277,11 +279,12 @@ void FinestraVerifica::selezionaUnico(int indice)
 void FinestraVerifica::Call_unici_Click()
 {
     if (Call_unici->currentRow() < 0) return;
-    if (const int e = revisioneUnico(); e != err::nessuno)
-        ctx_.ui.msgBox(messaggioErroreImprevisto(e, 0, kLuogoRevisione, prg_.versione.versione_puntata));
+    QString file;
+    if (const int e = revisioneUnico(file); e != err::nessuno)
+        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(e, 0, kLuogoRevisione, prg_.versione.versione_puntata), file));
 }
 
-int FinestraVerifica::revisioneUnico()
+int FinestraVerifica::revisioneUnico(QString& file)
 {
     StatoControllo& c = controllo;
     const StatoVerifica& v = prg_.verifica;
@@ -395,9 +398,13 @@ int FinestraVerifica::revisioneUnico()
     // The entrants of the band, as their files stand: the last one that holds the call wins.
     const auto partecipantiBanda = [&](const QString& codice) {
         QStringList righe;
-        const int e = leggiRighe(filePartecipanti(prg_.percorsi.cartella_trofeo, codice), righe);
+        const QString partecipanti = filePartecipanti(prg_.percorsi.cartella_trofeo, codice);
+        const int e = leggiRighe(partecipanti, righe);
         if (fileMancante(e)) return int(err::nessuno);
-        if (e != err::nessuno) return e;
+        if (e != err::nessuno) {
+            file = partecipanti;
+            return e;
+        }
         if (const auto nota = notaPartecipanteBanda(righe, codice, call)) {
             testoSuRighe(messaggio_unici, *nota);
             impostaSfondo(messaggio_unici, colori::kGiallo);
@@ -474,18 +481,19 @@ int FinestraVerifica::revisioneUnico()
     for (QWidget* w : std::initializer_list<QWidget*>{ok_call_unici, Errore_locatore, error_call_unici, marca_unico})
         nessunVerdetto = nessunVerdetto && sfondo(w) == colori::kDiSistema;
     if (nessunVerdetto) impostaSfondo(cerca_su_tutto, colori::kGiallo);
-    return cercaProbabile();
+    return cercaProbabile(file);
 }
 
 // ---- the probable correct call ------------------------------------------------------------------------
 
 void FinestraVerifica::cerca_probabile_Click()
 {
-    if (const int e = cercaProbabile(); e != err::nessuno)
-        ctx_.ui.msgBox(messaggioErroreImprevisto(e, 0, kLuogoProbabile, prg_.versione.versione_puntata));
+    QString file;
+    if (const int e = cercaProbabile(file); e != err::nessuno)
+        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(e, 0, kLuogoProbabile, prg_.versione.versione_puntata), file));
 }
 
-int FinestraVerifica::cercaProbabile()
+int FinestraVerifica::cercaProbabile(QString& file)
 {
     StatoControllo& c = controllo;
     Prob_call_corretto->setText(QString());
@@ -494,7 +502,10 @@ int FinestraVerifica::cercaProbabile()
     const QString call = Trim(Mid(riga, 13, 12));
     const EsitoCallProbabile e = cercaCallProbabile(prg_.percorsi.cartella_programma, prg_.verifica.categoria, call,
                                                     Trim(Mid(riga, 25, 6)), c.altri);
-    if (e.errore != err::nessuno) return e.errore;
+    if (e.errore != err::nessuno) {
+        file = e.file;
+        return e.errore;
+    }
     const auto linee = [&](int da, int a, bool visibili) {
         for (int i = da; i <= a; ++i) Line[i]->setVisible(visibili);
     };

@@ -184,16 +184,15 @@ EsitoLibreriaBanda unisciEDividiLibreria(const QString& cartella_trofeo, const Q
         conto.nanosecondi += tempo.nsecsElapsed();
         conto.costruite += cambiata ? 1 : 0;
     };
-    if (const int r = aggiorna(letta.casa, fileLibreria(cartella_trofeo, QLatin1String(b->casa)), cambiata, lette);
-        r != err::nessuno) {
+    const QString casa = fileLibreria(cartella_trofeo, QLatin1String(b->casa));
+    if (const int r = aggiorna(letta.casa, casa, cambiata, lette); r != err::nessuno) {
         letta = {};
-        return {r, passi.casa, false};
+        return {r, passi.casa, false, casa};
     }
-    if (const int r =
-            aggiorna(letta.estera, fileLibreria(cartella_trofeo, QLatin1String(b->estera)), cambiata, lette);
-        r != err::nessuno) {
+    const QString estera = fileLibreria(cartella_trofeo, QLatin1String(b->estera));
+    if (const int r = aggiorna(letta.estera, estera, cambiata, lette); r != err::nessuno) {
         letta = {};
-        return {r, passi.estera, false};
+        return {r, passi.estera, false, estera};
     }
     if (cambiata) {
         // Each character of a library's text is one of its bytes: a line is the same stretch
@@ -236,9 +235,8 @@ EsitoLibreriaBanda unisciEDividiLibreria(const QString& cartella_trofeo, const Q
     contata();
     // The work files of the split: the joined file is the same for every station of the band
     // and is written once; the others are made again at every check.
-    if (const int r = scriviFileDiLavoro(fileLibreriaBanda(cartella_trofeo, categoria), letta.unite);
-        r != err::nessuno)
-        return {r, passi.scrittura, false};
+    const QString unita = fileLibreriaBanda(cartella_trofeo, categoria);
+    if (const int r = scriviFileDiLavoro(unita, letta.unite); r != err::nessuno) return {r, passi.scrittura, false, unita};
 
     const IndiceBanda& banda = *letta.indice;
     const std::vector<int>& proprie = banda.righeDi(banda.numeroProprietario(call_esaminato));
@@ -253,9 +251,9 @@ EsitoLibreriaBanda unisciEDividiLibreria(const QString& cartella_trofeo, const Q
     esaminati = letta.righeEsaminate;
     altri = QsoAltri(letta.indice, call_esaminato);
     if (const int r = scriviFileDiLavoro(fileAltri, byteDelleRighe(letta, proprie, true)); r != err::nessuno)
-        return {r, passi.altri, false};
+        return {r, passi.altri, false, fileAltri};
     if (const int r = scriviFileDiLavoro(fileEsaminati, byteDelleRighe(letta, proprie, false)); r != err::nessuno)
-        return {r, passi.esaminati, false};
+        return {r, passi.esaminati, false, fileEsaminati};
     return e;
 }
 

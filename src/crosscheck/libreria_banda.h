@@ -21,6 +21,7 @@ struct EsitoLibreriaBanda {
     int passo = 0;
     // The category has no band library: nothing was prepared.
     bool senzaLibreria = false;
+    QString file;  // the file of the failure
     bool riuscito() const { return errore == 0 && !senzaLibreria; }
 };
 

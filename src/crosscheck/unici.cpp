@@ -59,12 +59,12 @@ EsitoLibreriaBanda preparaLibreriaUnici(const QString& cartella_programma, const
     return e;
 }
 
-QString messaggioErroreUnici(int errore, int passo, const QString& versione_puntata)
+QString messaggioErroreUnici(int errore, int passo, const QString& versione_puntata, const QString& file)
 {
     const bool mancante = errore == err::file_non_trovato || errore == err::percorso_non_trovato;
     if (mancante && passo == kPassoDivisione) return QStringLiteral(" Il file libreria.tmp  non esiste");
     if (mancante) return QStringLiteral(" ERRORE. File NON trovato in 'UNICI'  riga ") + QString::number(passo);
-    return messaggioErroreImprevisto(errore, passo, kLuogoUnici, versione_puntata);
+    return conFile(messaggioErroreImprevisto(errore, passo, kLuogoUnici, versione_puntata), file);
 }
 
 QString voceUnico(const QString& rigaLibreria, int numero, const QString& marca)

@@ -26,7 +26,7 @@ EsitoLibreriaBanda preparaLibreriaUnici(const QString& cartella_programma, const
 
 // The message of a failed preparation: a missing library split, another missing file, or
 // the unexpected error with the step it happened in.
-QString messaggioErroreUnici(int errore, int passo, const QString& versione_puntata);
+QString messaggioErroreUnici(int errore, int passo, const QString& versione_puntata, const QString& file = {});
 
 // The filters of the unique-call list (the checker's options).
 struct FiltriUnici {

@@ -43,7 +43,9 @@ void PannelloInserimento::Aggiorna_Click()
     int e = leggiRigheLogRicevuto(p.log.percorso_log, righe);
     if (e == err::file_non_trovato) return;
     if (e != err::nessuno) {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(e, 5, QStringLiteral(" in aggiorna "), p.versione.versione_puntata));
+        ctx_.ui.msgBox(
+            conFile(messaggioErroreImprevisto(e, 5, QStringLiteral(" in aggiorna "), p.versione.versione_puntata),
+                    p.log.percorso_log));
         return;
     }
     if (List1_trovato->currentRow() < 0 && List1_trovato->count() > 0) List1_trovato->setCurrentRow(0);
@@ -54,7 +56,9 @@ void PannelloInserimento::Aggiorna_Click()
                     intestazioneAggiornata(righe, p.log.categoria, p.log.banda_log, p.log.club_dichiarato, clubScelto));
     if (clubScelto) salva_sezione_richiesta = 0;
     if (e != err::nessuno) {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(e, 7, QStringLiteral(" in aggiorna "), p.versione.versione_puntata));
+        ctx_.ui.msgBox(
+            conFile(messaggioErroreImprevisto(e, 7, QStringLiteral(" in aggiorna "), p.versione.versione_puntata),
+                    p.log.percorso_log));
         return;
     }
 

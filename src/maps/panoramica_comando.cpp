@@ -1,7 +1,9 @@
 #include "maps/panoramica_comando.h"
 
+#include "contest/nomi_file.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace velk {
 
@@ -9,9 +11,9 @@ namespace {
 
 const QString kFornitore = QStringLiteral("     Contatta il fornitore del software");
 
-QString imprevisto(int errore, int linea)
+QString imprevisto(int errore, int linea, const QString& file)
 {
-    return messaggioErroreImprevisto(errore, linea, kFornitore, QString());
+    return conFile(messaggioErroreImprevisto(errore, linea, kFornitore, QString()), file);
 }
 
 // The lines the unexpected-error message names.
@@ -28,16 +30,17 @@ constexpr int kLineaSquaresMappa5 = 431;
 
 // The second window's entrants: a missing file (or a text with no category) ends the command
 // as a missing squares file does.
-QString messaggioPartecipantiDx2(int errore)
+QString messaggioPartecipantiDx2(int errore, const QString& file)
 {
-    return err::mancante(errore) ? kNessunLogFrequenza : imprevisto(errore, linee(MappaDx::Dx2).partecipanti);
+    return err::mancante(errore) ? kNessunLogFrequenza : imprevisto(errore, linee(MappaDx::Dx2).partecipanti, file);
 }
 
 // The first window's entrants report their own failure and let the command go on; a failure
 // other than a missing file says so, rather than leaving a part-drawn map unexplained.
-QString messaggioPartecipantiDx1(int errore)
+QString messaggioPartecipantiDx1(int errore, const QString& file)
 {
-    return err::mancante(errore) ? kScegliBandaPartecipanti : imprevisto(errore, linee(MappaDx::Dx1).partecipanti);
+    return err::mancante(errore) ? kScegliBandaPartecipanti
+                                 : imprevisto(errore, linee(MappaDx::Dx1).partecipanti, file);
 }
 
 }  // namespace
@@ -68,7 +71,8 @@ EsitoPanoramica eseguiPanoramica(const QString& cartellaTrofeo, const QString& f
     // Step 3: the DX list (a category without its DX file has an empty list).
     const ListaDx listaDx = leggiListaDx(cartellaTrofeo, banda.categoria_banda);
     if (listaDx.errore != err::nessuno) {
-        e.messaggi << imprevisto(listaDx.errore, linee(o.finestra).listaDx);
+        e.messaggi << imprevisto(listaDx.errore, linee(o.finestra).listaDx,
+                                 fileStatisticaDx(cartellaTrofeo, banda.categoria_banda));
         return e;
     }
     e.listaDx = listaDx.righe;
@@ -91,10 +95,10 @@ EsitoPanoramica eseguiPanoramica(const QString& cartellaTrofeo, const QString& f
         e.listaPartecipanti = p.lista;
         if (p.errore != err::nessuno) {
             if (!dx1) {
-                e.messaggi << messaggioPartecipantiDx2(p.errore);
+                e.messaggi << messaggioPartecipantiDx2(p.errore, filePartecipanti(cartellaTrofeo, categoria));
                 return e;
             }
-            e.messaggi << messaggioPartecipantiDx1(p.errore);
+            e.messaggi << messaggioPartecipantiDx1(p.errore, filePartecipanti(cartellaTrofeo, categoria));
         } else if (!dx1) {
             e.contatori = p.conteggio;
         }
@@ -107,7 +111,8 @@ EsitoPanoramica eseguiPanoramica(const QString& cartellaTrofeo, const QString& f
         if (s.errore != err::nessuno) {
             e.messaggi << (err::mancante(s.errore)
                                ? kNessunLogFrequenza
-                               : imprevisto(s.errore, o.mappa == 5 ? kLineaSquaresMappa5 : kLineaSquaresEuropa));
+                               : imprevisto(s.errore, o.mappa == 5 ? kLineaSquaresMappa5 : kLineaSquaresEuropa,
+                                            unisci(cartellaTrofeo, banda.file_squares_banda)));
             // The counters show what they showed before.
             return e;
         }
@@ -132,7 +137,10 @@ EsitoSoloPartecipanti soloPartecipanti(const QString& cartellaTrofeo, const QStr
         disegnaPartecipantiBanda(cartellaTrofeo, categoria, banda.etichetta_banda, frequenza, o, true, d);
     e.listaPartecipanti = p.lista;
     if (!dx1) e.contatori = p.conteggio;
-    if (p.errore != err::nessuno) e.messaggio = dx1 ? messaggioPartecipantiDx1(p.errore) : messaggioPartecipantiDx2(p.errore);
+    if (p.errore != err::nessuno) {
+        const QString file = filePartecipanti(cartellaTrofeo, categoria);
+        e.messaggio = dx1 ? messaggioPartecipantiDx1(p.errore, file) : messaggioPartecipantiDx2(p.errore, file);
+    }
     return e;
 }
 

@@ -87,10 +87,12 @@ EsitoLocatori disegnaLocatoriBanda(const QString& cartellaTrofeo, const QString&
     EsitoLocatori e;
     const ColoriLocatori c = coloriLocatori(o.finestra, o.coppia);
     QStringList righeFile;
-    const int errore = leggiRighe(unisci(cartellaTrofeo, fileLocatori), righeFile);
+    const QString file = unisci(cartellaTrofeo, fileLocatori);
+    const int errore = leggiRighe(file, righeFile);
     if (errore != err::nessuno) {
-        e.messaggio = messaggioErroreImprevisto(errore, kLineaLocatori, primaFinestra(o) ? kFornitore : kFornitoreTutti,
-                                                QString());
+        e.messaggio = conFile(messaggioErroreImprevisto(errore, kLineaLocatori,
+                                                        primaFinestra(o) ? kFornitore : kFornitoreTutti, QString()),
+                              file);
         return e;
     }
     const Proiezione& p = proiezionePanoramica(o.finestra, o.mappa);

@@ -1,21 +1,34 @@
 #include "platform/blocco_cartella.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QTemporaryFile>
+#include <algorithm>
+#include <unistd.h>
 
 #include "platform/files.h"
 #include "platform/paths.h"
 
 namespace velk {
 
-bool cartellaScrivibile(const QString& cartella)
+int provaScritturaCartella(const QString& cartella)
 {
     const QString c = risolvi(cartella);
-    if (!QFileInfo(c).isDir()) return false;
-    QTemporaryFile prova(unisci(c, QStringLiteral(".velk-prova-XXXXXX")));
-    // The file goes when `prova` does: nothing stays behind.
-    return prova.open();
+    const QFileInfo fi(c);
+    if (!fi.isDir()) return fi.exists() ? err::accesso_percorso : err::percorso_non_trovato;
+    // An empty file can still be made on a full disk: the probe holds a few bytes, and its
+    // write, sync and close are checked like every rewrite's.
+    const QString prova = unisci(c, QStringLiteral(".velk-prova-") + QString::number(::getpid()));
+    const int e = scriviByte(prova, QByteArrayLiteral("VELK\r\n"));
+    if (e == err::nessuno) cancellaFile(prova);
+    return e;
+}
+
+bool cartellaScrivibile(const QString& cartella)
+{
+    return provaScritturaCartella(cartella) == err::nessuno;
 }
 
 BloccoCartella::BloccoCartella(const QString& cartella, int scadenzaMs)
@@ -26,10 +39,39 @@ BloccoCartella::BloccoCartella(const QString& cartella, int scadenzaMs)
 
 BloccoCartella::~BloccoCartella() = default;
 
+void BloccoCartella::togliBloccoVuoto()
+{
+    // A lock file begins with its holder's process id; without one it cannot tell whether
+    // its holder runs, and only its age can.
+    const auto vuotoEVecchio = [this] {
+        QFile f(percorso_);
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        bool numero = false;
+        const qint64 pid = f.readLine(64).trimmed().toLongLong(&numero);
+        if (numero && pid > 0) return false;
+        const qint64 eta = QFileInfo(percorso_).lastModified().msecsTo(QDateTime::currentDateTimeUtc());
+        return std::abs(eta) > kScadenzaBloccoVuotoMs;
+    };
+    if (!vuotoEVecchio()) return;
+    // Two programs that find it at once: one removes it, under the same guard that the lock
+    // takes to remove the lock of a process that has ended, and looks again first.
+    QLockFile rimozione(percorso_ + QStringLiteral(".rmlock"));
+    if (rimozione.tryLock(0) && vuotoEVecchio()) QFile::remove(percorso_);
+}
+
 BloccoCartella::Esito BloccoCartella::prendi(int attesaMs)
 {
-    if (lock_->isLocked() || lock_->tryLock(attesaMs)) return Esito::preso;
-    return lock_->error() == QLockFile::LockFailedError ? Esito::inUso : Esito::nonScrivibile;
+    if (lock_->isLocked()) return Esito::preso;
+    QElapsedTimer orologio;
+    orologio.start();
+    for (;;) {
+        togliBloccoVuoto();
+        // A wait looks again now and then whether an empty lock has grown old enough.
+        const qint64 resto = std::clamp<qint64>(attesaMs - orologio.elapsed(), 0, 1000);
+        if (lock_->tryLock(int(resto))) return Esito::preso;
+        if (lock_->error() != QLockFile::LockFailedError) return Esito::nonScrivibile;
+        if (orologio.elapsed() >= attesaMs) return Esito::inUso;
+    }
 }
 
 void BloccoCartella::rilascia()

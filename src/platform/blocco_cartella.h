@@ -10,8 +10,11 @@ class QLockFile;
 
 namespace velk {
 
-// Whether a new file can be written in `cartella`: a temporary file is created there and
-// removed at once. False for a folder that is missing.
+// Whether a new file can be written in `cartella`: a few bytes go into a file of its own
+// there, synced and closed, and the file is removed at once. 0, or the error number: 76 for
+// a folder that is missing, 61 for a full disk (where an empty file can still be made),
+// 70 for a folder that may not be written.
+int provaScritturaCartella(const QString& cartella);
 bool cartellaScrivibile(const QString& cartella);
 
 class BloccoCartella {
@@ -35,10 +38,16 @@ public:
     QString percorso() const { return percorso_; }
 
 private:
+    // Removes a lock file that names no process and is older than kScadenzaBloccoVuotoMs.
+    void togliBloccoVuoto();
+
     QString percorso_;
     std::unique_ptr<QLockFile> lock_;
 };
 
 inline const QString kNomeFileBlocco = QStringLiteral("velk.lock");
+// A program writes its process id into its lock file the moment it creates it: a lock file
+// still empty (or holding no id) after this long belongs to a program killed in between.
+constexpr int kScadenzaBloccoVuotoMs = 5000;
 
 }  // namespace velk

@@ -1,5 +1,7 @@
 #include "platform/errors.h"
 
+#include <QFileInfo>
+
 #include "platform/files.h"
 
 namespace velk {
@@ -17,6 +19,17 @@ QString messaggioErroreImprevistoContatta(int numero, int linea, const QString& 
     return messaggioErroreImprevisto(numero, linea,
                                      luogo + QStringLiteral(" Contatta l' autore del software_"),
                                      versionePuntata);
+}
+
+QString conFile(const QString& messaggio, const QString& percorso)
+{
+    return percorso.isEmpty() ? messaggio : messaggio + QStringLiteral("\r ") + percorso;
+}
+
+QString fileDellaCopia(const QString& da, const QString& a)
+{
+    const QFileInfo sorgente(risolvi(da));
+    return sorgente.isFile() && sorgente.isReadable() ? a : da;
 }
 
 QString descrizioneErrore(int numero)

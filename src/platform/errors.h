@@ -16,6 +16,13 @@ QString messaggioErroreImprevisto(int numero, int linea, const QString& luogo,
 QString messaggioErroreImprevistoContatta(int numero, int linea, const QString& luogo,
                                           const QString& versionePuntata);
 
+// A failure that came from a file names the file, so that the user can act on it: `messaggio`
+// and, on a line of its own, " " & `percorso`. The message alone when no file is known.
+QString conFile(const QString& messaggio, const QString& percorso);
+// The file that a failed copy from `da` to `a` names: the source when it cannot be read,
+// else the copy.
+QString fileDellaCopia(const QString& da, const QString& a);
+
 // What a file error number means, in the words of the messages.
 QString descrizioneErrore(int numero);
 

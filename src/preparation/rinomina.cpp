@@ -131,9 +131,10 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
     r.nomi_nuovi = QStringList(quanti, QString());
     r.categorie_dichiarate = QStringList(quanti, QString());
 
-    auto errore = [&](int numero, int riga) {
-        ui.msgBox(messaggioErroreImprevisto(numero, riga, QStringLiteral("     Contatta l' autore del software_"),
-                                            prg.versione.versione_puntata));
+    auto errore = [&](int numero, int riga, const QString& file) {
+        ui.msgBox(conFile(messaggioErroreImprevisto(numero, riga, QStringLiteral("     Contatta l' autore del software_"),
+                                                    prg.versione.versione_puntata),
+                          file));
         r.esito = EsitoRinomina::interrotto;
         return r;
     };
@@ -149,8 +150,9 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
         if (avanzamento) avanzamento(i);
         const QString& nome = nomi[i];
         QStringList righe;
-        const int e = leggiRigheLogRicevuto(unisci(cartellaSorgente, nome), righe);
-        if (e != err::nessuno) return errore(e, linea::lettura);
+        const QString ricevuto = unisci(cartellaSorgente, nome);
+        const int e = leggiRigheLogRicevuto(ricevuto, righe);
+        if (e != err::nessuno) return errore(e, linea::lettura, ricevuto);
 
         enum class Passo { nessuno, finire, costruire } passo = Passo::nessuno;
         QString call = nome;
@@ -173,7 +175,7 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
                 }
             }
             if (riga.contains(QLatin1String("PCall"))) {
-                if (riga.size() < 6) return errore(kErroreArgomento, linea::lettura);
+                if (riga.size() < 6) return errore(kErroreArgomento, linea::lettura, ricevuto);
                 call = Mid(riga, 7);
             }
             if (conta == 4) call = pulisciCall(call, &r.call_cambiati);
@@ -189,7 +191,7 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
                     passo = Passo::finire;
                     break;
                 }
-                if (riga.size() < 6) return errore(kErroreArgomento, linea::valore_psect);
+                if (riga.size() < 6) return errore(kErroreArgomento, linea::valore_psect, ricevuto);
                 categoriaDichiarata = Mid(riga, 7);
                 r.categorie_dichiarate[i] = categoriaDichiarata;
             }
@@ -202,7 +204,7 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
                     passo = Passo::finire;
                     break;
                 }
-                if (riga.size() < 6) return errore(kErroreArgomento, linea::numero_banda);
+                if (riga.size() < 6) return errore(kErroreArgomento, linea::numero_banda, ricevuto);
                 QString rigaPband = riga;
                 rigaPband.replace(QLatin1String("145"), QLatin1String("144"));
                 rigaPband.replace(QLatin1String("435"), QLatin1String("432"));
@@ -270,7 +272,7 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
         for (int i : gruppo) {
             QByteArray b;
             if (const int e = leggiByte(unisci(cartellaSorgente, nomi[i]), b); e != err::nessuno)
-                return errore(e, linea::lettura);
+                return errore(e, linea::lettura, unisci(cartellaSorgente, nomi[i]));
             const auto uguale = std::find(contenuti.begin(), contenuti.end(), b);
             if (uguale == contenuti.end()) {
                 contenuti.push_back(std::move(b));
@@ -296,10 +298,11 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
     // inbox is not left with part of the month while the rest waits to be renamed.
     Modifica modifica(prg.percorsi.cartella_programma, QStringLiteral("rinomina dei log ricalcolati"),
                       QStringLiteral("i log ricalcolati sono ancora in 02_Log_ricalcolati: esegui di nuovo il passo 2"));
-    const auto fallita = [&](int e) {
+    const auto fallita = [&](int e, const QString& file) {
         modifica.annulla();
-        ui.msgBox(QStringLiteral(" errore imprevisto riga 35  il programma verrà terminato. prendi nota del numero :") +
-                  n(e));
+        ui.msgBox(conFile(QStringLiteral(" errore imprevisto riga 35  il programma verrà terminato. prendi nota del numero :") +
+                              n(e),
+                          file));
         r.esito = EsitoRinomina::fineProgramma;
         return r;
     };
@@ -308,7 +311,8 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
         for (int m = 0; m < quanti; ++m)
             if (motivi[size_t(m)].isEmpty())
                 previste.push_back({Previsione::Tipo::riscrittura, unisci(inbox, nomeSicuro(r.nomi_nuovi[m])), {}});
-        if (const int e = modifica.prevedi(previste); e != err::nessuno) return fallita(e);
+        if (const int e = modifica.prevedi(previste); e != err::nessuno)
+            return fallita(e, prg.percorsi.cartella_programma);
     }
     for (int m = 0; m < quanti; ++m) {
         const QString sorgente = unisci(cartellaSorgente, r.nomi_originali[m]);
@@ -331,7 +335,8 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
             const QString cartella = motivo == kMotivoDoppio ? kCartellaLogDoppi : kCartellaRicontrollare;
             const QString dove = unisci(trofeo, cartella);
             const QString nome = nomeLibero(dove, nomeConMotivo(r.nomi_originali[m], motivo));
-            if (const int e = copiaFile(sorgente, unisci(dove, nome)); e != err::nessuno) return fallita(e);
+            if (const int e = copiaFile(sorgente, unisci(dove, nome)); e != err::nessuno)
+                return fallita(e, fileDellaCopia(sorgente, unisci(dove, nome)));
             r.nomi_nuovi[m] = nome;
             r.problemi << nome;
             r.da_parte.push_back({r.nomi_originali[m], cartella, nome});
@@ -339,7 +344,8 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
             continue;
         }
         r.nomi_nuovi[m] = nuovo;
-        if (const int e = copiaFile(sorgente, unisci(inbox, nuovo)); e != err::nessuno) return fallita(e);
+        if (const int e = copiaFile(sorgente, unisci(inbox, nuovo)); e != err::nessuno)
+            return fallita(e, fileDellaCopia(sorgente, unisci(inbox, nuovo)));
         r.nomi_dati << nuovo;
         r.copiati << r.nomi_originali[m];
         ++r.numero_rinominati;

@@ -5,14 +5,15 @@
 
 #include "platform/blocco_cartella.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 
 namespace velk {
 
 namespace {
-Deposito fallito(int errore, FaseDeposito fase)
+Deposito fallito(int errore, FaseDeposito fase, const QString& file)
 {
-    return {EsitoDeposito::Errore, errore, fase};
+    return {EsitoDeposito::Errore, errore, fase, file};
 }
 
 // How old a lock of the store may get before it counts as left behind: a deposit takes a
@@ -25,7 +26,11 @@ std::optional<Deposito> bloccaDeposito(Dialogs& ui, BloccoCartella& blocco, cons
 {
     switch (blocco.prendi(attesaMs)) {
     case BloccoCartella::Esito::preso: return std::nullopt;
-    case BloccoCartella::Esito::nonScrivibile: return fallito(err::permesso_negato, FaseDeposito::ProvaCartella);
+    case BloccoCartella::Esito::nonScrivibile: {
+        // A full disk is told apart from a folder that may not be written.
+        const int e = provaScritturaCartella(cartella);
+        return fallito(e == err::disco_pieno ? e : err::permesso_negato, FaseDeposito::ProvaCartella, cartella);
+    }
     case BloccoCartella::Esito::inUso: break;
     }
     ui.msgBox(messaggioDepositoOccupato(cartella));
@@ -45,13 +50,14 @@ Deposito depositaInAnnuale(Dialogs& ui, const QString& sorgente, const QString& 
 {
     using F = FaseDeposito;
     const QString cartella = QFileInfo(destinazione).path();
-    if (!esisteCartella(cartella)) return fallito(err::percorso_non_trovato, F::ProvaCartella);
+    if (!esisteCartella(cartella)) return fallito(err::percorso_non_trovato, F::ProvaCartella, cartella);
     // Several program folders share the store: one writes in it at a time.
     BloccoCartella blocco(risolvi(cartella), kScadenzaDepositoMs);
     if (const auto fine = bloccaDeposito(ui, blocco, cartella, attesaMs)) return *fine;
     if (!esisteFile(destinazione)) {
-        if (const int e = copiaFile(sorgente, destinazione)) return fallito(e, F::Copia);
-        if (const int e = impostaSolaLettura(destinazione, true)) return fallito(e, F::SolaLettura);
+        if (const int e = copiaFile(sorgente, destinazione))
+            return fallito(e, F::Copia, fileDellaCopia(sorgente, destinazione));
+        if (const int e = impostaSolaLettura(destinazione, true)) return fallito(e, F::SolaLettura, destinazione);
         return {};
     }
     blocco.rilascia();
@@ -59,13 +65,13 @@ Deposito depositaInAnnuale(Dialogs& ui, const QString& sorgente, const QString& 
     if (a == Answer::No) return {EsitoDeposito::Tenuto};
     if (a != Answer::Yes) return {EsitoDeposito::Annullato};
     if (const auto fine = bloccaDeposito(ui, blocco, cartella, attesaMs)) return *fine;
-    if (const int e = impostaSolaLettura(destinazione, false)) return fallito(e, F::TogliSolaLettura);
+    if (const int e = impostaSolaLettura(destinazione, false)) return fallito(e, F::TogliSolaLettura, destinazione);
     if (const int e = copiaFile(sorgente, destinazione)) {
         // The stored copy stays as it was: put its protection back before reporting.
         impostaSolaLettura(destinazione, true);
-        return fallito(e, F::Sostituzione);
+        return fallito(e, F::Sostituzione, fileDellaCopia(sorgente, destinazione));
     }
-    if (const int e = impostaSolaLettura(destinazione, true)) return fallito(e, F::RimettiSolaLettura);
+    if (const int e = impostaSolaLettura(destinazione, true)) return fallito(e, F::RimettiSolaLettura, destinazione);
     return {};
 }
 

@@ -22,6 +22,7 @@ struct Deposito {
     EsitoDeposito esito = EsitoDeposito::Copiato;
     int errore = 0;
     FaseDeposito fase = FaseDeposito::ProvaCartella;
+    QString file;  // the file (or, for the test of the store, the folder) that failed
 };
 
 // Copies `sorgente` into the store as `destinazione`. A copy already there is replaced

@@ -86,11 +86,12 @@ private:
     QStringList righe_;
 };
 
-EsitoCalcoloOverall fermato(EsitoCalcoloOverall e, int errore, int passo)
+EsitoCalcoloOverall fermato(EsitoCalcoloOverall e, int errore, int passo, const QString& file)
 {
     e.fine = FineCalcolo::Errore;
     e.errore = errore;
     e.passo = passo;
+    e.file = file;
     return e;
 }
 
@@ -132,14 +133,15 @@ EsitoCalcoloOverall calcolaOverall(const QString& cartellaTrofeo, const QString&
         const QString& banda = cat.bande[b];
         const int passo = kPassoPrimaBanda + 10 * int(b);
         QStringList righe;
-        const int errore = leggiRighe(fileClassificaMensile(cartellaTrofeo, banda, mese), righe);
+        const QString classifica = fileClassificaMensile(cartellaTrofeo, banda, mese);
+        const int errore = leggiRighe(classifica, righe);
         if (errore == err::file_non_trovato) {
             if (b + 1 < cat.bande.size()) ++e.classificheMancanti;
             continue;
         }
         if (errore != err::nessuno) {
             ordinaVociOverall(e.voci);
-            return fermato(e, errore, passo);
+            return fermato(e, errore, passo, classifica);
         }
         for (qsizetype i = 1; i < righe.size(); ++i) {
             const QString& riga = righe[i];
@@ -159,18 +161,18 @@ EsitoCalcoloOverall calcolaOverall(const QString& cartellaTrofeo, const QString&
     QStringList calls;
     calls.reserve(e.voci.size());
     for (const QString& v : e.voci) calls << Left(v, ovr::call.larghezza);
-    if (const int errore = scriviRighe(fileOverallLista(cartellaTrofeo, cat.lista01), e.voci))
-        return fermato(e, errore, kPassoListe);
-    if (const int errore = scriviRighe(fileOverallLista(cartellaTrofeo, cat.lista02), e.voci))
-        return fermato(e, errore, kPassoListe);
-    if (const int errore = scriviRighe(fileOverallLista(cartellaTrofeo, cat.lista03), calls))
-        return fermato(e, errore, par.passoLista03);
+    const QString lista01 = fileOverallLista(cartellaTrofeo, cat.lista01);
+    if (const int errore = scriviRighe(lista01, e.voci)) return fermato(e, errore, kPassoListe, lista01);
+    const QString lista02 = fileOverallLista(cartellaTrofeo, cat.lista02);
+    if (const int errore = scriviRighe(lista02, e.voci)) return fermato(e, errore, kPassoListe, lista02);
+    const QString lista03 = fileOverallLista(cartellaTrofeo, cat.lista03);
+    if (const int errore = scriviRighe(lista03, calls)) return fermato(e, errore, par.passoLista03, lista03);
 
     caselle.campi[0].clear();
     caselle.campi[1].clear();
     e.righe = unisciVociOverall(e.voci, caselle);
-    if (const int errore = scriviRighe(fileOverallClassifica(cartellaTrofeo, cat), e.righe))
-        return fermato(e, errore, par.passoUnione);
+    const QString classifica = fileOverallClassifica(cartellaTrofeo, cat);
+    if (const int errore = scriviRighe(classifica, e.righe)) return fermato(e, errore, par.passoUnione, classifica);
     return e;
 }
 

@@ -43,8 +43,9 @@ enum class FineCalcolo { Completato, BonusMancante, Errore };
 struct EsitoCalcoloOverall {
     FineCalcolo fine = FineCalcolo::Completato;
     QString messaggio;  // BonusMancante: the band's message
-    int errore = 0;     // Errore: the error number and its step
+    int errore = 0;     // Errore: the error number, its step and its file
     int passo = 0;
+    QString file;
     // The entries of the bands read, in the merge list's order; after a stop, those read so far.
     QStringList voci;
     // The station lines as written: stations on two or more bands first, then the others.

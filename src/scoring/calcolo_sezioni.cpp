@@ -37,8 +37,8 @@ EsitoCalcoloSezioni calcolaSezioni(VariabiliPrg& prg, Dialogs& ui, ListaSezioni&
     const QString& trofeo = prg.percorsi.cartella_trofeo;
     const QString& mese = prg.mese.mese_contest;
     const QString& versione = prg.versione.versione_puntata;
-    auto fallito = [&](int errore, int passo) {
-        ui.msgBox(messaggioErroreImprevisto(errore, passo, kLuogoErrore, versione));
+    auto fallito = [&](int errore, int passo, const QString& file) {
+        ui.msgBox(conFile(messaggioErroreImprevisto(errore, passo, kLuogoErrore, versione), file));
         e.fine = FineCalcoloSezioni::Errore;
         return e;
     };
@@ -77,7 +77,7 @@ EsitoCalcoloSezioni calcolaSezioni(VariabiliPrg& prg, Dialogs& ui, ListaSezioni&
     const ClassificaSezioni c = classificaSezioni(righeBande, prg.liste, mese);
     e.sezioni = c.totali;
     if (const int errore = scriviRighe(unisci(cartella, kFileClassificaSezioni), c.classifica))
-        return fallito(errore, P::classifica);
+        return fallito(errore, P::classifica, unisci(cartella, kFileClassificaSezioni));
     if (std::all_of(e.manca_classifica.begin(), e.manca_classifica.end(), [](int f) { return f == 1; }))
         ui.msgBox(QStringLiteral(" Ti consiglio di controllare, mancano tutte le classifiche fino ai 1296 MHz."));
     ui.msgBox(QStringLiteral("Calcolo punti Sezioni terminato."));
@@ -87,23 +87,23 @@ EsitoCalcoloSezioni calcolaSezioni(VariabiliPrg& prg, Dialogs& ui, ListaSezioni&
     ui.msgBox(QStringLiteral("Clicca per i dettagli."));
     const FileMensiliSezioni f = fileMensiliSezioni(c.classifica, c.voci, mese);
     if (const int errore = scriviRighe(unisci(cartella, kFileSezioniDueCall), f.dueCall))
-        return fallito(errore, P::due_call);
+        return fallito(errore, P::due_call, unisci(cartella, kFileSezioniDueCall));
     if (const int errore = scriviRighe(unisci(cartella, kFileSezioniMensile), f.mensile))
-        return fallito(errore, P::mensile);
+        return fallito(errore, P::mensile, unisci(cartella, kFileSezioniMensile));
     if (const int errore = scriviRighe(unisci(cartella, kFileClassificaSezioniAnnuale), f.annualeDuno))
-        return fallito(errore, P::annuale);
+        return fallito(errore, P::annuale, unisci(cartella, kFileClassificaSezioniAnnuale));
     lista.pulisci();
     for (const QString& r : f.annualeDuno) lista.aggiungi(r);
     lista.aggiungi(QStringLiteral(" "));
 
     const QString nomeCopia = nomeSezioniAnnuale(mese);
     const QString copia = unisci(cartella, nomeCopia);
-    if (const int errore = scriviRighe(copia, f.copiaAnnuale)) return fallito(errore, P::annuale);
+    if (const int errore = scriviRighe(copia, f.copiaAnnuale)) return fallito(errore, P::annuale, copia);
     const Deposito d = depositaInAnnuale(ui, copia, unisci(cartellaAnnuale(prg.mese.anno_contest), nomeCopia),
                                          domandaSostituisciSezioni());
     switch (d.esito) {
     case EsitoDeposito::Copiato:
-        if (const int errore = cancellaFile(copia)) return fallito(errore, P::cancella_copia);
+        if (const int errore = cancellaFile(copia)) return fallito(errore, P::cancella_copia, copia);
         break;
     case EsitoDeposito::Tenuto:
         // The month's copy stays in the section folder.
@@ -112,7 +112,7 @@ EsitoCalcoloSezioni calcolaSezioni(VariabiliPrg& prg, Dialogs& ui, ListaSezioni&
         e.fine = FineCalcoloSezioni::Annullato;
         return e;
     case EsitoDeposito::Errore:
-        return fallito(d.errore, passoDeposito(d.fase));
+        return fallito(d.errore, passoDeposito(d.fase), d.file);
     }
 
     // The details.
@@ -122,9 +122,9 @@ EsitoCalcoloSezioni calcolaSezioni(VariabiliPrg& prg, Dialogs& ui, ListaSezioni&
     for (const QString& r : blocchiDettaglioSezioni(c.sezioniOrdinate, f.dueCall)) lista.aggiungi(r);
     const QStringList tutte = lista.righe();
     if (const int errore = scriviRighe(unisci(cartella, kFileDettaglioClassifica), tutte))
-        return fallito(errore, P::dettaglio_classifica);
+        return fallito(errore, P::dettaglio_classifica, unisci(cartella, kFileDettaglioClassifica));
     if (const int errore = scriviRighe(unisci(cartella, kFileSezioniDettaglio), fileDettaglioSezioni(tutte)))
-        return fallito(errore, P::dettaglio_sezioni);
+        return fallito(errore, P::dettaglio_sezioni, unisci(cartella, kFileSezioniDettaglio));
     return e;
 }
 

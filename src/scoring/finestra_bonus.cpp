@@ -435,8 +435,11 @@ void FinestraBonus::caricaClassifica()
         return;
     }
     const auto imprevisto = [&] {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(
-            c.errore, c.passo, QStringLiteral("  576 new carico bonus.  Contatta il fornitore del software"), {}));
+        const QString copia = percorsoCopiaOrg(prg_.percorsi.cartella_trofeo, nome_classifica_bonus);
+        ctx_.ui.msgBox(conFile(
+            messaggioErroreImprevisto(c.errore, c.passo,
+                                      QStringLiteral("  576 new carico bonus.  Contatta il fornitore del software"), {}),
+            c.passo == passo_carico::copia ? fileDellaCopia(file_classifica_caricata, copia) : file_classifica_caricata));
     };
     if (c.esito == ClassificaBonus::Esito::Errore && c.passo == passo_carico::copia) return imprevisto();
     setWindowTitle(kBanner + prg_.versione.etichetta_versione + prg_.mese.titolo_contest +
@@ -524,7 +527,7 @@ void FinestraBonus::listacall_Click()
 
     std::vector<QsoBonus> qso;
     int e = qsoStazione(call, qso);
-    if (e != err::nessuno) return erroreStazione(e);
+    if (e != err::nessuno) return erroreStazione(e, fileSommaQso(prg_.percorsi.cartella_trofeo, categoria));
 
     QStringList calls;
     calls.reserve(int(qso.size()));
@@ -534,7 +537,8 @@ void FinestraBonus::listacall_Click()
     QSet<QString> errati;
     if (Check_errore->isChecked() && !qso.empty()) {
         e = callErrati(call, errati);
-        if (e != err::nessuno) return erroreStazione(e);
+        if (e != err::nessuno)
+            return erroreStazione(e, fileErrori(prg_.percorsi.cartella_trofeo, categoria, call, prg_.mese.mese_contest));
     }
     OpzioniBonus opzioni;
     opzioni.errori = Check_errore->isChecked();
@@ -542,8 +546,9 @@ void FinestraBonus::listacall_Click()
     opzioni.cantoni = Check_Sqr_b500->isChecked();
     opzioni.coppie = Check_Sqr_b1000->isChecked();
     const EsitoBonus b = calcolaBonus(testo, qso, errati, opzioni);
-    e = scriviRighe(unisci(prg_.percorsi.cartella_programma, kFileSquaresTemp), b.squares_temp);
-    if (e != err::nessuno) return erroreStazione(e);
+    const QString squaresTemp = unisci(prg_.percorsi.cartella_programma, kFileSquaresTemp);
+    e = scriviRighe(squaresTemp, b.squares_temp);
+    if (e != err::nessuno) return erroreStazione(e, squaresTemp);
     mostraBonus(b);
 
     evidenzia->setText(b.riga);
@@ -612,16 +617,17 @@ bool FinestraBonus::riscrivi_classifica_caricata()
     listacall->item(indice_riga_selezionata)->setText(evidenzia->text());
     if (e == err::nessuno) e = riscriviClassificaCaricata(file_classifica_caricata, voci());
     if (e != err::nessuno) {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(e, kPassoRiscrittura,
-                                                 QStringLiteral("     Contatta l' autore del software_"),
-                                                 prg_.versione.versione_puntata));
+        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(e, kPassoRiscrittura,
+                                                         QStringLiteral("     Contatta l' autore del software_"),
+                                                         prg_.versione.versione_puntata),
+                               file_classifica_caricata));
         return false;
     }
     adatta_scorrimento_lista(listacall);
     return true;
 }
 
-void FinestraBonus::erroreStazione(int numero)
+void FinestraBonus::erroreStazione(int numero, const QString& file)
 {
     if (numero == err::file_non_trovato || numero == err::percorso_non_trovato) {
         ctx_.ui.msgBox(QStringLiteral(" Il log del call selezionato NON è stato trovato. ") + CR +
@@ -630,8 +636,9 @@ void FinestraBonus::erroreStazione(int numero)
                        QStringLiteral(" poter calcolare gli squares."));
         return;
     }
-    ctx_.ui.msgBox(messaggioErroreImprevisto(numero, 0, QStringLiteral("     MLT. Contatta l' autore del software_"),
-                                             prg_.versione.versione_puntata));
+    ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(numero, 0, QStringLiteral("     MLT. Contatta l' autore del software_"),
+                                                     prg_.versione.versione_puntata),
+                           file));
 }
 
 int FinestraBonus::qsoStazione(const QString& call, std::vector<QsoBonus>& qso)
@@ -718,9 +725,10 @@ void FinestraBonus::Ordina_salva_cla_Click()
     }
     const SalvataggioBonus s = ordinaSalvaClassificaBonus(righe, categoria, file_classifica_caricata);
     if (s.errore != err::nessuno) {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(s.errore, kPassoScritturaOrdinata,
-                                                 QStringLiteral("  salva bonus 076  Contatta l' autore del software_"),
-                                                 prg_.versione.versione_puntata));
+        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(s.errore, kPassoScritturaOrdinata,
+                                                         QStringLiteral("  salva bonus 076  Contatta l' autore del software_"),
+                                                         prg_.versione.versione_puntata),
+                               file_classifica_caricata));
         return;
     }
     if (bonus_) {

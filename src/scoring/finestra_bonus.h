@@ -150,7 +150,7 @@ private:
     void cerca(bool daInvio);
     QStringList voci() const;
     void riempiLista(const QStringList& voci);
-    void erroreStazione(int numero);
+    void erroreStazione(int numero, const QString& file);
     // The QSOs of the station `call` from the category's QSO sum, read once per load.
     // Returns 0 or the error number of the reading.
     int qsoStazione(const QString& call, std::vector<QsoBonus>& qso);

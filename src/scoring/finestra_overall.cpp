@@ -217,9 +217,10 @@ void FinestraOverall::mostraCaselle(const CaselleOverall& c)
     Ptotale->setText(c.totale);
 }
 
-void FinestraOverall::erroreImprevisto(int numero, int passo)
+void FinestraOverall::erroreImprevisto(int numero, int passo, const QString& file)
 {
-    ctx_.ui.msgBox(messaggioErroreImprevisto(numero, passo, kContattaAutoreOverall, prg_.versione.versione_puntata));
+    ctx_.ui.msgBox(
+        conFile(messaggioErroreImprevisto(numero, passo, kContattaAutoreOverall, prg_.versione.versione_puntata), file));
 }
 
 void FinestraOverall::Form_Load()
@@ -283,7 +284,7 @@ void FinestraOverall::creaOverall(bool estera)
         return;
     }
     if (e.fine == FineCalcolo::Errore) {
-        erroreImprevisto(e.errore, e.passo);
+        erroreImprevisto(e.errore, e.passo, e.file);
         return;
     }
     class_over->addItems(e.righe);
@@ -334,7 +335,7 @@ void FinestraOverall::ordina_pun_cla_Click()
         ctx_.ui.msgBox(kNessunaClassificaDaStampare);
         break;
     case FineSalvataggio::Errore:
-        erroreImprevisto(e.errore, e.passo);
+        erroreImprevisto(e.errore, e.passo, e.file);
         break;
     }
 }
@@ -371,14 +372,15 @@ void FinestraOverall::Lista_over_Click(int indice)
     log_over->clear();
     if (indice < 0 || indice >= Lista_over->count()) return;
     QStringList righe;
-    const int errore = leggiRigheLogRicevuto(fileLogVoce(prg_.percorsi.cartella_trofeo, Lista_over->item(indice)->text()), righe);
+    const QString log = fileLogVoce(prg_.percorsi.cartella_trofeo, Lista_over->item(indice)->text());
+    const int errore = leggiRigheLogRicevuto(log, righe);
     if (errore == err::file_non_trovato) {
         ctx_.ui.msgBox(kLogNonPresente);
         log_over->hide();
         return;
     }
     if (errore != err::nessuno) {
-        erroreImprevisto(errore, kPassoLetturaLog);
+        erroreImprevisto(errore, kPassoLetturaLog, log);
         return;
     }
     log_over->addItems(righe);
@@ -417,7 +419,7 @@ void FinestraOverall::esci()
     for (QLineEdit* e : {P432, P1k3, P23H, P57H, P10H, P24H, P47H, P76H, Text2, Ptotale, Pcall}) e->clear();
     const EsitoPuliziaOverall p = cancellaListeOverall(prg_.percorsi.cartella_trofeo);
     if (p.errore != err::nessuno) {
-        erroreImprevisto(p.errore, p.passo);
+        erroreImprevisto(p.errore, p.passo, p.file);
         return;
     }
     hide();

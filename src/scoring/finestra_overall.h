@@ -105,7 +105,7 @@ private:
     std::array<QLineEdit*, 8> caselleCampi() const;
     CaselleOverall leggiCaselle() const;
     void mostraCaselle(const CaselleOverall& c);
-    void erroreImprevisto(int numero, int passo);
+    void erroreImprevisto(int numero, int passo, const QString& file);
     void esci();
 
     Contesto& ctx_;

@@ -37,8 +37,9 @@ EsitoPuliziaOverall cancellaListeOverall(const QString& cartellaTrofeo)
     for (const bool estera : {true, false}) {
         const CategoriaOverall& c = categoriaOverall(estera);
         for (const QString& nome : {c.lista01, c.lista02, c.lista03, c.lista04}) {
-            const int e = cancellaFile(fileOverallLista(cartellaTrofeo, nome));
-            if (e != err::nessuno && e != err::file_non_trovato) return {e, passo};
+            const QString file = fileOverallLista(cartellaTrofeo, nome);
+            const int e = cancellaFile(file);
+            if (e != err::nessuno && e != err::file_non_trovato) return {e, passo, file};
             ++passo;
         }
     }

@@ -22,6 +22,7 @@ QString fileLogVoce(const QString& cartellaTrofeo, const QString& voce);
 struct EsitoPuliziaOverall {
     int errore = 0;
     int passo = 0;
+    QString file;
 };
 EsitoPuliziaOverall cancellaListeOverall(const QString& cartellaTrofeo);
 

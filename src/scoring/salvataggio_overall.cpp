@@ -11,11 +11,12 @@
 namespace velk {
 
 namespace {
-EsitoSalvataggioOverall fallito(EsitoSalvataggioOverall e, int errore, int passo)
+EsitoSalvataggioOverall fallito(EsitoSalvataggioOverall e, int errore, int passo, const QString& file)
 {
     e.fine = errore == err::file_non_trovato ? FineSalvataggio::NessunaClassifica : FineSalvataggio::Errore;
     e.errore = errore;
     e.passo = passo;
+    e.file = file;
     return e;
 }
 }  // namespace
@@ -38,30 +39,31 @@ EsitoSalvataggioOverall ordinaSalvaOverall(const Percorsi& percorsi, const Stato
     EsitoSalvataggioOverall e;
 
     QStringList righe;
-    if (const int errore = leggiRighe(classifica, righe)) return fallito(e, errore, P::lettura);
+    if (const int errore = leggiRighe(classifica, righe)) return fallito(e, errore, P::lettura, classifica);
     // The sort keeps the first line in place: an empty one stands before the stations.
     righe.prepend(QString());
     QStringList ordinate = ordinaRighe(righe, ovr::totale.inizio, ovr::totale.larghezza, ovr::lunghezzaRiga);
     ordinate.removeFirst();
-    if (const int errore = scriviRighe(classifica, ordinate)) return fallito(e, errore, P::riscrittura);
+    if (const int errore = scriviRighe(classifica, ordinate)) return fallito(e, errore, P::riscrittura, classifica);
 
     QStringList voci;
     voci.reserve(ordinate.size());
     for (qsizetype i = 0; i < ordinate.size(); ++i) voci << ordinate[i] + QString::number(i + 1);
     e.voci = voci;
 
-    if (const int errore = scriviRighe(fileOverallMese(trofeo, cat, mese.mese_contest),
-                                       testoOverallMese(mese.titolo_contest, mese.mese_contest, cat, ordinate)))
-        return fallito(e, errore, P::testo_mese);
+    const QString testoMese = fileOverallMese(trofeo, cat, mese.mese_contest);
+    if (const int errore =
+            scriviRighe(testoMese, testoOverallMese(mese.titolo_contest, mese.mese_contest, cat, ordinate)))
+        return fallito(e, errore, P::testo_mese, testoMese);
     const QString nome = nomeOverallAnnuale(cat, mese.mese_contest);
     const QString copia = unisci(cartellaCategoria(trofeo, cat.codice), nome);
-    if (const int errore = scriviRighe(copia, ordinate)) return fallito(e, errore, P::copia_lavoro);
+    if (const int errore = scriviRighe(copia, ordinate)) return fallito(e, errore, P::copia_lavoro, copia);
 
     const Deposito d =
         depositaInAnnuale(ui, copia, unisci(cartellaAnnuale(mese.anno_contest), nome), domandaSostituisciOverall());
     switch (d.esito) {
     case EsitoDeposito::Copiato:
-        if (const int errore = cancellaFile(copia)) return fallito(e, errore, P::cancella_copia);
+        if (const int errore = cancellaFile(copia)) return fallito(e, errore, P::cancella_copia, copia);
         return e;
     case EsitoDeposito::Tenuto:
         // The work copy stays beside the ranking.
@@ -72,7 +74,7 @@ EsitoSalvataggioOverall ordinaSalvaOverall(const Percorsi& percorsi, const Stato
     case EsitoDeposito::Errore:
         break;
     }
-    return fallito(e, d.errore, P::deposito);
+    return fallito(e, d.errore, P::deposito, d.file);
 }
 
 }  // namespace velk

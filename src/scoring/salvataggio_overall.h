@@ -27,6 +27,7 @@ struct EsitoSalvataggioOverall {
     FineSalvataggio fine = FineSalvataggio::Completato;
     int errore = 0;
     int passo = 0;
+    QString file;  // the file of the error
     // The ranked lines, each followed by its rank, once the sorted list has been written.
     std::optional<QStringList> voci;
 };

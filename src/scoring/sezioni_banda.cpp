@@ -167,8 +167,8 @@ EsitoBanda punteggi_sezioni_banda(const ProfiloBandaSezioni& p, const QString& c
                                   const QString& versionePuntata, Dialogs& ui, ListaSezioni& lista)
 {
     EsitoBanda esito;
-    auto fallito = [&](int errore, int etichetta) {
-        ui.msgBox(messaggioErroreImprevisto(errore, etichetta, p.luogoErrore, versionePuntata));
+    auto fallito = [&](int errore, int etichetta, const QString& file) {
+        ui.msgBox(conFile(messaggioErroreImprevisto(errore, etichetta, p.luogoErrore, versionePuntata), file));
         esito.stato = StatoBanda::Errore;
         return esito;
     };
@@ -181,8 +181,9 @@ EsitoBanda punteggi_sezioni_banda(const ProfiloBandaSezioni& p, const QString& c
     };
 
     QStringList righe;
-    if (const int e = leggiRighe(fileClassificaMensile(cartellaTrofeo, p.codice, mese), righe)) {
-        if (e != err::file_non_trovato) return fallito(e, passo::lettura_classifica);
+    const QString classifica = fileClassificaMensile(cartellaTrofeo, p.codice, mese);
+    if (const int e = leggiRighe(classifica, righe)) {
+        if (e != err::file_non_trovato) return fallito(e, passo::lettura_classifica, classifica);
         lista.aggiungi(p.mancantePrima + mese.toLower() + p.mancanteDopo);
         togliFile(true);
         esito.stato = StatoBanda::ClassificaMancante;
@@ -213,10 +214,11 @@ EsitoBanda punteggi_sezioni_banda(const ProfiloBandaSezioni& p, const QString& c
     }
 
     QStringList sezioni;
-    const int eSezioni = leggiRighe(fileSezioni001(cartellaTrofeo, p.codice), sezioni);
+    const QString file001 = fileSezioni001(cartellaTrofeo, p.codice);
+    const int eSezioni = leggiRighe(file001, sezioni);
     const RigheBandaSezioni b = righeBandaSezioni(p, stazioni, sezioni);
-    if (const int e = scriviRighe(fileSezioniPunteggiPartecipanti(cartellaTrofeo, p.codice), b.partecipanti))
-        return fallito(e, passo::scrittura_002);
+    const QString file002 = fileSezioniPunteggiPartecipanti(cartellaTrofeo, p.codice);
+    if (const int e = scriviRighe(file002, b.partecipanti)) return fallito(e, passo::scrittura_002, file002);
     if (eSezioni == err::file_non_trovato) {
         ui.msgBox(QStringLiteral(" Manca il file '") + p.codice +
                   QStringLiteral(" 001 Sezioni dei partecipanti.sez' creato durante l' introduzione dei log"));
@@ -224,13 +226,13 @@ EsitoBanda punteggi_sezioni_banda(const ProfiloBandaSezioni& p, const QString& c
         esito.stato = StatoBanda::SezioniMancanti;
         return esito;
     }
-    if (eSezioni) return fallito(eSezioni, passo::lettura_sezioni);
-    if (const int e = scriviRighe(fileSezioniPunteggiCall(cartellaTrofeo, p.codice), b.callConSezione))
-        return fallito(e, passo::scrittura_003);
-    if (const int e = scriviRighe(fileSezioniSoloCodice(cartellaTrofeo, p.codice), b.soloCodice))
-        return fallito(e, passo::scrittura_004_005);
-    if (const int e = scriviRighe(fileSezioniPunteggiBanda(cartellaTrofeo, p.codice), b.soloCodice))
-        return fallito(e, passo::scrittura_004_005);
+    if (eSezioni) return fallito(eSezioni, passo::lettura_sezioni, file001);
+    const QString file003 = fileSezioniPunteggiCall(cartellaTrofeo, p.codice);
+    if (const int e = scriviRighe(file003, b.callConSezione)) return fallito(e, passo::scrittura_003, file003);
+    const QString file004 = fileSezioniSoloCodice(cartellaTrofeo, p.codice);
+    if (const int e = scriviRighe(file004, b.soloCodice)) return fallito(e, passo::scrittura_004_005, file004);
+    const QString file005 = fileSezioniPunteggiBanda(cartellaTrofeo, p.codice);
+    if (const int e = scriviRighe(file005, b.soloCodice)) return fallito(e, passo::scrittura_004_005, file005);
     esito.punteggi = b.soloCodice;
     return esito;
 }

@@ -109,9 +109,16 @@ QString messaggioCartellaInUso(const QString& cartella)
         QStringLiteral(" Chiudi l' altro programma, oppure continua il lavoro in quello."));
 }
 
-QString messaggioCartellaNonScrivibile(const QString& cartella)
+QString messaggioCartellaNonScrivibile(const QString& cartella, int errore)
 {
-    return avvisoCartella(QStringLiteral(" ATTENZIONE, il programma non può scrivere nella cartella:"), cartella,
+    const QString apertura = QStringLiteral(" ATTENZIONE, il programma non può scrivere nella cartella:");
+    if (errore == err::disco_pieno)
+        return avvisoCartella(apertura, cartella,
+                              QStringLiteral(" Errore ") + QString::number(errore) + QStringLiteral(": ") +
+                                  descrizioneErrore(errore) +
+                                  QStringLiteral(". Senza spazio libero nessun log può essere elaborato."),
+                              QStringLiteral(" Libera spazio sul disco e riavvia il programma."));
+    return avvisoCartella(apertura, cartella,
                           QStringLiteral(" Senza il permesso di scrivere qui nessun log può essere elaborato."),
                           QStringLiteral(" Controlla i permessi della cartella e riavvia il programma."));
 }
@@ -122,30 +129,39 @@ QString guardiaCartelle(BloccoCartella& blocco, const QString& cartellaProgramma
     switch (blocco.prendi()) {
     case BloccoCartella::Esito::preso: break;
     case BloccoCartella::Esito::inUso: return messaggioCartellaInUso(cartellaProgramma);
-    case BloccoCartella::Esito::nonScrivibile: return messaggioCartellaNonScrivibile(cartellaProgramma);
+    case BloccoCartella::Esito::nonScrivibile:
+        return messaggioCartellaNonScrivibile(cartellaProgramma, provaScritturaCartella(cartellaProgramma));
     }
-    const QString radice = QFileInfo(cartellaAnnuale).path();
-    const bool esiste = esisteCartella(cartellaAnnuale);
-    if ((esiste && !cartellaScrivibile(cartellaAnnuale)) ||
-        (!esiste && esisteCartella(radice) && !cartellaScrivibile(radice))) {
+    // The lock alone does not prove room on the disk: its few bytes may still have fitted.
+    const auto rifiuto = [&](const QString& cartella, int errore) {
         blocco.rilascia();
-        return messaggioCartellaNonScrivibile(cartellaAnnuale);
+        return messaggioCartellaNonScrivibile(cartella, errore);
+    };
+    if (const int e = provaScritturaCartella(cartellaProgramma)) return rifiuto(cartellaProgramma, e);
+    const QString radice = QFileInfo(cartellaAnnuale).path();
+    if (esisteCartella(cartellaAnnuale)) {
+        if (const int e = provaScritturaCartella(cartellaAnnuale)) return rifiuto(cartellaAnnuale, e);
+    } else if (esisteCartella(radice)) {
+        if (const int e = provaScritturaCartella(radice)) return rifiuto(cartellaAnnuale, e);
     }
     return {};
 }
 
-QString messaggioFileInaccessibile(int numero, int etichetta)
+QString messaggioFileInaccessibile(int numero, int etichetta, const QString& file)
 {
-    return QStringLiteral(" errore numero: ") + QString::number(numero) + QStringLiteral(" nella linea : ") +
-           QString::number(etichetta) + QStringLiteral(" menu principale. Un file su disco è inacessibile ") + CR +
-           QStringLiteral(" L'errore è stato saltato e il programma prosegue , ma è consigliabile uscire e "
-                          "rilanciare il programma.");
+    return conFile(QStringLiteral(" errore numero: ") + QString::number(numero) + QStringLiteral(" nella linea : ") +
+                       QString::number(etichetta) + QStringLiteral(" menu principale. Un file su disco è inacessibile ") +
+                       CR +
+                       QStringLiteral(" L'errore è stato saltato e il programma prosegue , ma è consigliabile uscire e "
+                                      "rilanciare il programma."),
+                   file);
 }
 
-QString messaggioErroreAvvio(int numero, int etichetta, const QString& versionePuntata)
+QString messaggioErroreAvvio(int numero, int etichetta, const QString& versionePuntata, const QString& file)
 {
-    return messaggioErroreImprevistoContatta(numero, etichetta, QStringLiteral(" menu principale"),
-                                             versionePuntata);
+    return conFile(messaggioErroreImprevistoContatta(numero, etichetta, QStringLiteral(" menu principale"),
+                                                     versionePuntata),
+                   file);
 }
 
 NomeVersioneExcel nomeVersioneExcel(int v)

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "platform/files.h"
+
 namespace velk {
 
 struct VariabiliPrg;
@@ -37,10 +39,11 @@ QString messaggioFormatoData(const QString& data);
 // ---- messages of the start-up -----------------------------------------------------------------
 QString messaggioPrimaEsecuzione();
 inline const QString kProgrammaTerminato = QStringLiteral(" PROGRAMMA TERMINATO");
-// Row 12 of the start-up's error table: a file on disk could not be accessed.
-QString messaggioFileInaccessibile(int numero, int etichetta);
+// Row 12 of the start-up's error table: a file on disk could not be accessed. Both name
+// `file` on a line of its own when it is known.
+QString messaggioFileInaccessibile(int numero, int etichetta, const QString& file = {});
 // Row 13: any other failure of the start-up.
-QString messaggioErroreAvvio(int numero, int etichetta, const QString& versionePuntata);
+QString messaggioErroreAvvio(int numero, int etichetta, const QString& versionePuntata, const QString& file = {});
 
 // ---- the folders the program works in -----------------------------------------------------------
 class BloccoCartella;
@@ -52,7 +55,8 @@ class BloccoCartella;
 // naming the folder.
 QString guardiaCartelle(BloccoCartella& blocco, const QString& cartellaProgramma, const QString& cartellaAnnuale);
 QString messaggioCartellaInUso(const QString& cartella);
-QString messaggioCartellaNonScrivibile(const QString& cartella);
+// `errore`: what the test of writing there found; a full disk is named as such.
+QString messaggioCartellaNonScrivibile(const QString& cartella, int errore = err::permesso_negato);
 
 // ---- changes of the month's files that did not end ------------------------------------------------
 struct Ripristino;

@@ -28,7 +28,8 @@ int azione(FaseDeposito fase)
     return azioni[int(fase)];
 }
 
-EsitoCopiaFile errore(VariabiliPrg& prg, Dialogs& ui, int numero, int azione, const QString& sorgente)
+EsitoCopiaFile errore(VariabiliPrg& prg, Dialogs& ui, int numero, int azione, const QString& sorgente,
+                      const QString& guasto)
 {
     if (numero == err::file_non_trovato && (azione == kCopia || azione == kSostituisci)) {
         ui.msgBox(QStringLiteral(" Non è stato trovato il file di classifica mensile : ") + QLatin1Char('\r') +
@@ -39,9 +40,10 @@ EsitoCopiaFile errore(VariabiliPrg& prg, Dialogs& ui, int numero, int azione, co
         ui.msgBox(QStringLiteral(" Attenzione si sta tentando di copiare un file di sola lettura"));
         return EsitoCopiaFile::Fermato;
     }
-    ui.msgBox(messaggioErroreImprevisto(numero, azione,
-                                        QStringLiteral("  mod. copia esteri    Contatta l' autore del software_"),
-                                        prg.versione.versione_puntata));
+    ui.msgBox(conFile(messaggioErroreImprevisto(numero, azione,
+                                                QStringLiteral("  mod. copia esteri    Contatta l' autore del software_"),
+                                                prg.versione.versione_puntata),
+                      guasto));
     return EsitoCopiaFile::Fermato;
 }
 }  // namespace
@@ -129,7 +131,7 @@ EsitoCopiaFile copia_file_annuale(VariabiliPrg& prg, Dialogs& ui, const QString&
     case EsitoDeposito::Errore:
         break;
     }
-    return errore(prg, ui, d.errore, azione(d.fase), sorgente);
+    return errore(prg, ui, d.errore, azione(d.fase), sorgente, d.file);
 }
 
 EsitoCopiaAnnuale copiaRisultatiAnnuali(VariabiliPrg& prg, Dialogs& ui)

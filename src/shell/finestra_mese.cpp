@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "contest/nomi_file.h"
 #include "contest/vb.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
@@ -95,8 +96,9 @@ void FinestraMese::Form_Load()
             prg_.mese.mese_scelto = mesi[size_t(riga)].maiuscolo;
         }
     } else {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(e, 30, QStringLiteral(" FORM  load   Contatta l' autore del software_"),
-                                                 prg_.versione.versione_puntata));
+        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(e, 30, QStringLiteral(" FORM  load   Contatta l' autore del software_"),
+                                                         prg_.versione.versione_puntata),
+                               fileMeseVerifica(prg_.percorsi.cartella_trofeo)));
         return;
     }
     prg_.mese.anno_contest = Right(prg_.mese.mese_verifica, 4);
@@ -137,14 +139,16 @@ void FinestraMese::OK_mese_Click()
         return;
     }
 
+    QString fallito = fileMeseVerifica(prg_.percorsi.cartella_trofeo);
     int e = scriviFileMeseVerifica(prg_.percorsi.cartella_trofeo, prg_.mese.mese_verifica);
-    if (e == err::nessuno) e = scriviFileMese(prg_.percorsi.cartella_trofeo, prg_.mese.mese_verifica);
+    if (e == err::nessuno) e = scriviFileMese(prg_.percorsi.cartella_trofeo, prg_.mese.mese_verifica, &fallito);
     if (e == err::nessuno) {
         prg_.mese.mese_assegnato = 1;
         if (ctx_.principale) ctx_.principale->setWindowTitle(captionPrincipale(prg_));
     } else if (e != err::file_non_trovato && e != err::accesso_percorso && e != err::percorso_non_trovato) {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(e, 60, QStringLiteral(" FORM  OK   Contatta l' autore del software_"),
-                                                 prg_.versione.versione_puntata));
+        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(e, 60, QStringLiteral(" FORM  OK   Contatta l' autore del software_"),
+                                                         prg_.versione.versione_puntata),
+                               fallito));
         return;
     }
 
@@ -160,8 +164,9 @@ void FinestraMese::OK_mese_Click()
     const int o = leggiOpzioni(prg_.percorsi.cartella_programma, prg_);
     if (o == err::file_non_trovato) return;
     if (o != err::nessuno) {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(o, 110, QStringLiteral(" FORM  OK   Contatta l' autore del software_"),
-                                                 prg_.versione.versione_puntata));
+        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(o, 110, QStringLiteral(" FORM  OK   Contatta l' autore del software_"),
+                                                         prg_.versione.versione_puntata),
+                               percorsoOpzioni(prg_.percorsi.cartella_programma)));
         return;
     }
     config->applicaOpzioni();

@@ -209,14 +209,14 @@ void FinestraPrincipale::caricaListaSezioni(const QString& codice)
 
 // ---- start-up ----------------------------------------------------------------------------------------
 
-bool FinestraPrincipale::erroreAvvio(int numero, int etichetta)
+bool FinestraPrincipale::erroreAvvio(int numero, int etichetta, const QString& file)
 {
     if (numero == err::accesso_percorso || numero == err::percorso_non_trovato) return true;
     if (numero == err::permesso_negato) {
-        ctx_.ui.msgBox(messaggioFileInaccessibile(numero, etichetta));
+        ctx_.ui.msgBox(messaggioFileInaccessibile(numero, etichetta, file));
         return true;
     }
-    ctx_.ui.msgBox(messaggioErroreAvvio(numero, etichetta, prg_.versione.versione_puntata));
+    ctx_.ui.msgBox(messaggioErroreAvvio(numero, etichetta, prg_.versione.versione_puntata, file));
     avvioInterrotto_ = true;
     return false;
 }
@@ -370,7 +370,7 @@ void FinestraPrincipale::Form_Load()
     // 9-10: the folder tree.
     cartella_trofeo_esistente = trofeoEsistente(prg_.percorsi.cartella_programma) ? 1 : 0;
     for (const ErroreCartella& e : creaAlberoCartelle(prg_.percorsi.cartella_programma, prg_.mese.anno_contest))
-        if (!erroreAvvio(e.errore, e.etichetta)) return interrompiAvvio();
+        if (!erroreAvvio(e.errore, e.etichetta, e.percorso)) return interrompiAvvio();
 
     // 11: the inbox.
     pannello_->Dir1->setPath(prg_.percorsi.cartella_log_da_inserire);
@@ -378,14 +378,15 @@ void FinestraPrincipale::Form_Load()
     pannello_->num_file2->setText(QString::number(prg_.mese.numero_log_da_inserire));
 
     // 12: the options file; without it a first run ends here.
-    const int opzioni = provaApertura(percorsoOpzioni(prg_.percorsi.cartella_programma));
+    const QString fileOpzioni = percorsoOpzioni(prg_.percorsi.cartella_programma);
+    const int opzioni = provaApertura(fileOpzioni);
     if (opzioni == err::file_non_trovato && cartella_trofeo_esistente == 0) {
         ctx_.ui.msgBox(messaggioPrimaEsecuzione());
         ctx_.ui.msgBox(kProgrammaTerminato, Buttons::Ok, {}, Icon::Critical);
         ctx_.ui.endProgram();
         return;
     }
-    if (opzioni != err::nessuno && opzioni != err::file_non_trovato && !erroreAvvio(opzioni, 13240))
+    if (opzioni != err::nessuno && opzioni != err::file_non_trovato && !erroreAvvio(opzioni, 13240, fileOpzioni))
         return interrompiAvvio();
 
     if (cartella_trofeo_esistente == 0) {
@@ -431,10 +432,10 @@ void FinestraPrincipale::Form_Load()
 
 bool FinestraPrincipale::passiMese()
 {
-    const SegnalaErrore segnala = [this](int n, int e) { return erroreAvvio(n, e); };
+    const SegnalaErrore segnala = [this](int n, int e, const QString& file) { return erroreAvvio(n, e, file); };
     // 14: the month to check.
     const int e = leggiMeseVerifica(prg_.percorsi.cartella_trofeo, prg_.mese.mese_verifica);
-    if (e != err::nessuno && e != err::file_non_trovato && !erroreAvvio(e, 1105)) {
+    if (e != err::nessuno && e != err::file_non_trovato && !erroreAvvio(e, 1105, fileMeseVerifica(prg_.percorsi.cartella_trofeo))) {
         interrompiAvvio();
         return false;
     }
@@ -552,7 +553,7 @@ void FinestraPrincipale::esci_Click()
     if (e.errore == err::accesso_percorso && e.ultima)
         ctx_.ui.msgBox(messaggioTxtSolaLettura());
     else if (e.errore != 0)
-        ctx_.ui.msgBox(messaggioErroreUscita(e.errore, e.passo, prg_.versione.versione_puntata));
+        ctx_.ui.msgBox(messaggioErroreUscita(e.errore, e.passo, prg_.versione.versione_puntata, e.file));
     cancellaRiscrittureInterrotte(prg_.percorsi.cartella_programma);
     ctx_.ui.endProgram();
 }

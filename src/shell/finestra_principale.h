@@ -98,7 +98,7 @@ private:
     void creaMenu();
     // The start-up's error table for a failure other than a missing file: true when the
     // start-up goes on.
-    bool erroreAvvio(int numero, int etichetta);
+    bool erroreAvvio(int numero, int etichetta, const QString& file);
     bool passiMese();            // steps 14 to 18
     void testCartelleLavoro();   // step 20
     void interrompiAvvio();

@@ -36,11 +36,15 @@ const QStringList& categorieConFileMese()
     return c;
 }
 
-int scriviFileMese(const QString& cartellaTrofeo, const QString& etichetta)
+int scriviFileMese(const QString& cartellaTrofeo, const QString& etichetta, QString* fallito)
 {
     for (const QString& c : categorieConFileMese()) {
-        const int e = scriviRighe(fileMese(cartellaTrofeo, c), {etichetta});
-        if (e != err::nessuno) return e;
+        const QString file = fileMese(cartellaTrofeo, c);
+        const int e = scriviRighe(file, {etichetta});
+        if (e != err::nessuno) {
+            if (fallito) *fallito = file;
+            return e;
+        }
     }
     return err::nessuno;
 }

@@ -24,8 +24,8 @@ int rigaMeseDaData(const QString& data);
 const QStringList& categorieConFileMese();
 
 // Writes `etichetta` into every category's mese.dat; stops at the first failure and
-// returns its error number (0 when all were written).
-int scriviFileMese(const QString& cartellaTrofeo, const QString& etichetta);
+// returns its error number (0 when all were written), and the file in `fallito` when given.
+int scriviFileMese(const QString& cartellaTrofeo, const QString& etichetta, QString* fallito = nullptr);
 // Writes mese_verifica.dat.
 int scriviFileMeseVerifica(const QString& cartellaTrofeo, const QString& etichetta);
 // The last line of mese_verifica.dat into `mese`; 53 when the file is missing (then

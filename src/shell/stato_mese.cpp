@@ -24,7 +24,7 @@ Lettura leggi(const QString& path, int etichetta, const SegnalaErrore& segnala, 
     const int e = leggiRighe(path, righe);
     if (e == err::nessuno) return Lettura::Letto;
     if (e == err::file_non_trovato) return Lettura::Mancante;
-    return segnala(e, etichetta) ? Lettura::Saltato : Lettura::Fermato;
+    return segnala(e, etichetta, path) ? Lettura::Saltato : Lettura::Fermato;
 }
 
 const QStringList kCategorieMese = {"1HB", "2HB", "3HB", "4HB", "5HB", "23H", "57H", "10H",
@@ -128,12 +128,13 @@ bool caricaLibrerieTotali(VariabiliPrg& prg, const SegnalaErrore& segnala)
 
 bool testArchivioCall(VariabiliPrg& prg, const SegnalaErrore& segnala)
 {
-    const int e = provaApertura(fileArchivioCall(prg.percorsi.cartella_programma));
+    const QString archivio = fileArchivioCall(prg.percorsi.cartella_programma);
+    const int e = provaApertura(archivio);
     if (e == err::file_non_trovato || e == err::percorso_non_trovato) {
         prg.liste.archivio_non_disponibile = 1;
         return true;
     }
-    if (e != err::nessuno) return segnala(e, 210);
+    if (e != err::nessuno) return segnala(e, 210, archivio);
     return true;
 }
 
@@ -172,7 +173,7 @@ EsitoClassifiche testClassificheMensili(VariabiliPrg& prg, const SegnalaErrore& 
             const int e = provaApertura(path);
             if (e == err::file_non_trovato || e == err::percorso_non_trovato) continue;
             if (e != err::nessuno) {
-                if (!segnala(e, r.etichetta)) {
+                if (!segnala(e, r.etichetta, path)) {
                     esito.fermato = true;
                     return esito;
                 }

@@ -16,9 +16,9 @@ namespace velk {
 struct VariabiliPrg;
 
 // Called for a failure other than a missing file while the start-up reads its files,
-// with the error number and the line label of the step; returns false when the start-up
-// must stop there. A missing file is skipped without a call.
-using SegnalaErrore = std::function<bool(int numero, int etichetta)>;
+// with the error number, the line label of the step and the file; returns false when the
+// start-up must stop there. A missing file is skipped without a call.
+using SegnalaErrore = std::function<bool(int numero, int etichetta, const QString& file)>;
 
 // Whether a file can be opened for reading: 0, or 53 (missing), 75 (a folder), 76 (its
 // folder is missing), 70 (it cannot be read).

@@ -68,7 +68,10 @@ ErroreCancellazione eseguiCancellazioni(const std::vector<Cancellazione>& lista)
         int primo = 0;
         for (const QString& n : elencaFile(dir, c.modello)) {
             const int e = cancellaFile(unisci(dir, n));
-            if (e != err::nessuno && e != err::file_non_trovato && primo == 0) primo = e;
+            if (e != err::nessuno && e != err::file_non_trovato && primo == 0) {
+                primo = e;
+                esito.file = unisci(dir, n);
+            }
         }
         if (primo != 0) {
             esito.errore = primo;
@@ -98,10 +101,11 @@ QString messaggioTxtSolaLettura()
            QStringLiteral(" Se non ne conosci la natura non è un file utilizzato dal programma.");
 }
 
-QString messaggioErroreUscita(int numero, int passo, const QString& versionePuntata)
+QString messaggioErroreUscita(int numero, int passo, const QString& versionePuntata, const QString& file)
 {
-    return messaggioErroreImprevisto(numero, passo, QStringLiteral("(end) 04 Contatta l' autore del software_"),
-                                     versionePuntata);
+    return conFile(messaggioErroreImprevisto(numero, passo, QStringLiteral("(end) 04 Contatta l' autore del software_"),
+                                             versionePuntata),
+                   file);
 }
 
 }  // namespace velk

@@ -27,6 +27,7 @@ struct ErroreCancellazione {
     int errore = 0;  // 0: every deletion ran
     int passo = 0;
     bool ultima = false;  // the failing deletion is the last of the list
+    QString file;         // the first file that could not be deleted
 };
 // Runs the deletions in order and stops at the first file that cannot be deleted (the
 // other files of that same pattern are still deleted).
@@ -40,6 +41,7 @@ void cancellaRiscrittureInterrotte(const QString& cartellaProgramma);
 inline const QString kDomandaUscita = QStringLiteral(" VUOI USCIRE DAL PROGRAMMA ? ");
 inline const QString kTitoloUscita = QStringLiteral(" FINE PROGRAMMA");
 QString messaggioTxtSolaLettura();
-QString messaggioErroreUscita(int numero, int passo, const QString& versionePuntata);
+// The unexpected failure of the exit's clean-up, naming the file that could not be deleted.
+QString messaggioErroreUscita(int numero, int passo, const QString& versionePuntata, const QString& file = {});
 
 }  // namespace velk

@@ -69,9 +69,10 @@ public:
         const QStringList& librerie = categorieLibrerieAssenti();
         for (int k = 0; k < librerie.size(); ++k) {
             QStringList righe;
-            const int e = leggiRighe(fileLibreria(trofeo_, librerie[k]), righe);
+            const QString libreria = fileLibreria(trofeo_, librerie[k]);
+            const int e = leggiRighe(libreria, righe);
             if (e == err::file_non_trovato) continue;
-            if (e != err::nessuno) return errore(e, kPassiLibrerie[k]);
+            if (e != err::nessuno) return errore(e, kPassiLibrerie[k], libreria);
             for (const QString& riga : righe) {
                 const QString call = Mid(riga, 13, 12);
                 if (call.startsWith(QLatin1String("HB"))) {
@@ -131,10 +132,11 @@ private:
     {
         for (int k = 0; k < categorie.size(); ++k) {
             QStringList linee;
-            const int e = leggiRighe(filePartecipanti(trofeo_, categorie[k]), linee);
+            const QString partecipanti = filePartecipanti(trofeo_, categorie[k]);
+            const int e = leggiRighe(partecipanti, linee);
             if (e == err::file_non_trovato) continue;
             if (e != err::nessuno) {
-                errore(e, passoBase + 20 * k);
+                errore(e, passoBase + 20 * k, partecipanti);
                 return false;
             }
             for (const QString& l : linee) call.insert(Trim(Left(l, 12)));
@@ -147,14 +149,15 @@ private:
     {
         const int e = scriviRighe(percorso, righe);
         if (e == err::nessuno) return true;
-        errore(e, passo);
+        errore(e, passo, percorso);
         return false;
     }
 
-    const RicercaAssenti& errore(int numero, int passo)
+    const RicercaAssenti& errore(int numero, int passo, const QString& file)
     {
         r_.errore = numero;
         r_.passo = passo;
+        r_.fileErrore = file;
         return r_;
     }
 

@@ -34,6 +34,7 @@ struct RicercaAssenti {
     // An unexpected error (a file error number) that ended the search at step `passo`.
     int errore = 0;
     int passo = 0;
+    QString fileErrore;  // the file of that error
 
     int righe_partecipanti_hb = 0;  // entrants' lines of the home categories
     int call_partecipanti_hb = 0;   // their distinct calls

@@ -42,9 +42,9 @@ EsitoDxBanda cercaDxBanda(const QString& cartellaTrofeo, const QString& meseCont
     const Membro* m = membro(codice);
     if (!m) return esito;
     const bool banda50 = codice == QLatin1String("1HB");
-    const auto fallisci = [&](int e, int passo) {
+    const auto fallisci = [&](int e, int passo, const QString& file) {
         esito.errore = e;
-        esito.messaggio = messaggioErroreImprevisto(e, passo, m->routine, QString());
+        esito.messaggio = conFile(messaggioErroreImprevisto(e, passo, m->routine, QString()), file);
         return esito;
     };
 
@@ -58,9 +58,10 @@ EsitoDxBanda cercaDxBanda(const QString& cartellaTrofeo, const QString& meseCont
     if (banda50) librerie << Libreria{QStringLiteral("1EC"), 202};
     for (const Libreria& l : librerie) {
         QStringList righe;
-        const int e = leggiRighe(fileLibreria(cartellaTrofeo, l.codice), righe);
+        const QString libreria = fileLibreria(cartellaTrofeo, l.codice);
+        const int e = leggiRighe(libreria, righe);
         if (err::mancante(e)) continue;
-        if (e != err::nessuno) return fallisci(e, l.passo);
+        if (e != err::nessuno) return fallisci(e, l.passo, libreria);
         for (const QString& r : righe) {
             const long long qrb = qrbRigaLibreria(r);
             // Strictly longer: of equal distances the first line stays.
@@ -73,9 +74,10 @@ EsitoDxBanda cercaDxBanda(const QString& cartellaTrofeo, const QString& meseCont
         }
     }
     QStringList classifica;
-    const int e = leggiRighe(fileClassificaMensile(cartellaTrofeo, codice, meseContest), classifica);
+    const QString fileClassifica = fileClassificaMensile(cartellaTrofeo, codice, meseContest);
+    const int e = leggiRighe(fileClassifica, classifica);
     if (!err::mancante(e)) {
-        if (e != err::nessuno) return fallisci(e, banda50 ? 210 : 206);
+        if (e != err::nessuno) return fallisci(e, banda50 ? 210 : 206, fileClassifica);
         // The last line of the owner's call gives his locator, as it stands.
         for (const QString& r : classifica)
             if (Trim(Mid(r, cla::call.inizio, cla::call.larghezza)) == proprietario)

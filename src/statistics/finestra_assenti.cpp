@@ -353,7 +353,8 @@ void FinestraAssenti::Verifica_assenti_Click()
         return;
     }
     if (r.errore != 0) {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(r.errore, r.passo, kLuogoRicerca, ctx_.prg.versione.versione_puntata));
+        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(r.errore, r.passo, kLuogoRicerca, ctx_.prg.versione.versione_puntata),
+                               r.fileErrore));
         return;
     }
     stampa_assenti->setEnabled(true);
@@ -456,8 +457,9 @@ void FinestraAssenti::Lista_Click(int riga)
                                                   });
     mostraLog(log);
     if (log.errore != 0) {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(log.errore, log.passo, kLuogoRicostruzione,
-                                                 ctx_.prg.versione.versione_puntata));
+        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(log.errore, log.passo, kLuogoRicostruzione,
+                                                         ctx_.prg.versione.versione_puntata),
+                               log.fileErrore));
         return;
     }
     tempo->setText(QString::number(cronometro.elapsed() / 1000));

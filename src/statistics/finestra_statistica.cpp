@@ -21,8 +21,10 @@
 
 #include "contest/statistica_banda.h"
 #include "platform/click_lista.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/nomi.h"
+#include "platform/paths.h"
 #include "programma/contesto.h"
 #include "platform/scorrimento_lista.h"
 #include "programma/costruzione.h"
@@ -779,8 +781,9 @@ void FinestraStatistica::usci_Click()
     QStringList nonCancellati;
     cancellaFileDaModello(prg_.percorsi.cartella_trofeo, QStringLiteral("*.mes"), &nonCancellati);
     if (!nonCancellati.isEmpty()) {
-        ctx_.ui.msgBox(QStringLiteral(" errore imprevisto numero: %1 nella linea : 4     Contatta il fornitore del software")
-                           .arg(err::permesso_negato));
+        ctx_.ui.msgBox(conFile(QStringLiteral(" errore imprevisto numero: %1 nella linea : 4     Contatta il fornitore del software")
+                                   .arg(err::permesso_negato),
+                               unisci(prg_.percorsi.cartella_trofeo, nonCancellati.front())));
         return;
     }
     hide();

@@ -57,9 +57,10 @@ void FinestraStatistica::elabora_Click()
 
     const EsitoGrafico g = contaGraficoOrario(prg_.percorsi.cartella_trofeo, *banda);
     if (g.errore != 0) {
-        ctx_.ui.msgBox(messaggioErroreImprevisto(g.errore, g.passo,
-                                                 QStringLiteral(" (grafico orario) Contatta il fornitore del software"),
-                                                 QString()));
+        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(g.errore, g.passo,
+                                                         QStringLiteral(" (grafico orario) Contatta il fornitore del software"),
+                                                         QString()),
+                               g.file));
         return;
     }
     if (g.partecipantiLetti) parte_cipanti->setText(QString::number(g.partecipanti));

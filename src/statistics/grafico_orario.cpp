@@ -79,7 +79,8 @@ EsitoGrafico contaGraficoOrario(const QString& trofeo, BandaGrafico banda)
     EsitoGrafico g;
     g.etichettaBanda = d.etichetta;
     QStringList righe;
-    const int e = leggiRighe(filePartecipanti(trofeo, d.partecipanti), righe);
+    const QString partecipanti = filePartecipanti(trofeo, d.partecipanti);
+    const int e = leggiRighe(partecipanti, righe);
     if (e == err::nessuno) {
         g.partecipantiLetti = true;
         for (const QString& r : righe)
@@ -91,14 +92,17 @@ EsitoGrafico contaGraficoOrario(const QString& trofeo, BandaGrafico banda)
     } else if (!err::mancante(e)) {
         g.errore = e;
         g.passo = d.passoPartecipanti;
+        g.file = partecipanti;
         return g;
     }
     for (const auto& [categoria, passo] : d.somme) {
-        const int e2 = leggiRighe(fileSommaQso(trofeo, categoria), righe);
+        const QString somma = fileSommaQso(trofeo, categoria);
+        const int e2 = leggiRighe(somma, righe);
         if (err::mancante(e2)) continue;
         if (e2 != err::nessuno) {
             g.errore = e2;
             g.passo = passo;
+            g.file = somma;
             return g;
         }
         for (const QString& r : righe)

@@ -35,6 +35,7 @@ struct EsitoGrafico {
     QString etichettaBanda;  // "144  Mhz", ...
     int errore = 0;          // a file that could not be read (not a missing one)
     int passo = 0;           // the step where it failed
+    QString file;            // and the file
 };
 EsitoGrafico contaGraficoOrario(const QString& cartellaTrofeo, BandaGrafico banda);
 

@@ -132,10 +132,11 @@ LogAssente ricostruisciLogAssente(const QString& cartellaTrofeo, const QString& 
     LogAssente r;
     r.call = call;
     // The rebuilt lines stand in list order whatever way the click ends.
-    const auto fine = [&](int errore, int passo) -> LogAssente {
+    const auto fine = [&](int errore, int passo, const QString& file) -> LogAssente {
         ordinaComeLista(r.righe);
         r.errore = errore;
         r.passo = passo;
+        r.fileErrore = file;
         return r;
     };
 
@@ -143,15 +144,17 @@ LogAssente ricostruisciLogAssente(const QString& cartellaTrofeo, const QString& 
         RisultatoBandaAssente rb;
         rb.estera = !b.estera.isEmpty();
         QStringList righe;
-        int e = leggiRighe(fileSommaQso(cartellaTrofeo, b.casa), righe);
+        const QString sommaCasa = fileSommaQso(cartellaTrofeo, b.casa);
+        int e = leggiRighe(sommaCasa, righe);
         if (e == err::file_non_trovato) {
             r.bande.push_back(rb);
             continue;
         }
-        if (e != err::nessuno) return fine(e, b.passo);
+        if (e != err::nessuno) return fine(e, b.passo, sommaCasa);
         rb.letta = true;
-        e = scriviFileDiLavoro(unisci(cartellaTrofeo, b.fileLavoro), righe);
-        if (e != err::nessuno) return fine(e, b.passo + 10);
+        const QString lavoro = unisci(cartellaTrofeo, b.fileLavoro);
+        e = scriviFileDiLavoro(lavoro, righe);
+        if (e != err::nessuno) return fine(e, b.passo + 10, lavoro);
         const Traccia casa = traccia(righe, b.etichettaCasa, call, r.righe, avanzamento);
         rb.qso_hb = casa.qso_trovati;
         rb.km_hb = casa.km_trovati;
@@ -159,14 +162,15 @@ LogAssente ricostruisciLogAssente(const QString& cartellaTrofeo, const QString& 
 
         // From here on an error keeps what the band has done so far, as the window shows it.
         if (rb.estera) {
-            e = leggiRighe(fileSommaQso(cartellaTrofeo, b.estera), righe);
+            const QString sommaEstera = fileSommaQso(cartellaTrofeo, b.estera);
+            e = leggiRighe(sommaEstera, righe);
             if (e == err::nessuno) {
                 const Traccia estera = traccia(righe, b.etichettaEstera, call, r.righe, avanzamento);
                 rb.qso_est = estera.qso_trovati;
                 rb.km_est = estera.km_trovati;
             } else if (e != err::file_non_trovato) {
                 r.bande.push_back(rb);
-                return fine(e, b.passo + 15);
+                return fine(e, b.passo + 15, sommaEstera);
             }
         }
         rb.progressivo_maggiore = rb.tot_qso() > 0 ? 1 : 0;
@@ -174,13 +178,14 @@ LogAssente ricostruisciLogAssente(const QString& cartellaTrofeo, const QString& 
 
         // A band without its ranking gets no place; the click goes on.
         QStringList classifica;
-        e = leggiRighe(fileClassificaMensile(cartellaTrofeo, b.casa, mese), classifica);
+        const QString fileClassifica = fileClassificaMensile(cartellaTrofeo, b.casa, mese);
+        e = leggiRighe(fileClassifica, classifica);
         if (e == err::nessuno) {
             rb.posizione = posizioneTeorica(classifica, rb.punteggio_teorico());
             if (rb.posizione->nonControllata) ui.msgBox(b.messaggioNonControllata);
         } else if (e != err::file_non_trovato) {
             r.bande.push_back(rb);
-            return fine(e, b.passo + 25);
+            return fine(e, b.passo + 25, fileClassifica);
         }
         r.bande.push_back(rb);
     }
@@ -188,7 +193,7 @@ LogAssente ricostruisciLogAssente(const QString& cartellaTrofeo, const QString& 
     ordinaComeLista(r.righe);
     r.file = fileLogAssente(cartellaTrofeo, call, mese);
     const int e = scriviRighe(r.file, r.righe);
-    if (e != err::nessuno) return fine(e, kPassoFine);
+    if (e != err::nessuno) return fine(e, kPassoFine, r.file);
     return r;
 }
 

@@ -81,6 +81,7 @@ struct LogAssente {
     QString file;       // the rebuilt log written in "log Assenti"
     int errore = 0;     // an unexpected error (file error number) ended the click at `passo`
     int passo = 0;
+    QString fileErrore;  // the file of that error
 };
 
 // Progress of a trace: the number of lines of the file plus 2, and the lines read.

@@ -35,9 +35,9 @@ struct Fine {
     QString messaggio;
 };
 
-QString imprevisto(int errore, int passo)
+QString imprevisto(int errore, int passo, const QString& file)
 {
-    return messaggioErroreImprevisto(errore, passo, kFornitore, QString());
+    return conFile(messaggioErroreImprevisto(errore, passo, kFornitore, QString()), file);
 }
 
 // Reads a file the command needs: a missing one ends it saying which file and who writes it.
@@ -46,7 +46,7 @@ QStringList leggiNecessario(const QString& percorso, const QString& chiScrive, i
     QStringList righe;
     const int e = leggiRighe(percorso, righe);
     if (err::mancante(e)) throw Fine{QStringLiteral(" Manca il file ") + percorso + CR + chiScrive};
-    if (e != err::nessuno) throw Fine{imprevisto(e, passo)};
+    if (e != err::nessuno) throw Fine{imprevisto(e, passo, percorso)};
     return righe;
 }
 
@@ -307,8 +307,8 @@ public:
                 *anno << righe;
                 QStringList mese = righe;
                 ordinaTesti(mese);
-                if (const int er = scriviRighe(fileSquaresMese(trofeo_, b_.etichetta, mese_), mese))
-                    throw Fine{imprevisto(er, 4431)};
+                const QString squares = fileSquaresMese(trofeo_, b_.etichetta, mese_);
+                if (const int er = scriviRighe(squares, mese)) throw Fine{imprevisto(er, 4431, squares)};
             }
         }
         unisciAnno(anno);
@@ -330,9 +330,9 @@ private:
         QStringList righe;
         const int e = leggiRighe(anno, righe);
         if (err::mancante(e)) return {};
-        if (e != err::nessuno) throw Fine{imprevisto(e, 3000)};
+        if (e != err::nessuno) throw Fine{imprevisto(e, 3000, anno)};
         if (!esisteFile(prima))
-            if (const int ec = copiaFile(anno, prima)) throw Fine{imprevisto(ec, 2900)};
+            if (const int ec = copiaFile(anno, prima)) throw Fine{imprevisto(ec, 2900, fileDellaCopia(anno, prima))};
         return righe;
     }
 
@@ -346,11 +346,11 @@ private:
             righe.emplace();
             const int e = leggiRighe(anno, *righe);
             if (err::mancante(e)) return;
-            if (e != err::nessuno) throw Fine{imprevisto(e, 3100)};
+            if (e != err::nessuno) throw Fine{imprevisto(e, 3100, anno)};
         }
         ordinaTesti(*righe);
         const QStringList d = distinti(*righe);
-        if (const int ew = scriviRighe(anno, d)) throw Fine{imprevisto(ew, 3100)};
+        if (const int ew = scriviRighe(anno, d)) throw Fine{imprevisto(ew, 3100, anno)};
         e_.squaresAnno = d.isEmpty() ? QString() : QString::number(d.size());
     }
 
@@ -417,7 +417,7 @@ EsitoSquaresPrecedenti disegnaSquaresPrecedenti(const QString& trofeo, const QSt
             return e;
         }
         if (em != err::nessuno) {
-            e.messaggio = imprevisto(em, 0);
+            e.messaggio = imprevisto(em, 0, fileSqr(trofeo, b->codice));
             return e;
         }
         for (const QString& r : meseRighe) {
@@ -427,9 +427,10 @@ EsitoSquaresPrecedenti disegnaSquaresPrecedenti(const QString& trofeo, const QSt
         e.didascalia = m.didascaliaMese + QString::number(e.conteggi.totale());
         // The squares worked before the month, over the month's; no copy yet is an empty year.
         QStringList anno;
-        const int ea = leggiRighe(fileSquaresAnnoPrima(trofeo, b->etichetta, mese), anno);
+        const QString annoPrima = fileSquaresAnnoPrima(trofeo, b->etichetta, mese);
+        const int ea = leggiRighe(annoPrima, anno);
         if (ea != err::nessuno && !err::mancante(ea)) {
-            e.messaggio = imprevisto(ea, 0);
+            e.messaggio = imprevisto(ea, 0, annoPrima);
             return e;
         }
         e.conteggi = {};

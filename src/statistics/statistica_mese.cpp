@@ -146,7 +146,7 @@ private:
     void bloccoMicroonde();
     // Appends the lines gathered for the band's statistics file.
     void scriviRigheBanda(int passo);
-    [[noreturn]] void fallisci(int errore, int passo);
+    [[noreturn]] void fallisci(int errore, int passo, const QString& percorso = {});
     // Reads a file: false when it is missing, any other failure stops the run.
     bool leggi(const QString& percorso, QStringList& righe, int passo);
     void scrivi(const QString& percorso, const QStringList& righe, int passo);
@@ -165,9 +165,9 @@ private:
     long long qrbMicroonde_ = 0;
 };
 
-void Corsa::fallisci(int errore, int passo)
+void Corsa::fallisci(int errore, int passo, const QString& percorso)
 {
-    throw Arresto{messaggioErroreImprevisto(errore, passo, kContatta, p_.versionePuntata)};
+    throw Arresto{conFile(messaggioErroreImprevisto(errore, passo, kContatta, p_.versionePuntata), percorso)};
 }
 
 bool Corsa::leggi(const QString& percorso, QStringList& righe, int passo)
@@ -175,24 +175,24 @@ bool Corsa::leggi(const QString& percorso, QStringList& righe, int passo)
     righe.clear();
     const int e = leggiRighe(percorso, righe);
     if (err::mancante(e)) return false;
-    if (e != err::nessuno) fallisci(e, passo);
+    if (e != err::nessuno) fallisci(e, passo, percorso);
     return true;
 }
 
 void Corsa::scrivi(const QString& percorso, const QStringList& righe, int passo)
 {
-    if (const int e = scriviRighe(percorso, righe)) fallisci(e, passo);
+    if (const int e = scriviRighe(percorso, righe)) fallisci(e, passo, percorso);
 }
 
 void Corsa::scriviDiLavoro(const QString& percorso, const QStringList& righe, int passo)
 {
-    if (const int e = scriviFileDiLavoro(percorso, righe)) fallisci(e, passo);
+    if (const int e = scriviFileDiLavoro(percorso, righe)) fallisci(e, passo, percorso);
 }
 
 void Corsa::aggiungi(const QString& percorso, const QStringList& righe, int passo)
 {
     if (righe.isEmpty()) return;
-    if (const int e = aggiungiRighe(percorso, righe)) fallisci(e, passo);
+    if (const int e = aggiungiRighe(percorso, righe)) fallisci(e, passo, percorso);
 }
 
 void Corsa::scriviRigheBanda(int passo)
@@ -349,7 +349,9 @@ void Corsa::bloccoBanda(const BandaStatistica& b, FigureBanda& f)
         scriviRigheBanda(s.aree + 1);
         const int passoSquares = s.aree + 2;
         // The entrants and the library are those of this block; a file gone since is a failure.
-        if (!conPartecipanti || !conLibreria) fallisci(err::file_non_trovato, passoSquares);
+        if (!conPartecipanti || !conLibreria)
+            fallisci(err::file_non_trovato, passoSquares,
+                     conPartecipanti ? fileLibreria(trofeo_, b.codice) : filePartecipanti(trofeo_, b.codice));
         const auto contaSquares = [](const QStringList& righe, int inizio) {
             std::array<long long, 100> n{};
             for (const QString& r : righe) {

@@ -178,12 +178,6 @@ bool riempito(Tipo t)
     return t == Tipo::A || t == Tipo::B || t == Tipo::C || t == Tipo::D || t == Tipo::E || t == Tipo::F;
 }
 
-// A file the build could not read, with the platform's error number.
-struct ErroreFile {
-    int numero;
-    QString percorso;
-};
-
 // ---- the build ---------------------------------------------------------------------------------------
 
 class Costruzione {
@@ -471,6 +465,8 @@ bool Costruzione::salvataggio()
     // The save replaces an earlier workbook of the same name itself, through a temporary
     // file: the earlier one stays until the new one is complete.
     const QString salvato = unisci(cartellaCategoria(trofeo_, t(m_.casa)), nomeFile_);
+    // One that may not be written stays as it is, and is named.
+    if (esisteFile(salvato) && solaLettura(salvato)) throw ErroreFile{err::permesso_negato, salvato};
     cartella_.saveAs(salvato);
     cartella_.close();
     app_.quit();

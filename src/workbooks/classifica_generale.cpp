@@ -8,6 +8,7 @@
 #include "contest/nomi_file.h"
 #include "contest/vb.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/spreadsheet/spreadsheet.h"
@@ -129,12 +130,6 @@ const char* const kDaRimuovere[] = {"2EC-L",   "2HB-L",   "3HB-L",   "3EC-L",   
                                     "5HB-10H", "5HB-24H", "5HB-47H", "5HB-76H", "2EC-HL",   "2HB-HL",    "3HB-HL",
                                     "3EC-HL",  "5HB-MESE", "5HB-Single", "3HB-TUTTO", "2HB-TUTTO", "4HB-TUTTO"};
 
-// A file the build could not read or write, with the platform's error number.
-struct ErroreFile {
-    int numero;
-    QString percorso;
-};
-
 // A failure inside the combined sheets, already reported by their own message: the build
 // then ends as after an unforeseen failure, whatever its number.
 struct ErroreUnione {
@@ -191,7 +186,7 @@ private:
 
     void fallimento(int numero, const QString& file);
     // The failure nothing else names: its number and step, the copy kept, its end.
-    void fallimentoImprevisto(int numero, bool ripeti = false);
+    void fallimentoImprevisto(int numero, bool ripeti = false, const QString& file = {});
     QString salvaDopoErrore(const QString& prefisso);
     void chiudi();
 
@@ -948,23 +943,26 @@ void Costruzione::salvataggio()
     const QString nome = nomeCartellaClassificaGenerale(mese_, QStringLiteral(".xlsx"));
     const QString percorso = unisci(programma_, nome);
     // An earlier workbook of the month is replaced through a temporary file, never deleted
-    // first; one that may not be written stays and is named. Copies of that name in the
-    // category folders are old leftovers: they go.
-    passo(4005);
-    if (esisteFile(percorso) && solaLettura(percorso)) throw ErroreFile{err::permesso_negato, percorso};
-    int riga = 4007;
-    for (const char* gruppo : {"1HB", "2HB", "3HB"}) {
-        passo(riga);
-        riga += 2;
-        const QString vecchio = unisci(cartellaCategoria(trofeo_, t(gruppo)), nome);
-        const int e = cancellaFile(vecchio);
-        if (e != err::nessuno && e != err::file_non_trovato) throw ErroreFile{e, vecchio};
+    // first. Copies of that name in the category folders are old leftovers: they go, but only
+    // once the new workbook is saved. One of them that may not be written stops the build
+    // before anything changes, and is named.
+    const QString vecchi[] = {percorso, unisci(cartellaCategoria(trofeo_, QStringLiteral("1HB")), nome),
+                              unisci(cartellaCategoria(trofeo_, QStringLiteral("2HB")), nome),
+                              unisci(cartellaCategoria(trofeo_, QStringLiteral("3HB")), nome)};
+    for (int i = 0; i < 4; ++i) {
+        passo(4005 + 2 * i);
+        if (esisteFile(vecchi[i]) && solaLettura(vecchi[i])) throw ErroreFile{err::permesso_negato, vecchi[i]};
     }
     passo(4020);
     cartella_.saveAs(percorso);
     passo(4030);
     esito_.nomeFile = nome;
     chiudi();
+    for (int i = 1; i < 4; ++i) {
+        passo(4005 + 2 * i + 1);
+        const int e = cancellaFile(vecchi[i]);
+        if (e != err::nessuno && e != err::file_non_trovato) throw ErroreFile{e, vecchi[i]};
+    }
     av_.tempo(testoDurata(double(orologio_.elapsed()) / 1000.0));
     av_.stato(QStringLiteral(" "));
     passo(3120);
@@ -999,7 +997,7 @@ void Costruzione::fallimento(int numero, const QString& file)
     }
     const std::optional<QString> motivo = motivoFallimento(numero, passo_, file);
     if (!motivo) {
-        fallimentoImprevisto(numero, true);
+        fallimentoImprevisto(numero, true, file);
         return;
     }
     ui_.msgBox(*motivo);
@@ -1007,9 +1005,9 @@ void Costruzione::fallimento(int numero, const QString& file)
     ui_.msgBox(messaggioNonTerminato(passo_, numero) + CR + doveSalvata(programma_, salvato));
 }
 
-void Costruzione::fallimentoImprevisto(int numero, bool ripeti)
+void Costruzione::fallimentoImprevisto(int numero, bool ripeti, const QString& file)
 {
-    const QString imprevisto = messaggioErroreImprevisto(numero, passo_, prg_.versione.versione_puntata);
+    const QString imprevisto = conFile(messaggioErroreImprevisto(numero, passo_, prg_.versione.versione_puntata), file);
     ui_.msgBox(imprevisto);
     const QString salvato = salvaDopoErrore(QStringLiteral("FILE_ ERRORE_Non_terminato_"));
     ui_.msgBox(messaggioNonTerminato(passo_, numero) + CR + doveSalvata(programma_, salvato));

@@ -7,6 +7,7 @@
 #include "contest/vb.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/spreadsheet/spreadsheet.h"
@@ -155,12 +156,6 @@ const FoglioTutto kTutti[] = {
 };
 
 const char* const kMicroonde[] = {"23H", "57H", "10H", "24H", "47H", "76H"};
-
-// A file the run could not read or write, with the platform's error number.
-struct ErroreFile {
-    int numero;
-    QString percorso;
-};
 
 // ---- the run ---------------------------------------------------------------------------------------------
 
@@ -831,20 +826,21 @@ void Costruzione::salvataggio()
 {
     passo(4000);
     nomeCartellaMese_ = nomeCartellaClassificaMese(gruppi_, mese_);
-    // Older copies of the month's workbook go first, where they are.
-    const QString vecchi[] = {unisci(programma_, nomeCartellaMese_),
-                              unisci(cartellaCategoria(trofeo_, QStringLiteral("1HB")), nomeCartellaMese_),
+    const QString sorgente = unisci(programma_, nomeCartellaMese_);
+    // Older copies of the month's workbook give way only to the new one, once it is saved:
+    // the save and the copies replace them through a temporary file, and an older copy that
+    // this month's groups no longer reach goes after the save. One that may not be written
+    // stops the run before anything changes, and is named.
+    const QString vecchi[] = {sorgente, unisci(cartellaCategoria(trofeo_, QStringLiteral("1HB")), nomeCartellaMese_),
                               unisci(cartellaCategoria(trofeo_, QStringLiteral("2HB")), nomeCartellaMese_),
                               unisci(cartellaCategoria(trofeo_, QStringLiteral("3HB")), nomeCartellaMese_)};
     for (int i = 0; i < 4; ++i) {
-        passo(4005 + 2 * i + 1);
-        const int e = cancellaFile(vecchi[i]);
-        if (e != err::nessuno && e != err::file_non_trovato) throw ErroreFile{e, vecchi[i]};
+        passo(4005 + 2 * i);
+        if (esisteFile(vecchi[i]) && solaLettura(vecchi[i])) throw ErroreFile{err::permesso_negato, vecchi[i]};
     }
     passo(4020);
     esito_.nomeFile = nomeCartellaMese_;
     passo(4030);
-    const QString sorgente = unisci(programma_, esito_.nomeFile);
     cartella_.saveAs(sorgente);
     cartella_.close();
     app_.quit();
@@ -854,11 +850,17 @@ void Costruzione::salvataggio()
     av_.tempo(testoDurata(secondiDallaMezzanotte() - oraInizio_));
     av_.stato(QStringLiteral(" "));
     passo(3120);
-    for (const char* gruppo : {"1HB", "2HB", "3HB"}) {
-        if (!gruppi_.contains(t(gruppo))) continue;
-        const QString copia = unisci(cartellaCategoria(trofeo_, t(gruppo)), esito_.nomeFile);
-        const int e = copiaFile(sorgente, copia);
-        if (e != err::nessuno) throw ErroreFile{e, copia};
+    const int passiCopia[] = {0, 3120, 3125, 3135};
+    for (int i = 1; i < 4; ++i) {
+        if (gruppi_.contains(QStringLiteral("%1HB").arg(i))) {
+            passo(passiCopia[i]);
+            const int e = copiaFile(sorgente, vecchi[i]);
+            if (e != err::nessuno) throw ErroreFile{e, vecchi[i]};
+        } else {
+            passo(4005 + 2 * i + 1);
+            const int e = cancellaFile(vecchi[i]);
+            if (e != err::nessuno && e != err::file_non_trovato) throw ErroreFile{e, vecchi[i]};
+        }
     }
     passo(3145);
     if (!opz_.pdfNonPossibile && esito_.pdfCreato) av_.avvisoPdf();
@@ -898,7 +900,7 @@ void Costruzione::fallimento(int numero, const QString& file)
     // and the workbook as far as it got is kept like after any other failure.
     const std::optional<QString> motivo =
         motivoFallimento(numero, passo_, file.isEmpty() ? nomeCartellaMese_ : file);
-    const QString m9 = messaggioErroreImprevisto(numero, passo_, prg_.versione.versione_puntata);
+    const QString m9 = conFile(messaggioErroreImprevisto(numero, passo_, prg_.versione.versione_puntata), file);
     ui_.msgBox(motivo ? *motivo : m9);
     const QString salvato = salvaDopoErrore(QStringLiteral("FILE_ ERRORE_Non_terminato_"));
     ui_.msgBox(messaggioNonTerminato(passo_, numero) + QLatin1Char('\r') + doveSalvata(programma_, salvato));

@@ -7,6 +7,7 @@
 #include "contest/righe_sezioni.h"
 #include "contest/vb.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/spreadsheet/spreadsheet.h"
@@ -28,12 +29,6 @@ const QString kChiusura = QStringLiteral("----------");
 constexpr int kRighePagina = 50;
 // The title rows repeated at the head of a page of details.
 constexpr int kRigheTitoloDettagli = 4;
-
-// A file the export could not read, with the platform's error number.
-struct ErroreFile {
-    int numero;
-    QString percorso;
-};
 
 QString fileMancante(const QString& nome)
 {
@@ -496,9 +491,10 @@ void Esportazione::fallimento(int numero, const QString& file)
                     QStringLiteral(" oppure il programma fa riferimento a un foglio che non esiste.") + CR +
                     QStringLiteral(" errore numero ") + QString::number(numero) + QStringLiteral("  riga ") + riga;
     } else {
-        messaggio = QStringLiteral(" errore imprevisto numero: ") + QString::number(numero) +
-                    QStringLiteral(" nella linea : ") + riga + QStringLiteral(" 102 excel  Contatta l' autore del software_") +
-                    prg_.versione.versione_puntata;
+        messaggio = conFile(QStringLiteral(" errore imprevisto numero: ") + QString::number(numero) +
+                                QStringLiteral(" nella linea : ") + riga +
+                                QStringLiteral(" 102 excel  Contatta l' autore del software_") + prg_.versione.versione_puntata,
+                            file);
     }
     // Whatever the failure, the spreadsheet the export started goes with it.
     chiudiFoglioCalcolo();

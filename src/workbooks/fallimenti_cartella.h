@@ -14,6 +14,13 @@
 
 namespace velk {
 
+// A file that a build could not read or write, with the platform's error number: it ends the
+// build, and its messages name the file.
+struct ErroreFile {
+    int numero;
+    QString percorso;
+};
+
 // The time of day as a file name takes it: "14:05:33" gives "14_05_33".
 QString oraPerNome();
 // The half-built workbook saved in the folder `dove` as `prefisso` and the time of day;

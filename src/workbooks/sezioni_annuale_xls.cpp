@@ -114,7 +114,7 @@ public:
 private:
     void passo(int n) { passo_ = n; }
     void foglio();
-    void fallimento(int numero);
+    void fallimento(int numero, const QString& file = {});
 
     const VariabiliPrg& prg_;
     Dialogs& ui_;
@@ -187,8 +187,11 @@ bool Esportazione::esegui()
         const QString nomeFile =
             QStringLiteral("Sezioni DUNO annuale a ") + prg_.mese.mese_contest.toLower() + QStringLiteral(".xlsx");
         passo(5005);
-        // The save replaces an earlier workbook of the month through a temporary file.
-        cartella_.saveAs(unisci(sezioni_, nomeFile));
+        // The save replaces an earlier workbook of the month through a temporary file; one
+        // that may not be written stays as it is, and is named.
+        const QString salvato = unisci(sezioni_, nomeFile);
+        if (esisteFile(salvato) && solaLettura(salvato)) throw ErroreFile{err::permesso_negato, salvato};
+        cartella_.saveAs(salvato);
         cartella_.close();
         app_.quit();
         foglio_ = Worksheet();
@@ -202,6 +205,8 @@ bool Esportazione::esegui()
         return true;
     } catch (const SpreadsheetError& e) {
         fallimento(e.number());
+    } catch (const ErroreFile& e) {
+        fallimento(e.numero, e.percorso);
     }
     return false;
 }
@@ -216,7 +221,7 @@ void Esportazione::foglio()
     QStringList righe;
     const int errore = leggiRighe(percorso, righe);
     if (errore == err::file_non_trovato) return;
-    if (errore != err::nessuno) throw SpreadsheetError(errore, percorso);
+    if (errore != err::nessuno) throw ErroreFile{errore, percorso};
 
     passo(125);
     foglio_ = cartella_.sheets().item(kFoglio);
@@ -250,10 +255,11 @@ void Esportazione::foglio()
     griglia.azzera();
 }
 
-void Esportazione::fallimento(int numero)
+void Esportazione::fallimento(int numero, const QString& file)
 {
     const QString luogo = QStringLiteral(" 101 excel sez  Contatta l' autore del software_");
     QString messaggio = messaggioGuastoAnnuale(numero, passo_, true, luogo, prg_.versione.versione_puntata);
+    if (!file.isEmpty()) messaggio += CR + QStringLiteral(" File : ") + file;
     if (numero == errors::spreadsheetFailure) {
         // What was built is kept under a name of its own, in the section folder.
         const QString salvato = salvaCartellaInterrotta(cartella_, sezioni_, QStringLiteral("Non_salvato_"));

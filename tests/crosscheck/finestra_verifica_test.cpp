@@ -228,6 +228,35 @@ TEST(FinestraVerifica, AggiornamentoChiudeLaStazioneEOrdinaLaClassifica)
     EXPECT_FALSE(w.ordina->isHidden());
 }
 
+// A file of the save that may not be written: the unexpected-error message names it on a line
+// of its own, and the ranking stays as it was.
+TEST(FinestraVerifica, UnFileProtettoDelSalvataggioVieneNominato)
+{
+    const QString file = QStringLiteral("Trofeo_VELK/2HB/2HB Classifica Mensile 144 marzo 2024.cla");
+    const QString a = rigaCla("HB9A", "500"), c = rigaCla("HB9C", "700");
+    for (const QString& protetto : {file + QStringLiteral("_scorta"),
+                                    QStringLiteral("Trofeo_VELK/2HB/2HB-HB9A Lista errori MARZO 2024.err"), file}) {
+        SCOPED_TRACE(protetto.toStdString());
+        Banco b;
+        b.dir.scrivi(file, {intestazioneCla(), a, c});
+        if (!esisteFile(b(protetto))) b.dir.scrivi(protetto, {});
+        const QStringList prima = b.dir.leggi(protetto);
+        ASSERT_EQ(impostaSolaLettura(b(protetto), true), 0);
+        FinestraVerifica w(b.ctx);
+        w.Option[3]->click();
+        w.selezionaStazione(1);
+        w.evidenzia->setText(rigaCla("HB9A", "500", "    1", "      20", "480"));
+        w.QRB_ufficiale_finale->setText(QStringLiteral("480"));
+        w.Visualizza_pulsante_aggiorna->trigger();
+        w.aggiorna_punt_class_Click();
+        const QStringList righe = b.ui.shown().back().text.split(QLatin1Char('\r'));
+        EXPECT_TRUE(righe.first().startsWith(QStringLiteral(" errore imprevisto numero: 70 nella linea : "))) << righe.first().toStdString();
+        EXPECT_EQ(righe.last(), QStringLiteral(" ") + b(protetto));
+        EXPECT_EQ(b.dir.leggi(protetto), prima);
+        if (protetto != file) EXPECT_EQ(b.dir.leggi(file), (QStringList{intestazioneCla(), a, c}));
+    }
+}
+
 TEST(FinestraVerifica, RitornoAlMenuScriveLeOpzioni)
 {
     Banco b;

@@ -15,8 +15,13 @@ namespace {
 using test::CartellaTemporanea;
 using Didascalie = std::vector<std::pair<int, QString>>;
 
-const QString kLocatoriMancanti =
-    QStringLiteral(" errore imprevisto numero: 53 nella linea : 400  (esegui tutti)  Contatta il fornitore del software");
+// The message of a band's missing locators file, which it names.
+QString locatoriMancanti(const QString& file)
+{
+    return QStringLiteral(" errore imprevisto numero: 53 nella linea : 400  (esegui tutti)  Contatta il fornitore del "
+                          "software\r ") +
+           file;
+}
 
 long long campo(const ConteggioCampi& c, const char* nome)
 {
@@ -161,12 +166,12 @@ TEST_F(Panoramica, SecondaFinestraErrori)
     OpzioniPanoramica o = tutte(MappaDx::Dx2, 1);
     o.squares = false;
     e = eseguiPanoramica(t.path(), "144", o, banda, d);
-    EXPECT_EQ(e.messaggi, QStringList{kLocatoriMancanti});
+    EXPECT_EQ(e.messaggi, QStringList{locatoriMancanti(t("144loc_nodoppi.txt"))});
     EXPECT_TRUE(e.abilitaEsteri);
 
     // 47 GHz: no locators file, and the entrants have no category for "47".
     e = eseguiPanoramica(t.path(), "47", o, banda, d);
-    EXPECT_EQ(e.messaggi, (QStringList{kLocatoriMancanti, kNessunLogFrequenza}));
+    EXPECT_EQ(e.messaggi, (QStringList{locatoriMancanti(t("47Hloc_nodoppi.txt")), kNessunLogFrequenza}));
     EXPECT_FALSE(e.abilitaEsteri);
     // "4TV": the band of 47 GHz stays, the entrants end the command the same way.
     e = eseguiPanoramica(t.path(), "4TV", o, banda, d);

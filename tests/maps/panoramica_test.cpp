@@ -440,9 +440,11 @@ TEST(PanoramicaLocatori, FileMancante)
     CartellaTemporanea t;
     Disegno d;
     EXPECT_EQ(disegnaLocatoriBanda(t.path(), "47Hloc_nodoppi.txt", opzioni(MappaDx::Dx2, 1), d).messaggio,
-              " errore imprevisto numero: 53 nella linea : 400  (esegui tutti)  Contatta il fornitore del software");
+              " errore imprevisto numero: 53 nella linea : 400  (esegui tutti)  Contatta il fornitore del software\r " +
+                  t("47Hloc_nodoppi.txt"));
     EXPECT_EQ(disegnaLocatoriBanda(t.path(), "47Hloc_nodoppi.txt", opzioni(MappaDx::Dx1, 1), d).messaggio,
-              " errore imprevisto numero: 53 nella linea : 400     Contatta il fornitore del software");
+              " errore imprevisto numero: 53 nella linea : 400     Contatta il fornitore del software\r " +
+                  t("47Hloc_nodoppi.txt"));
     EXPECT_TRUE(d.elementi().empty());
 }
 

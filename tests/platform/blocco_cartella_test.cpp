@@ -2,8 +2,10 @@
 // letting it go, and the test whether a folder can be written.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +54,70 @@ TEST(BloccoCartella, IlBloccoDiUnProcessoFinitoVienePreso)
     ASSERT_TRUE(QFile::exists(tmp(kNomeFileBlocco)));
     BloccoCartella b(tmp.path());
     EXPECT_EQ(b.prendi(), BloccoCartella::Esito::preso);
+}
+
+namespace {
+// A lock file as a program leaves it, holding `testo`, last changed `eta` ms ago.
+void bloccoLasciato(const QString& percorso, const QByteArray& testo, int eta)
+{
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testo);
+    f.close();
+    timeval ora{};
+    gettimeofday(&ora, nullptr);
+    const long long us = ora.tv_sec * 1000000LL + ora.tv_usec - eta * 1000LL;
+    const timeval allora{time_t(us / 1000000), suseconds_t(us % 1000000)};
+    const timeval tempi[2] = {allora, allora};
+    ASSERT_EQ(utimes(QFile::encodeName(percorso).constData(), tempi), 0);
+}
+}  // namespace
+
+// A program killed between creating its lock file and writing its process id into it leaves a
+// lock that names no process: once a few seconds old it is taken over. A younger one belongs to
+// a program that is starting, and one that names a running process keeps everybody out.
+TEST(BloccoCartella, UnBloccoSenzaProcessoVecchioVienePreso)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray testo;
+        int eta;  // ms
+        BloccoCartella::Esito esito;
+    };
+    const Caso casi[] = {
+        {"vuoto e vecchio", "", kScadenzaBloccoVuotoMs + 2000, BloccoCartella::Esito::preso},
+        {"senza numero e vecchio", "\nvelk\n", kScadenzaBloccoVuotoMs + 2000, BloccoCartella::Esito::preso},
+        {"vuoto e appena fatto", "", 0, BloccoCartella::Esito::inUso},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CartellaTemporanea tmp;
+        bloccoLasciato(tmp(kNomeFileBlocco), c.testo, c.eta);
+        BloccoCartella b(tmp.path());
+        EXPECT_EQ(b.prendi(), c.esito);
+        if (c.esito == BloccoCartella::Esito::preso) {
+            b.rilascia();
+            // Nothing of the takeover stays behind.
+            EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        }
+    }
+    {
+        // The lock of a running program keeps everybody out however old it is.
+        CartellaTemporanea tmp;
+        BloccoCartella primo(tmp.path());
+        ASSERT_EQ(primo.prendi(), BloccoCartella::Esito::preso);
+        timeval vecchio[2] = {{100000, 0}, {100000, 0}};
+        ASSERT_EQ(utimes(QFile::encodeName(tmp(kNomeFileBlocco)).constData(), vecchio), 0);
+        EXPECT_EQ(BloccoCartella(tmp.path()).prendi(), BloccoCartella::Esito::inUso);
+    }
+    // A wait sees an empty lock grow old enough.
+    CartellaTemporanea tmp;
+    bloccoLasciato(tmp(kNomeFileBlocco), "", kScadenzaBloccoVuotoMs - 500);
+    BloccoCartella b(tmp.path());
+    QElapsedTimer orologio;
+    orologio.start();
+    EXPECT_EQ(b.prendi(3000), BloccoCartella::Esito::preso);
+    EXPECT_LT(orologio.elapsed(), 2500);
 }
 
 TEST(BloccoCartella, CartellaScrivibileProvaSenzaLasciareNulla)

@@ -337,8 +337,10 @@ TEST(Rinomina, FailuresOfTheRun)
         DialoghiDiProva ui;
         const RisultatoRinomina r = g.esegui(ui);
         EXPECT_EQ(r.esito, EsitoRinomina::interrotto);
+        // The message names the log, on a line of its own.
         EXPECT_EQ(ui.texts(), QStringList{QStringLiteral(" errore imprevisto numero: 5 nella linea : 70     Contatta "
-                                                         "l' autore del software_1.2.3")});
+                                                         "l' autore del software_1.2.3\r ") +
+                                          g.dir(QStringLiteral("02_Log_ricalcolati/b.edi"))});
         EXPECT_TRUE(g.inbox().isEmpty());
     }
     // A copy that cannot be made ends the program; the received log stays.
@@ -349,8 +351,9 @@ TEST(Rinomina, FailuresOfTheRun)
         DialoghiDiProva ui;
         const RisultatoRinomina r = g.esegui(ui);
         EXPECT_EQ(r.esito, EsitoRinomina::fineProgramma);
-        EXPECT_EQ(ui.texts(), QStringList{QStringLiteral(
-                                  " errore imprevisto riga 35  il programma verrà terminato. prendi nota del numero :76")});
+        EXPECT_EQ(ui.texts(), QStringList{QStringLiteral(" errore imprevisto riga 35  il programma verrà terminato. "
+                                                         "prendi nota del numero :76\r ") +
+                                          g.dir(QStringLiteral("03_Log_da_inserire/2HB_HB9AAA.edi"))});
         EXPECT_TRUE(esiste(g.dir(QStringLiteral("02_Log_ricalcolati/a.edi"))));
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "contest/nomi_file.h"
 #include "contest/riga_classifica.h"
@@ -323,7 +324,8 @@ TEST(CalcoloSezioni, Fallimenti)
         EXPECT_EQ(calcola(m, lista).fine, FineCalcoloSezioni::Errore);
         EXPECT_EQ(m.ui.texts().last(),
                   QStringLiteral(" errore imprevisto numero: 76 nella linea : 1280  calcolo sezioni    "
-                                 "Contatta l' autore del software_1.2.3"));
+                                 "Contatta l' autore del software_1.2.3\r ") +
+                      QFileInfo(m.annuale(QStringLiteral("x"))).path());
         EXPECT_FALSE(esisteFile(m.sezioni(kFileSezioniDettaglio)));
     }
     {
@@ -333,7 +335,8 @@ TEST(CalcoloSezioni, Fallimenti)
         ListaDiProva lista;
         EXPECT_EQ(calcola(m, lista).fine, FineCalcoloSezioni::Errore);
         EXPECT_EQ(m.ui.texts(), QStringList{QStringLiteral(" errore imprevisto numero: 70 nella linea : 1600  calcolo "
-                                                           "sezioni    Contatta l' autore del software_1.2.3")});
+                                                           "sezioni    Contatta l' autore del software_1.2.3\r ") +
+                                            m.sezioni(kFileClassificaSezioni)});
     }
     {
         MeseSezioni m;

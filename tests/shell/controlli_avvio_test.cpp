@@ -1,7 +1,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "contest/vb.h"
 #include "platform/blocco_cartella.h"
@@ -135,4 +140,58 @@ TEST(ControlliAvvio, GuardiaDelleCartelle)
     primo.rilascia();
     BloccoCartella terzo(programma);
     EXPECT_EQ(guardiaCartelle(terzo, programma, tmp("manca/VELK 2024 anno")), QString());
+}
+
+// A full disk is said to be full, with the folder, and not taken for a permission problem: on
+// it an empty file can still be made, the few bytes of a lock or of the probe cannot. The disk
+// is a small file system of its own, mounted where this test may mount one (a namespace of a
+// child process, which takes it away when it ends).
+TEST(ControlliAvvio, UnDiscoPienoVieneDettoTale)
+{
+    EXPECT_EQ(messaggioCartellaNonScrivibile(QStringLiteral("/dati/VELK"), err::disco_pieno),
+              " ATTENZIONE, il programma non può scrivere nella cartella:\r     /dati/VELK"
+              "\r Errore 61: disco pieno. Senza spazio libero nessun log può essere elaborato."
+              "\r Libera spazio sul disco e riavvia il programma.\r PROGRAMMA TERMINATO");
+
+    CartellaTemporanea tmp;
+    const QString programma = tmp("prog");
+    const QString annuale = tmp("VELK 2024 anno");
+    ASSERT_TRUE(QDir().mkpath(programma));
+    ASSERT_TRUE(QDir().mkpath(annuale));
+    enum Uscita { Riuscito = 0, Fallito = 1, SenzaMontaggio = 77 };
+    const auto pieno = [](const QString& cartella) {
+        const QByteArray c = QFile::encodeName(cartella);
+        if (mount("velk-prova", c.constData(), "tmpfs", 0, "size=64k") != 0) return false;
+        const int fd = ::open((c + "/riempimento").constData(), O_WRONLY | O_CREAT, 0644);
+        const QByteArray blocco(4096, 'x');
+        while (fd >= 0 && ::write(fd, blocco.constData(), size_t(blocco.size())) > 0) {
+        }
+        if (fd >= 0) ::close(fd);
+        return fd >= 0;
+    };
+    const pid_t figlio = fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            _exit(SenzaMontaggio);
+        // The program folder full, then the annual store.
+        if (!pieno(programma)) _exit(SenzaMontaggio);
+        BloccoCartella blocco(programma);
+        if (guardiaCartelle(blocco, programma, annuale) != messaggioCartellaNonScrivibile(programma, err::disco_pieno))
+            _exit(Fallito);
+        umount2(QFile::encodeName(programma).constData(), MNT_DETACH);
+        if (!pieno(annuale)) _exit(SenzaMontaggio);
+        BloccoCartella altro(programma);
+        if (guardiaCartelle(altro, programma, annuale) != messaggioCartellaNonScrivibile(annuale, err::disco_pieno))
+            _exit(Fallito);
+        _exit(Riuscito);
+    }
+    int stato = 0;
+    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato));
+    if (WEXITSTATUS(stato) == SenzaMontaggio)
+        GTEST_SKIP() << "no small file system can be mounted here (needs a mount namespace)";
+    EXPECT_EQ(WEXITSTATUS(stato), Riuscito);
+    // The program folder as it was: nothing of the probes or the lock.
+    EXPECT_EQ(QDir(programma).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }

@@ -1,4 +1,6 @@
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <chrono>
@@ -128,8 +130,10 @@ TEST_F(CopiaAnnuale, MissingStoreIsAnUnexpectedError)
     DialoghiDiProva ui;
     EXPECT_EQ(copiaRisultatiAnnuali(prg, ui), EsitoCopiaAnnuale::Fermato);
     ASSERT_EQ(ui.shown().size(), 2u);
+    // The message names the store that is missing, on a line of its own.
     EXPECT_EQ(ui.shown()[1].text,
-              " errore imprevisto numero: 76 nella linea : 20  mod. copia esteri    Contatta l' autore del software_1.0.1");
+              " errore imprevisto numero: 76 nella linea : 20  mod. copia esteri    Contatta l' autore del software_1.0.1\r " +
+                  annuale);
 }
 
 TEST_F(CopiaAnnuale, NoRankingOfTheMonthCopiesNothing)
@@ -171,4 +175,28 @@ TEST_F(CopiaAnnuale, TheStoreIsWrittenByOneProgramAtATime)
     EXPECT_EQ(tmp.leggi("annual/VELK 2021 anno/1HB Classifica Mensile 50M gennaio 2021 x annuale.txt").value(0), "uno");
     // The store keeps no lock of the deposit.
     EXPECT_FALSE(QFile::exists(annuale + "/velk.lock"));
+}
+
+// A program killed before it wrote its process id into the store's lock holds nobody up: a
+// lock that names no process and is a few seconds old is taken over at once.
+TEST_F(CopiaAnnuale, AnEmptyLockOfAKilledProgramDoesNotHoldTheStore)
+{
+    classifica("1HB/1HB Classifica Mensile 50M gennaio 2021.cla", "uno");
+    const QString lock = annuale + "/velk.lock";
+    ASSERT_TRUE(QFile(lock).open(QIODevice::WriteOnly));
+    const QDateTime prima = QDateTime::currentDateTime().addSecs(-(kScadenzaBloccoVuotoMs / 1000 + 5));
+    {
+        QFile f(lock);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(prima, QFileDevice::FileModificationTime));
+    }
+    DialoghiDiProva ui;
+    QElapsedTimer orologio;
+    orologio.start();
+    const Deposito d = depositaInAnnuale(ui, tmp("Trofeo_VELK/1HB/1HB Classifica Mensile 50M gennaio 2021.cla"),
+                                         copia("1HB Classifica Mensile 50M gennaio 2021 x annuale.txt"), "?");
+    EXPECT_EQ(d.esito, EsitoDeposito::Copiato);
+    EXPECT_LT(orologio.elapsed(), 1000);
+    EXPECT_TRUE(ui.shown().empty());
+    EXPECT_FALSE(QFile::exists(lock));
 }

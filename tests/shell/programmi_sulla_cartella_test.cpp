@@ -4,6 +4,7 @@
 // start with a message that names it.
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -156,6 +157,40 @@ TEST(ProgrammiSullaCartella, IlSecondoFiniscePrimaDiToccareUnFileEUnProgrammaUcc
     ASSERT_EQ(terzo.fine(uscita), 0) << uscita.toStdString();
     EXPECT_TRUE(uscita.contains(QStringLiteral("[result] ok"))) << uscita.toStdString();
     // At its end the lock goes with it.
+    EXPECT_FALSE(QFile::exists(lock));
+}
+
+// A program killed between creating its lock file and writing its process id leaves an empty
+// lock: a few seconds later it keeps no start out. While it is young it may be a program that is
+// starting: that one is still respected.
+TEST(ProgrammiSullaCartella, UnBloccoVuotoDiUnProgrammaUccisoNonFermaLAvvio)
+{
+    CartellaTemporanea tmp;
+    const QString prog = tmp(QStringLiteral("prog"));
+    cartellaUsata(tmp, QStringLiteral("prog"));
+    ASSERT_TRUE(QDir().mkpath(tmp(QStringLiteral("annuale"))));
+    const QString lock = unisci(prog, kNomeFileBlocco);
+    ASSERT_TRUE(QFile(lock).open(QIODevice::WriteOnly));
+    const QMap<QString, QString> prima = fotografia(tmp);
+
+    QString uscita;
+    Programma giovane(tmp, QStringLiteral("giovane"), prog, {kOggi, QStringLiteral("ended")});
+    ASSERT_EQ(giovane.fine(uscita), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(rigaMessaggio(messaggioCartellaInUso(prog)) + QStringLiteral("\n[end]\n")))
+        << uscita.toStdString();
+    EXPECT_EQ(fotografia(tmp), prima);
+
+    {
+        QFile f(lock);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-(kScadenzaBloccoVuotoMs / 1000 + 5)),
+                                  QFileDevice::FileModificationTime));
+    }
+    Programma dopo(tmp, QStringLiteral("dopo"), prog,
+                   {kOggi, QStringLiteral("running"), QStringLiteral("check VELK_00_Mese visible=1"),
+                    QStringLiteral("expectnot già in uso")});
+    ASSERT_EQ(dopo.fine(uscita), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("[result] ok"))) << uscita.toStdString();
     EXPECT_FALSE(QFile::exists(lock));
 }
 

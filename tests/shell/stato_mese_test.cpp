@@ -30,7 +30,7 @@ struct Mese {
                               "4EC", "5EC"})
             scrivi(QString(c) + "/mese.dat", {mese});
     }
-    SegnalaErrore segnala = [this](int n, int e) {
+    SegnalaErrore segnala = [this](int n, int e, const QString&) {
         errori << QStringLiteral("%1@%2").arg(n).arg(e);
         return false;
     };

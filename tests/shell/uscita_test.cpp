@@ -64,8 +64,10 @@ TEST(Uscita, ReadOnlyFileStopsTheCleanUp)
         EXPECT_EQ(e.passo, 100);
         EXPECT_FALSE(e.ultima);
         EXPECT_TRUE(esisteFile(c.tmp("p/Trofeo_VELK/b.tmp")));
-        EXPECT_EQ(messaggioErroreUscita(e.errore, e.passo, "1.0.1"),
-                  " errore imprevisto numero: 75 nella linea : 100(end) 04 Contatta l' autore del software_1.0.1");
+        EXPECT_EQ(e.file, c.tmp("p/a.tmp"));
+        EXPECT_EQ(messaggioErroreUscita(e.errore, e.passo, "1.0.1", e.file),
+                  " errore imprevisto numero: 75 nella linea : 100(end) 04 Contatta l' autore del software_1.0.1\r " +
+                      c.tmp("p/a.tmp"));
     }
 }
 

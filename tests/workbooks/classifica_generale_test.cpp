@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -745,21 +746,30 @@ TEST(ClassificaGenerale, FallimentiDellaCostruzione)
         EXPECT_TRUE(b.esito.temporaneo.isEmpty());
         EXPECT_TRUE(fileCheIniziano(b.p.path(), QStringLiteral("Temporaneo")).isEmpty());
     }
-    {
-        // An earlier workbook of the month that may not be written: it stays, named by the
-        // message, and the new one is kept under the failure name.
+    for (const char* protetta : {"", "2HB"}) {
+        // An earlier workbook of the month that may not be written (or a leftover of that name
+        // in a category folder, which goes only once the new workbook is saved): it stays,
+        // named by the message, the earlier workbook stays too, and the new one is kept under
+        // the failure name.
+        SCOPED_TRACE(protetta);
         BancoGenerale b;
-        scriviRighe(b.cartella(), {QStringLiteral("the workbook of an earlier build")});
-        impostaSolaLettura(b.cartella(), true);
+        const QString vecchia =
+            *protetta ? unisci(cartellaCategoria(b.trofeo(), QLatin1String(protetta)), QFileInfo(b.cartella()).fileName())
+                      : b.cartella();
+        for (const QString& f : {b.cartella(), vecchia})
+            scriviRighe(f, {QStringLiteral("the workbook of an earlier build")});
+        impostaSolaLettura(vecchia, true);
         EXPECT_FALSE(b.esegui().terminata);
         const QStringList testi = b.p.ui.texts();
         ASSERT_EQ(testi.size(), 2) << testi.join('\n').toStdString();
         EXPECT_EQ(testi[0], QStringLiteral(" Accesso negato al file. ( il file è aperto da altro prog.)\r Chiudi il "
                                            "programma che impegna il file :") +
-                                b.cartella() + QStringLiteral("\r Errore 70  riga 4005"));
-        QStringList righe;
-        leggiRighe(b.cartella(), righe);
-        EXPECT_EQ(righe, QStringList{QStringLiteral("the workbook of an earlier build")});
+                                vecchia + QStringLiteral("\r Errore 70  riga ") + (*protetta ? "4009" : "4005"));
+        for (const QString& f : {b.cartella(), vecchia}) {
+            QStringList righe;
+            leggiRighe(f, righe);
+            EXPECT_EQ(righe, QStringList{QStringLiteral("the workbook of an earlier build")});
+        }
         ASSERT_EQ(fileCheIniziano(b.p.path(), QStringLiteral("FILE_ ERRORE_Non_terminato_")).size(), 1);
         EXPECT_EQ(b.esito.nomeFile, fileCheIniziano(b.p.path(), QStringLiteral("FILE_ ERRORE_Non_terminato_")).front());
         // The PDF and the temporary copy were made on the way, and stay.

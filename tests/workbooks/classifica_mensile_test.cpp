@@ -1,6 +1,7 @@
 // The month's band-ranking workbook run, without its window.
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "banco_classifica.h"
@@ -214,30 +215,50 @@ TEST(ClassificaMensile, RifiutiPrimaDiIniziare)
     }
 }
 
-TEST(ClassificaMensile, UnFallimentoFinisceLaCostruzioneENonIlProgramma)
+TEST(ClassificaMensile, LeCopieVecchieCedonoSoloAllaNuovaSalvata)
 {
-    // An older workbook of the month that cannot be deleted: the run ends, the workbook as
-    // far as it got is kept under the failure name, and nothing ends the program.
-    BancoClassifica b;
-    scriviRighe(b.cartellaMese(), {QStringLiteral("vecchia")});
-    impostaSolaLettura(b.cartellaMese(), true);
-    const EsitoClassificaMensile esito = b.esegui();
-    EXPECT_FALSE(esito.terminata);
-    EXPECT_FALSE(b.p.ui.ended());
-    const QStringList salvati = fileCheIniziano(b.p.path(), QStringLiteral("FILE_ ERRORE_Non_terminato_"));
-    ASSERT_EQ(salvati.size(), 1);
-    EXPECT_TRUE(salvati[0].endsWith(QLatin1String(".xlsx")));
-    EXPECT_EQ(esito.nomeFile, salvati[0]);
-    const QString m9 = QStringLiteral(" errore numero: 75 nella linea : 4006 10101 excel    ver_1.2.3");
-    EXPECT_EQ(b.p.ui.texts(),
-              (QStringList{m9,
-                           QStringLiteral(" ERRORE. \r file non terminato per errore imprevisto : \r \r \r \r Riga 4006 "
-                                          "Errore 75\r File salvato in     : ") +
-                               b.p.path() + QStringLiteral("\r Nome File excel : ") + salvati[0],
-                           m9}));
-    EXPECT_EQ(leggi(b.cartellaMese()), QStringList{QStringLiteral("vecchia")});
-    EXPECT_FALSE(QFile::exists(unisci(cartellaCategoria(b.trofeo(), QStringLiteral("1HB")),
-                                      QFileInfo(b.cartellaMese()).fileName())));
+    // Older copies of the month's workbook in the program folder and in the three group
+    // folders. Replaced only by the new workbook once it is saved; one of them that may not
+    // be written stops the run before anything changes: every older copy stays, the message
+    // names that one, the workbook as far as it got is kept under the failure name, and
+    // nothing ends the program.
+    const char* gruppi[] = {nullptr, "1HB", "2HB", "3HB"};
+    for (int protetta = -1; protetta < 4; ++protetta) {
+        SCOPED_TRACE(protetta);
+        BancoClassifica b;
+        const QString nome = QFileInfo(b.cartellaMese()).fileName();
+        QStringList vecchie;
+        for (const char* g : gruppi)
+            vecchie << (g ? unisci(cartellaCategoria(b.trofeo(), QString::fromLatin1(g)), nome) : b.cartellaMese());
+        for (const QString& v : vecchie) ASSERT_EQ(scriviRighe(v, {QStringLiteral("vecchia")}), 0);
+        if (protetta >= 0) ASSERT_EQ(impostaSolaLettura(vecchie[protetta], true), 0);
+        const EsitoClassificaMensile esito = b.esegui();
+        EXPECT_FALSE(b.p.ui.ended());
+        if (protetta < 0) {
+            ASSERT_TRUE(esito.terminata) << b.p.ui.texts().join(QLatin1Char('\n')).toStdString();
+            QByteArray nuova, copia;
+            ASSERT_EQ(leggiByte(b.cartellaMese(), nuova), 0);
+            EXPECT_TRUE(nuova.startsWith("PK"));
+            for (const QString& v : vecchie.mid(1)) {
+                ASSERT_EQ(leggiByte(v, copia), 0);
+                EXPECT_EQ(copia, nuova) << v.toStdString();
+            }
+            continue;
+        }
+        EXPECT_FALSE(esito.terminata);
+        for (const QString& v : vecchie) EXPECT_EQ(leggi(v), QStringList{QStringLiteral("vecchia")}) << v.toStdString();
+        const QStringList salvati = fileCheIniziano(b.p.path(), QStringLiteral("FILE_ ERRORE_Non_terminato_"));
+        ASSERT_EQ(salvati.size(), 1);
+        EXPECT_EQ(esito.nomeFile, salvati[0]);
+        const QString riga = QString::number(4005 + 2 * protetta);
+        EXPECT_EQ(b.p.ui.texts(),
+                  (QStringList{QStringLiteral(" Accesso negato al file. ( il file è aperto da altro prog.)\r Chiudi il "
+                                              "programma che impegna il file :") +
+                                   vecchie[protetta] + QStringLiteral("\r Errore 70  riga ") + riga,
+                               QStringLiteral(" ERRORE. \r file non terminato per errore imprevisto : \r \r \r \r Riga ") +
+                                   riga + QStringLiteral(" Errore 70\r File salvato in     : ") + b.p.path() +
+                                   QStringLiteral("\r Nome File excel : ") + salvati[0]}));
+    }
 }
 
 TEST(ClassificaMensile, UnErroreDelFoglioSalvaConNomeDiFallimento)
