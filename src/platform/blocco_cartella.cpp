@@ -20,7 +20,9 @@ int provaScritturaCartella(const QString& cartella)
     if (!fi.isDir()) return fi.exists() ? err::accesso_percorso : err::percorso_non_trovato;
     // An empty file can still be made on a full disk: the probe holds a few bytes, and its
     // write, sync and close are checked like every rewrite's.
-    const QString prova = unisci(c, QStringLiteral(".velk-prova-") + QString::number(::getpid()));
+    // Named as a rewrite's temporary file, so that one left by a program stopped here goes at
+    // the next start.
+    const QString prova = nomeTemporaneo(unisci(c, QStringLiteral(".velk-prova")));
     const int e = scriviByte(prova, QByteArrayLiteral("VELK\r\n"));
     if (e == err::nessuno) cancellaFile(prova);
     return e;

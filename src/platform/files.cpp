@@ -280,14 +280,6 @@ int erroreApertura(const QString& path, bool forWriting)
 const QLatin1String kMarcaTemporaneo(".velk~");
 constexpr qsizetype kCaratteriTemporaneo = 6;
 
-QString nomeTemporaneo(const QString& target)
-{
-    static const char kCaratteri[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString nome = target + kMarcaTemporaneo;
-    for (qsizetype i = 0; i < kCaratteriTemporaneo; ++i)
-        nome += QLatin1Char(kCaratteri[QRandomGenerator::global()->bounded(int(sizeof kCaratteri) - 1)]);
-    return nome;
-}
 
 bool scriviTutto(int fd, const QByteArray& bytes)
 {
@@ -916,6 +908,15 @@ ContoFileDiLavoro contoFileDiLavoro()
 {
     QMutexLocker lock(&mutexLavoro);
     return conto;
+}
+
+QString nomeTemporaneo(const QString& target)
+{
+    static const char kCaratteri[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString nome = target + kMarcaTemporaneo;
+    for (qsizetype i = 0; i < kCaratteriTemporaneo; ++i)
+        nome += QLatin1Char(kCaratteri[QRandomGenerator::global()->bounded(int(sizeof kCaratteri) - 1)]);
+    return nome;
 }
 
 bool temporaneoDiRiscrittura(const QString& nome)

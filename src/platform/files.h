@@ -171,6 +171,9 @@ int cancellaFileDaModello(const QString& folder, const QString& pattern,
 // Whether the wildcard `pattern` ('*' and '?') matches `name`, ignoring case.
 bool corrispondeModello(const QString& name, const QString& pattern);
 
+// A fresh name for the temporary file of a rewrite of `target`, beside it: what start-up
+// recognises and removes when a process ended before it went (temporaneoDiRiscrittura).
+QString nomeTemporaneo(const QString& target);
 // Whether `nome` (a file name without folder) is the temporary file of a rewrite, which a
 // process ended before its rename leaves beside the target.
 bool temporaneoDiRiscrittura(const QString& nome);
