@@ -44,6 +44,7 @@ enum class Tipo : char {
     cartella = 'K',    // a folder created
     permessi = 'P',    // a file's permissions before they change
     fine = 'E',        // the change is complete (its files may not be on disk yet)
+    daCancellare = 'R', // a file the change deletes, which a start completes
 };
 
 struct Record {
@@ -158,7 +159,8 @@ QByteArray codificaRecord(const QString& cartella, const Record& r)
         mettiTesto(p, percorsoNelGiornale(cartella, r.percorso));
         mettiTesto(p, percorsoNelGiornale(cartella, r.secondo));
         break;
-    case Tipo::cartella: mettiTesto(p, percorsoNelGiornale(cartella, r.percorso)); break;
+    case Tipo::cartella:
+    case Tipo::daCancellare: mettiTesto(p, percorsoNelGiornale(cartella, r.percorso)); break;
     case Tipo::permessi:
         mettiTesto(p, percorsoNelGiornale(cartella, r.percorso));
         metti32(p, r.permessi);
@@ -210,7 +212,8 @@ bool decodificaGiornale(const QString& cartella, const QByteArray& dati, std::ve
             r.percorso = percorsoDalGiornale(cartella, l.testo());
             r.secondo = percorsoDalGiornale(cartella, l.testo());
             break;
-        case Tipo::cartella: r.percorso = percorsoDalGiornale(cartella, l.testo()); break;
+        case Tipo::cartella:
+        case Tipo::daCancellare: r.percorso = percorsoDalGiornale(cartella, l.testo()); break;
         case Tipo::permessi:
             r.percorso = percorsoDalGiornale(cartella, l.testo());
             r.permessi = quint32(l.intero(4));
@@ -310,6 +313,10 @@ bool rimetti(const Record& r)
         ::rmdir(nativo(r.percorso).constData());
         return true;  // a folder that holds something stays
     case Tipo::permessi: return !c || ::chmod(nativo(r.percorso).constData(), mode_t(r.permessi)) == 0;
+    case Tipo::daCancellare:
+        // Forward: the file goes, unless it is read-only (the deletion would have left it too).
+        if (c) cancellaFile(r.percorso);
+        return true;
     case Tipo::inizio:
     case Tipo::fine: return true;
     }
@@ -340,7 +347,8 @@ struct DaSincronizzare {
             cartelle.insert(cartellaDi(r.percorso));
             cartelle.insert(cartellaDi(r.secondo));
             break;
-        case Tipo::cartella: cartelle.insert(cartellaDi(r.percorso)); break;
+        case Tipo::cartella:
+        case Tipo::daCancellare: cartelle.insert(cartellaDi(r.percorso)); break;
         case Tipo::inizio:
         case Tipo::fine: break;
         }
@@ -480,6 +488,13 @@ public:
                 rr.push_back(std::move(m));
                 continue;
             }
+            if (v.tipo == Previsione::Tipo::cancellazioneDaCompletare) {
+                Record r;
+                r.tipo = Tipo::daCancellare;
+                r.percorso = p;
+                rr.push_back(std::move(r));
+                continue;
+            }
             if (nuovi.contains(p)) continue;
             nuovi.insert(p);
             if (v.tipo == Previsione::Tipo::riscrittura) {
@@ -504,7 +519,11 @@ public:
     QStringList annulla()
     {
         DaSincronizzare sinc;
-        const QStringList falliti = rimettiTutti(fatti_, sinc);
+        // A deletion that goes forward is no part of what a failure takes back.
+        std::vector<Record> indietro;
+        for (const Record& r : fatti_)
+            if (r.tipo != Tipo::daCancellare) indietro.push_back(r);
+        const QStringList falliti = rimettiTutti(indietro, sinc);
         sinc.esegui();
         for (const QString& f : sinc.file) daSincronizzare_.file.insert(f);
         for (const QString& c : sinc.cartelle) daSincronizzare_.cartelle.insert(c);
@@ -820,8 +839,12 @@ Ripristino ripristinaGiornali(const QString& cartella)
         sinc.esegui();
         esito.nonRipristinati << falliti;
         std::vector<ModificaInterrotta> questo;
-        for (const Record& r : records)
-            if (r.tipo == Tipo::inizio) questo.push_back({r.testo, r.daFare});
+        for (const Record& r : records) {
+            if (r.tipo == Tipo::inizio) questo.push_back({r.testo, r.daFare, true});
+            // A change that put back any file was not completed.
+            else if (r.tipo != Tipo::daCancellare && r.tipo != Tipo::fine && !questo.empty())
+                questo.back().completata = false;
+        }
         descrizioni.push_back(questo);
         // A journal whose every file is back goes; one with a file that resisted stays, to be
         // tried again at the next start.

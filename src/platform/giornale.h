@@ -32,6 +32,10 @@ struct Previsione {
         aggiunta,     // lines appended (or the file created)
         riscrittura,  // rewritten, cut, copied over or deleted
         spostamento,  // moved (renamed) to `destinazione`
+        // Deleted, and deleted all the same by the next start if the change is stopped before:
+        // a change made only of these goes forward, not back (the deletion of files whose
+        // work another step has finished and made safe elsewhere).
+        cancellazioneDaCompletare,
     };
     Tipo tipo = Tipo::aggiunta;
     QString file;
@@ -96,6 +100,7 @@ public:
 struct ModificaInterrotta {
     QString cosa;
     QString daFare;
+    bool completata = false;  // finished by the start (its deletions), not put back
     bool operator==(const ModificaInterrotta&) const = default;
 };
 // What the start found of changes that did not end.

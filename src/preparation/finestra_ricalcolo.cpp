@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/eventi.h"
 #include "platform/files.h"
+#include "platform/giornale.h"
 #include "platform/liste_file.h"
 #include "platform/nomi.h"
 #include "platform/paths.h"
@@ -208,14 +209,30 @@ void FinestraRicalcolo::torna_menu_Click()
         // still there ("Elimina i file" may have removed it since), go, and only from the
         // folder of received logs.
         QStringList nonCancellati;
+        QStringList daCancellare;
         for (const QString& p : std::as_const(sorgentiRicalcolate_)) {
             const QFileInfo fi(p);
-            if (!stessaCartella(fi.absolutePath(), cartellaDaRicalcolare()) ||
-                !esisteFile(unisci(cartellaRicalcolati(), fi.fileName())))
-                continue;
-            const int e = cancellaFile(p);
-            if (e != err::nessuno && e != err::file_non_trovato) nonCancellati << fi.fileName();
+            if (stessaCartella(fi.absolutePath(), cartellaDaRicalcolare()) &&
+                esisteFile(unisci(cartellaRicalcolati(), fi.fileName())))
+                daCancellare << p;
         }
+        // Stopped half-way, the deletion is finished by the next start: the recalculated copies
+        // are whole, and a received log left beside its copy would stop step 1 and step 2 alike.
+        Modifica modifica(prg_.percorsi.cartella_programma,
+                          QStringLiteral("cancellazione dei log ricevuti già ricalcolati"), QString(),
+                          Modifica::Modo::soloPrevisti);
+        std::vector<Previsione> previste;
+        for (const QString& p : std::as_const(daCancellare))
+            previste.push_back({Previsione::Tipo::cancellazioneDaCompletare, p, {}});
+        if (const int e = modifica.prevedi(previste); e != err::nessuno)
+            ctx_.ui.msgBox(messaggioOperazioneFile(QStringLiteral("registrare la cancellazione dei log in"),
+                                                   cartellaDaRicalcolare(), e));
+        else
+            for (const QString& p : std::as_const(daCancellare)) {
+                const int e = cancellaFile(p);
+                if (e != err::nessuno && e != err::file_non_trovato) nonCancellati << QFileInfo(p).fileName();
+            }
+        modifica.concludi();
         sorgentiRicalcolate_.clear();
         if (!nonCancellati.isEmpty()) ctx_.ui.msgBox(messaggioFileNonCancellati(cartellaDaRicalcolare(), nonCancellati));
     }

@@ -20,6 +20,7 @@
 #include "platform/errors.h"
 #include "platform/eventi.h"
 #include "platform/files.h"
+#include "platform/giornale.h"
 #include "platform/liste_file.h"
 #include "platform/nomi.h"
 #include "platform/paths.h"
@@ -311,11 +312,23 @@ void FinestraRinomina::torna_menu_Click()
         // Only the recalculated logs that the run copied into the inbox go.
         const QString ricalcolati = unisci(prg_.percorsi.cartella_programma, kCartellaRicalcolati);
         QStringList nonCancellati;
-        for (const QString& p : std::as_const(copiatiUltimoGiro_)) {
-            if (!stessaCartella(QFileInfo(p).absolutePath(), ricalcolati)) continue;
-            const int e = cancellaFile(p);
-            if (e != err::nessuno && e != err::file_non_trovato) nonCancellati << QFileInfo(p).fileName();
-        }
+        // Stopped half-way, the deletion is finished by the next start: the copies are whole in
+        // the inbox, and a log left behind here would be renamed and inserted twice.
+        Modifica modifica(prg_.percorsi.cartella_programma,
+                          QStringLiteral("cancellazione dei log ricalcolati già rinominati"), QString(),
+                          Modifica::Modo::soloPrevisti);
+        std::vector<Previsione> previste;
+        for (const QString& p : std::as_const(copiatiUltimoGiro_))
+            if (stessaCartella(QFileInfo(p).absolutePath(), ricalcolati))
+                previste.push_back({Previsione::Tipo::cancellazioneDaCompletare, p, {}});
+        if (const int e = modifica.prevedi(previste); e != err::nessuno)
+            ctx_.ui.msgBox(messaggioOperazioneFile(QStringLiteral("registrare la cancellazione dei log in"), ricalcolati, e));
+        else
+            for (const Previsione& v : previste) {
+                const int e = cancellaFile(v.file);
+                if (e != err::nessuno && e != err::file_non_trovato) nonCancellati << QFileInfo(v.file).fileName();
+            }
+        modifica.concludi();
         copiatiUltimoGiro_.clear();
         if (!nonCancellati.isEmpty()) ctx_.ui.msgBox(messaggioFileNonCancellati(ricalcolati, nonCancellati));
     }

@@ -205,8 +205,16 @@ QString messaggioModificheInterrotte(const Ripristino& r)
     if (!r.modifiche.empty()) {
         m = QStringLiteral(" Il programma si è fermato (chiuso, caduto o rimasto senza corrente) prima di finire") + CR +
             QStringLiteral(" queste modifiche dei file del mese:") + CR;
-        for (const ModificaInterrotta& c : r.modifiche) m += QStringLiteral("     ") + c.cosa + CR;
-        m += QStringLiteral(" Ogni file che toccavano è stato rimesso com'era prima.") + CR;
+        bool rimesse = false, completate = false;
+        for (const ModificaInterrotta& c : r.modifiche) {
+            m += QStringLiteral("     ") + c.cosa + CR;
+            (c.completata ? completate : rimesse) = true;
+        }
+        if (rimesse) m += QStringLiteral(" Ogni file che toccavano è stato rimesso com'era prima.") + CR;
+        if (completate)
+            m += (rimesse ? QStringLiteral(" Le cancellazioni fra queste sono state completate ora.")
+                          : QStringLiteral(" Sono state completate ora.")) +
+                 CR;
         QStringList detti;
         for (const ModificaInterrotta& c : r.modifiche) {
             if (c.daFare.isEmpty() || detti.contains(c.daFare)) continue;

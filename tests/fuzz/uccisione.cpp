@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "contest/nomi_file.h"
+#include "platform/giornale.h"
 #include "platform/paths.h"
 #include "uccisore.h"
 
@@ -190,8 +191,12 @@ EsitoUccisione percorriUccisa(const Caso& c, quint32 semeCorsa, int dopoPercento
         return u;
     }
 
-    // Started again, and down the rest of the road.
+    // Started again, and down the rest of the road. The first start puts back the change that the
+    // kill interrupted before anything else, with the review folder as the kill left it (a
+    // start that then finds a log for review ends, and the manager takes the folder's files
+    // aside); the road then goes on as it does.
     if (riprendi) {
+        ripristinaGiornali(uccisa.programma());
         const EsitoCaso ripresa = percorriStrada(uccisa, modoUccisione(uccisa, std::max(1, uccisa.giri - inizi + 1)));
         u.traccia = ripresa.traccia;
         if (!ripresa.erroreCopione.isEmpty()) u.errore = QStringLiteral("copione: ") + ripresa.erroreCopione;

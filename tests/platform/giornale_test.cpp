@@ -151,6 +151,29 @@ TEST(Giornale, LaPartenzaRimetteUnaModificaInterrotta)
     EXPECT_EQ(ripristinaGiornali(tmp.path()).modifiche.size(), 0u);
 }
 
+// A change that only deletes files whose work is done elsewhere goes forward: stopped
+// half-way, the next start deletes the rest, and says that it finished it.
+TEST(Giornale, UnaCancellazioneInterrottaSiCompletaAllaPartenza)
+{
+    CartellaTemporanea tmp;
+    tmp.scrivi("01_Log_da_RICALCOLARE/a.edi", {"a"});
+    tmp.scrivi("01_Log_da_RICALCOLARE/b.edi", {"b"});
+    tmp.scrivi("01_Log_da_RICALCOLARE/resta.edi", {"non ricalcolato"});
+    inUnProcessoFermato([&] {
+        auto* m = new Modifica(tmp.path(), "cancellazione dei log ricevuti già ricalcolati", {},
+                               Modifica::Modo::soloPrevisti);
+        ASSERT_EQ(m->prevedi({{Previsione::Tipo::cancellazioneDaCompletare, tmp("01_Log_da_RICALCOLARE/a.edi"), {}},
+                              {Previsione::Tipo::cancellazioneDaCompletare, tmp("01_Log_da_RICALCOLARE/b.edi"), {}}}),
+                  0);
+        ASSERT_EQ(cancellaFile(tmp("01_Log_da_RICALCOLARE/a.edi")), 0);
+    });
+    const Ripristino r = ripristinaGiornali(tmp.path());
+    EXPECT_EQ(r.modifiche,
+              (std::vector<ModificaInterrotta>{{"cancellazione dei log ricevuti già ricalcolati", {}, true}}));
+    EXPECT_EQ(elencaFile(tmp("01_Log_da_RICALCOLARE")), QStringList{"resta.edi"});
+    EXPECT_EQ(giornali(tmp.path()), QStringList());
+}
+
 // The changes of a series share the syncing of their files: stopped before it, the complete
 // ones are put back with the one it stopped in, and each of them is named.
 TEST(Giornale, UnaSerieFermataRimetteLeModificheDopoLUltimaSincronizzazione)
