@@ -122,8 +122,11 @@ std::vector<Previsione> previsteInserimento(const QString& trofeo, const QString
                                  aggiunta(fileTempi(trofeo, cat))};
     if (const QString file001 = fileSezioniSeElencata(trofeo, cat); !file001.isEmpty()) {
         v.push_back(aggiunta(fileSezioniPartecipanti(trofeo, cat)));
-        // A list kept in order takes the new line among the others: rewritten.
-        v.push_back({Previsione::Tipo::riscrittura, file001, {}});
+        // A list kept in order takes the new line among the others: rewritten. (A list that
+        // only grows is rewritten all the same when its last line lacks its end: that rare
+        // case records its copy when it comes.)
+        v.push_back({elencoSezioniOrdinato(cat) ? Previsione::Tipo::riscrittura : Previsione::Tipo::aggiunta, file001,
+                     {}});
     }
     const QString destinazione = unisci(cartellaCategoria(trofeo, cat), nome_log);
     if (!giaNellaCartella(percorso_log, destinazione))
