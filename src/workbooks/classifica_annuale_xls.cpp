@@ -463,6 +463,7 @@ bool Costruzione::salvataggio()
     // The save replaces an earlier workbook of the same name itself, through a temporary
     // file: the earlier one stays until the new one is complete.
     const QString salvato = unisci(cartellaCategoria(trofeo_, t(m_.casa)), nomeFile_);
+    if (r_.stampanteDisponibile) areeDiStampa(cartella_);
     cartella_.saveAs(salvato);
     cartella_.close();
     app_.quit();

@@ -188,6 +188,7 @@ bool Esportazione::esegui()
             QStringLiteral("Sezioni DUNO annuale a ") + prg_.mese.mese_contest.toLower() + QStringLiteral(".xlsx");
         passo(5005);
         // The save replaces an earlier workbook of the month through a temporary file.
+        if (r_.stampanteDisponibile) areeDiStampa(cartella_);
         cartella_.saveAs(unisci(sezioni_, nomeFile));
         cartella_.close();
         app_.quit();
