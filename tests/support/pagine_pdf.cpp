@@ -186,11 +186,11 @@ QStringList difettiPagine(const std::vector<PaginaPdf>& pagine, const RegolePagi
     return difetti;
 }
 
-double corpoRiga(const RigaPdf& riga)
+double corpoRiga(const RigaPdf& riga, double arial8)
 {
     double h = 0;
     for (const ParolaPdf& p : riga.parole) h = std::max(h, p.y1 - p.y0);
-    return h * 8.0 / 8.9;
+    return h * 8.0 / arial8;
 }
 
 bool rigaDiStazione(const RigaPdf& riga, const RegolePagine& regole)
@@ -203,7 +203,7 @@ bool rigaDiStazione(const RigaPdf& riga, const RegolePagine& regole)
                        [&](const ParolaPdf& p) { return regole.call.match(p.testo).hasMatch(); });
 }
 
-QStringList difettiLettura(const std::vector<PaginaPdf>& pagine, const RegolePagine& regole, double minimo)
+QStringList difettiLettura(const std::vector<PaginaPdf>& pagine, const RegolePagine& regole, double minimo, double arial8)
 {
     QStringList difetti;
     for (size_t i = 0; i < pagine.size(); ++i) {
@@ -217,8 +217,8 @@ QStringList difettiLettura(const std::vector<PaginaPdf>& pagine, const RegolePag
         for (size_t k = 0; k < righe.size(); ++k) {
             if (!rigaDiStazione(*righe[k], regole)) continue;
             if (prima < 0) prima = int(k);
-            const double corpo = corpoRiga(*righe[k]);
-            if (corpo < minimo - 1e-6) {
+            const double corpo = corpoRiga(*righe[k], arial8);
+            if (corpo < minimo - 0.02) {  // what the measure rounds
                 ++piccole;
                 piuPiccola = std::min(piuPiccola, corpo);
             }

@@ -62,8 +62,10 @@ enum class TipoRiga { piede, legenda, inizioTitolo, titolo, tabella };
 TipoRiga tipoRiga(const RigaPdf& riga, const RegolePagine& regole);
 
 // The size of type a line prints at, in points: its tallest word as pdftotext measures it,
-// Arial 8 at 100 % measuring 8.9 points high.
-double corpoRiga(const RigaPdf& riga);
+// Arial 8 at 100 % measuring `arial8` points high (8.9 in the program's PDF, 10.39 in
+// LibreOffice's).
+constexpr double kArial8 = 8.9, kArial8LibreOffice = 10.39;
+double corpoRiga(const RigaPdf& riga, double arial8 = kArial8);
 // A station's row of a table: a row that opens with a number (its rank, its band) and holds a call.
 bool rigaDiStazione(const RigaPdf& riga, const RegolePagine& regole);
 
@@ -71,7 +73,8 @@ bool rigaDiStazione(const RigaPdf& riga, const RegolePagine& regole);
 // station row printed smaller than `minimo` points; station rows without the column headings
 // above them on their page; a page that goes on with a block begun on the page before and
 // holds three of its station rows or fewer.
-QStringList difettiLettura(const std::vector<PaginaPdf>& pagine, const RegolePagine& regole, double minimo = 6.2);
+QStringList difettiLettura(const std::vector<PaginaPdf>& pagine, const RegolePagine& regole, double minimo = 6.2,
+                           double arial8 = kArial8);
 
 // Page `indice` (from 0) as a reader sees it: the words that no ink of the rendered page shows
 // (text a clip hides, which pdftotext still finds) left out. The page unchanged when pdftoppm

@@ -195,7 +195,7 @@ protected:
     // LibreOffice writes into the text of a page the words of a chart that it draws on the
     // next page, clipped out of sight: where the footer seems to stand over the table, the
     // page is read as it shows.
-    std::vector<PaginaPdf> controllaPdf(const QString& pdf)
+    std::vector<PaginaPdf> controllaPdf(const QString& pdf, double arial8 = kArial8)
     {
         SCOPED_TRACE(pdf.toStdString());
         EXPECT_TRUE(esisteFile(pdf));
@@ -207,7 +207,7 @@ protected:
             const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^page (\\d+) of \\d+: the footer")).match(d);
             if (m.hasMatch()) soloParoleVisibili(pdf, pagine, size_t(m.captured(1).toInt() - 1));
         }
-        difetti = difettiPagine(pagine, regole) + difettiLettura(pagine, regole);
+        difetti = difettiPagine(pagine, regole) + difettiLettura(pagine, regole, 6.2, arial8);
         EXPECT_TRUE(difetti.isEmpty()) << difetti.join(QLatin1Char('\n')).toStdString();
         const QString conserva = cartellaDaConservare();
         if (!conserva.isEmpty()) QFile::copy(pdf, unisci(conserva, QFileInfo(pdf).fileName()));
@@ -248,7 +248,8 @@ protected:
         }
         std::map<QString, std::vector<PaginaPdf>> pagine;
         for (const QString& x : copie)
-            pagine[QFileInfo(x).fileName()] = controllaPdf(unisci(uscita, QFileInfo(x).completeBaseName() + QStringLiteral(".pdf")));
+            pagine[QFileInfo(x).fileName()] =
+                controllaPdf(unisci(uscita, QFileInfo(x).completeBaseName() + QStringLiteral(".pdf")), kArial8LibreOffice);
         for (const Confronto& c : confronti) {
             SCOPED_TRACE(c.foglio.toStdString() + " of " + c.cartella.toStdString() + " in LibreOffice");
             const std::vector<QStringList> sue = stazioniPerPagina(pagine[QFileInfo(c.cartella).fileName()], regole);
