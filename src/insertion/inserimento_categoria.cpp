@@ -39,16 +39,13 @@ public:
         ricorda(file, true);
         return scriviRighe(file, righe);
     }
-    // Moves a file by a rename; where that is not possible (another file of that name is
-    // replaced) by a copy and a deletion.
+    // Moves a file by a rename, or where that is not possible by a copy and a deletion; never
+    // over an entry that holds the name in any letter case: that is another log (two received
+    // names that differ only after the 35 characters of the stored name, or only in case,
+    // reach the same one), and taking its place would lose it.
     int sposta(const QString& da, const QString& a)
     {
-        // A file whose name differs only in letter case is, on this platform, another log
-        // (a second sender's, renamed alike): the rename, which finds names without regard to
-        // case, would put this log in its place and lose it.
-        if (const QString trovato = risolvi(a);
-            QFileInfo(trovato).fileName() != QFileInfo(a).fileName() && esisteFile(trovato))
-            return err::accesso_percorso;
+        if (esiste(a)) return err::accesso_percorso;
         if (rinominaFile(da, a) == err::nessuno) {
             stati_.push_back(Stato{a, true, false, 0, {}, da});
             return err::nessuno;
@@ -322,7 +319,7 @@ EsitoInserimento inserisciLog(const LogInLettura& l, const SezioneLog& sezione, 
     }
 
     // The log moves into its category folder, last: until then it waits in the inbox.
-    const QString destinazione = unisci(cartellaCategoria(trofeo, cat), l.nome_log);
+    const QString destinazione = fileLogInserito(trofeo, cat, l.nome_log);
     if (giaNellaCartella(l.percorso_log, destinazione)) {
         ui.msgBox(QStringLiteral(" Hai manipolato un file che era nella directory di destinazione. Azione annullata.(4)"));
     } else {

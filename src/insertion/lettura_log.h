@@ -80,6 +80,7 @@ enum class PassoLettura {
     NessunQsoNazionale,
     NoRicalcolo,
     GiaInserito,
+    NomeNonConservabile,  // the category folder could not keep it under its name
     ConteggioQso,      // the records do not add up: refused, and the reading goes on to its end
 };
 

@@ -153,7 +153,7 @@ bool nomiDistinti(const std::vector<LogDaRicalcolare>& logs, Dialogs& ui)
     QHash<QString, QString> visti;
     visti.reserve(qsizetype(logs.size()));
     for (const LogDaRicalcolare& log : logs) {
-        const QString chiave = log.nome.toLower();
+        const QString chiave = log.nome.toCaseFolded();  // as the lookups of names fold them
         const auto it = visti.constFind(chiave);
         if (it == visti.cend()) {
             visti.insert(chiave, log.nome);

@@ -351,27 +351,38 @@ TEST(Ricalcolo, EndTextInsideALineEndsNothing)
 }
 
 // Two received logs whose names differ only in letter case would become one recalculated
-// file: the pair is refused by name before anything is written.
+// file: the pair is refused by name before anything is written. Letters are compared as the
+// lookups of names compare them (a final sigma is a sigma).
 TEST(Ricalcolo, NamesDifferingOnlyInCaseAreRefused)
 {
-    Programma p;
-    p.metti(QStringLiteral("HB9AAA.edi"), logEdi({qso(QStringLiteral("HB9BBB"), QStringLiteral("JN36BK"))}));
-    LogEdi altro = LogEdi::essenziale();
-    altro.call = QStringLiteral("HB9ZZZ");
-    p.dir.scriviNomeEsatto(QStringLiteral("01_Log_da_RICALCOLARE/hb9aaa.edi"),
-                           logEdi({qso(QStringLiteral("HB9BBB"), QStringLiteral("JN36BK"))}, altro));
-    DialoghiDiProva ui;
-    const RisultatoRicalcolo r = p.esegui(ui, elencaFile(p.sorgente(), QStringLiteral("*.edi")));
-    EXPECT_EQ(r.esito, EsitoRicalcolo::fineProgramma);
-    EXPECT_TRUE(r.ricalcolati.isEmpty());
-    ASSERT_EQ(ui.shown().size(), 1u);
-    EXPECT_EQ(ui.shown()[0].text,
-              QStringLiteral(" Attenzione nella cartella dei log da ricalcolare ci sono due log\r"
-                             " con lo stesso nome a meno di maiuscole e minuscole:\r     HB9AAA.edi\r     hb9aaa.edi\r"
-                             " Ricalcolati finirebbero in un unico file e uno dei due andrebbe perso.\r"
-                             " Rinomina uno dei due e ripeti procedura. Programma terminato"));
-    EXPECT_TRUE(elencaFile(p.dir(QStringLiteral("02_Log_ricalcolati"))).isEmpty());
-    EXPECT_EQ(elencaFile(p.sorgente()), (QStringList{QStringLiteral("HB9AAA.edi"), QStringLiteral("hb9aaa.edi")}));
+    const struct {
+        const char* primo;
+        const char* secondo;
+    } coppie[] = {{"HB9AAA.edi", "hb9aaa.edi"}, {"HB9AAς.edi", "HB9AAσ.edi"}};
+    for (const auto& c : coppie) {
+        const QString primo = QString::fromUtf8(c.primo);
+        const QString secondo = QString::fromUtf8(c.secondo);
+        SCOPED_TRACE(c.secondo);
+        Programma p;
+        p.metti(primo, logEdi({qso(QStringLiteral("HB9BBB"), QStringLiteral("JN36BK"))}));
+        LogEdi altro = LogEdi::essenziale();
+        altro.call = QStringLiteral("HB9ZZZ");
+        p.dir.scriviNomeEsatto(QStringLiteral("01_Log_da_RICALCOLARE/") + secondo,
+                               logEdi({qso(QStringLiteral("HB9BBB"), QStringLiteral("JN36BK"))}, altro));
+        DialoghiDiProva ui;
+        const RisultatoRicalcolo r = p.esegui(ui, elencaFile(p.sorgente(), QStringLiteral("*.edi")));
+        EXPECT_EQ(r.esito, EsitoRicalcolo::fineProgramma);
+        EXPECT_TRUE(r.ricalcolati.isEmpty());
+        ASSERT_EQ(ui.shown().size(), 1u);
+        EXPECT_EQ(ui.shown()[0].text,
+                  QStringLiteral(" Attenzione nella cartella dei log da ricalcolare ci sono due log\r"
+                                 " con lo stesso nome a meno di maiuscole e minuscole:\r     ") +
+                      primo + QStringLiteral("\r     ") + secondo +
+                      QStringLiteral("\r Ricalcolati finirebbero in un unico file e uno dei due andrebbe perso.\r"
+                                     " Rinomina uno dei due e ripeti procedura. Programma terminato"));
+        EXPECT_TRUE(elencaFile(p.dir(QStringLiteral("02_Log_ricalcolati"))).isEmpty());
+        EXPECT_EQ(elencaFile(p.sorgente()), (QStringList{primo, secondo}));
+    }
 }
 
 TEST(Ricalcolo, PreCheckPassesWhatItForgives)
