@@ -171,6 +171,10 @@ bool Lettura::caricamento()
     case CaricamentoEdi::Esito::QsoZero:
         ui_.msgBox(messaggioQsoZero(car.riga_corrente, l_.nome_log));
         return rifiuta(PassoLettura::QsoZero, ricontrollare(), l_.nome_log + QStringLiteral(" - qso a zero.edi"));
+    case CaricamentoEdi::Esito::RecordTroppoLungo:
+        ui_.msgBox(messaggioRecordTroppoLungo(l_.nome_log, car.qso_troppo_lungo, car.riga_corrente));
+        return rifiuta(PassoLettura::RecordTroppoLungo, ricontrollare(),
+                       l_.nome_log + QStringLiteral(" - qso troppo lungo.edi"));
     case CaricamentoEdi::Esito::RigaQsoRecordsCorta:
         return fallimento();
     case CaricamentoEdi::Esito::PrimaRigaErrata:

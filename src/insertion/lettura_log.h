@@ -64,6 +64,7 @@ enum class PassoLettura {
     DataContest,       // the contest date was not given or could not be written
     DataQso,
     QsoZero,
+    RecordTroppoLungo,  // a QSO record far longer than any logger writes
     PrimaRiga,         // the first line or a header key
     NomeSenzaNumero,
     CallSenzaNumero,

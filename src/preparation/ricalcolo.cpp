@@ -178,6 +178,13 @@ QString messaggioFinePrimaDeiQso(const QString& nome, int riga, const QString& t
            QStringLiteral(" Programma terminato. Esci e correggi");
 }
 
+QString messaggioRecordTroppoLungo(const QString& nome, int numeroQso, const QString& riga)
+{
+    return QStringLiteral(" Attenzione nel log di ") + nome + CR + descrizioneRecordTroppoLungo(numeroQso, riga) + CR +
+           QStringLiteral(" Il log è danneggiato: non è possibile ricalcolarlo.") + CR +
+           QStringLiteral(" Programma terminato. Esci e correggi il log manualmente.");
+}
+
 }  // namespace
 
 QString callProprioDi(const QStringList& righe)
@@ -236,6 +243,10 @@ EsitoRicalcolo controllaLogDaRicalcolare(const std::vector<LogDaRicalcolare>& lo
             if (aperturaQso) {
                 sezioneSeparatori = true;
             } else if (sezioneSeparatori) {
+                if (recordTroppoLungo(riga)) {
+                    ui.msgBox(messaggioRecordTroppoLungo(log.nome, qso + 1, riga));
+                    return EsitoRicalcolo::fineProgramma;
+                }
                 QString copia;
                 const int conta = contaSeparatori(riga, copia);
                 if (conta != 14) {

@@ -235,6 +235,8 @@ TEST(Ricalcolo, PreCheckRefusals)
     fineNellIntestazione.insert(7, QStringLiteral("[END; logger 1.0]"));
     const QString dodici = QStringLiteral("240305;1805;HB9AAA;1;59;001;59;012;;JN36BK;0;;");
     const QString sedici = QStringLiteral("240305;1805;HB9AAA;1;59;001;59;012;;JN36BK;0;;;;;;");
+    // A record carried on by thousands of characters (its separators right) is damage.
+    const QString lunghissimo = bene + QString(300000, QLatin1Char('A'));
 
     struct Caso {
         const char* nome;
@@ -259,6 +261,13 @@ TEST(Ricalcolo, PreCheckRefusals)
          {}},
         {"16 separators", conRecord({sedici}), EsitoRicalcolo::fineProgramma,
          QStringLiteral(" ci sono 15 punti e virgola al posto di 14."), {}},
+        {"a record far too long", conRecord({bene, lunghissimo}), EsitoRicalcolo::fineProgramma,
+         QStringLiteral(" Attenzione nel log di b.edi\r il qso 2 è lungo %1 caratteri (un qso ne ha una sessantina):\r  ")
+                 .arg(lunghissimo.size()) +
+             lunghissimo.left(60) +
+             QStringLiteral(" ...\r Il log è danneggiato: non è possibile ricalcolarlo.\r"
+                            " Programma terminato. Esci e correggi il log manualmente."),
+         {}},
         {"own locator", conRecord({bene}, sbagliato), EsitoRicalcolo::fineProgramma,
          QStringLiteral(" Il Locatore di HB9XYZ è errato JZ47DM\r programma terminato - controlla log e ripeti procedura"),
          {}},
