@@ -61,6 +61,9 @@ int spostaLog(const QString& da, const QString& a)
 bool giaNellaCartella(const QString& percorso_log, const QString& destinazione)
 {
     if (percorso_log == destinazione) return true;
+    // Where nothing answers to the destination the log cannot be there (and the folders need
+    // not be compared).
+    if (!esiste(destinazione)) return false;
     const QFileInfo a(percorso_log);
     const QFileInfo b(destinazione);
     return a.fileName().compare(b.fileName(), Qt::CaseInsensitive) == 0 &&
@@ -128,7 +131,7 @@ std::vector<Previsione> previsteInserimento(const QString& trofeo, const QString
         v.push_back({elencoSezioniOrdinato(cat) ? Previsione::Tipo::riscrittura : Previsione::Tipo::aggiunta, file001,
                      {}});
     }
-    const QString destinazione = unisci(cartellaCategoria(trofeo, cat), nome_log);
+    const QString destinazione = fileLogInserito(trofeo, cat, nome_log);
     if (!giaNellaCartella(percorso_log, destinazione))
         v.push_back({Previsione::Tipo::spostamento, percorso_log, destinazione});
     return v;

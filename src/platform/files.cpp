@@ -157,9 +157,20 @@ QString decodificaLogRicevuto(const QByteArray& bytes)
 
 // ---- names -----------------------------------------------------------------------------
 
+namespace {
+
+// Whether an entry answers to `path` exactly (links followed, as QFileInfo::exists does): asked
+// for every name of every path the program touches, so asked of the system directly.
+bool presente(const QString& path)
+{
+    return ::access(QFile::encodeName(path).constData(), F_OK) == 0;
+}
+
+}  // namespace
+
 QString risolvi(const QString& path)
 {
-    if (path.isEmpty() || QFileInfo::exists(path)) return path;
+    if (path.isEmpty() || presente(path)) return path;
     const bool absolute = path.startsWith(QLatin1Char('/'));
     const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString current = absolute ? QStringLiteral("/") : QString();
@@ -171,7 +182,7 @@ QString risolvi(const QString& path)
         QString parent = current;
         for (qsizetype i = 0; i + 1 < parts.size(); ++i)
             parent = parent.isEmpty() ? parts[i] : unisci(parent, parts[i]);
-        if (QFileInfo::exists(parent)) {
+        if (presente(parent)) {
             current = parent;
             first = parts.size() - 1;
         }
@@ -182,7 +193,7 @@ QString risolvi(const QString& path)
         QString next;
         if (found && part != QLatin1String(".") && part != QLatin1String("..")) {
             const QString exact = current.isEmpty() ? part : unisci(current, part);
-            if (QFileInfo::exists(exact)) {
+            if (presente(exact)) {
                 next = exact;
             } else {
                 const QString voce = voceIgnorandoMaiuscole(current.isEmpty() ? QStringLiteral(".") : current, part);
@@ -220,7 +231,7 @@ bool esisteCartella(const QString& path)
 
 bool esiste(const QString& path)
 {
-    return QFileInfo::exists(risolvi(path));
+    return presente(risolvi(path));
 }
 
 namespace {

@@ -355,7 +355,26 @@ struct DaSincronizzare {
     }
     void esegui() const
     {
-        for (const QString& f : file) sincronizza(f, false);
+        // Every file's writing is started before the first is waited for: the disk then takes
+        // them together, and each wait that follows finds its file mostly written.
+        // (A few hundred at a time, well inside the files a process may hold open.)
+        constexpr size_t kInsieme = 256;
+        std::vector<int> aperti;
+        const auto attendi = [&aperti] {
+            for (const int fd : aperti) {
+                ::fdatasync(fd);
+                ::close(fd);
+            }
+            aperti.clear();
+        };
+        for (const QString& f : file) {
+            const int fd = ::open(nativo(f).constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) continue;
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            aperti.push_back(fd);
+            if (aperti.size() == kInsieme) attendi();
+        }
+        attendi();
         for (const QString& c : cartelle) sincronizza(c, true);
     }
 };
