@@ -1,5 +1,7 @@
 #include "contest/righe_sezioni.h"
 
+#include <algorithm>
+
 #include "contest/vb.h"
 
 namespace velk {
@@ -151,6 +153,30 @@ QString rigaDettaglioContinua(const QString& etichettaECall, const QString& punt
 {
     return colonna(etichettaECall, dettaglio::larghezzaCall) + colonna(punti, dettaglio::larghezzaPunti) +
            QStringLiteral(" ------");
+}
+
+QStringList righeDettaglioBanda(const QString& etichetta, const QStringList& calls, const QStringList& punti,
+                                qint64 parziale, int perRiga)
+{
+    QStringList righe;
+    const qsizetype n = std::min(calls.size(), punti.size());
+    for (qsizetype da = 0; da < n;) {
+        // A line takes its first member even if it were too wide (a call has 12 places and
+        // points six in their files, so it never is): every member has a line.
+        qsizetype a = da + 1;
+        qsizetype colonneCall = calls[da].size(), colonnePunti = punti[da].size();
+        for (; a < n && a - da < perRiga; ++a) {
+            colonneCall += 1 + calls[a].size();
+            colonnePunti += 1 + punti[a].size();
+            if (colonneCall > dettaglio::larghezzaElencoCall || colonnePunti > dettaglio::larghezzaElencoPunti)
+                break;
+        }
+        const QString c = etichetta + calls.mid(da, a - da).join(QLatin1Char(' '));
+        const QString p = punti.mid(da, a - da).join(QLatin1Char(' '));
+        righe << (a < n ? rigaDettaglioContinua(c, p) : rigaDettaglioBanda(c, p, parziale));
+        da = a;
+    }
+    return righe;
 }
 
 QString rigaTotaleDettaglio(qint64 totale)

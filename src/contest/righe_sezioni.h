@@ -110,12 +110,24 @@ constexpr int larghezzaCall = 62;       // the tag and the calls, columns 1-62
 constexpr int larghezzaPunti = 62;      // columns 63-124
 constexpr int inizioParziale = 124;     // 124-131: the band total, the dashes or the section total
 constexpr int larghezzaParziale = 8;
+// What the items of a line may fill: the calls after the tag, and the points short of
+// column 124, which stays blank so that the workbook, reading the points from 63-123 and
+// the total from 124-131, finds each whole.
+constexpr int larghezzaElencoCall = larghezzaCall - larghezzaEtichetta;
+constexpr int larghezzaElencoPunti = larghezzaPunti - 1;
 }  // namespace dettaglio
 // A band line: the tag and calls cut or padded to 62, the points to 62, then the band total
 // right-aligned in seven places and four blanks.
 QString rigaDettaglioBanda(const QString& etichettaECall, const QString& punti, qint64 parziale);
 // A band line followed by another of the same band: " ------" in place of the total.
 QString rigaDettaglioContinua(const QString& etichettaECall, const QString& punti);
+// All the lines of one band: each opens with the tag and holds the next calls, at most
+// `perRiga` of them and as many as stand whole in the calls' and the points' columns,
+// with the points of the same calls in the same order; every line but the last is a
+// continuation, the last carries the band total. `calls` and `punti` go together, one
+// entry each per member.
+QStringList righeDettaglioBanda(const QString& etichetta, const QStringList& calls, const QStringList& punti,
+                                qint64 parziale, int perRiga);
 // 115 blanks, "Totale =" and the section total right-aligned in eight places.
 QString rigaTotaleDettaglio(qint64 totale);
 

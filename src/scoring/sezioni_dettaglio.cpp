@@ -20,20 +20,14 @@ const BandaDettaglio kBande[] = {
     {"1K3 x1 4HB ", "4HB", nullptr}, {"23H x1 5HB ", "5HB", "2320"},  {"57H x1 5HB ", "5HB", "5760"},
     {"10H x1 5HB ", "5HB", "10 G"},  {"24H x1 5HB ", "5HB", "24 G"},  {"47H x1 5HB ", "5HB", "47 G"},
 };
-// Entrants per line of a home band, lines at most; entrants of a microwave band's line.
+// Entrants a line on a home band and on a microwave band, the layout the details have
+// always had where the calls fit; a line whose calls or points would not fit holds fewer.
 constexpr int kPerRigaCasa = 7;
-constexpr int kRigheCasa = 3;
 constexpr int kPerRigaMicroonde = 15;
 
 QString senzaBlanchi(QString s)
 {
     return s.remove(QLatin1Char(' '));
-}
-
-// Entrants `da` up to `a` (excluded, within the list) joined by blanks.
-QString elenco(const QStringList& voci, qsizetype da, qsizetype a)
-{
-    return voci.mid(da, std::max<qsizetype>(0, std::min(a, voci.size()) - da)).join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -66,19 +60,8 @@ QStringList blocchiDettaglioSezioni(const QStringList& sezioniOrdinate, const QS
             const qint64 parziale_banda = qRound64(parziale);
             totale_sezione += parziale_banda;
             if (calls.isEmpty()) continue;
-            const QString etichetta = QLatin1String(b.etichetta);
-            if (b.banda) {
-                righe << rigaDettaglioBanda(etichetta + elenco(calls, 0, kPerRigaMicroonde),
-                                            elenco(punti, 0, kPerRigaMicroonde), parziale_banda);
-                continue;
-            }
-            const qsizetype numeroRighe =
-                std::min<qsizetype>(kRigheCasa, (calls.size() + kPerRigaCasa - 1) / kPerRigaCasa);
-            for (qsizetype k = 0; k < numeroRighe; ++k) {
-                const qsizetype da = k * kPerRigaCasa, a = da + kPerRigaCasa;
-                const QString c = etichetta + elenco(calls, da, a), q = elenco(punti, da, a);
-                righe << (k + 1 < numeroRighe ? rigaDettaglioContinua(c, q) : rigaDettaglioBanda(c, q, parziale_banda));
-            }
+            righe << righeDettaglioBanda(QLatin1String(b.etichetta), calls, punti, parziale_banda,
+                                         b.banda ? kPerRigaMicroonde : kPerRigaCasa);
         }
         righe << rigaTotaleDettaglio(totale_sezione);
     }

@@ -11,9 +11,10 @@ namespace velk {
 // an empty line, the heading, the lines of each band that has entrants, the total line.
 // `sezioniOrdinate`: each ranked section's total line (name 1-20, club call 26-31) in
 // ranking order; `dueCall`: the lines of "1-Sezioni con due call.sez". An entrant belongs
-// to a section when the first 20 characters of their names agree exactly. A band line
-// names at most 21 entrants of a home band (seven a line, in up to three lines) and 15 of
-// a microwave band; the totals count them all.
+// to a section when the first 20 characters of their names agree exactly. Every entrant
+// stands whole in the lines of their band: up to seven a line on a home band and fifteen
+// on a microwave band, fewer where their calls or points would not fit, in as many lines
+// as the band needs.
 QStringList blocchiDettaglioSezioni(const QStringList& sezioniOrdinate, const QStringList& dueCall);
 
 // "E-Dettaglio sezioni.sez" from the lines of the window's list: what follows the detail

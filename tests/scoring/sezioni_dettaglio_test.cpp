@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "contest/righe_sezioni.h"
 #include "contest/vb.h"
 #include "scoring/sezioni_dettaglio.h"
@@ -45,33 +47,120 @@ QString punti(int n)
     return QStringList(n, QStringLiteral("10")).join(QLatin1Char(' '));
 }
 
-// A home band shows up to seven entrants a line in up to three lines; the work lines have
-// no continuation; a microwave band one line of up to fifteen; the totals count everyone.
+// Seven entrants a line on a home band, fifteen on a microwave band where they fit, in as
+// many lines as the band needs; the last line carries the band total.
 TEST(DettaglioSezioni, RighePerNumeroDiPartecipanti)
 {
-    const QString tag = QStringLiteral("144 x1 2HB ");
+    const QString casa = QStringLiteral("144 x1 2HB "), micro = QStringLiteral("10H x1 5HB ");
     struct Caso {
         int n;
+        const char* categoria;
+        const char* banda;
         QStringList righe;
     };
+    // clang-format off
     const Caso casi[] = {
-        {7, {rigaDettaglioBanda(tag + calls(1, 7), punti(7), 70)}},
-        {8, {rigaDettaglioContinua(tag + calls(1, 7), punti(7)), rigaDettaglioBanda(tag + calls(8, 8), punti(1), 80)}},
-        {15,
-         {rigaDettaglioContinua(tag + calls(1, 7), punti(7)), rigaDettaglioContinua(tag + calls(8, 14), punti(7)),
-          rigaDettaglioBanda(tag + calls(15, 15), punti(1), 150)}},
-        {22,
-         {rigaDettaglioContinua(tag + calls(1, 7), punti(7)), rigaDettaglioContinua(tag + calls(8, 14), punti(7)),
-          rigaDettaglioBanda(tag + calls(15, 21), punti(7), 220)}},
+        {7, "2HB", "144M", {rigaDettaglioBanda(casa + calls(1, 7), punti(7), 70)}},
+        {8, "2HB", "144M",
+         {rigaDettaglioContinua(casa + calls(1, 7), punti(7)), rigaDettaglioBanda(casa + calls(8, 8), punti(1), 80)}},
+        {15, "2HB", "144M",
+         {rigaDettaglioContinua(casa + calls(1, 7), punti(7)), rigaDettaglioContinua(casa + calls(8, 14), punti(7)),
+          rigaDettaglioBanda(casa + calls(15, 15), punti(1), 150)}},
+        // Past the three lines of 21 the band goes on.
+        {22, "2HB", "144M",
+         {rigaDettaglioContinua(casa + calls(1, 7), punti(7)), rigaDettaglioContinua(casa + calls(8, 14), punti(7)),
+          rigaDettaglioContinua(casa + calls(15, 21), punti(7)),
+          rigaDettaglioBanda(casa + calls(22, 22), punti(1), 220)}},
+        // Fifteen calls of six characters would take 104 columns: seven stand in the 51 after
+        // the tag, and the band goes on.
+        {16, "5HB", "10 G",
+         {rigaDettaglioContinua(micro + calls(1, 7), punti(7)), rigaDettaglioContinua(micro + calls(8, 14), punti(7)),
+          rigaDettaglioBanda(micro + calls(15, 16), punti(2), 160)}},
     };
-    for (const Caso& c : casi) EXPECT_EQ(righeBanda(partners(c.n, "2HB", "144M")), c.righe) << c.n;
-
-    const QStringList micro = righeBanda(partners(16, "5HB", "10 G"));
-    ASSERT_EQ(micro.size(), 1);
-    // Fifteen calls do not fit: the calls are cut at column 62, the points at 124.
-    EXPECT_EQ(micro[0], colonna(QStringLiteral("10H x1 5HB ") + calls(1, 15), 62) + colonna(punti(15), 62) +
-                            QStringLiteral("    160    "));
+    // clang-format on
+    for (const Caso& c : casi) EXPECT_EQ(righeBanda(partners(c.n, c.categoria, c.banda)), c.righe) << c.n;
     EXPECT_EQ(blocchiDettaglioSezioni({kZurigo}, partners(16, "5HB", "10 G")).last(), rigaTotaleDettaglio(160));
+}
+
+// Calls and points of mixed widths: a line holds the calls and points that stand whole in
+// their columns, the same members in both; the workbook's reading of each line finds them
+// whole and, all lines together, every member once in order.
+TEST(DettaglioSezioni, ChiamateEPuntiInteri)
+{
+    struct Membro {
+        const char* call;
+        int punti;
+    };
+    struct Caso {
+        const char* nome;
+        const char* categoria;
+        const char* banda;
+        std::vector<Membro> membri;
+        std::vector<const char*> righe;
+    };
+    // Calls of three characters: ten of 12345 points, then K1K of `ultimo`.
+    const auto undiciK1 = [](int ultimo) {
+        std::vector<Membro> m;
+        for (const char* call : {"K1A", "K1B", "K1C", "K1D", "K1E", "K1F", "K1G", "K1H", "K1I", "K1J"})
+            m.push_back({call, 12345});
+        m.push_back({"K1K", ultimo});
+        return m;
+    };
+    // clang-format off
+    const Caso casi[] = {
+        {"seven calls that fill the 51 columns to the last", "2HB", "144M",
+         {{"HB9AAA", 100}, {"HB9BBB", 200}, {"HB9CCC", 300}, {"HB9DDD", 400}, {"HB9EEE", 500}, {"HB9CRI/P", 600},
+          {"HB9QA/P", 700}},
+         {"144 x1 2HB HB9AAA HB9BBB HB9CCC HB9DDD HB9EEE HB9CRI/P HB9QA/P"
+          "100 200 300 400 500 600 700                                   "
+          "   2800    "}},
+        // One line would have shown "HB9CR" and lost HB9QAX.
+        {"a call that would cross column 62", "2HB", "144M",
+         {{"HB9/DL1ABC/P", 1200}, {"HB9/DL2XYZ/P", 850}, {"HB9AB", 731}, {"HB9BBB", 64}, {"HB9CCC", 5},
+          {"HB9CRI", 999}, {"HB9QAX", 1000}},
+         {"144 x1 2HB HB9/DL1ABC/P HB9/DL2XYZ/P HB9AB HB9BBB HB9CCC      "
+          "1200 850 731 64 5                                             "
+          " ------",
+          "144 x1 2HB HB9CRI HB9QAX                                      "
+          "999 1000                                                      "
+          "   4849    "}},
+        {"points that fill 61 columns, column 124 blank", "5HB", "10 G", undiciK1(7),
+         {"10H x1 5HB K1A K1B K1C K1D K1E K1F K1G K1H K1I K1J K1K        "
+          "12345 12345 12345 12345 12345 12345 12345 12345 12345 12345 7 "
+          " 123457    "}},
+        // The calls would fit: the points end the line.
+        {"points that would reach column 124", "5HB", "10 G", undiciK1(78),
+         {"10H x1 5HB K1A K1B K1C K1D K1E K1F K1G K1H K1I K1J            "
+          "12345 12345 12345 12345 12345 12345 12345 12345 12345 12345   "
+          " ------",
+          "10H x1 5HB K1K                                                "
+          "78                                                            "
+          " 123528    "}},
+    };
+    // clang-format on
+    for (const Caso& c : casi) {
+        QStringList p, callAttese, puntiAttesi, attese;
+        for (const Membro& m : c.membri) {
+            p << partner(QStringLiteral("ZURIGO"), c.categoria, c.banda, QLatin1String(m.call), m.punti);
+            callAttese << QLatin1String(m.call);
+            puntiAttesi << QString::number(m.punti);
+        }
+        for (const char* r : c.righe) attese << QLatin1String(r);
+        const QStringList righe = righeBanda(p);
+        EXPECT_EQ(righe, attese) << c.nome;
+
+        QStringList callLette, puntiLetti;
+        for (const QString& r : righe) {
+            const QStringList campi = campiRigaDettaglio(r);
+            const QStringList callRiga = campi[3].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QStringList puntiRiga = campi[4].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            EXPECT_EQ(callRiga.size(), puntiRiga.size()) << c.nome << ": " << r.toStdString();
+            callLette << callRiga;
+            puntiLetti << puntiRiga;
+        }
+        EXPECT_EQ(callLette, callAttese) << c.nome;
+        EXPECT_EQ(puntiLetti, puntiAttesi) << c.nome;
+    }
 }
 
 // The columns of a block: the title, the band total under "Parziale", the section total.

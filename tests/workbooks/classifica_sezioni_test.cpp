@@ -68,7 +68,8 @@ struct BancoSezioni {
 
 // A month of many sections and long details, written by the section ranking's own
 // writers: three sections of 10, 11 and 21 participants; ten detail blocks of 52 lines
-// (title, headings, 49 band lines, total), the seventh of the section "Q.E.M.".
+// (title, headings, 49 band lines, the first of them going on in the second, total), the
+// seventh of the section "Q.E.M.".
 void meseLungo(const BancoSezioni& b)
 {
     QStringList mensile = intestazioneSezioniMensile(QStringLiteral("MARZO 2024"));
@@ -94,9 +95,11 @@ void meseLungo(const BancoSezioni& b)
         dettaglio << titoloDettaglio(QStringLiteral("SEZIONE %1").arg(k),
                                      k == 7 ? QStringLiteral("Q.E.M.") : QStringLiteral("HB9S%1").arg(k - 1));
         dettaglio << intestazioneDettaglio();
-        for (int r = 0; r < 49; ++r)
-            dettaglio << rigaDettaglioBanda(QStringLiteral("144 x1 2HB HB9X%1").arg(r, 2, 10, QLatin1Char('0')),
-                                            QStringLiteral("100"), 100);
+        for (int r = 0; r < 49; ++r) {
+            const QString calls = QStringLiteral("144 x1 2HB HB9X%1").arg(r, 2, 10, QLatin1Char('0'));
+            dettaglio << (r == 0 ? rigaDettaglioContinua(calls, QStringLiteral("100"))
+                                 : rigaDettaglioBanda(calls, QStringLiteral("100"), 100));
+        }
         dettaglio << rigaTotaleDettaglio(4900);
     }
     scriviRighe(unisci(b.sezioni(), kFileSezioniDettaglio), dettaglio);
@@ -240,7 +243,8 @@ TEST(ClassificaSezioni, SezioniDiMoltiPartecipantiEDettagliLunghi)
     daConvertireConLibreOffice(b.cartella());
     const QStringList righe = rileggiCartella(
         b.cartella(), QStringLiteral(R"({"Mensile": ["F5", "G5", "F6", "G6", "F7", "G7"],
-                                         "Dettagli": ["P56", "U56", "P57", "P58", "P59", "P60", "P61", "P561", "P565"],
+                                         "Dettagli": ["S7", "T7", "U7", "S8", "U8", "P56", "U56", "P57", "P58",
+                                                      "P59", "P60", "P61", "P561", "P565"],
                                          "Sezioni DUNO": ["P350"]})"),
         QStringLiteral(R"({"Mensile": [5, 6, 7], "Dettagli": [57, 60, 61]})"));
     ASSERT_FALSE(righe.isEmpty());
@@ -272,6 +276,12 @@ TEST(ClassificaSezioni, SezioniDiMoltiPartecipantiEDettagliLunghi)
     // of the copies. The last one lies past the bound of a scan that forgot the rows its
     // breaks insert.
     const QStringList dettagli = sezione(QStringLiteral("Dettagli"));
+    // A band that goes on in a second line is a row more: its dashes, then the band total.
+    EXPECT_TRUE(dettagli.filter(QStringLiteral("S7 str 'HB9X00 ")).size() == 1) << dettagli.join('\n').toStdString();
+    EXPECT_TRUE(dettagli.filter(QStringLiteral("T7 int 100 |")).size() == 1);
+    EXPECT_TRUE(dettagli.filter(QStringLiteral("U7 str '  ------' |")).size() == 1);
+    EXPECT_TRUE(dettagli.filter(QStringLiteral("S8 str 'HB9X01 ")).size() == 1);
+    EXPECT_TRUE(dettagli.filter(QStringLiteral("U8 int 100 |")).size() == 1);
     EXPECT_TRUE(dettagli.contains(QStringLiteral("breaks [56, 112, 168, 224, 280, 336, 392, 448, 504, 560]")))
         << dettagli.join('\n').toStdString();
     EXPECT_TRUE(dettagli.filter(QStringLiteral("U56 int 4900")).size() == 1);
