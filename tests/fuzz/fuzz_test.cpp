@@ -494,6 +494,30 @@ TEST(Sorveglianza, UnaStradaUccisaENonRipresaEUnReperto)
     QDir(b.cartella).removeRecursively();
 }
 
+// The kill mode's road started again ends as the road never killed where the program left a
+// sound month that a restart alone does not finish: killed in the exit of step 1 (case 28) or
+// of step 2 (case 191) before the exit wrote its journal, the received or recalculated logs
+// stand beside their copies and the manager deletes them; a refused log had unticked the
+// automatic insertion, which the start forgets (case 163); killed in the insertion of a month
+// whose step 2 would end the program at the logs waiting (case 574).
+TEST(Sorveglianza, UnaStradaUccisaERipresaFinisceComeQuellaMaiUccisa)
+{
+    for (const auto& [numero, aMano] : {std::pair{28, true}, {191, true}, {163, false}, {574, false}}) {
+        velk::test::CartellaTemporanea tmp;
+        const Caso c = preparaCaso(quint64(numero), 77, tmp.path(), 0, 1);
+        const EsitoUccisione u = percorriUccisa(c, 77, 0, QCoreApplication::applicationFilePath(),
+                                                {QStringLiteral("--gtest_filter=CorsaDiFuzz.*")}, 120);
+        const QString detto = QStringLiteral("caso %1, uccisa prima di %2 (%3):\n").arg(numero).arg(u.punto).arg(u.operazione) +
+                              u.errore + u.differenze.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                              u.traccia.join(QLatin1Char('\n'));
+        EXPECT_TRUE(u.eseguita) << detto.toStdString();
+        EXPECT_TRUE(u.errore.isEmpty()) << detto.toStdString();
+        EXPECT_TRUE(u.differenze.isEmpty()) << detto.toStdString();
+        EXPECT_EQ(!u.traccia.isEmpty() && u.traccia.front().startsWith(QLatin1String("[a mano] cancellato prog/")), aMano)
+            << detto.toStdString();
+    }
+}
+
 // The run. Under ctest a short one; VELK_FUZZ_CASI and the other settings of corsa.h make it
 // long. A child process of the run finds its batch in VELK_FUZZ_FIGLIO.
 TEST(CorsaDiFuzz, NessunCrashNessunSanitizerNessunLogPerso)

@@ -4,8 +4,8 @@
 // started again with VELK_FUZZ_STRADA), the dialogs answered by what they ask: once never
 // killed, once killed (SIGKILL, by the killer of support/uccisore.h, as the tests of
 // tests/interruzioni do) before a file operation drawn among those of the road, then started
-// again and taken down the rest of the road. Every file of the two program folders and annual
-// stores must then be the same.
+// again and taken down the rest of the road from the step it was killed in (ModoStrada). Every
+// file of the two program folders and annual stores must then be the same.
 
 #include <QString>
 #include <QStringList>
