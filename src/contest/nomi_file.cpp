@@ -28,6 +28,11 @@ QString cartellaCategoria(const QString& cartellaTrofeo, const QString& codice)
     return unisci(cartellaTrofeo, codice);
 }
 
+QString fileLogInserito(const QString& cartellaTrofeo, const QString& codice, const QString& nome_log)
+{
+    return unisci(cartellaCategoria(cartellaTrofeo, codice), nome_log);
+}
+
 QString cartellaSezioniCategoria(const QString& cartellaTrofeo, const QString& codice)
 {
     return unisci(cartellaCategoria(cartellaTrofeo, codice), codice + QStringLiteral("-Sezioni"));

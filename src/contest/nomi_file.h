@@ -31,6 +31,9 @@ QString nomeConMotivo(const QString& nome, const QString& motivo);
 // as the tree creates it; lookups ignore case).
 QString cartellaCategoria(const QString& cartellaTrofeo, const QString& codice);
 QString cartellaSezioniCategoria(const QString& cartellaTrofeo, const QString& codice);
+// The copy of an inserted log that its category folder keeps, under the name the log had in
+// the inbox as the reading took it (at most 35 characters): <trofeo>/<code>/<nome_log>.
+QString fileLogInserito(const QString& cartellaTrofeo, const QString& codice, const QString& nome_log);
 
 // The monthly ranking file_cla of a category: <trofeo>/<code>/<code> Classifica Mensile
 // <band word> <month in lower case>.cla. Empty when `codice` is not a category.

@@ -111,6 +111,18 @@ bool qsoCancellato(const QString& record)
     return record.contains(QLatin1String("DELETED"));
 }
 
+bool recordTroppoLungo(const QString& riga)
+{
+    return riga.size() > kLunghezzaMassimaRecord;
+}
+
+QString descrizioneRecordTroppoLungo(int numeroQso, const QString& riga)
+{
+    return QStringLiteral(" il qso ") + QString::number(numeroQso) + QStringLiteral(" è lungo ") +
+           QString::number(riga.size()) + QStringLiteral(" caratteri (un qso ne ha una sessantina):") +
+           QLatin1Char('\r') + QStringLiteral("  ") + riga.left(60) + QStringLiteral(" ...");
+}
+
 bool callCancellato(const QString& callPulito)
 {
     return callPulito.contains(QLatin1String("DELETED")) || callPulito.contains(QLatin1String("ERROR"));

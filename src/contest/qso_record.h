@@ -54,4 +54,12 @@ bool qsoCancellato(const QString& record);         // holds "DELETED" anywhere
 // A call that never counts as the repetition of another record.
 bool callCancellato(const QString& callPulito);    // call holds "DELETED" or "ERROR"
 
+// A record far longer than any logger writes (a record holds some sixty characters): the log
+// is damaged there. Read as a record, it would be carried whole into the category files,
+// which every later step reads again; thousands of them make files of hundreds of megabytes.
+constexpr qsizetype kLunghezzaMassimaRecord = 1000;
+bool recordTroppoLungo(const QString& riga);
+// What the message of such a log says of the record: its length and its beginning.
+QString descrizioneRecordTroppoLungo(int numeroQso, const QString& riga);
+
 }  // namespace velk

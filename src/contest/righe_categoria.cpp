@@ -29,10 +29,15 @@ QString rigaSezioniPartecipanti(const QString& call_stazione, const QString& loc
            colonna(codiceSezione(codice_sezione), 6) + QLatin1Char(' ') + nome_sezione;
 }
 
+bool elencoSezioniOrdinato(const QString& categoria)
+{
+    return categoria == QLatin1String("23H");
+}
+
 QStringList elencoSezioniConRiga(QStringList elenco, const QString& riga, const QString& categoria)
 {
     elenco << riga;
-    if (categoria == QLatin1String("23H")) ordinaComeLista(elenco);
+    if (elencoSezioniOrdinato(categoria)) ordinaComeLista(elenco);
     return elenco;
 }
 

@@ -30,8 +30,11 @@ constexpr int larghezzaCategoria = 3;
 QString rigaSezioniPartecipanti(const QString& call_stazione, const QString& locatore_stazione,
                                 const QString& categoria, const QString& banda_log, const QString& club,
                                 const QString& codice_sezione, const QString& nome_sezione);
+// Whether a category's section list is kept sorted (23H, whose list the main window keeps
+// sorted): a new line then goes among the others, and the file is rewritten.
+bool elencoSezioniOrdinato(const QString& categoria);
 // The section list of a category with a new line: kept sorted (by the whole line, ignoring
-// case) for 23H, whose list the main window keeps sorted; the new line last for the others.
+// case) where elencoSezioniOrdinato says so; the new line last for the others.
 QStringList elencoSezioniConRiga(QStringList elenco, const QString& riga, const QString& categoria);
 
 // Call (12), locator (6), a blank, category (3), a blank, band label (4), a blank, then the

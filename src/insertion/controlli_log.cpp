@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "contest/vb.h"
+#include "insertion/lettura_edi.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -60,7 +61,7 @@ QString messaggioLogNonSpostato(const QString& percorso_log, const QString& cart
                                             cartella, s.errore);
     // Say where the log is only when it is there: a log that went while it was read (moved by
     // hand, or by another program) is not in the inbox any more.
-    if (!esisteFile(percorso_log))
+    if (!esisteFileConQuelNome(percorso_log))
         return testo + CR + QStringLiteral(" Il log non si trova più in ") + log.absolutePath() +
                QStringLiteral(": qualcuno lo ha spostato o cancellato durante la lettura.");
     return testo + CR + QStringLiteral(" Il log resta in ") + log.absolutePath() + QStringLiteral(".") + CR +
@@ -151,6 +152,37 @@ int IndiceLibreria::contiene(const QString& percorso, const QString& call12, boo
 QString messaggioLogGiaInserito()
 {
     return QStringLiteral(" log già inserito in questa categoria");
+}
+
+// ---- the name of the stored copy ----------------------------------------------------------------
+
+QString occupanteDelNome(const QString& percorso_log, const QString& conservato)
+{
+    const QFileInfo trovato(risolvi(conservato));
+    if (!trovato.exists()) return {};
+    const QFileInfo log(risolvi(percorso_log));
+    if (log.exists() && trovato.canonicalFilePath() == log.canonicalFilePath()) return {};
+    return trovato.fileName();
+}
+
+QString messaggioNomeOccupato(const QString& ricevuto, const QString& categoria, const QString& occupante,
+                              const QString& nomeRevisione)
+{
+    return QStringLiteral(" Il log ''") + ricevuto + QStringLiteral("'' non può essere inserito:") + CR +
+           QStringLiteral(" nella cartella della categoria ") + categoria + QStringLiteral(" il suo nome è già di ''") +
+           occupante + QStringLiteral("''.") + CR + QStringLiteral(" Inserimento annullato.") + CR +
+           messaggioLogDaRicontrollare(nomeRevisione) + CR +
+           QStringLiteral(" Dagli un nome diverso e rimettilo in '03_Log_da_inserire'.");
+}
+
+QString messaggioCategoriaNelNome(const QString& ricevuto, const QString& categoriaNome, const QString& categoria,
+                                  const QString& nomeRevisione)
+{
+    return QStringLiteral(" Il log ''") + ricevuto + QStringLiteral("'' non può essere inserito:") + CR +
+           QStringLiteral(" la categoria sul nome del file, ") + categoriaNome +
+           QStringLiteral(", va scritta come nel log: ") + categoria + QStringLiteral(".") + CR +
+           QStringLiteral(" Inserimento annullato.") + CR + messaggioLogDaRicontrollare(nomeRevisione) + CR +
+           QStringLiteral(" Correggi il nome e rimettilo in '03_Log_da_inserire'.");
 }
 
 // ---- records against the declared counts ----------------------------------------------------------

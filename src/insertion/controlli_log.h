@@ -62,6 +62,23 @@ private:
 };
 QString messaggioLogGiaInserito();
 
+// ---- the name of the stored copy ----------------------------------------------------------------
+// The entry of the category folder that already holds, in any letter case, the name under
+// which the log at `percorso_log` would be kept there (`conservato`, fileLogInserito): another
+// station's log (two received names that differ only after their 35th character, or only in
+// letter case, reach the same stored name) or anything else put there. Empty when the name is
+// free, or when the entry is this very log (read from its category folder).
+QString occupanteDelNome(const QString& percorso_log, const QString& conservato);
+// The reason in the name of a log refused for it, and the message.
+inline const QString kMotivoNomeOccupato = QStringLiteral(" - nome già usato.edi");
+QString messaggioNomeOccupato(const QString& ricevuto, const QString& categoria, const QString& occupante,
+                              const QString& nomeRevisione);
+// The same for a name whose category is the log's in other letters ("2hb_" for 2HB): the
+// insertion compares them exactly.
+inline const QString kMotivoCategoriaNelNome = QStringLiteral(" - categoria nel nome.edi");
+QString messaggioCategoriaNelNome(const QString& ricevuto, const QString& categoriaNome, const QString& categoria,
+                                  const QString& nomeRevisione);
+
 // ---- records against the declared counts ----------------------------------------------------------
 struct ConteggioQso {
     int righe = 0;               // R: records of the work copy

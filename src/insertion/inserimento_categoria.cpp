@@ -122,8 +122,11 @@ std::vector<Previsione> previsteInserimento(const QString& trofeo, const QString
                                  aggiunta(fileTempi(trofeo, cat))};
     if (const QString file001 = fileSezioniSeElencata(trofeo, cat); !file001.isEmpty()) {
         v.push_back(aggiunta(fileSezioniPartecipanti(trofeo, cat)));
-        // A list kept in order takes the new line among the others: rewritten.
-        v.push_back({Previsione::Tipo::riscrittura, file001, {}});
+        // A list kept in order takes the new line among the others: rewritten. (A list that
+        // only grows is rewritten all the same when its last line lacks its end: that rare
+        // case records its copy when it comes.)
+        v.push_back({elencoSezioniOrdinato(cat) ? Previsione::Tipo::riscrittura : Previsione::Tipo::aggiunta, file001,
+                     {}});
     }
     const QString destinazione = unisci(cartellaCategoria(trofeo, cat), nome_log);
     if (!giaNellaCartella(percorso_log, destinazione))
@@ -272,14 +275,12 @@ EsitoInserimento inserisciLog(const LogInLettura& l, const SezioneLog& sezione, 
                      {rigaStatisticaDx(cat, call, loc, l.locatore_dx, l.call_dx_12, l.colonna_qrb_dx)}});
     tutte.push_back({25, filePartecipanti(trofeo, cat), {rigaPartecipanti(call, loc, cat, l.banda_log)}});
     // The log moves into its category folder, last: until then it waits in the inbox.
-    const QString destinazione = unisci(cartellaCategoria(trofeo, cat), l.nome_log);
+    const QString destinazione = fileLogInserito(trofeo, cat, l.nome_log);
     const bool sposta = !giaNellaCartella(l.percorso_log, destinazione);
-    // A file whose name differs only in letter case is, on this platform, another log (a
-    // second sender's, renamed alike): the rename, which finds names without regard to case,
-    // would put this log in its place and lose it.
-    if (const QString trovato = risolvi(destinazione);
-        sposta && QFileInfo(trovato).fileName() != QFileInfo(destinazione).fileName() && esisteFile(trovato))
-        return fallito(err::accesso_percorso, 19, destinazione);
+    // Never over an entry that holds the name in any letter case: that is another log (two
+    // received names that differ only after the 35 characters of the stored name, or only in
+    // case, reach the same one), and taking its place would lose it.
+    if (sposta && esiste(destinazione)) return fallito(err::accesso_percorso, 19, destinazione);
 
     // Every file of the change recorded at once (the reading has done so already when it inserts
     // the log itself), then written.

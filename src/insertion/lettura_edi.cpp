@@ -1,5 +1,6 @@
 #include "insertion/lettura_edi.h"
 
+#include "contest/qso_record.h"
 #include "contest/vb.h"
 
 namespace velk {
@@ -157,6 +158,12 @@ CaricamentoEdi caricaRigheEdi(const QStringList& righeFile, const QString& data_
                 c.esito = Esito::DataQsoErrata;
                 return c;
             }
+            if (recordTroppoLungo(riga)) {
+                c.righe << riga;
+                c.qso_troppo_lungo = n - c.prima_riga_qso + 1;
+                c.esito = Esito::RecordTroppoLungo;
+                return c;
+            }
         }
         c.righe << riga;
         if (n == 1 && riga != kPrimaRigaEdi) {
@@ -187,6 +194,13 @@ CaricamentoEdi caricaRigheEdi(const QStringList& righeFile, const QString& data_
     if (c.fine_log_trovata == 0) c.ultima_riga_qso = numero_righe;
     c.righe_qso = int(c.ultima_riga_qso) - c.prima_riga_qso;
     return c;
+}
+
+QString messaggioRecordTroppoLungo(const QString& nome_log, int numeroQso, const QString& riga)
+{
+    return QStringLiteral(" Attenzione nel log ") + nome_log + CR + descrizioneRecordTroppoLungo(numeroQso, riga) + CR +
+           QStringLiteral(" Il log è danneggiato: non è possibile inserirlo.") + CR +
+           QStringLiteral(" Il file sarà spostato nella directory 'log da ricontrollare': correggilo manualmente.");
 }
 
 QString messaggioTab()

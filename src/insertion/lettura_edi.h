@@ -48,6 +48,7 @@ struct CaricamentoEdi {
         DataQsoErrata,        // a QSO record is not dated on the contest day
         QsoZero,              // the "[QSORecords" line declares no record
         RigaQsoRecordsCorta,  // a "[QSORecords" line too short to hold its count
+        RecordTroppoLungo,    // a QSO record far longer than any logger writes (recordTroppoLungo)
     };
     Esito esito = Esito::Completo;
     QStringList righe;        // line n at index n-1, as read up to the stop
@@ -62,6 +63,7 @@ struct CaricamentoEdi {
     QString data_qso;           // first six characters of the record that failed the date
     QString data_qso_mostrata;  // what the date message shows for it
     QString riga_corrente;      // the line that stopped the loading
+    int qso_troppo_lungo = 0;   // the number of the record too long, from 1
 };
 
 // Loads the lines of a log (already split into lines), running on each line as it arrives:
@@ -74,6 +76,7 @@ QString messaggioTab();
 QString messaggioDataQso(const QString& nome_log, const QString& data_contest, const QString& data_mostrata);
 QString messaggioPrimaRiga(const QString& nome_log, const QString& riga1);
 QString messaggioQsoZero(const QString& riga, const QString& nome_log);
+QString messaggioRecordTroppoLungo(const QString& nome_log, int numeroQso, const QString& riga);
 QString messaggioNomeSenzaNumero();
 QString messaggioCallSenzaNumero();
 QString messaggioNomeNonCorretto(const QString& nome_log);

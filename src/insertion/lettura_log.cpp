@@ -173,6 +173,10 @@ bool Lettura::caricamento()
     case CaricamentoEdi::Esito::QsoZero:
         ui_.msgBox(messaggioQsoZero(car.riga_corrente, l_.nome_log));
         return rifiuta(PassoLettura::QsoZero, ricontrollare(), l_.nome_log + QStringLiteral(" - qso a zero.edi"));
+    case CaricamentoEdi::Esito::RecordTroppoLungo:
+        ui_.msgBox(messaggioRecordTroppoLungo(l_.nome_log, car.qso_troppo_lungo, car.riga_corrente));
+        return rifiuta(PassoLettura::RecordTroppoLungo, ricontrollare(),
+                       l_.nome_log + QStringLiteral(" - qso troppo lungo.edi"));
     case CaricamentoEdi::Esito::RigaQsoRecordsCorta:
         return fallimento();
     case CaricamentoEdi::Esito::PrimaRigaErrata:
@@ -548,6 +552,28 @@ bool Lettura::controlliLog()
         ui_.msgBox(messaggioLogGiaInserito());
         cancellaFileDaModello(l_.file_da_cancellare, QStringLiteral("*.ED3"));
         return rifiuta(PassoLettura::GiaInserito, cartellaLogDoppi(amb_.cartella_trofeo), l_.nome_log);
+    }
+
+    // A log that its category folder could not keep under its name waits in the review folder
+    // under its whole name, with the reason. A category written in other letters than the
+    // log's ("2hb_…") is refused by the insertion whatever category the log is given, and the
+    // log, left in the inbox, would be read first again at every press and hold up the logs
+    // behind it. A name taken by another log there would have this log put in its place.
+    // (Any other category than the name's is refused by the insertion, and can be updated.)
+    const QString categoriaNome = Left(l_.nome_log, 3);
+    const QString ricevuto = QFileInfo(l_.percorso_log).fileName();
+    if (categoriaNome != l_.categoria && UCase(categoriaNome) == l_.categoria) {
+        const QString nome = nomeConMotivo(ricevuto, kMotivoCategoriaNelNome);
+        ui_.msgBox(messaggioCategoriaNelNome(ricevuto, categoriaNome, l_.categoria, nome));
+        return rifiuta(PassoLettura::NomeNonConservabile, ricontrollare(), nome);
+    }
+    if (categoriaNome == l_.categoria) {
+        const QString conservato = fileLogInserito(amb_.cartella_trofeo, l_.categoria, l_.nome_log);
+        if (const QString occupante = occupanteDelNome(l_.percorso_log, conservato); !occupante.isEmpty()) {
+            const QString nome = nomeConMotivo(ricevuto, kMotivoNomeOccupato);
+            ui_.msgBox(messaggioNomeOccupato(ricevuto, l_.categoria, occupante, nome));
+            return rifiuta(PassoLettura::NomeNonConservabile, ricontrollare(), nome);
+        }
     }
 
     // Records against the declared counts: a log that does not add up is moved, and the

@@ -64,6 +64,7 @@ enum class PassoLettura {
     DataContest,       // the contest date was not given or could not be written
     DataQso,
     QsoZero,
+    RecordTroppoLungo,  // a QSO record far longer than any logger writes
     PrimaRiga,         // the first line or a header key
     NomeSenzaNumero,
     CallSenzaNumero,
@@ -80,6 +81,7 @@ enum class PassoLettura {
     NessunQsoNazionale,
     NoRicalcolo,
     GiaInserito,
+    NomeNonConservabile,  // the category folder could not keep it under its name
     ConteggioQso,      // the records do not add up: refused, and the reading goes on to its end
 };
 

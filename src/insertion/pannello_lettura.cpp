@@ -64,8 +64,8 @@ void PannelloInserimento::caricaedi_Click()
         const bool finita = leggiLog();
         if (ctx_.ui.ended() || !finita || !turbo->isChecked()) break;
         // A log that passed and is still in the inbox was not inserted: reading it again
-        // would not end.
-        if (esisteFile(prg_.log.percorso_log)) break;
+        // would not end. (Another log whose name differs only in letter case is not it.)
+        if (esisteFileConQuelNome(prg_.log.percorso_log)) break;
         eventi.forse();
     }
     tastoEsc_->ferma();
@@ -338,6 +338,7 @@ bool PannelloInserimento::concludiLettura(const EsitoLettura& r)
             }
             break;
         case PassoLettura::GiaInserito:
+        case PassoLettura::NomeNonConservabile:
             marcaturaNo();
             caricaedi->show();
             Aggiorna->setEnabled(false);
@@ -384,6 +385,7 @@ bool PannelloInserimento::concludiLettura(const EsitoLettura& r)
             aggiornaConteggio();
             break;
         case PassoLettura::GiaInserito:
+        case PassoLettura::NomeNonConservabile:
             aggiornaConteggio();
             azzera_pannello_inserimento();
             break;

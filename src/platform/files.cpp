@@ -205,6 +205,13 @@ bool esisteFile(const QString& path)
     return fi.exists() && fi.isFile();
 }
 
+bool esisteFileConQuelNome(const QString& path)
+{
+    const QFileInfo dato(path);
+    const QFileInfo fi(unisci(risolvi(dato.absolutePath()), dato.fileName()));
+    return fi.exists() && fi.isFile();
+}
+
 bool esisteCartella(const QString& path)
 {
     const QFileInfo fi(risolvi(path));
@@ -534,17 +541,20 @@ int rinominaFile(const QString& from, const QString& to)
 QString nomeLibero(const QString& folder, const QString& name)
 {
     const QString dir = risolvi(folder);
+    // Names compared folded, as the lookups compare them: a lower case alone leaves apart
+    // letters that they take for one ("ς" and "σ"), and a name free by the lower case would
+    // be written over the entry that the lookup finds.
     QSet<QString> presenti;
     for (const QString& n : QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                                QDir::Unsorted))
-        presenti.insert(n.toLower());
-    if (!presenti.contains(name.toLower())) return name;
+        presenti.insert(n.toCaseFolded());
+    if (!presenti.contains(name.toCaseFolded())) return name;
     const qsizetype punto = name.lastIndexOf(QLatin1Char('.'));
     const QString base = punto > 0 ? name.left(punto) : name;
     const QString estensione = punto > 0 ? name.mid(punto) : QString();
     for (int k = 2;; ++k) {
         const QString n = base + QStringLiteral(" (") + QString::number(k) + QLatin1Char(')') + estensione;
-        if (!presenti.contains(n.toLower())) return n;
+        if (!presenti.contains(n.toCaseFolded())) return n;
     }
 }
 

@@ -50,6 +50,10 @@ QString decodificaLogRicevuto(const QByteArray& bytes);
 // component; components that do not exist are kept as given. An exact match wins.
 QString risolvi(const QString& path);
 bool esisteFile(const QString& path);
+// Whether a file is there under the last name of `path` exactly as written (its folders found
+// ignoring case, as always): where two files' names differ only in letter case, the one asked
+// for, not the other.
+bool esisteFileConQuelNome(const QString& path);
 bool esisteCartella(const QString& path);
 bool esiste(const QString& path);
 // Writes a work file that the program makes again whenever it needs it (the work copy of a

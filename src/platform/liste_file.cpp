@@ -151,7 +151,8 @@ void FileList::mostraElenco(const QStringList& nomi)
 
 void FileList::togli(const QString& nome)
 {
-    const auto trovati = findItems(nome, Qt::MatchFixedString);
+    // Exactly that name: another file whose name differs only in letter case stays listed.
+    const auto trovati = findItems(nome, Qt::MatchExactly | Qt::MatchCaseSensitive);
     for (QListWidgetItem* i : trovati) delete takeItem(row(i));
 }
 

@@ -7,6 +7,17 @@
 
 namespace velk {
 
+namespace {
+
+// The widest a list asks its window to be: every window must fit a screen 1536 pixels wide,
+// frames and margins around the list included. An entry wider than that (a damaged file's
+// line can be hundreds of thousands of characters) is scrolled to; were the list to ask for
+// its whole width, its window would grow with it, and painting a window millions of pixels
+// wide takes minutes.
+constexpr int kLarghezzaMassimaLista = 1440;
+
+}  // namespace
+
 int estensioneOrizzontale(int piuLarga, int larghezzaBox)
 {
     return piuLarga <= larghezzaBox ? 0 : piuLarga + 12;
@@ -61,7 +72,7 @@ void larghezzaSecondoVoci(QAbstractItemView* lista, const QString& campione)
             const QString t = m->index(i, 0).data().toString();
             if (const int w = fm.horizontalAdvance(t); w > larghezza) larghezza = w, piuLarga = t;
         }
-        lista->setMinimumWidth(larghezzaListaPer(lista, piuLarga));
+        lista->setMinimumWidth(std::min(larghezzaListaPer(lista, piuLarga), kLarghezzaMassimaLista));
     };
     // Entries added one by one are measured once, when the program next waits for the user.
     const auto inAttesa = [lista, misura] {

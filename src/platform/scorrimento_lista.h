@@ -23,7 +23,8 @@ void adatta_scorrimento_lista(QAbstractItemView* lista, const QStringList& righe
 // A list kept at least as wide as its widest entry, beside its vertical scroll bar, in its
 // own font: each change of its entries sets its minimum width anew, so that its layout gives
 // it the room and no entry is cut at the side. Before it holds entries, `campione` (the
-// longest entry it is meant to hold) gives the width.
+// longest entry it is meant to hold) gives the width. An entry wider than a window may be
+// gets no more than that width, and the list scrolls to it.
 void larghezzaSecondoVoci(QAbstractItemView* lista, const QString& campione = {});
 // The width a list needs to show `testo` whole beside its vertical scroll bar.
 int larghezzaListaPer(const QAbstractItemView* lista, const QString& testo);

@@ -154,7 +154,7 @@ bool nomiDistinti(const std::vector<LogDaRicalcolare>& logs, Dialogs& ui)
     QHash<QString, QString> visti;
     visti.reserve(qsizetype(logs.size()));
     for (const LogDaRicalcolare& log : logs) {
-        const QString chiave = log.nome.toLower();
+        const QString chiave = log.nome.toCaseFolded();  // as the lookups of names fold them
         const auto it = visti.constFind(chiave);
         if (it == visti.cend()) {
             visti.insert(chiave, log.nome);
@@ -177,6 +177,13 @@ QString messaggioFinePrimaDeiQso(const QString& nome, int riga, const QString& t
            QStringLiteral(" chiude il log prima della riga [QSORecords: i qso che seguono") + CR +
            QStringLiteral(" non sarebbero ricalcolati e andrebbero persi.") + CR +
            QStringLiteral(" Programma terminato. Esci e correggi");
+}
+
+QString messaggioRecordTroppoLungo(const QString& nome, int numeroQso, const QString& riga)
+{
+    return QStringLiteral(" Attenzione nel log di ") + nome + CR + descrizioneRecordTroppoLungo(numeroQso, riga) + CR +
+           QStringLiteral(" Il log è danneggiato: non è possibile ricalcolarlo.") + CR +
+           QStringLiteral(" Programma terminato. Esci e correggi il log manualmente.");
 }
 
 }  // namespace
@@ -237,6 +244,10 @@ EsitoRicalcolo controllaLogDaRicalcolare(const std::vector<LogDaRicalcolare>& lo
             if (aperturaQso) {
                 sezioneSeparatori = true;
             } else if (sezioneSeparatori) {
+                if (recordTroppoLungo(riga)) {
+                    ui.msgBox(messaggioRecordTroppoLungo(log.nome, qso + 1, riga));
+                    return EsitoRicalcolo::fineProgramma;
+                }
                 QString copia;
                 const int conta = contaSeparatori(riga, copia);
                 if (conta != 14) {

@@ -467,6 +467,7 @@ bool Costruzione::salvataggio()
     const QString salvato = unisci(cartellaCategoria(trofeo_, t(m_.casa)), nomeFile_);
     // One that may not be written stays as it is, and is named.
     if (esisteFile(salvato) && solaLettura(salvato)) throw ErroreFile{err::permesso_negato, salvato};
+    if (r_.stampanteDisponibile) areeDiStampa(cartella_);
     cartella_.saveAs(salvato);
     cartella_.close();
     app_.quit();

@@ -674,8 +674,11 @@ void Costruzione::overall()
     s.setReadingOrder(xlContext);
     s.setMergeCells(false);
     s.setRowHeight(18);
-    // The scores, now in H:N, shrink to fit again: the alignment above cleared it.
+    // The scores, now in H:N, and the calls in E shrink to fit again: the alignment above
+    // cleared it. So do the headings over columns narrower than their bands' names.
     app_.range(QStringLiteral("H%1:N%2").arg(x + 5).arg(x + 4 + numeroRigheOverall)).setShrinkToFit(true);
+    app_.range(QStringLiteral("E%1:E%2").arg(x + 5).arg(x + 4 + numeroRigheOverall)).setShrinkToFit(true);
+    app_.range(QStringLiteral("D%1:N%1").arg(x + 4)).setShrinkToFit(true);
     app_.range(QStringLiteral("D%1:K%1").arg(x + 3)).select();
     Interior in = app_.selection().interior();
     in.setPattern(xlSolid);
@@ -954,6 +957,7 @@ void Costruzione::salvataggio()
         if (esisteFile(vecchi[i]) && solaLettura(vecchi[i])) throw ErroreFile{err::permesso_negato, vecchi[i]};
     }
     passo(4020);
+    if (opz_.stampanteDisponibile) areeDiStampa(cartella_);
     cartella_.saveAs(percorso);
     passo(4030);
     esito_.nomeFile = nome;

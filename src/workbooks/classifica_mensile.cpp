@@ -650,6 +650,14 @@ void Costruzione::overall()
     app_.range(QStringLiteral("S") + QString::number(ultimaSingle + righeOverall)).select();
     foglio_ = single;
     impostaPagina(kFoglio5hbSingle);
+    // The rows an office suite repeats at the top of the pages are the bands' headings (row
+    // 4, A:R); beside them, in the columns of the overall table, stand the table's own, so
+    // that its pages open with them too.
+    if (opz_.stampanteDisponibile) {
+        const QString intestazioni = QString::number(ultimaSingle + 4);
+        single.range(QStringLiteral("S") + intestazioni + QStringLiteral(":AC") + intestazioni)
+            .copy(single.range(QStringLiteral("S4")));
+    }
     passo(2230);
     bool tutteMancanti = true;
     for (const char* b : kMicroonde) tutteMancanti = tutteMancanti && esito_.mancanti[t(b)] == 1;
@@ -841,6 +849,7 @@ void Costruzione::salvataggio()
     passo(4020);
     esito_.nomeFile = nomeCartellaMese_;
     passo(4030);
+    if (opz_.stampanteDisponibile) areeDiStampa(cartella_);
     cartella_.saveAs(sorgente);
     cartella_.close();
     app_.quit();

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "contest/nomi_file.h"
 #include "contest/righe_sezioni.h"
@@ -242,6 +243,24 @@ void Esportazione::mensile()
             }
             if (numero > 20) app_.selection().setRowHeight(36);
         }
+        // Every participant prints: a row too short for the lines of its calls grows to hold
+        // them, and calls that do not fit one line wrap onto more.
+        Range partecipantiRiga = foglio_.range(QStringLiteral("G%1").arg(i));
+        const bool aCapo = partecipantiRiga.wrapText();
+        if (!aCapo) partecipantiRiga.setWrapText(true);
+        const double serve = partecipantiRiga.textHeight();
+        if (serve > partecipantiRiga.rowHeight() + 0.01) {
+            if (!aCapo) partecipantiRiga.setVerticalAlignment(xlCenter);
+            foglio_.rows(QStringLiteral("%1:%1").arg(i)).setRowHeight(std::ceil(serve * 4) / 4);
+        } else if (!aCapo) {
+            partecipantiRiga.setWrapText(false);
+        }
+    }
+
+    // A section's name, or its club's call, longer than its column prints whole, smaller.
+    if (ultimaRiga >= 5) {
+        foglio_.range(QStringLiteral("B5:B%1").arg(ultimaRiga)).setShrinkToFit(true);
+        foglio_.range(QStringLiteral("D5:D%1").arg(ultimaRiga)).setShrinkToFit(true);
     }
 
     passo(150);
@@ -310,6 +329,14 @@ void Esportazione::dettagli()
     }
     passo(248);
     impostaPagina();
+    // The first block's headings open every page that goes on with a block, also where an
+    // office suite prints the sheet.
+    if (opz_.stampanteDisponibile)
+        for (int r = 5; r <= foglio_.lastUsedRow(); ++r)
+            if (foglio_.cells(r, 4).value().toString().contains(QLatin1String("Partecipanti"))) {
+                foglio_.pageSetup().setPrintTitleRows(QStringLiteral("$%1:$%1").arg(r));
+                break;
+            }
 }
 
 void Esportazione::paginaDettagli()
@@ -369,6 +396,15 @@ void Esportazione::combinato()
     foglio_.select();
     const int inizioDettagli = app_.activeSheet().lastRow(1) + 3;
     const int ultimaDettagli = app_.activeSheet().lastRow(21);
+    // The rows an office suite repeats at the top of the pages are the monthly table's
+    // headings (row 4, A:O); beside them, in the columns of the details, stand the details'
+    // own, so that their pages open with them too.
+    if (opz_.stampanteDisponibile)
+        for (int r = inizioDettagli; r <= ultimaDettagli; ++r)
+            if (foglio_.cells(r, 19).value().toString().contains(QLatin1String("Partecipanti"))) {
+                foglio_.range(QStringLiteral("P%1:U%1").arg(r)).copy(foglio_.range(QStringLiteral("P4")));
+                break;
+            }
     // The details' pages came with their rows, each opening with the title rows repeated:
     // where such a page starts right above "Q.E.M.", the section opens that page already,
     // and a break of its own would leave the titles alone on a page.
@@ -452,6 +488,7 @@ void Esportazione::salvataggio()
     passo(4005);
     if (esisteFile(percorso) && solaLettura(percorso)) throw ErroreFile{err::permesso_negato, percorso};
     passo(5005);
+    if (opz_.stampanteDisponibile) areeDiStampa(cartella_);
     cartella_.saveAs(percorso);
     chiudiFoglioCalcolo();
     esito_.nomeFile = nome;

@@ -310,8 +310,10 @@ int formatta_righe_classifica_annuale(Application& app)
     app.selection().interior().setColor(kPesca);
     app.range(area("C", kPrimaRigaAnnuale, "R", ultima)).select();
     app.selection().setNumberFormat(QStringLiteral("#,##0"));
-    // A total wider than its column prints smaller, never as "#####".
+    // A total wider than its column prints smaller, never as "#####"; so does a call or a
+    // section's name longer than its column.
     app.selection().setShrinkToFit(true);
+    app.range(area("B", kPrimaRigaAnnuale, "B", ultima)).setShrinkToFit(true);
     // The months column stands without verticals between the narrow blank columns.
     app.range(area("P", 4, "P", ultima)).select();
     Range mesi = app.selection();

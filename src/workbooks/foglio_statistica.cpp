@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "workbooks/disegni_statistica.h"
+#include "workbooks/layout_foglio.h"
 
 namespace velk {
 
@@ -281,12 +282,12 @@ void Costruttore::copia()
     passo(9365, [&] { app_.rows(QStringLiteral("%1:%2").arg(prima).arg(fine)).select(); });
     passo(9370, [&] { app_.activeSheet().paste(); });
     passo(9370, [&] { app_.range(colonna + QString::number(fine)).select(); });
-    // The statistics sheet prints its block, moved to S:AJ, on one landscape page.
+    // The statistics sheet prints its block, moved to S:AJ, on one landscape page, with the
+    // footers of its band's ranking.
     passo(9370, [&] {
-        PageSetup ps = a_.cartella.sheets().item(nome).pageSetup();
-        ps.setOrientation(xlLandscape);
-        ps.setPrintArea(QStringLiteral("$S$1:$AJ$%1").arg(kRigheBlocco));
-        ps.setKeepBlocks(true, 10);
+        Worksheet statistica = a_.cartella.sheets().item(nome);
+        impostaPaginaStatistica(statistica, foglio_);
+        statistica.pageSetup().setPrintArea(QStringLiteral("$S$1:$AJ$%1").arg(kRigheBlocco));
     });
     passo(9370, [&] { progresso(5, stato("fatto")); });
     passo(10500, [&] { app_.sheets().item(tutto).select(); });
@@ -294,6 +295,9 @@ void Costruttore::copia()
     const QString area = QStringLiteral("$A$1:$R$%1,$S$%2:$AJ$%3").arg(ultima).arg(prima).arg(fine);
     passo(9400, [&] { app_.range(area).select(); });
     passo(9410, [&] { app_.activeSheet().pageSetup().setPrintArea(area); });
+    // The ranking's pages print as in the band's own PDF, the block on a page of its own at
+    // the scale that fits it.
+    passo(9410, [&] { app_.activeSheet().pageSetup().setAreaOwnScale(2, kZoomMinimoStatistica); });
     passo(9410, [&] { app_.range(QStringLiteral("S") + QString::number(fine)).select(); });
     if (!(a_.opzioni.*(m_.pdf)) || a_.opzioni.pdfNonPossibile) return;
     passo(9500, [&] {

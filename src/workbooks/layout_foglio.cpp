@@ -13,8 +13,10 @@ namespace {
 constexpr long kRosso = rgb(255, 0, 0);
 // The room of a footer's line above its margin, in inches (half a centimetre).
 constexpr double kSpazioPiede = 0.196850393700787;
-// The smallest scale at which a page block is printed whole; a longer block is cut.
-constexpr int kZoomMinimo = 50;
+// The smallest scale of a printed ranking: Arial 8 at 78% (6.2 points), the general
+// ranking's own zoom. A page block that does not fit a page at it is cut between two
+// station rows.
+constexpr int kZoomMinimo = 78;
 constexpr long kPesca = rgb(252, 213, 180);
 
 // ---- the tables of the band-ranking workbook --------------------------------------------------
@@ -408,8 +410,10 @@ int formattaCorpo(Application& app, const LayoutCorpo& l)
     bordi(corpo, {xlInsideHorizontal}, xlHairline);
     area(l.colonnaTotale, l.colonnaTotale).interior().setColor(l.riempimentoTotale);
     area(l.primaColonnaNumeri, l.ultimaColonna).setNumberFormat(t(l.formatoNumeri));
-    // A score wider than its column prints smaller, never as "#####".
+    // A score wider than its column prints smaller, never as "#####"; a call longer than
+    // its column prints whole, smaller.
     area(l.primaColonnaNumeri, l.ultimaColonna).setShrinkToFit(true);
+    area(l.colonnaCall, l.colonnaCall).setShrinkToFit(true);
     return ultima;
 }
 
@@ -439,7 +443,34 @@ void impostaPagina(Application& app, const LayoutPagina& l, const PiedePagina& p
 
 void impostaPagina(Application& app, const LayoutPagina& l, const QString& piedeSinistro, const QString& piedeCentrale)
 {
-    PageSetup ps = app.activeSheet().pageSetup();
+    impostaPagina(app.activeSheet().pageSetup(), l, piedeSinistro, piedeCentrale);
+}
+
+void areeDiStampa(Workbook cartella)
+{
+    Sheets fogli = cartella.sheets();
+    for (int i = 1; i <= fogli.count(); ++i) {
+        Worksheet f = fogli.item(i);
+        PageSetup ps = f.pageSetup();
+        if (!ps.printArea().isEmpty()) continue;
+        const Range usate = f.usedRange();
+        if (!usate.isNothing()) ps.setPrintArea(usate.address());
+    }
+}
+
+void impostaPaginaStatistica(Worksheet statistica, Worksheet tutto)
+{
+    const PageSetup ranking = tutto.pageSetup();
+    PageSetup ps = statistica.pageSetup();
+    LayoutPagina l = kPaginaClassifica;
+    l.rigaIntestazioni = 0;
+    impostaPagina(ps, l, ranking.leftFooter(), ranking.centerFooter());
+    // The block stands whole on one page, as small as it must.
+    ps.setKeepBlocks(true, kZoomMinimoStatistica);
+}
+
+void impostaPagina(PageSetup ps, const LayoutPagina& l, const QString& piedeSinistro, const QString& piedeCentrale)
+{
     ps.setLeftHeader(QString());
     ps.setCenterHeader(QString());
     ps.setRightHeader(QString());
@@ -457,8 +488,11 @@ void impostaPagina(Application& app, const LayoutPagina& l, const QString& piede
     ps.setCenterVertically(l.centraVerticale);
     ps.setOrientation(l.orientamento);
     if (l.zoom > 0) ps.setZoom(l.zoom);
-    // Every page block stands whole on its page, scaled down as far as it needs.
+    // Every page block stands whole on its page, scaled down as far as it needs, but never
+    // below a readable size; the headings open every page that goes on with a table, also
+    // where an office suite prints the saved workbook.
     ps.setKeepBlocks(true, kZoomMinimo);
+    ps.setPrintTitleRows(l.rigaIntestazioni > 0 ? QStringLiteral("$%1:$%1").arg(l.rigaIntestazioni) : QString());
     ps.setDraft(false);
     ps.setFirstPageNumber(xlAutomatic);
 }
@@ -527,6 +561,7 @@ int formattaCorpoOverall(Application& app)
     riempiTinta(area(l.colonnaTotale, l.colonnaTotale, 5, ultima), l.riempimentoTotale);
     area(l.primaColonnaNumeri, l.ultimaColonna, 5, ultima).setNumberFormat(t(l.formatoNumeri));
     area(l.primaColonnaNumeri, l.ultimaColonna, 5, ultima).setShrinkToFit(true);
+    area(l.colonnaCall, l.colonnaCall, 5, ultima).setShrinkToFit(true);
     area(l.primaColonna, l.primaColonna, 5, ultima).setHorizontalAlignment(xlCenter);
 
     const int legenda = app.activeSheet().lastRow(1) + 1;

@@ -107,6 +107,7 @@ struct LayoutCorpo {
     long riempimentoTotale;
     const char* primaColonnaNumeri;
     const char* formatoNumeri;
+    const char* colonnaCall = "B";  // a call longer than its column prints smaller
 };
 
 // A page-break block: six rows inserted at `riga` when the row counter passes `sogliaRiga`
@@ -126,12 +127,14 @@ struct LayoutPaginazione {
     const char* legenda;
 };
 
-// Page setup: margins in inches, orientation, zoom (0: the spreadsheet's own).
+// Page setup: margins in inches, orientation, zoom (0: the spreadsheet's own), and the
+// row of column headings that opens every page going on with a table (0: none).
 struct LayoutPagina {
     double sinistro, destro, alto, basso, intestazione, piede;
     bool centraOrizzontale, centraVerticale;
     int orientamento;
     int zoom;
+    int rigaIntestazioni = 4;
 };
 
 // The warning of a ranking that is not valid for the trophy: its text in row 1, and the
@@ -234,6 +237,16 @@ void impostaPagina(xl::Application& app, const LayoutPagina& l, const PiedePagin
 // pages).
 void impostaPagina(xl::Application& app, const LayoutPagina& l, const QString& piedeSinistro,
                    const QString& piedeCentrale);
+void impostaPagina(xl::PageSetup ps, const LayoutPagina& l, const QString& piedeSinistro,
+                   const QString& piedeCentrale);
+// Every sheet of the workbook that has none gets the print area of what it shows: an office
+// suite printing the whole workbook prints those cells, no empty or stray column.
+void areeDiStampa(xl::Workbook cartella);
+// A band's statistics sheet printed as its combined ranking sheet is, with the same footers:
+// its block whole on one landscape page.
+void impostaPaginaStatistica(xl::Worksheet statistica, xl::Worksheet tutto);
+// The smallest scale of a statistics block in the PDF of its band.
+constexpr int kZoomMinimoStatistica = 10;
 
 // Rows `primaRiga` to the last used row of column A (raised to `minimo`) of the active
 // sheet, pasted into `destinazione` two empty rows below its last used row of column A, or

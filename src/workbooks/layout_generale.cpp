@@ -300,6 +300,7 @@ int formatta_corpo_overall(Application& app, int numero_righe_overall)
     // A score wider than its column (the 76 GHz one is five characters wide) prints smaller,
     // never as "#####": set after the alignment of the rows, which clears it.
     area("E", 5, "K", numero_righe_overall + 4).setShrinkToFit(true);
+    area("B", 5, "B", numero_righe_overall + 4).setShrinkToFit(true);
     Range fattori = area("E", ultima, "K", ultima);
     fattori.font().setColor(rgb(128, 128, 128));
     bordi(fattori, {xlEdgeLeft, xlEdgeTop, xlEdgeBottom, xlEdgeRight, xlInsideVertical});

@@ -191,6 +191,7 @@ bool Esportazione::esegui()
         // that may not be written stays as it is, and is named.
         const QString salvato = unisci(sezioni_, nomeFile);
         if (esisteFile(salvato) && solaLettura(salvato)) throw ErroreFile{err::permesso_negato, salvato};
+        if (r_.stampanteDisponibile) areeDiStampa(cartella_);
         cartella_.saveAs(salvato);
         cartella_.close();
         app_.quit();

@@ -184,7 +184,7 @@ TEST(InserimentoCategoria, ScritturaFallitaNonLasciaNulla)
         {"2HBClassifica_modo.par", 18},
         {"2HB Statistica DX.cdx", 25},
         {"2HB partecipanti.par", 25},
-        {"2HB_HB9BBB_P.edi", 19},  // the place of the log in the category folder
+        // (A file already at the log's own place: UnLogDalNomeGiaPresenteNonVieneSostituito.)
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.file);
@@ -213,38 +213,39 @@ TEST(InserimentoCategoria, ScritturaFallitaNonLasciaNulla)
         EXPECT_FALSE(esisteFile(t.inbox(QStringLiteral("2HB_HB9BBB_P.ED2"))));
 
         impostaSolaLettura(bloccato, false);
-        if (QLatin1String(c.file).endsWith(QLatin1String(".edi"))) {
-            ASSERT_EQ(cancellaFile(bloccato), 0);
-        }
         EXPECT_EQ(t.leggiEInserisci(nome).fine, FineInserimento::Inserito);
         EXPECT_EQ(t.dir.leggi(QStringLiteral("Trofeo_VELK/2HB/2HB partecipanti.par")).size(), 2);
     }
 }
 
-// A log whose place in the category folder is taken by a file whose name differs only in
-// letter case (another station's log, sent under a name alike) is not put there: the
-// insertion is undone with the file named, both logs stay where they were.
-TEST(InserimentoCategoria, UnLogDalNomeUgualeInAltreMaiuscoleNonVieneSostituito)
+// A log whose place in the category folder is taken (after its reading, which refuses such a
+// log) by another file, under the same name or one that differs only in letter case (another
+// station's log, sent under a name alike), is not put there: the insertion is undone with the
+// file named, both logs stay where they were.
+TEST(InserimentoCategoria, UnLogDalNomeGiaPresenteNonVieneSostituito)
 {
-    Inserimento t;
-    t.daFixture(kTreLog[0]);
-    ASSERT_EQ(t.leggiEInserisci(kTreLog[0]).fine, FineInserimento::Inserito);
-    t.dir.scrivi(QStringLiteral("Trofeo_VELK/2HB/2HB_HB9BBB_P.EDI"), {QStringLiteral("il log di un'altra stazione")});
-    const QString nome = kTreLog[1];
-    t.daFixture(nome);
-    ASSERT_TRUE(t.letto(nome));
-    const auto prima = t.istantanea();
-    t.ui.clear();
-    const EsitoInserimento r = t.inserisci();
-    EXPECT_EQ(r.fine, FineInserimento::Fallito);
-    EXPECT_EQ(r.passo, 19);
-    EXPECT_EQ(r.errore, err::accesso_percorso);
-    ASSERT_EQ(t.ui.texts().size(), 1);
-    EXPECT_TRUE(t.ui.texts()[0].contains(QStringLiteral(" File: ") + t.categoria(nome))) << t.ui.texts()[0].toStdString();
-    EXPECT_EQ(t.istantanea(), prima);
-    EXPECT_TRUE(esisteFile(t.inbox(nome)));
-    EXPECT_EQ(t.dir.leggi(QStringLiteral("Trofeo_VELK/2HB/2HB_HB9BBB_P.EDI")),
-              QStringList{QStringLiteral("il log di un'altra stazione")});
+    for (const char* occupante : {"2HB_HB9BBB_P.EDI", "2HB_HB9BBB_P.edi"}) {
+        SCOPED_TRACE(occupante);
+        Inserimento t;
+        t.daFixture(kTreLog[0]);
+        ASSERT_EQ(t.leggiEInserisci(kTreLog[0]).fine, FineInserimento::Inserito);
+        const QString nome = kTreLog[1];
+        t.daFixture(nome);
+        ASSERT_TRUE(t.letto(nome));
+        const QString altro = QStringLiteral("Trofeo_VELK/2HB/") + QLatin1String(occupante);
+        t.dir.scriviNomeEsatto(altro, {QStringLiteral("il log di un'altra stazione")});
+        const auto prima = t.istantanea();
+        t.ui.clear();
+        const EsitoInserimento r = t.inserisci();
+        EXPECT_EQ(r.fine, FineInserimento::Fallito);
+        EXPECT_EQ(r.passo, 19);
+        EXPECT_EQ(r.errore, err::accesso_percorso);
+        ASSERT_EQ(t.ui.texts().size(), 1);
+        EXPECT_TRUE(t.ui.texts()[0].contains(QStringLiteral(" File: ") + t.categoria(nome))) << t.ui.texts()[0].toStdString();
+        EXPECT_EQ(t.istantanea(), prima);
+        EXPECT_TRUE(esisteFile(t.inbox(nome)));
+        EXPECT_EQ(t.dir.leggi(altro), QStringList{QStringLiteral("il log di un'altra stazione")});
+    }
 }
 
 // The first log of a category that cannot be inserted leaves no file of the category behind

@@ -109,11 +109,18 @@ TEST(CaricamentoEdi, DateDeiQso)
         {"record oltre il numero dichiarato", dodici, Esito::Completo, ""},
         {"righe dopo la fine", dopoFine, Esito::Completo, ""},
         {"nessuna riga QSORecords", senzaQsoRecords, Esito::Completo, ""},
+        // A record far longer than any logger writes is damage; one of 1000 characters is not.
+        {"record di mille caratteri", conRiga(buono, 41, buono[40].leftJustified(1000)), Esito::Completo, ""},
+        {"record lunghissimo", conRiga(buono, 41, buono[40] + QString(1000, QLatin1Char('A'))),
+         Esito::RecordTroppoLungo, ""},
     };
     for (const Caso& c : casi) {
         const CaricamentoEdi r = caricaRigheEdi(c.righe, QStringLiteral("241001"));
         EXPECT_EQ(r.esito, c.esito) << c.nome;
         EXPECT_EQ(r.data_qso_mostrata, QLatin1String(c.mostrata)) << c.nome;
+        if (c.esito == Esito::RecordTroppoLungo) {
+            EXPECT_EQ(r.qso_troppo_lungo, 2) << c.nome;
+        }
     }
 }
 

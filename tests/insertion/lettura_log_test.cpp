@@ -54,6 +54,12 @@ TEST(LetturaLog, OgniRifiutoNellaSuaCartella)
         {"data di un qso", kLog,
          conRiga(buono, 41, QStringLiteral("241002;1901;DL1XYZ;1;59;;59;;ZH;JN36AA;150;;;;")),
          ricontrollare + kLog + QStringLiteral(" - bad_data_qso.edi"), QStringLiteral("sul log risulta che la data del qso è : <2024-10-02 >")},
+        {"qso lunghissimo", kLog, conRiga(buono, 41, buono[40] + QString(5000, QLatin1Char('A'))),
+         ricontrollare + kLog + QStringLiteral(" - qso troppo lungo.edi"),
+         QStringLiteral(" Attenzione nel log ") + kLog + QStringLiteral("\r il qso 2 è lungo %1 caratteri (un qso ne ha una "
+                                                                  "sessantina):\r  ").arg(buono[40].size() + 5000) +
+             (buono[40] + QString(5000, QLatin1Char('A'))).left(60) +
+             QStringLiteral(" ...\r Il log è danneggiato: non è possibile inserirlo.")},
         {"zero record", kLog, conRiga(buono, 39, QStringLiteral("[QSORecords;0]")),
          ricontrollare + kLog + QStringLiteral(" - qso a zero.edi"), QStringLiteral(" controlla la riga  [QSORecords;0] del log")},
         {"nome senza numero", QStringLiteral("2HB_HBABC.edi"), buono,

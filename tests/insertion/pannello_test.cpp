@@ -99,6 +99,70 @@ TEST(CorsaAutomatica, UnLogDalNomeSenzaCategoriaNonFermaLaCorsa)
                                          "''00_Log_non_valido0.edi - nome non corretto.edi''.")});
 }
 
+// Logs that their category folder could not keep under their names. Two received logs kept
+// under one name (names that differ only after the 35 characters the stored copy keeps, or
+// only in letter case): the first is inserted; the other is not put in its place. A name whose
+// category is written in other letters than the log's, which the insertion refuses whatever
+// the log's category. Each goes to the review folder under its whole name, with a message
+// that names it, and the run goes on with the next press.
+TEST(CorsaAutomatica, LogCheNonSiPossonoConservareColLoroNomeVannoInRevisione)
+{
+    BancoPannello b;
+    b.p->turbo->setChecked(true);
+    const QString lungo = QStringLiteral("2HB_HB9AAA_") + QString(30, QLatin1Char('X'));
+    const auto arriva = [&b](const QString& nome, const char* call) {
+        b.dir.scriviNomeEsatto(QStringLiteral("03_Log_da_inserire/") + nome, stazione(call).righe());
+    };
+    arriva(lungo + QStringLiteral(".EDI"), "HB9AAA");
+    arriva(lungo + QStringLiteral(".edi"), "HB9BBB");
+    arriva(QStringLiteral("2HB_HB9CCC.edi"), "HB9CCC");
+    arriva(QStringLiteral("2HB_hb9ccc.edi"), "HB9DDD");
+    arriva(QStringLiteral("2hb_HB9EEE.edi"), "HB9EEE");
+    b.p->File1->refresh();
+    // Each refusal stops the run; the next press goes on.
+    b.leggi();
+    b.leggi();
+    b.leggi();
+
+    EXPECT_TRUE(elencaFile(b(QStringLiteral("03_Log_da_inserire")), QStringLiteral("*.edi")).isEmpty());
+    const QString conservato = lungo.left(35);
+    EXPECT_EQ(elencaFile(b(QStringLiteral("Trofeo_VELK/2HB")), QStringLiteral("2HB_HB9*")),
+              (QStringList{conservato, QStringLiteral("2HB_HB9CCC.edi")}));
+    EXPECT_EQ(b.dir.leggi(QStringLiteral("Trofeo_VELK/2HB/") + conservato), stazione("HB9AAA").righe());
+    EXPECT_EQ(b.dir.leggi(QStringLiteral("Trofeo_VELK/2HB/2HB_HB9CCC.edi")), stazione("HB9CCC").righe());
+    const QString revisione = QStringLiteral("Trofeo_VELK/Log da ricontrollare/");
+    EXPECT_EQ(elencaFile(b(revisione)), (QStringList{lungo + QStringLiteral(".edi - nome già usato.edi"),
+                                                    QStringLiteral("2HB_hb9ccc.edi - nome già usato.edi"),
+                                                    QStringLiteral("2hb_HB9EEE.edi - categoria nel nome.edi")}));
+    EXPECT_EQ(b.dir.leggi(revisione + lungo + QStringLiteral(".edi - nome già usato.edi")), stazione("HB9BBB").righe());
+    EXPECT_EQ(b.dir.leggi(revisione + QStringLiteral("2HB_hb9ccc.edi - nome già usato.edi")), stazione("HB9DDD").righe());
+    QStringList classifica;
+    ASSERT_EQ(leggiRighe(cla(b), classifica), 0);
+    ASSERT_EQ(classifica.size(), 3);
+    EXPECT_TRUE(classifica[1].startsWith(QStringLiteral("HB9AAA ")));
+    EXPECT_TRUE(classifica[2].startsWith(QStringLiteral("HB9CCC ")));
+    EXPECT_EQ(b.ui.texts(),
+              (QStringList{QStringLiteral(" Il log ''") + lungo + QStringLiteral(".edi'' non può essere inserito:\r"
+                                                                              " nella cartella della categoria 2HB il suo "
+                                                                              "nome è già di ''") +
+                               conservato +
+                               QStringLiteral("''.\r Inserimento annullato.\r Il log va nella cartella 'Log da "
+                                              "ricontrollare' come : ''") +
+                               lungo +
+                               QStringLiteral(".edi - nome già usato.edi''.\r Dagli un nome diverso e rimettilo in "
+                                              "'03_Log_da_inserire'."),
+                           QStringLiteral(" Il log ''2HB_hb9ccc.edi'' non può essere inserito:\r nella cartella della "
+                                          "categoria 2HB il suo nome è già di ''2HB_HB9CCC.edi''.\r Inserimento "
+                                          "annullato.\r Il log va nella cartella 'Log da ricontrollare' come : "
+                                          "''2HB_hb9ccc.edi - nome già usato.edi''.\r Dagli un nome diverso e "
+                                          "rimettilo in '03_Log_da_inserire'."),
+                           QStringLiteral(" Il log ''2hb_HB9EEE.edi'' non può essere inserito:\r la categoria sul nome "
+                                          "del file, 2hb, va scritta come nel log: 2HB.\r Inserimento annullato.\r Il "
+                                          "log va nella cartella 'Log da ricontrollare' come : ''2hb_HB9EEE.edi - "
+                                          "categoria nel nome.edi''.\r Correggi il nome e rimettilo in "
+                                          "'03_Log_da_inserire'.")}));
+}
+
 TEST(CorsaAutomatica, EscFermaDopoIlLogSeguente)
 {
     BancoPannello b;

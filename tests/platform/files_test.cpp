@@ -281,6 +281,39 @@ TEST(Files, CopyOverKeepsBytes)
     EXPECT_EQ(rinominaFile(tmp("src"), tmp("moved")), err::accesso_percorso);
 }
 
+// A move to a folder never takes the place of what is there: a name that the lookups, which
+// ignore case, would find as another entry is not free, whatever the letters that make the
+// difference (a final sigma folds as a sigma, though its lower case is itself).
+TEST(Files, AMoveTakesAFreeNameInEveryLetterCase)
+{
+    CartellaTemporanea tmp;
+    const struct {
+        const char* presente;
+        const char* spostato;
+        const char* arrivo;
+    } casi[] = {
+        {"2HB_ABC.edi", "2HB_ABC.edi", "2HB_ABC (2).edi"},
+        {"2HB_ABC.edi", "2hb_abc.EDI", "2hb_abc (2).EDI"},
+        {"Σ1.edi", "ς1.edi", "ς1 (2).edi"},
+        {"σ2.edi", "ς2.edi", "ς2 (2).edi"},
+        {"3.edi", "4.edi", "4.edi"},
+    };
+    for (const auto& c : casi) {
+        const QString presente = QString::fromUtf8(c.presente);
+        const QString spostato = QString::fromUtf8(c.spostato);
+        SCOPED_TRACE(spostato.toStdString());
+        tmp.scrivi(QStringLiteral("revisione/") + presente, {"gia qui"});
+        tmp.scrivi(QStringLiteral("in/") + spostato, {"arriva"});
+        const Spostamento s = spostaFile(tmp(QStringLiteral("in/") + spostato), tmp("revisione"), spostato);
+        ASSERT_EQ(s.errore, err::nessuno);
+        EXPECT_EQ(s.destinazione, tmp(QStringLiteral("revisione/") + QString::fromUtf8(c.arrivo)));
+        EXPECT_EQ(tmp.leggi(QStringLiteral("revisione/") + presente), QStringList{"gia qui"});
+        EXPECT_EQ(tmp.leggi(QStringLiteral("revisione/") + QString::fromUtf8(c.arrivo)), QStringList{"arriva"});
+        EXPECT_FALSE(esiste(tmp(QStringLiteral("in/") + spostato)));
+        QDir(tmp("revisione")).removeRecursively();
+    }
+}
+
 TEST(Errors, UnexpectedErrorMessage)
 {
     EXPECT_EQ(messaggioErroreImprevistoContatta(5, 1100, " menu principale", "1.0.1"),

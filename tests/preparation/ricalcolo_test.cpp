@@ -235,6 +235,8 @@ TEST(Ricalcolo, PreCheckRefusals)
     fineNellIntestazione.insert(7, QStringLiteral("[END; logger 1.0]"));
     const QString dodici = QStringLiteral("240305;1805;HB9AAA;1;59;001;59;012;;JN36BK;0;;");
     const QString sedici = QStringLiteral("240305;1805;HB9AAA;1;59;001;59;012;;JN36BK;0;;;;;;");
+    // A record carried on by thousands of characters (its separators right) is damage.
+    const QString lunghissimo = bene + QString(300000, QLatin1Char('A'));
 
     struct Caso {
         const char* nome;
@@ -259,6 +261,13 @@ TEST(Ricalcolo, PreCheckRefusals)
          {}},
         {"16 separators", conRecord({sedici}), EsitoRicalcolo::fineProgramma,
          QStringLiteral(" ci sono 15 punti e virgola al posto di 14."), {}},
+        {"a record far too long", conRecord({bene, lunghissimo}), EsitoRicalcolo::fineProgramma,
+         QStringLiteral(" Attenzione nel log di b.edi\r il qso 2 è lungo %1 caratteri (un qso ne ha una sessantina):\r  ")
+                 .arg(lunghissimo.size()) +
+             lunghissimo.left(60) +
+             QStringLiteral(" ...\r Il log è danneggiato: non è possibile ricalcolarlo.\r"
+                            " Programma terminato. Esci e correggi il log manualmente."),
+         {}},
         {"own locator", conRecord({bene}, sbagliato), EsitoRicalcolo::fineProgramma,
          QStringLiteral(" Il Locatore di HB9XYZ è errato JZ47DM\r programma terminato - controlla log e ripeti procedura"),
          {}},
@@ -351,27 +360,38 @@ TEST(Ricalcolo, EndTextInsideALineEndsNothing)
 }
 
 // Two received logs whose names differ only in letter case would become one recalculated
-// file: the pair is refused by name before anything is written.
+// file: the pair is refused by name before anything is written. Letters are compared as the
+// lookups of names compare them (a final sigma is a sigma).
 TEST(Ricalcolo, NamesDifferingOnlyInCaseAreRefused)
 {
-    Programma p;
-    p.metti(QStringLiteral("HB9AAA.edi"), logEdi({qso(QStringLiteral("HB9BBB"), QStringLiteral("JN36BK"))}));
-    LogEdi altro = LogEdi::essenziale();
-    altro.call = QStringLiteral("HB9ZZZ");
-    p.dir.scriviNomeEsatto(QStringLiteral("01_Log_da_RICALCOLARE/hb9aaa.edi"),
-                           logEdi({qso(QStringLiteral("HB9BBB"), QStringLiteral("JN36BK"))}, altro));
-    DialoghiDiProva ui;
-    const RisultatoRicalcolo r = p.esegui(ui, elencaFile(p.sorgente(), QStringLiteral("*.edi")));
-    EXPECT_EQ(r.esito, EsitoRicalcolo::fineProgramma);
-    EXPECT_TRUE(r.ricalcolati.isEmpty());
-    ASSERT_EQ(ui.shown().size(), 1u);
-    EXPECT_EQ(ui.shown()[0].text,
-              QStringLiteral(" Attenzione nella cartella dei log da ricalcolare ci sono due log\r"
-                             " con lo stesso nome a meno di maiuscole e minuscole:\r     HB9AAA.edi\r     hb9aaa.edi\r"
-                             " Ricalcolati finirebbero in un unico file e uno dei due andrebbe perso.\r"
-                             " Rinomina uno dei due e ripeti procedura. Programma terminato"));
-    EXPECT_TRUE(elencaFile(p.dir(QStringLiteral("02_Log_ricalcolati"))).isEmpty());
-    EXPECT_EQ(elencaFile(p.sorgente()), (QStringList{QStringLiteral("HB9AAA.edi"), QStringLiteral("hb9aaa.edi")}));
+    const struct {
+        const char* primo;
+        const char* secondo;
+    } coppie[] = {{"HB9AAA.edi", "hb9aaa.edi"}, {"HB9AAς.edi", "HB9AAσ.edi"}};
+    for (const auto& c : coppie) {
+        const QString primo = QString::fromUtf8(c.primo);
+        const QString secondo = QString::fromUtf8(c.secondo);
+        SCOPED_TRACE(c.secondo);
+        Programma p;
+        p.metti(primo, logEdi({qso(QStringLiteral("HB9BBB"), QStringLiteral("JN36BK"))}));
+        LogEdi altro = LogEdi::essenziale();
+        altro.call = QStringLiteral("HB9ZZZ");
+        p.dir.scriviNomeEsatto(QStringLiteral("01_Log_da_RICALCOLARE/") + secondo,
+                               logEdi({qso(QStringLiteral("HB9BBB"), QStringLiteral("JN36BK"))}, altro));
+        DialoghiDiProva ui;
+        const RisultatoRicalcolo r = p.esegui(ui, elencaFile(p.sorgente(), QStringLiteral("*.edi")));
+        EXPECT_EQ(r.esito, EsitoRicalcolo::fineProgramma);
+        EXPECT_TRUE(r.ricalcolati.isEmpty());
+        ASSERT_EQ(ui.shown().size(), 1u);
+        EXPECT_EQ(ui.shown()[0].text,
+                  QStringLiteral(" Attenzione nella cartella dei log da ricalcolare ci sono due log\r"
+                                 " con lo stesso nome a meno di maiuscole e minuscole:\r     ") +
+                      primo + QStringLiteral("\r     ") + secondo +
+                      QStringLiteral("\r Ricalcolati finirebbero in un unico file e uno dei due andrebbe perso.\r"
+                                     " Rinomina uno dei due e ripeti procedura. Programma terminato"));
+        EXPECT_TRUE(elencaFile(p.dir(QStringLiteral("02_Log_ricalcolati"))).isEmpty());
+        EXPECT_EQ(elencaFile(p.sorgente()), (QStringList{primo, secondo}));
+    }
 }
 
 TEST(Ricalcolo, PreCheckPassesWhatItForgives)

@@ -1,6 +1,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include "platform/nomi.h"
@@ -212,6 +215,33 @@ TEST_F(Avvio, PreparedMonthEnablesTheRankingStepsAndSetsTheBonusFlags)
     // Shown without the blank that pads the line.
     EXPECT_EQ(w->listaSezioni("4HB")->item(0)->text(), "HB9CCC      HB9ZH");
     EXPECT_TRUE(w->windowTitle().endsWith("   MARZO 2024"));
+}
+
+TEST_F(Avvio, AnEnormousLineOfASectionFileLeavesTheWindowWithinTheScreen)
+{
+    giaUsato();
+    meseDaControllare("MARZO 2024");
+    const QString enorme = QStringLiteral("------ Codice sconosciuto       HB9AAA      JN36SQ 2HB 144M ") +
+                           QString(200000, QLatin1Char('A'));
+    scrivi("Trofeo_VELK/2HB/2HB-Sezioni/2HB 001 Sezioni dei partecipanti.sez",
+           {"------ Codice sconosciuto       HB9BBB      JN47AA 2HB 144M HB9BBB", enorme});
+    avvia();
+    QListWidget* lista = w->listaSezioni("2HB");
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->count(), 2);
+    EXPECT_EQ(lista->item(1)->text(), enorme);
+    // Its page in view.
+    for (QWidget* p = lista; p; p = p->parentWidget())
+        if (auto* t = qobject_cast<QTabWidget*>(p)) t->setCurrentWidget(lista);
+    w->show();
+    QCoreApplication::processEvents();
+    // The window keeps to the screen it must fit (it grew by the line's width before, millions
+    // of pixels, and took minutes to paint); the list scrolls to the rest of the line.
+    EXPECT_LE(w->width(), 1536);
+    EXPECT_LE(w->minimumSizeHint().width(), 1536);
+    EXPECT_LE(lista->minimumWidth(), 1536);
+    EXPECT_FALSE(w->grab().isNull());
+    EXPECT_GT(lista->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(Avvio, AnnualStepsOpenWhenTheirSourcesExist)

@@ -3,6 +3,7 @@
 // and numbers shrunk to fit instead of printed as "###".
 
 #include <QProcess>
+#include <algorithm>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -115,7 +116,8 @@ TEST_F(PagineABlocchi, LeColonneSullaLarghezzaDellaPagina)
 TEST_F(PagineABlocchi, UnBloccoTroppoLungoSiTagliaTraDueRighe)
 {
     // One block of 4 title rows and 200 ranked rows (2708 pt): below the smallest scale, it is
-    // cut; no page ends on the title, none starts with fewer than two rows before the next cut.
+    // cut; no page ends on the title, every page after the first opens with the block's
+    // headings (its last title row) over its ranked rows.
     blocchi(1, 200);
     pagina();
     sheet.pageSetup().setKeepBlocks(true, 50);
@@ -126,30 +128,109 @@ TEST_F(PagineABlocchi, UnBloccoTroppoLungoSiTagliaTraDueRighe)
     ASSERT_EQ(int(pagine.size()), sheet.pageSetup().printedPages());
     ASSERT_GE(pagine.size(), 5u);
     for (size_t i = 0; i < pagine.size(); ++i) {
-        // The first line of every page after the first is a ranked row, the last one too.
         const std::vector<test::RigaPdf>& righe = pagine[i].righe;
         ASSERT_GE(righe.size(), 3u);
         EXPECT_TRUE(righe[righe.size() - 2].testo().contains(QLatin1String("HB9X"))) << i;
         if (i > 0) {
-            EXPECT_TRUE(righe[0].testo().contains(QLatin1String("HB9X"))) << i;
+            EXPECT_EQ(righe[0].testo(), QStringLiteral("VE.L.K. title 1.4")) << i;
+            EXPECT_TRUE(righe[1].testo().contains(QLatin1String("HB9X"))) << i;
         }
     }
+}
+
+TEST_F(PagineABlocchi, LaCodaDiUnBloccoNonRestaSolaSullaPagina)
+{
+    // A block one to four rows longer than a page holds (30 ranked rows at 100% after the
+    // 108 pt of the title, 500 pt of the page kept for them) with its legend under it: the cut
+    // moves up so that four rows at least go over with the legend, under the headings.
+    for (int oltre : {1, 2, 3, 4}) {
+        SCOPED_TRACE(oltre);
+        Workbook b = app.workbooks().add();
+        Worksheet f = b.sheets().item(1);
+        const double alte[] = {50, 25, 18, 15};
+        for (int t = 0; t < 4; ++t) {
+            f.rows(QStringLiteral("%1:%1").arg(t + 1)).setRowHeight(alte[t]);
+            f.cells(t + 1, 1).setValue(QStringLiteral("title %1").arg(t + 1));
+        }
+        const int righe = 30 + oltre;
+        for (int k = 1; k <= righe; ++k) {
+            f.rows(QStringLiteral("%1:%1").arg(k + 4)).setRowHeight(13);
+            f.cells(k + 4, 1).setValue(double(k));
+            f.cells(k + 4, 2).setValue(QStringLiteral("HB9X%1").arg(k));
+        }
+        f.cells(righe + 5, 3).setValue(QStringLiteral("legend"));
+        PageSetup ps = f.pageSetup();
+        ps.setOrientation(xlLandscape);
+        ps.setTopMargin(Application::inchesToPoints(0.590551181102362));
+        ps.setBottomMargin(Application::inchesToPoints(0.511811023622047));
+        ps.setPrintTitleRows(QStringLiteral("$4:$4"));
+        ps.setKeepBlocks(true, 100);
+        const QString pdf = dir(QStringLiteral("coda%1.pdf").arg(oltre));
+        f.exportAsFixedFormat(xlTypePDF, pdf);
+        const std::vector<test::PaginaPdf> pagine = test::leggiPaginePdf(pdf);
+        ASSERT_EQ(pagine.size(), 2u);
+        int ultime = 0;
+        for (const test::RigaPdf& r : pagine[1].righe) ultime += r.testo().contains(QLatin1String(" HB9X"));
+        EXPECT_EQ(ultime, std::max(oltre, 4));
+        EXPECT_EQ(pagine[1].righe.front().testo(), QStringLiteral("title 4"));
+        b.close();
+    }
+}
+
+TEST_F(PagineABlocchi, UnaStampaAScalaPropriaPerLUltimaArea)
+{
+    // Two print areas: a block of 41 rows that fits a page at 88%, and beside and under it a
+    // block of 60 rows that needs 70%. The PDF prints each at its own scale, the second on a
+    // page of its own; the saved workbook has one scale, the first area's, at which the second
+    // takes two pages.
+    blocchi(1);
+    for (int k = 0; k < 60; ++k) {
+        sheet.rows(QStringLiteral("%1:%1").arg(42 + k)).setRowHeight(13);
+        sheet.cells(42 + k, 4).setValue(QStringLiteral("stat %1").arg(k + 1));
+    }
+    pagina();
+    PageSetup ps = sheet.pageSetup();
+    ps.setPrintArea(QStringLiteral("$A$1:$B$41,$D$42:$D$101"));
+    ps.setKeepBlocks(true, 78);
+    ps.setAreaOwnScale(2, 10);
+    EXPECT_EQ(ps.printedZoom(), 88);
+    EXPECT_EQ(ps.printedPages(), 3);
+    const QString pdf = dir(QStringLiteral("aree.pdf"));
+    sheet.exportAsFixedFormat(xlTypePDF, pdf);
+    const std::vector<test::PaginaPdf> pagine = test::leggiPaginePdf(pdf);
+    ASSERT_EQ(pagine.size(), 2u);
+    const auto altezza = [](const test::RigaPdf& r) { return r.y1 - r.y0; };
+    EXPECT_NEAR(altezza(pagine[0].righe[5]), 8.9 * 0.88, 0.2);  // Arial 8 measures 8.9 pt
+    EXPECT_LT(altezza(pagine[1].righe[0]), 8.9 * 0.78);
+    EXPECT_EQ(std::count_if(pagine[1].righe.begin(), pagine[1].righe.end(),
+                            [](const test::RigaPdf& r) { return r.testo().startsWith(QLatin1String("stat")); }),
+              60);
+    // A new print area prints at the sheet's one scale again.
+    ps.setPrintArea(QStringLiteral("$A$1:$B$41,$D$42:$D$101"));
+    sheet.exportAsFixedFormat(xlTypePDF, pdf);
+    EXPECT_EQ(test::leggiPaginePdf(pdf).size(), 3u);
 }
 
 TEST_F(PagineABlocchi, LaCartellaSalvataHaLeStessePagine)
 {
     // The scale and every page start of the plan are saved: the first block's break, the
-    // second's manual one.
+    // second's manual one; and the rows repeated at the top of the pages, for which every page
+    // after the first keeps room (516 x 0.97 / (563 + 15) = 86%).
     blocchi(2);
     pagina();
+    sheet.pageSetup().setPrintTitleRows(QStringLiteral("$4:$4"));
+    EXPECT_EQ(sheet.pageSetup().printTitleRows(), QStringLiteral("$4:$4"));
     const QString xlsx = dir(QStringLiteral("blocchi.xlsx"));
     book.saveAs(xlsx);
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
     if (!unzip.waitForFinished(30000)) GTEST_SKIP() << "unzip missing";
     const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
-    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<pageSetup[^>]*scale=\"88\"")))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<pageSetup[^>]*scale=\"86\"")))) << xml.toStdString();
     EXPECT_TRUE(xml.contains(QStringLiteral("<rowBreaks count=\"1\" manualBreakCount=\"1\"><brk id=\"41\""))) << xml.toStdString();
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/workbook.xml")});
+    ASSERT_TRUE(unzip.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(unzip.readAllStandardOutput()).contains(QStringLiteral("_xlnm.Print_Titles")));
 }
 
 TEST_F(PagineABlocchi, LeInterruzioniSeguonoLeRigheCopiate)
@@ -177,4 +258,74 @@ TEST_F(PagineABlocchi, UnNumeroTroppoLargoSiRestringe)
     const QString testo = test::testoPdf(pdf);
     EXPECT_TRUE(testo.contains(QStringLiteral("#"))) << testo.toStdString();  // as the spreadsheet shows it
     EXPECT_TRUE(testo.contains(QStringLiteral("654.321"))) << testo.toStdString();
+}
+
+TEST_F(PagineABlocchi, UnTestoLungoSiRestringeOVaACapoInUnaRigaAltaQuantoBasta)
+{
+    // A call longer than its column shrinks to fit, its trailing blanks not counted; the
+    // words of a wrapped merged cell all print in a row as tall as textHeight() says, none
+    // below the row's foot.
+    sheet.columns(QStringLiteral("A")).setColumnWidth(10);
+    sheet.cells(1, 1).setValue(QStringLiteral("HB9/DL1ABC/P"));
+    sheet.cells(1, 1).setShrinkToFit(true);
+    sheet.cells(2, 1).setValue(QStringLiteral("HB9ABC      "));
+    sheet.cells(2, 1).setShrinkToFit(true);
+    sheet.columns(QStringLiteral("B:J")).setColumnWidth(7);
+    QStringList calls;
+    for (int k = 0; k < 60; ++k) calls << QStringLiteral("HB9A%1").arg(k, 2, 10, QLatin1Char('0'));
+    Range lungo = sheet.range(QStringLiteral("B4:J4"));
+    lungo.merge();
+    lungo.setWrapText(true);
+    lungo.cells(1, 1).setValue(calls.join(QLatin1Char(' ')));
+    const double una = sheet.range(QStringLiteral("B5")).rowHeight();
+    const double alta = lungo.textHeight();
+    EXPECT_GT(alta, 6 * una);
+    sheet.rows(QStringLiteral("4:4")).setRowHeight(alta);
+    sheet.rows(QStringLiteral("5:5")).setRowHeight(una);
+    sheet.cells(5, 1).setValue(QStringLiteral("under"));
+    const QString pdf = dir(QStringLiteral("testi.pdf"));
+    sheet.exportAsFixedFormat(xlTypePDF, pdf);
+    const std::vector<test::PaginaPdf> pagine = test::leggiPaginePdf(pdf);
+    ASSERT_EQ(pagine.size(), 1u);
+    double fondoRiga = -1, call = -1, altra = -1, piccola = -1;
+    for (const test::RigaPdf& r : pagine[0].righe)
+        for (const test::ParolaPdf& w : r.parole) {
+            if (w.testo == QLatin1String("under")) fondoRiga = w.y0;
+            if (w.testo == QLatin1String("HB9/DL1ABC/P")) call = w.x1 - w.x0;
+            if (w.testo == QLatin1String("HB9ABC")) altra = w.y1 - w.y0;
+            if (w.testo == QLatin1String("HB9/DL1ABC/P")) piccola = w.y1 - w.y0;
+        }
+    EXPECT_LE(call, sheet.range(QStringLiteral("A1")).width() - 2.9);
+    EXPECT_NEAR(altra, 8.9, 0.1);  // Arial 8 at 100%
+    EXPECT_LT(piccola, 8.5);
+    int trovate = 0;
+    for (const test::RigaPdf& r : pagine[0].righe)
+        for (const test::ParolaPdf& w : r.parole)
+            if (calls.contains(w.testo)) {
+                ++trovate;
+                EXPECT_LE(w.y1, fondoRiga) << w.testo.toStdString();
+            }
+    EXPECT_EQ(trovate, 60);
+}
+
+TEST_F(PagineABlocchi, NessunaPaginaTagliaUnDisegno)
+{
+    // A block without ranked rows, too tall for a page, with a drawing over rows 30 to 45:
+    // the page whose room would end inside the drawing ends above it, and the drawing counts
+    // among the cells that print.
+    for (int r = 1; r <= 90; ++r) sheet.cells(r, 1).setValue(QStringLiteral("line %1").arg(r));
+    const Range sopra = sheet.range(QStringLiteral("B30"));
+    sheet.shapes().addShape(msoShapeCross, sopra.left(), sopra.top(), 60, 16 * sopra.height());
+    pagina();
+    sheet.pageSetup().setKeepBlocks(true, 100);
+    EXPECT_EQ(sheet.usedRange().address(), QStringLiteral("$A$1:$C$90"));
+    const QString xlsx = dir(QStringLiteral("disegno.xlsx"));
+    book.saveAs(xlsx);
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
+    if (!unzip.waitForFinished(30000)) GTEST_SKIP() << "unzip missing";
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("<brk id=\"(\\d+)\"")).match(QString::fromUtf8(unzip.readAllStandardOutput()));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_EQ(m.captured(1).toInt(), 29);
 }

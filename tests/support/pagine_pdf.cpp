@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <algorithm>
 
 #include "strumenti_esterni.h"
@@ -79,6 +80,8 @@ std::vector<PaginaPdf> leggiPaginePdf(const QString& pdf, QString* errore)
         parole.clear();
     };
     static const QRegularExpression tag(QStringLiteral("<(page|word)([^>]*)>([^<]*)"));
+    static const QRegularExpression parola(
+        QStringLiteral("xMin=\"([^\"]*)\" yMin=\"([^\"]*)\" xMax=\"([^\"]*)\" yMax=\"([^\"]*)\""));
     for (auto it = tag.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         if (m.captured(1) == QLatin1String("page")) {
@@ -90,10 +93,11 @@ std::vector<PaginaPdf> leggiPaginePdf(const QString& pdf, QString* errore)
         } else {
             ParolaPdf w;
             w.testo = senzaEntita(m.captured(3));
-            w.x0 = attributo(m.captured(2), QStringLiteral("xMin")).toDouble();
-            w.y0 = attributo(m.captured(2), QStringLiteral("yMin")).toDouble();
-            w.x1 = attributo(m.captured(2), QStringLiteral("xMax")).toDouble();
-            w.y1 = attributo(m.captured(2), QStringLiteral("yMax")).toDouble();
+            const QRegularExpressionMatch a = parola.match(m.capturedView(2));
+            w.x0 = a.capturedView(1).toDouble();
+            w.y0 = a.capturedView(2).toDouble();
+            w.x1 = a.capturedView(3).toDouble();
+            w.y1 = a.capturedView(4).toDouble();
             parole.push_back(w);
         }
     }
@@ -105,13 +109,15 @@ RegolePagine regoleClassifiche()
 {
     RegolePagine r;
     r.piede = QRegularExpression(QStringLiteral("^VELK \\d{4} - |pag\\. \\d+ di \\d+$"));
-    r.legenda = QRegularExpression(QStringLiteral("^\\( \\* = QSO Error \\)$|^Fattore moltiplicativo"));
+    r.legenda = QRegularExpression(QStringLiteral("^\\( \\* = QSO Error \\)$|^Fattore moltiplicativo|^multiplicative factor"));
     // The banners are written in runs of two sizes: their big initials stand as words of their own.
     r.inizioTitolo = QRegularExpression(QStringLiteral("^V ?E\\.L\\.K\\.|^Co ?ppa A ?ttivit. M ?ensile$"));
     r.chiusura = QRegularExpression(QStringLiteral("^Totale"));
     r.titolo = QRegularExpression(
         QStringLiteral("^(Category|Categoria|Classifica|Info VeLK:)|^n° Call|^Pos\\b|^N°|^n°|Low Power|High Power|"
                        "^Monthly Results of |^Rank sections in detail |^MHz M CAT "));
+    r.intestazioni = QRegularExpression(QStringLiteral("^n° (Call|Sektionen|Sezione)\\b|^Pos Call\\b|^MHz M CAT\\b"));
+    r.call = QRegularExpression(QStringLiteral("^[A-Z0-9]{1,4}[0-9][A-Z]{1,4}(/[A-Z0-9]{1,4})?$|^[A-Z0-9]{1,3}/[A-Z0-9]{1,3}[0-9][A-Z]{1,4}(/[A-Z0-9]{1,2})?$"));
     return r;
 }
 
@@ -178,6 +184,146 @@ QStringList difettiPagine(const std::vector<PaginaPdf>& pagine, const RegolePagi
         }
     }
     return difetti;
+}
+
+double corpoRiga(const RigaPdf& riga, double arial8)
+{
+    double h = 0;
+    for (const ParolaPdf& p : riga.parole) h = std::max(h, p.y1 - p.y0);
+    return h * 8.0 / arial8;
+}
+
+bool rigaDiStazione(const RigaPdf& riga, const RegolePagine& regole)
+{
+    if (riga.parole.empty() || tipoRiga(riga, regole) != TipoRiga::tabella) return false;
+    bool numero = false;
+    riga.parole.front().testo.toInt(&numero);
+    if (!numero) return false;
+    return std::any_of(riga.parole.begin(), riga.parole.end(),
+                       [&](const ParolaPdf& p) { return regole.call.match(p.testo).hasMatch(); });
+}
+
+QStringList difettiLettura(const std::vector<PaginaPdf>& pagine, const RegolePagine& regole, double minimo, double arial8)
+{
+    QStringList difetti;
+    for (size_t i = 0; i < pagine.size(); ++i) {
+        const QString pagina = QStringLiteral("page %1 of %2: ").arg(i + 1).arg(pagine.size());
+        std::vector<const RigaPdf*> righe;  // the lines above the footer
+        for (const RigaPdf& r : pagine[i].righe)
+            if (tipoRiga(r, regole) != TipoRiga::piede) righe.push_back(&r);
+        const auto intestazione = [&](const RigaPdf* r) { return regole.intestazioni.match(r->testo()).hasMatch(); };
+        int prima = -1, piccole = 0;
+        double piuPiccola = 1e9;
+        for (size_t k = 0; k < righe.size(); ++k) {
+            if (!rigaDiStazione(*righe[k], regole)) continue;
+            if (prima < 0) prima = int(k);
+            const double corpo = corpoRiga(*righe[k], arial8);
+            if (corpo < minimo - 0.02) {  // what the measure rounds
+                ++piccole;
+                piuPiccola = std::min(piuPiccola, corpo);
+            }
+        }
+        if (piccole > 0)
+            difetti << pagina + QStringLiteral("%1 station rows printed at %2 pt").arg(piccole).arg(piuPiccola, 0, 'f', 2);
+        if (prima < 0) continue;
+        if (std::none_of(righe.begin(), righe.begin() + prima, intestazione))
+            difetti << pagina + QStringLiteral("station rows without headings above them, from \"%1\"").arg(righe[size_t(prima)]->testo());
+        // A page that goes on with a block opens with its headings (their words of two lines
+        // a little above and below) and its station rows, no title of its own: it holds more
+        // than the tail of the block.
+        const auto h = std::find_if(righe.begin(), righe.begin() + prima, intestazione);
+        if (h == righe.begin() + prima) continue;
+        const bool continua = std::all_of(righe.begin(), righe.begin() + prima, [&](const RigaPdf* r) {
+            return r->y0 < (*h)->y1 && (*h)->y0 < r->y1;
+        });
+        if (!continua) continue;
+        int coda = 0;
+        for (size_t k = size_t(prima); k < righe.size(); ++k) {
+            const TipoRiga t = tipoRiga(*righe[k], regole);
+            if (t != TipoRiga::tabella || intestazione(righe[k]) || regole.chiusura.match(righe[k]->testo()).hasMatch())
+                break;
+            if (rigaDiStazione(*righe[k], regole)) ++coda;
+        }
+        if (coda <= 3)
+            difetti << pagina + QStringLiteral("only %1 station rows of a block begun on the page before").arg(coda);
+    }
+    return difetti;
+}
+
+namespace {
+
+bool scuro(QRgb c, int soglia)
+{
+    return qGray(c) < soglia;
+}
+
+}  // namespace
+
+void soloParoleVisibili(const QString& pdf, std::vector<PaginaPdf>& pagine, size_t indice)
+{
+    constexpr int kDpi = 72;
+    const QImage img = paginaPdf(pdf, int(indice) + 1, kDpi);
+    if (img.isNull() || indice >= pagine.size()) return;
+    const double k = kDpi / 72.0;
+    auto& righe = pagine[indice].righe;
+    for (RigaPdf& r : righe) {
+        std::vector<ParolaPdf> visibili;
+        for (const ParolaPdf& p : r.parole) {
+            bool inchiostro = false;
+            for (int y = int(p.y0 * k); y <= int(p.y1 * k) && !inchiostro; ++y)
+                for (int x = int(p.x0 * k); x <= int(p.x1 * k) && !inchiostro; ++x)
+                    if (img.valid(x, y) && scuro(img.pixel(x, y), 200)) inchiostro = true;
+            if (inchiostro) visibili.push_back(p);
+        }
+        r.parole = std::move(visibili);
+        r.y0 = 1e9;
+        r.y1 = -1;
+        for (const ParolaPdf& p : r.parole) {
+            r.y0 = std::min(r.y0, p.y0);
+            r.y1 = std::max(r.y1, p.y1);
+        }
+    }
+    righe.erase(std::remove_if(righe.begin(), righe.end(), [](const RigaPdf& r) { return r.parole.empty(); }), righe.end());
+}
+
+BordiCella bordiCella(const QImage& img, double dpi, const ParolaPdf& w)
+{
+    const double k = dpi / 72.0;
+    const auto riga = [&](int py, int x0, int x1) {
+        for (int px = x0; px <= x1; ++px)
+            if (!img.valid(px, py) || !scuro(img.pixel(px, py), 200)) return false;
+        return true;
+    };
+    const auto colonna = [&](int px, int y0, int y1) {
+        for (int py = y0; py <= y1; ++py)
+            if (!img.valid(px, py) || !scuro(img.pixel(px, py), 200)) return false;
+        return true;
+    };
+    BordiCella b;
+    const double x = (w.x0 + w.x1) / 2, y = (w.y0 + w.y1) / 2;
+    const int cx = int(x * k), cy = int(y * k);
+    const int dx = std::max(1, int(1.5 * k)), dy = std::max(1, int(0.4 * (w.y1 - w.y0) * k));
+    for (int py = int(w.y0 * k) - 1; py >= 0; --py)
+        if (riga(py, cx - dx, cx + dx)) {
+            b.sopra = py / k;
+            break;
+        }
+    for (int py = int(w.y1 * k) + 1; py < img.height(); ++py)
+        if (riga(py, cx - dx, cx + dx)) {
+            b.sotto = (py + 1) / k;
+            break;
+        }
+    for (int px = cx; px >= 0; --px)
+        if (colonna(px, cy - dy, cy + dy) && colonna(px, int(w.y0 * k) - 1, int(w.y1 * k) + 1)) {
+            b.sinistra = px / k;
+            break;
+        }
+    for (int px = cx; px < img.width(); ++px)
+        if (colonna(px, cy - dy, cy + dy) && colonna(px, int(w.y0 * k) - 1, int(w.y1 * k) + 1)) {
+            b.destra = (px + 1) / k;
+            break;
+        }
+    return b;
 }
 
 QString soloIlFoglio(const QString& xlsx, const QString& foglio, const QString& cartella, const QString& nome)

@@ -7,6 +7,7 @@
 
 #include "banco_classifica.h"
 #include "platform/files.h"
+#include "rilettura.h"
 #include "strumenti_esterni.h"
 
 using namespace velk;
@@ -154,7 +155,7 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
         "A3 str 'Info VeLK: gare@example.net' | Arial 10 theme:1 | fill - | border thin,thin,thin,thin | align center,center | General",
         "G7 NoneType None | Arial 8 theme:1 | fill - | border -,-,-,- | align -,- | General",
         "runs A2 'Category ' Arial 10 i FFFF0000 / ' 1EC - 50  MHz -' Arial 18 - FFFF0000 / ' March 2024' Arial 10 i FFFF0000",
-        "merges A2:R2 A3:R3 D1:O1", larghezzeClassifica, altezzeClassifica, "print area None", "breaks []",
+        "merges A2:R2 A3:R3 D1:O1", larghezzeClassifica, altezzeClassifica, "print area ['$A$1:$R$6']", "breaks []",
         pagina, orientamento, piedeSenzaData,
         "[1HB-50M]",
         "A1 str ' Classifica non valida. Controlli/Bonus non eseguiti a qualche call ' | Arial 14 FF000000 | fill FFFFFF00 | border thin,-,thin,thin | align center,center | General",
@@ -162,7 +163,7 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
         "A3 str ' Classifica non valida al fine del trofeo VELK ' | Arial 10 theme:1 | fill FFFF0000 | border thin,thin,thin,thin | align center,center | General",
         "G8 str ' ( * = QSO Error )' | Arial 8 theme:1 | fill - | border -,-,-,- | align -,- | General",
         // The title written again over the lettered one keeps the row's font only.
-        "merges A2:R2 A3:R3 D1:O1", larghezzeClassifica, altezzeClassifica, "print area None", "breaks []",
+        "merges A2:R2 A3:R3 D1:O1", larghezzeClassifica, altezzeClassifica, "print area ['$A$1:$R$8']", "breaks []",
         pagina, orientamento, piedeSenzaData,
         "[2HB-144]",
         "A1 NoneType None | Arial 8 theme:1 | fill FFF94739 | border thin,-,thin,thin | align center,center | General",
@@ -195,12 +196,12 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
         "G65 str ' ( * = QSO Error )' | Arial 8 theme:1 | fill - | border -,-,-,- | align -,- | General",
         bandiera,
         "runs A2 'Category ' Arial 10 i FFFF0000 / ' 2HB - 144 MHz -' Arial 18 - FFFF0000 / ' March 2024' Arial 10 i FFFF0000",
-        "merges A2:R2 A3:R3 D1:O1", larghezzeClassifica, altezzeClassifica, "print area None", "breaks []",
+        "merges A2:R2 A3:R3 D1:O1", larghezzeClassifica, altezzeClassifica, "print area ['$A$1:$R$65']", "breaks [38]",
         pagina, orientamento, "footer [VELK 2024 - 1.2.3] [ Data contest = 2024.03.05] [pag. &P di &N]",
         "[4HB-1K3]",
         "G7 str ' ( * = QSO Error )' | Arial 8 theme:1 | fill - | border -,-,-,- | align -,- | General",
         "G8 NoneType None | Arial 8 theme:1 | fill - | border -,-,-,- | align -,- | General",
-        "merges A2:R2 A3:R3 D1:O1", larghezzeClassifica, altezzeClassifica, "print area None", "breaks []",
+        "merges A2:R2 A3:R3 D1:O1", larghezzeClassifica, altezzeClassifica, "print area ['$A$1:$R$7']", "breaks []",
         pagina, orientamento, piedeSenzaData,
         "[5HB-Single]",
         "A1 NoneType None | Arial 8 theme:1 | fill FFF94739 | border thin,-,thin,thin | align center,center | General",
@@ -231,7 +232,7 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
         "A1 str ' Classifica non valida. Controlli/Bonus non eseguiti a qualche call ' | Arial 14 FF000000 | fill FFFFFF00 | border thin,-,thin,thin | align center,center | General",
         "A2 str ' Classifica non valida al fine del trofeo VELK ' | Arial 10 theme:1 | fill FFFF0000 | border thin,thin,thin,thin | align center,center | General",
         "A3 str 'Category  5HB - 10  GHz - March 2024' | Arial 14 FFFF0000 | fill FF000000 | border thin,thin,thin,thin | align center,center | General",
-        "merges A2:R2 A3:R3 D1:O1", larghezzeClassifica, altezzeClassifica, "print area None", "breaks []",
+        "merges A2:R2 A3:R3 D1:O1", larghezzeClassifica, altezzeClassifica, "print area ['$A$1:$R$5']", "breaks []",
         pagina, orientamento, piedeSenzaData,
         "[2HB-HL]",
         "A2 str 'Category    - 2HB 144 MHz High Power  - March 2024' | Arial 14 FFFF0000 | fill FFFFFFCC | border thin,thin,thin,thin | align center,center | General",
@@ -247,7 +248,7 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
         "runs A2 'Category ' Arial 10 i FFFF0000 / '   - 2HB 144 MHz' Arial 18 - FFFF0000 / ' High Power  - March' Arial 10 i FFFF0000 / ' 2024' Arial 14 - FFFF0000",
         "runs A37 'Category ' Arial 10 i FFFF0000 / '   - 2HB 144 MHz' Arial 18 - FFFF0000 / ' Low Power  - March ' Arial 10 i FFFF0000 / '2024' Arial 14 - FFFF0000",
         // Its own category's contest date, as on "2HB-144".
-        "merges A2:R2 A37:R37 A38:R38 A3:R3 D1:O1", larghezzeClassifica, altezzeClassifica, "print area None", "breaks []",
+        "merges A2:R2 A37:R37 A38:R38 A3:R3 D1:O1", larghezzeClassifica, altezzeClassifica, "print area ['$A$1:$R$69']", "breaks [36]",
         pagina, orientamento, "footer [VELK 2024 - 1.2.3] [ Data contest = 2024.03.05] [pag. &P di &N]",
         "[2HB-TUTTO]",
         "A2 str 'Category  2HB - 144 MHz - March 2024' | Arial 14 FFFF0000 | fill FFF2F2F2 | border thin,thin,thin,thin | align center,center | General",
@@ -261,16 +262,11 @@ TEST(CartellaDelMese, RilettaDaUnAltroProgramma)
         "merges A112:R112 A113:R113 A148:R148 A149:R149 A154:R154 A155:R155 A2:R2 A3:R3 A69:R69 A70:R70 A77:R77 A78:R78 D1:O1 D68:O68",
         "widths A=4 B=10 E=20 J=7 K=6 O=9 P=6 Q=9 R=9 S=7 T=7 Z=7 AC=7 AF=7",
         "heights 1=50.0 2=25.0 3=18.0 4=22.0 5=11.25 250=None 251=None",
-        "print area None", "breaks [67, 76, 147]",
+        "print area ['$A$1:$R$157']", "breaks [38, 67, 76, 111, 147]",
         pagina, orientamento, "footer [VELK 2024 - 1.2.3] [ Data contest = 2024.03.05] [pag. &P di &N]",
         // clang-format on
     };
-    // The first line that differs, for a reader of the failure.
-    qsizetype i = 0;
-    while (i < righe.size() && i < attese.size() && righe[i] == attese[i]) ++i;
-    EXPECT_EQ(righe, attese) << "first difference at line " << i << ":\n  "
-                             << (i < righe.size() ? righe[i] : QString()).toStdString() << "\n  "
-                             << (i < attese.size() ? attese[i] : QString()).toStdString();
+    confrontaRighe(righe, attese);
 }
 
 TEST(CartellaDelMese, FogliDelleStatisticheEiLoroSegnaposto)
@@ -328,24 +324,26 @@ TEST_F(PdfDelMese, FoglioCombinatoDi144)
     ASSERT_TRUE(b.esegui().terminata);
     const QStringList p = pagine(QStringLiteral("2HB Classifica Mese di marzo 2024.pdf"));
     // The 2HB block (60 stations) and, each after a manual break, the 2EC block, the 2HB
-    // power classes and the 2EC ones: each block whole on a landscape page of its own, its
-    // title rows and headings at the top, scaled down as far as the longest block needs.
-    ASSERT_EQ(p.size(), 4);
-    for (int i = 0; i < 4; ++i) {
+    // power classes and the 2EC ones, on landscape pages at 100%: the 2HB block does not fit a
+    // page at 78% and goes on over a second page, which opens with its headings; the power
+    // classes of 2HB (thirty stations each) take a page each, the low power from its title.
+    ASSERT_EQ(p.size(), 6);
+    for (int i = 0; i < 6; ++i) {
         EXPECT_TRUE(p[i].contains(QStringLiteral("Kanton"))) << i + 1;
-        EXPECT_TRUE(p[i].contains(QStringLiteral("pag. %1 di 4").arg(i + 1))) << i + 1;
+        EXPECT_TRUE(p[i].contains(QStringLiteral("pag. %1 di 6").arg(i + 1))) << i + 1;
         EXPECT_TRUE(p[i].contains(QStringLiteral("Data contest = 2024.03.05"))) << i + 1;
     }
     EXPECT_TRUE(p[0].contains(QStringLiteral("VE.L.K.")));
     EXPECT_TRUE(p[0].contains(QStringLiteral("2HB - 144 MHz - March 2024")));
-    EXPECT_TRUE(p[0].contains(QStringLiteral("HB9CIX")));  // station 60
-    EXPECT_TRUE(p[0].contains(QStringLiteral("( * = QSO Error )")));
-    EXPECT_TRUE(p[1].contains(QStringLiteral("2EC - 144 MHz - March 2024")));
-    EXPECT_TRUE(p[2].contains(QStringLiteral("2HB 144 MHz High Power")));
-    EXPECT_TRUE(p[2].contains(QStringLiteral("2HB 144 MHz Low Power")));
-    EXPECT_FALSE(p[2].contains(QStringLiteral("VE.L.K.")));  // from the title row on
-    EXPECT_TRUE(p[3].contains(QStringLiteral("2EC 144 MHz High Power")));
-    EXPECT_TRUE(p[3].contains(QStringLiteral("DL1ACX")));  // the low-power station under it
+    EXPECT_FALSE(p[1].contains(QStringLiteral("VE.L.K.")));
+    EXPECT_TRUE(p[1].contains(QStringLiteral("HB9CIX")));  // station 60
+    EXPECT_TRUE(p[1].contains(QStringLiteral("( * = QSO Error )")));
+    EXPECT_TRUE(p[2].contains(QStringLiteral("2EC - 144 MHz - March 2024")));
+    EXPECT_TRUE(p[3].contains(QStringLiteral("2HB 144 MHz High Power")));
+    EXPECT_TRUE(p[4].contains(QStringLiteral("2HB 144 MHz Low Power")));
+    EXPECT_FALSE(p[4].contains(QStringLiteral("VE.L.K.")));  // from the title row on
+    EXPECT_TRUE(p[5].contains(QStringLiteral("2EC 144 MHz High Power")));
+    EXPECT_TRUE(p[5].contains(QStringLiteral("DL1ACX")));  // the low-power station under it
 
     // A picture of page 1, for a person to look at where VELK_WORKBOOKS_OUT says.
     if (programmaPresente(QStringLiteral("pdftoppm"))) {

@@ -143,7 +143,8 @@ TEST(ClassificaGenerale, IFogliSingoliRilettiDaUnAltroProgramma)
                QStringLiteral(" | Arial 8 theme:1 | fill - | ") + bordi + QStringLiteral(" | align ") +
                QString::fromUtf8(allinea) + QStringLiteral(",- | ") + QString::fromUtf8(formato);
     };
-    // From F to R the cells shrink what is wider than their column, never printing "#####".
+    // From F to R the cells shrink what is wider than their column, never printing "#####";
+    // so does the call in B.
     const auto n5 = [&](const char* cella, const char* valore, const char* allinea) {
         return QString::fromUtf8(cella) + QLatin1Char(' ') + QString::fromUtf8(valore) +
                QStringLiteral(" | Arial 8 theme:1 | fill - | ") + bordi + QStringLiteral(" | align ") +
@@ -162,7 +163,7 @@ TEST(ClassificaGenerale, IFogliSingoliRilettiDaUnAltroProgramma)
         "A4 str 'n°' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align center,center wrap | General",
         "R4 str 'Total Month' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align center,center wrap | General",
         r5("A5", "int 1", "center", "General"),
-        r5("B5", "str 'HB9ABX      '", "-", "General"),
+        r5("B5", "str 'HB9ABX      '", "-", "General").replace(QStringLiteral(",- |"), QStringLiteral(",- shrink |")),
         r5("C5", "str 'JN47PO'", "-", "General"),
         r5("D5", "str 'ZH'", "center", "General"),
         r5("E5", "str '4x17el yagi         '", "-", "General"),

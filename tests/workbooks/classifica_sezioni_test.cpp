@@ -144,8 +144,8 @@ TEST(ClassificaSezioni, IlMeseRilettoDaUnAltroProgramma)
         "A2 str 'Monthly Results of  March 2024 - DUNO sections - Sorted by score' | Rockwell 12 theme:1 | fill - | border thin,thin,thin,- | align center,- | General",
         "A4 str 'n°' | Arial 8 theme:1 | fill FFFCD5B4 | border thin,thin,thin,thin | align center,- | General",
         "A5 int 1 | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align center,- | General",
-        "B5 str 'BERNA                ' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align left,- | General",
-        "D5 str 'HB9BE ' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align center,- | @",
+        "B5 str 'BERNA                ' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align left,- shrink | General",
+        "D5 str 'HB9BE ' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align center,- shrink | @",
         "E5 int 4000 | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align right,- | #,##0",
         "G5 str 'HB9CCC HB9DDD ' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align left,- | General",
         "A8 int 4 | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align center,- | General",
@@ -179,9 +179,9 @@ TEST(ClassificaSezioni, IlMeseRilettoDaUnAltroProgramma)
         "B4 str 'Sektionen' | Arial 8 theme:1 | fill FFFCD5B4 | border thin,thin,thin,thin | align center,- | General",
         "G4 str 'Participants' | Arial 8 theme:1 | fill FFFCD5B4 | border thin,thin,thin,thin | align center,- | General",
         "A5 int 1 | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align center,- | General",
-        "B5 str 'BERNA                ' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align left,- | General",
+        "B5 str 'BERNA                ' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align left,- shrink | General",
         "C5 str 'BE' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align center,- | General",
-        "D5 str 'HB9BE ' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align center,- | @",
+        "D5 str 'HB9BE ' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align center,- shrink | @",
         "E5 int 4000 | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align right,- | #,##0",
         "F5 int 2 | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align center,- | General",
         "G5 str 'HB9CCC HB9DDD ' | Arial 8 theme:1 | fill - | border thin,thin,thin,thin | align left,- | General",
@@ -190,7 +190,7 @@ TEST(ClassificaSezioni, IlMeseRilettoDaUnAltroProgramma)
         QStringLiteral("runs A1 ") + nome,
         "merges A1:O1 A2:O2 A3:O3 G4:O4 G5:O5 G6:O6 G7:O7 G8:O8",
         "heights 1=50.0 2=25.0 3=10.0 4=15.0 5=15.0 300=15.0",
-        "print area None", "breaks []", pagina, verticale, piede,
+        "print area ['$A$1:$O$8']", "breaks []", pagina, verticale, piede,
         "[Dettagli]",
         "P1 str 'Coppa Attività Mensile' | Arial 28 b theme:1 | fill FFFFFF99 | border thin,thin,thin,thin | align center,center | General",
         "P2 str ' ' | Arial 6 theme:1 | fill - | border -,-,-,- | align center,- | General",
@@ -210,7 +210,7 @@ TEST(ClassificaSezioni, IlMeseRilettoDaUnAltroProgramma)
         QStringLiteral("runs P1 ") + nomeDettagli,
         "merges P15:R15 P19:R19 P1:U1 P2:U2 P3:U3 P5:R5 P9:R9",
         "heights 1=50.0 2=6.0 3=14.0 4=6.0 5=28.0 9=28.0",
-        "print area None", "breaks []", pagina, verticale, piede,
+        "print area ['$P$1:$U$22']", "breaks []", pagina, verticale, piede,
         // clang-format on
     };
     confrontaRighe(righe, attese);
@@ -258,11 +258,12 @@ TEST(ClassificaSezioni, SezioniDiMoltiPartecipantiEDettagliLunghi)
         }
         return out;
     };
-    // Ten, eleven and twenty-one participants: the default row, then 25 and 36 points with
-    // the calls wrapped.
+    // Ten, eleven and twenty-one participants: 25 and 36 points with the calls wrapped from
+    // eleven on; ten calls, 342 points long in the 309 of G:O, wrap onto a second line too, in
+    // a row grown to hold it.
     const QStringList mensile = sezione(QStringLiteral("Mensile"));
-    EXPECT_TRUE(mensile.contains(QStringLiteral("heights 5=15.0 6=25.0 7=36.0"))) << mensile.join('\n').toStdString();
-    EXPECT_TRUE(mensile.filter(QStringLiteral("G5 str")).value(0).contains(QStringLiteral("align left,- |")));
+    EXPECT_TRUE(mensile.contains(QStringLiteral("heights 5=21.25 6=25.0 7=36.0"))) << mensile.join('\n').toStdString();
+    EXPECT_TRUE(mensile.filter(QStringLiteral("G5 str")).value(0).contains(QStringLiteral("align left,center wrap |")));
     EXPECT_TRUE(mensile.filter(QStringLiteral("G6 str")).value(0).contains(QStringLiteral("align -,center wrap |")));
     EXPECT_TRUE(mensile.filter(QStringLiteral("F7 int 21")).size() == 1);
 

@@ -11,6 +11,7 @@
 #include "banco_classifica.h"
 #include "contest/statistica_banda.h"
 #include "platform/files.h"
+#include "rilettura.h"
 #include "strumenti_esterni.h"
 #include "workbooks/foglio_statistica.h"
 
@@ -134,7 +135,8 @@ TEST_F(MeseConStatistiche, FoglioDi432ConGraficoEBloccoSottoLaClassificaUnita)
         "S97 str 'Totali call Italia in aria' | fill - | Arial | General",
         "S98 NoneType None | fill - | Arial | General",
         "print area ['$A$1:$R$45', '$S$46:$AJ$97']",
-        "breaks [10, 19, 34, 45]",
+        // The block prints on pages of its own, at the ranking's scale.
+        "breaks [10, 19, 34, 45, 61, 83]",
         // The crosses of the banners: the combined sheet's own and those of the blocks it took.
         "pic from 1:0 to 2:0", "pic from 16:0 to 17:0", "pic from 1:10 to 2:10", "pic from 16:10 to 17:10",
         "pic from 1:19 to 2:19", "pic from 16:19 to 17:19", "pic from 1:34 to 2:34", "pic from 16:34 to 17:34",
@@ -157,7 +159,7 @@ TEST_F(MeseConStatistiche, FoglioDi432ConGraficoEBloccoSottoLaClassificaUnita)
         "S10 str 'Statistica' | fill - | Arial | General",
         "S11 NoneType None | fill - | Arial | General",
         "print area ['$A$1:$R$7', '$S$8:$AJ$59']",
-        "breaks [7]",
+        "breaks [7, 23, 45]",
         "pic from 1:0 to 2:0", "pic from 16:0 to 17:0",
         "pic from 23:31 to 28:41",
         "pic from 24:36 to 24:39",
@@ -225,11 +227,7 @@ TEST_F(MeseConStatistiche, FoglioDi432ConGraficoEBloccoSottoLaClassificaUnita)
         "  series '3HB-STAT'!$T$8:$AB$8 '3HB-STAT'!$T$5:$AB$5 [11.0, 12.0, 13.0, 14.0, 15.0, 16.0, 17.0, 18.0, 19.0] BFBFBF",
         // clang-format on
     };
-    qsizetype i = 0;
-    while (i < righe.size() && i < attese.size() && righe[i] == attese[i]) ++i;
-    EXPECT_EQ(righe, attese) << "first difference at line " << i << ":\n  "
-                             << (i < righe.size() ? righe[i] : QString()).toStdString() << "\n  "
-                             << (i < attese.size() ? attese[i] : QString()).toStdString();
+    confrontaRighe(righe, attese);
 }
 
 // The squares map of a statistics sheet as the file holds it (the coloured cells), with the
@@ -390,14 +388,14 @@ TEST_F(MeseConStatistiche, FileMancanteOFiguraIllegibile)
     const QStringList attese = {
         // clang-format off
         "[3HB-TUTTO]",
-        "print area None",
+        "print area ['$A$1:$R$45']",
         "breaks [10, 19, 34]",
         // The crosses of the banners: the combined sheet's own and those of the blocks it took.
         "pic from 1:0 to 2:0", "pic from 16:0 to 17:0", "pic from 1:10 to 2:10", "pic from 16:10 to 17:10",
         "pic from 1:19 to 2:19", "pic from 16:19 to 17:19", "pic from 1:34 to 2:34", "pic from 16:34 to 17:34",
         "[4HB-TUTTO]",
         "S9 NoneType None | fill - | Arial | General",
-        "print area None",
+        "print area ['$A$1:$R$7']",
         "breaks []",
         "pic from 1:0 to 2:0", "pic from 16:0 to 17:0",
         "[3HB-STAT]",
@@ -408,7 +406,7 @@ TEST_F(MeseConStatistiche, FileMancanteOFiguraIllegibile)
         "D8 str 'tredici' | fill - | Arial | General",
         "A2 str 'Category  3HB - 432  MHz - March 2024' | fill - | Arial | General",
         "S2 NoneType None | fill - | Arial | General",
-        "print area None",
+        "print area ['$A$1:$R$13']",
         "breaks []",
         "[4HB-STAT]",
         "A2 str 'Category  4HB - 1K3  MHz - March 2024' | fill - | Arial | General",
@@ -417,11 +415,11 @@ TEST_F(MeseConStatistiche, FileMancanteOFiguraIllegibile)
         "D10 NoneType None | fill - | Arial | General",
         "A18 NoneType None | fill - | Arial | General",
         "S2 NoneType None | fill - | Arial | General",
-        "print area None",
+        "print area ['$A$1:$R$13']",
         "breaks []",
         // clang-format on
     };
-    EXPECT_EQ(righe.mid(1), attese);
+    confrontaRighe(righe.mid(1), attese);
 }
 
 TEST(GraficoDeiLog, UnPassoCheFallisceSalvaLaCartellaEDiceLaLinea)

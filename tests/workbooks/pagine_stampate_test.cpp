@@ -1,10 +1,18 @@
 // The printed rankings as the contest publishes them: a busy month (184, 134, 120 and 79
-// stations in 2HB, 2EC, 3HB and 4HB, forty sections, six-digit overall scores on 76 GHz) and
-// a generated year through every workbook with its PDF copies. Every page of every PDF must
-// read well (the footer below the table, no "##", no page without rows, no block title alone
-// at a page's head or foot), an annual page holds one whole page block, and LibreOffice
-// prints each exported sheet of the saved workbook on as many pages as the program's PDF of
-// it, pages that read as well.
+// stations in 2HB, 2EC, 3HB and 4HB, power classes of 92 and 67 stations, 78 on 2,3 GHz and
+// all the microwave bands, an overall table of 70 stations with six-digit 76 GHz scores, a
+// call of twelve characters, forty sections, one of them of sixty members and with a name of
+// twenty characters) and a generated year through every workbook with its PDF copies.
+//
+// Every page of every PDF, and of LibreOffice's print of every saved workbook, must read well:
+// the footer below the table, no "##", no page without rows, no block title alone at a
+// page's head or foot (issue 70's checks); every station row at least 6.2 points of type; the
+// column headings on every page with station rows; no page holding no more than three station
+// rows of a block begun on the page before. The long call and the sixty members print whole
+// inside their cells' borders on the rendered pages; every text of the saved workbooks fits
+// its cell by the metrics of its font, and every sheet has its page setup. The "con
+// statistica" PDFs print their ranking pages as the plain PDFs do; LibreOffice prints the
+// exported sheets' ranking pages with the very station rows of the program's PDF pages.
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +30,7 @@
 #include "platform/paths.h"
 #include "scoring/classifica_annuale.h"
 #include "strumenti_esterni.h"
+#include "testi_celle.h"
 #include "workbooks/classifica_annuale_xls.h"
 #include "workbooks/classifica_generale.h"
 #include "workbooks/classifica_sezioni.h"
@@ -31,12 +40,16 @@ namespace {
 
 using namespace test;
 
-// A PDF the program made and the sheet of the saved workbook it was made from (none: its
-// pages are not compared with LibreOffice's).
-struct Stampa {
+const QString kSezioneLunga = QStringLiteral("ZÜRICH-OBERLAND WWWW");
+const QString kCallLunga = QStringLiteral("HB9/DL1ABC/P");
+
+// A sheet of a saved workbook and the program's PDF of it, whose first `pagineClassifica` pages
+// (all when 0) LibreOffice prints with the same station rows.
+struct Confronto {
     QString pdf;
     QString cartella;
     QString foglio;
+    int pagineClassifica = 0;
 };
 
 class SenzaAvanzamentoGenerale : public AvanzamentoGenerale {
@@ -64,18 +77,27 @@ class SenzaAvanzamentoAnnuale : public AvanzamentoAnnuale {
     void tempo(const QString&) override {}
 };
 
-// Forty sections of one to four participants, and the details of each: its title, headings,
-// a line per participant and band, its total.
+// The members of a section: "HB9" and the section's letter, two digits.
+QStringList membri(int sezione, int quanti)
+{
+    QStringList calls;
+    for (int k = 0; k < quanti; ++k)
+        calls << QStringLiteral("HB9%1%2").arg(QChar(u'A' + sezione % 26)).arg(k, 2, 10, QLatin1Char('0'));
+    return calls;
+}
+
+// Forty sections of one to four participants but the first, of sixty and with a name of
+// twenty characters, and the details of each: its title, headings, a line per participant and
+// band, its total.
 void quarantaSezioni(const QString& cartellaSezioni)
 {
     QDir().mkpath(cartellaSezioni);
     QStringList mensile = intestazioneSezioniMensile(kMeseProva);
     QStringList dettaglio;
     for (int s = 0; s < 40; ++s) {
-        const QString nome = QStringLiteral("SEZIONE %1").arg(s + 1);
+        const QString nome = s == 0 ? kSezioneLunga : QStringLiteral("SEZIONE %1").arg(s + 1);
         const QString call = QStringLiteral("HB9S%1").arg(QChar(u'A' + s % 26));
-        QStringList calls;
-        for (int k = 0; k <= s % 4; ++k) calls << QStringLiteral("HB9%1%2").arg(QChar(u'A' + s % 26)).arg(k, 2, 10, QLatin1Char('0'));
+        const QStringList calls = membri(s, s == 0 ? 60 : s % 4 + 1);
         const QString totale = rigaTotaleSezione(nome, QStringLiteral("ZH"), call, 99999 - s * 1000);
         mensile << rigaSezioniMensile(rigaClassificaSezioni(s + 1, totale), colonna_partecipanti(calls));
         dettaglio << titoloDettaglio(nome, call) << intestazioneDettaglio();
@@ -89,6 +111,75 @@ void quarantaSezioni(const QString& cartellaSezioni)
     scriviRighe(unisci(cartellaSezioni, kFileSezioniDettaglio), dettaglio);
 }
 
+// The station rows of each page, as their texts.
+std::vector<QStringList> stazioniPerPagina(const std::vector<PaginaPdf>& pagine, const RegolePagine& regole)
+{
+    std::vector<QStringList> out;
+    for (const PaginaPdf& p : pagine) {
+        QStringList s;
+        for (const RigaPdf& r : p.righe)
+            if (rigaDiStazione(r, regole)) s << r.parole[0].testo + QLatin1Char(' ') + r.parole[1].testo;
+        out.push_back(s);
+    }
+    return out;
+}
+
+// The first page of `pagine` that holds the word, and the word; -1 when none does.
+std::pair<int, ParolaPdf> trova(const std::vector<PaginaPdf>& pagine, const QString& parola)
+{
+    for (size_t i = 0; i < pagine.size(); ++i)
+        for (const RigaPdf& r : pagine[i].righe)
+            for (const ParolaPdf& w : r.parole)
+                if (w.testo == parola) return {int(i), w};
+    return {-1, {}};
+}
+
+// The call prints whole inside its cell: no border of the rendered page runs through it.
+void callIntera(const QString& pdf, const std::vector<PaginaPdf>& pagine)
+{
+    SCOPED_TRACE(pdf.toStdString());
+    const auto [i, w] = trova(pagine, kCallLunga);
+    ASSERT_GE(i, 0) << "no " << kCallLunga.toStdString();
+    constexpr int kDpi = 150;
+    const QImage img = paginaPdf(pdf, i + 1, kDpi);
+    ASSERT_FALSE(img.isNull());
+    const BordiCella b = bordiCella(img, kDpi, w);
+    EXPECT_TRUE(b.sinistra >= 0 && b.sinistra <= w.x0 + 0.3 && b.destra >= w.x1 - 0.3)
+        << "the call from " << w.x0 << " to " << w.x1 << " pt, its cell from " << b.sinistra << " to " << b.destra;
+}
+
+// The sixty members of the first section, and its name, print inside the borders of its row,
+// no word over another.
+void membriInteri(const QString& pdf, const std::vector<PaginaPdf>& pagine)
+{
+    SCOPED_TRACE(pdf.toStdString());
+    const auto [i, call] = trova(pagine, QStringLiteral("HB9SA"));
+    ASSERT_GE(i, 0);
+    constexpr int kDpi = 150;
+    const QImage img = paginaPdf(pdf, i + 1, kDpi);
+    ASSERT_FALSE(img.isNull());
+    const BordiCella riga = bordiCella(img, kDpi, call);
+    ASSERT_TRUE(riga.sopra >= 0 && riga.sotto > riga.sopra);
+    std::vector<ParolaPdf> parole;
+    for (const RigaPdf& r : pagine[size_t(i)].righe) parole.insert(parole.end(), r.parole.begin(), r.parole.end());
+    for (const QString& m : membri(0, 60)) {
+        const auto it = std::find_if(parole.begin(), parole.end(), [&](const ParolaPdf& w) { return w.testo == m; });
+        ASSERT_NE(it, parole.end()) << m.toStdString();
+        EXPECT_TRUE(it->y0 >= riga.sopra - 0.3 && it->y1 <= riga.sotto + 0.3)
+            << m.toStdString() << " from " << it->y0 << " to " << it->y1 << " pt, its row from " << riga.sopra << " to "
+            << riga.sotto;
+        // Words of one line side by side, never one over the next.
+        for (const ParolaPdf& altra : parole)
+            if (&altra != &*it && std::abs((altra.y0 + altra.y1) - (it->y0 + it->y1)) < 2 && altra.x0 < it->x1 - 0.2 &&
+                it->x0 < altra.x1 - 0.2)
+                ADD_FAILURE() << m.toStdString() << " runs into " << altra.testo.toStdString();
+    }
+    const auto [j, nome] = trova({pagine[size_t(i)]}, QStringLiteral("WWWW"));
+    ASSERT_EQ(j, 0);
+    const BordiCella cella = bordiCella(img, kDpi, nome);
+    EXPECT_TRUE(cella.destra >= nome.x1 - 0.3) << "the section's name ends at " << nome.x1 << " pt, its cell at " << cella.destra;
+}
+
 class PagineStampate : public ::testing::Test {
 protected:
     void SetUp() override
@@ -100,64 +191,85 @@ protected:
 
     QString trofeo(const QString& rel = {}) const { return unisci(p.ctx.prg.percorsi.cartella_trofeo, rel); }
 
-    // What is wrong with the pages of every PDF, and the sheets whose pages LibreOffice counts
-    // otherwise.
-    // `unaPagina`: sheets of a saved workbook that LibreOffice prints on one page.
-    void controlla(const std::vector<Stampa>& stampe, const RegolePagine& regole,
-                   const std::vector<Stampa>& unaPagina = {})
+    // The pages of a PDF as a reader meets them, kept for a person to look at when asked.
+    // LibreOffice writes into the text of a page the words of a chart that it draws on the
+    // next page, clipped out of sight: where the footer seems to stand over the table, the
+    // page is read as it shows.
+    std::vector<PaginaPdf> controllaPdf(const QString& pdf, double arial8 = kArial8)
+    {
+        SCOPED_TRACE(pdf.toStdString());
+        EXPECT_TRUE(esisteFile(pdf));
+        QString errore;
+        std::vector<PaginaPdf> pagine = leggiPaginePdf(pdf, &errore);
+        EXPECT_FALSE(pagine.empty()) << errore.toStdString();
+        QStringList difetti = difettiPagine(pagine, regole);
+        for (const QString& d : difetti) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^page (\\d+) of \\d+: the footer")).match(d);
+            if (m.hasMatch()) soloParoleVisibili(pdf, pagine, size_t(m.captured(1).toInt() - 1));
+        }
+        difetti = difettiPagine(pagine, regole) + difettiLettura(pagine, regole, 6.2, arial8);
+        EXPECT_TRUE(difetti.isEmpty()) << difetti.join(QLatin1Char('\n')).toStdString();
+        const QString conserva = cartellaDaConservare();
+        if (!conserva.isEmpty()) QFile::copy(pdf, unisci(conserva, QFileInfo(pdf).fileName()));
+        return pagine;
+    }
+
+    // Every text of a saved workbook prints whole, every sheet has its page setup.
+    void controllaCartella(const QString& xlsx)
+    {
+        SCOPED_TRACE(xlsx.toStdString());
+        const CartellaStampata c = leggiCartellaStampata(xlsx);
+        if (!c.letta) return;
+        EXPECT_TRUE(c.testiTagliati.isEmpty()) << c.testiTagliati.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(c.impaginazione.isEmpty()) << c.impaginazione.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // LibreOffice prints every workbook whole in pages that read well, and the exported sheets
+    // as the program's PDFs: in the run of pages of the sheet, each with the station rows of
+    // the PDF's page (of its first `pagineClassifica` pages, all when 0; the pages after them
+    // hold no station row). The pages of each workbook, by its name.
+    std::map<QString, std::vector<PaginaPdf>> libreOffice(const QStringList& cartelle, const std::vector<Confronto>& confronti)
     {
         QStringList copie;
-        std::vector<const Stampa*> confrontate;
-        std::map<QString, int> pagine;
-        for (const Stampa& s : stampe) {
-            SCOPED_TRACE(s.pdf.toStdString());
-            ASSERT_TRUE(esisteFile(s.pdf));
-            QString errore;
-            const std::vector<PaginaPdf> lette = leggiPaginePdf(s.pdf, &errore);
-            ASSERT_FALSE(lette.empty()) << errore.toStdString();
-            const QStringList difetti = difettiPagine(lette, regole);
-            EXPECT_TRUE(difetti.isEmpty()) << difetti.join(QLatin1Char('\n')).toStdString();
-            const QString conserva = cartellaDaConservare();
-            if (!conserva.isEmpty()) QFile::copy(s.pdf, unisci(conserva, QFileInfo(s.pdf).fileName()));
-            if (s.foglio.isEmpty()) continue;
-            const QString nome = QStringLiteral("%1.xlsx").arg(copie.size() + 1, 2, 10, QLatin1Char('0'));
-            const QString copia = soloIlFoglio(s.cartella, s.foglio, p(QStringLiteral("libreoffice")), nome);
-            if (copia.isEmpty()) continue;
+        for (const QString& x : cartelle) {
+            const QString copia = p(QStringLiteral("libreoffice/") + QFileInfo(x).fileName());
+            QDir().mkpath(QFileInfo(copia).absolutePath());
+            QFile::copy(x, copia);
             copie << copia;
-            confrontate.push_back(&s);
-            pagine[QFileInfo(copia).completeBaseName()] = int(lette.size());
-            if (!conserva.isEmpty()) QFile::copy(copia, unisci(conserva, s.foglio + QStringLiteral(".xlsx")));
-        }
-        for (const Stampa& s : unaPagina) {
-            const QString nome = QStringLiteral("%1.xlsx").arg(copie.size() + 1, 2, 10, QLatin1Char('0'));
-            const QString copia = soloIlFoglio(s.cartella, s.foglio, p(QStringLiteral("libreoffice")), nome);
-            if (copia.isEmpty()) continue;
-            copie << copia;
-            confrontate.push_back(&s);
-            pagine[QFileInfo(copia).completeBaseName()] = 1;
         }
         QString errore;
         const QString uscita = p(QStringLiteral("libreoffice/pdf"));
         switch (convertiConLibreOffice(copie, uscita, &errore)) {
         case Conversione::SofficeAssente:
-            std::cout << "soffice missing: the page counts of LibreOffice are not compared\n";
-            return;
-        case Conversione::Fallita: FAIL() << errore.toStdString();
+            std::cout << "soffice missing: LibreOffice's pages are not checked\n";
+            return {};
+        case Conversione::Fallita: ADD_FAILURE() << errore.toStdString(); return {};
         case Conversione::Fatta: break;
         }
-        for (qsizetype i = 0; i < copie.size(); ++i) {
-            const QString base = QFileInfo(copie[i]).completeBaseName();
-            const Stampa& s = *confrontate[size_t(i)];
-            SCOPED_TRACE(s.foglio.toStdString() + " of " + s.cartella.toStdString() + " in LibreOffice");
-            const std::vector<PaginaPdf> libre = leggiPaginePdf(unisci(uscita, base + QStringLiteral(".pdf")));
-            EXPECT_EQ(int(libre.size()), pagine[base]);
-            // Its pages read as well as the program's.
-            const QStringList difetti = difettiPagine(libre, regole);
-            EXPECT_TRUE(difetti.isEmpty()) << difetti.join(QLatin1Char('\n')).toStdString();
+        std::map<QString, std::vector<PaginaPdf>> pagine;
+        for (const QString& x : copie)
+            pagine[QFileInfo(x).fileName()] =
+                controllaPdf(unisci(uscita, QFileInfo(x).completeBaseName() + QStringLiteral(".pdf")), kArial8LibreOffice);
+        for (const Confronto& c : confronti) {
+            SCOPED_TRACE(c.foglio.toStdString() + " of " + c.cartella.toStdString() + " in LibreOffice");
+            const std::vector<QStringList> sue = stazioniPerPagina(pagine[QFileInfo(c.cartella).fileName()], regole);
+            const std::vector<QStringList> nostre = stazioniPerPagina(leggiPaginePdf(c.pdf), regole);
+            const size_t n = c.pagineClassifica > 0 ? size_t(c.pagineClassifica) : nostre.size();
+            if (n > nostre.size()) {
+                ADD_FAILURE() << n << " pages of ranking in " << nostre.size() << " pages";
+                continue;
+            }
+            // The sheet's run of pages in the whole workbook.
+            size_t inizio = 0;
+            while (inizio + n <= sue.size() && !std::equal(nostre.begin(), nostre.begin() + long(n), sue.begin() + long(inizio)))
+                ++inizio;
+            if (inizio + n > sue.size()) ADD_FAILURE() << "no run of pages with the station rows of " << c.pdf.toStdString();
         }
+        return pagine;
     }
 
     CartellaProgramma p;
+    const RegolePagine regole = regoleClassifiche();
 };
 
 TEST_F(PagineStampate, IlMeseAffollato)
@@ -165,12 +277,17 @@ TEST_F(PagineStampate, IlMeseAffollato)
     const QString& m = kMeseProva;
     const std::pair<const char*, int> classifiche[] = {{"1HB", 12}, {"1EC", 5},  {"2HB", 184}, {"2EC", 134},
                                                        {"3HB", 120}, {"3EC", 30}, {"4HB", 79},  {"4EC", 33},
-                                                       {"23H", 6},   {"10H", 3}};
-    for (const auto& [codice, n] : classifiche)
-        scriviClassifica(trofeo(), QString::fromLatin1(codice), m, stazioni(QString::fromLatin1(codice), n));
+                                                       {"23H", 78},  {"57H", 12}, {"10H", 3},   {"24H", 4},
+                                                       {"47H", 2},   {"76H", 2}};
+    for (const auto& [codice, n] : classifiche) {
+        QStringList righe = stazioni(QString::fromLatin1(codice), n);
+        // A call of twelve characters, the longest the ranking line holds.
+        if (qstrcmp(codice, "2HB") == 0) righe[6].replace(0, kCallLunga.size(), kCallLunga);
+        scriviClassifica(trofeo(), QString::fromLatin1(codice), m, righe);
+    }
     QDir().mkpath(cartellaCategoria(trofeo(), QStringLiteral("5HB")));
     scriviRighe(unisci(cartellaCategoria(trofeo(), QStringLiteral("5HB")), QStringLiteral("5HB Classifica mensile 23H marzo 2024.txt")),
-                testoOverall(3, 250000));
+                testoOverall(70, 250000));
     for (const char* codice : {"1HB", "2HB", "3HB", "4HB"})
         scriviRighe(fileDataContest(trofeo(), QString::fromLatin1(codice)), {QString::fromLatin1(codice) + QStringLiteral(" 240305")});
     scriviStatistiche(trofeo());
@@ -189,45 +306,64 @@ TEST_F(PagineStampate, IlMeseAffollato)
     ASSERT_TRUE(esportaClassificaSezioni(p.ctx.prg, p.ui, {}, avSezioni).terminata)
         << p.ui.texts().join(QLatin1Char('\n')).toStdString();
 
-    // A band's combined sheet is exported before its statistics block is put under it, and
-    // again with it ("con statistica"): both PDFs are checked, the saved sheet is the second.
-    // LibreOffice, seconds a workbook, prints one sheet of each kind: the longest combined
-    // sheet (2HB, its power classes cut between rows), 5HB-Single, a statistics sheet, the
-    // general and the section sheets.
     const QString bande = p(mensile.nomeFile);
-    std::vector<Stampa> stampe;
-    for (const char* c : {"1HB", "2HB", "3HB", "4HB"})
-        stampe.push_back({p(QString::fromLatin1(c) + QStringLiteral(" Classifica Mese di marzo 2024.pdf")), {}, {}});
-    stampe.push_back({p(QStringLiteral("5HB Classifica Mese di marzo 2024.pdf")), bande, QStringLiteral("5HB-Single")});
-    for (const char* c : {"2HB", "3HB", "4HB"})
-        stampe.push_back({p(QString::fromLatin1(c) + QStringLiteral(" Classifica Mese di marzo 2024 con statistica.pdf")),
-                          bande, qstrcmp(c, "2HB") == 0 ? QStringLiteral("2HB-TUTTO") : QString()});
-    stampe.push_back({p(generale.pdf), p(generale.nomeFile), QStringLiteral("Velk Generale")});
-    stampe.push_back({unisci(cartellaSezioniDuno(trofeo()), QStringLiteral("VELK - Classifica Sezioni marzo 2024.pdf")),
-                      unisci(cartellaSezioniDuno(trofeo()), QStringLiteral("VELK - Classifica Sezioni marzo 2024.xlsx")),
-                      QStringLiteral("Sezioni DUNO")});
+    const QString sezioni = unisci(cartellaSezioniDuno(trofeo()), QStringLiteral("VELK - Classifica Sezioni marzo 2024.xlsx"));
+    const auto mese = [&](const char* c, const char* dopo = "") {
+        return p(QString::fromLatin1(c) + QStringLiteral(" Classifica Mese di marzo 2024") + QString::fromLatin1(dopo) +
+                 QStringLiteral(".pdf"));
+    };
+    std::map<QString, std::vector<PaginaPdf>> pdf;
+    for (const char* c : {"1HB", "2HB", "3HB", "4HB", "5HB"}) pdf[QString::fromLatin1(c)] = controllaPdf(mese(c));
+    const QString pdfSezioni = unisci(cartellaSezioniDuno(trofeo()), QStringLiteral("VELK - Classifica Sezioni marzo 2024.pdf"));
+    const std::vector<PaginaPdf> pagineGenerale = controllaPdf(p(generale.pdf));
+    const std::vector<PaginaPdf> pagineSezioni = controllaPdf(pdfSezioni);
+
+    // The "con statistica" PDF prints the pages of the plain one, then the statistics block
+    // whole on a page of its own.
+    for (const char* c : {"2HB", "3HB", "4HB"}) {
+        SCOPED_TRACE(c);
+        const std::vector<PaginaPdf> con = controllaPdf(mese(c, " con statistica"));
+        const std::vector<PaginaPdf>& senza = pdf[QString::fromLatin1(c)];
+        ASSERT_EQ(con.size(), senza.size() + 1);
+        const auto senzaNumero = [](const PaginaPdf& pagina) {
+            QStringList righe;
+            for (const RigaPdf& r : pagina.righe) righe << r.testo().remove(QRegularExpression(QStringLiteral("pag\\. \\d+ di \\d+$")));
+            return righe;
+        };
+        for (size_t i = 0; i < senza.size(); ++i) EXPECT_EQ(senzaNumero(con[i]), senzaNumero(senza[i])) << "page " << i + 1;
+        QStringList ultima;
+        for (const RigaPdf& r : con.back().righe) ultima << r.testo();
+        EXPECT_TRUE(ultima.join(QLatin1Char('\n')).contains(QLatin1String("Partecipazione per call area")));
+        EXPECT_TRUE(ultima.join(QLatin1Char('\n')).contains(QLatin1String("Log non pervenuti")));
+    }
     // The overall scores of six digits on 76 GHz print whole, smaller where they must: on the
     // band workbook's overall table and on the general one, whose 76 GHz column is five
-    // characters wide (the pages are checked for "##" below, in LibreOffice too).
-    for (const QString& pdf : {p(QStringLiteral("5HB Classifica Mese di marzo 2024.pdf")), p(generale.pdf)}) {
-        const QString testo = testoPdf(pdf);
+    // characters wide.
+    for (const QString& f : {mese("5HB"), p(generale.pdf)}) {
+        const QString testo = testoPdf(f);
         for (const char* v : {"249.000", "248.000", "247.000", "283.500"})
             EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|$)").arg(QLatin1String(v)))))
-                << v << " in " << pdf.toStdString();
+                << v << " in " << f.toStdString();
     }
-    // Each statistics block on one page, from its title to its last line.
-    for (const char* c : {"2HB", "3HB", "4HB"}) {
-        const std::vector<PaginaPdf> pagine =
-            leggiPaginePdf(p(QString::fromLatin1(c) + QStringLiteral(" Classifica Mese di marzo 2024 con statistica.pdf")));
-        int inizio = -1, fine = -2;
-        for (size_t i = 0; i < pagine.size(); ++i)
-            for (const RigaPdf& r : pagine[i].righe) {
-                if (r.testo().contains(QLatin1String("Partecipazione per call area"))) inizio = int(i);
-                if (r.testo().contains(QLatin1String("Log non pervenuti"))) fine = int(i);
-            }
-        EXPECT_EQ(inizio, fine) << c;
-    }
-    controlla(stampe, regoleClassifiche(), {{{}, bande, QStringLiteral("2HB-STAT")}});
+    callIntera(mese("2HB"), pdf[QStringLiteral("2HB")]);
+    callIntera(p(generale.pdf), pagineGenerale);
+    membriInteri(pdfSezioni, pagineSezioni);
+
+    for (const QString& x : {bande, p(generale.nomeFile), sezioni}) controllaCartella(x);
+
+    // LibreOffice: the three workbooks whole, their exported sheets printed as the program's
+    // PDFs (the combined sheet of 144 MHz with its ranking pages: its statistics block prints
+    // at the ranking's scale).
+    const std::map<QString, std::vector<PaginaPdf>> libre =
+        libreOffice({bande, p(generale.nomeFile), sezioni},
+                    {{mese("2HB"), bande, QStringLiteral("2HB-TUTTO"), int(pdf[QStringLiteral("2HB")].size())},
+                     {mese("5HB"), bande, QStringLiteral("5HB-Single")},
+                     {p(generale.pdf), p(generale.nomeFile), QStringLiteral("Velk Generale")},
+                     {pdfSezioni, sezioni, QStringLiteral("Sezioni DUNO")}});
+    if (libre.empty()) return;
+    const QString uscita = p(QStringLiteral("libreoffice/pdf/"));
+    callIntera(uscita + QFileInfo(bande).completeBaseName() + QStringLiteral(".pdf"), libre.at(QFileInfo(bande).fileName()));
+    membriInteri(uscita + QFileInfo(sezioni).completeBaseName() + QStringLiteral(".pdf"), libre.at(QFileInfo(sezioni).fileName()));
 }
 
 TEST_F(PagineStampate, LAnnoGenerato)
@@ -239,14 +375,15 @@ TEST_F(PagineStampate, LAnnoGenerato)
     SenzaAvanzamentoAnnuale av;
     ASSERT_TRUE(esportaClassificaAnnuale(p.ctx.prg, p.ui, r, av)) << p.ui.texts().join(QLatin1Char('\n')).toStdString();
     const QString nome = QStringLiteral("2HB Classifica Annuale a marzo 2024");
+    const QString pdf = trofeo(QStringLiteral("2HB/") + nome + QStringLiteral(".pdf"));
+    const QString xlsx = trofeo(QStringLiteral("2HB/") + nome + QStringLiteral(".xlsx"));
     // Three months of up to 100,000 points: the leaders' totals have six digits, and print whole.
-    const QString testo = testoPdf(trofeo(QStringLiteral("2HB/") + nome + QStringLiteral(".pdf")));
+    const QString testo = testoPdf(pdf);
     EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("\\s[1-9]\\d{2}\\.\\d{3}\\n")))) << testo.left(3000).toStdString();
     // Every page holds one whole page block: it opens with the block's banner, holds at most
     // 35 stations, and the ranks run on from page to page, none left out, until a new
     // ranking starts again at 1.
-    const RegolePagine regole = regoleClassifiche();
-    const std::vector<PaginaPdf> pagine = leggiPaginePdf(trofeo(QStringLiteral("2HB/") + nome + QStringLiteral(".pdf")));
+    const std::vector<PaginaPdf> pagine = controllaPdf(pdf);
     ASSERT_FALSE(pagine.empty());
     int rango = 0;
     for (size_t i = 0; i < pagine.size(); ++i) {
@@ -267,9 +404,8 @@ TEST_F(PagineStampate, LAnnoGenerato)
         EXPECT_GE(stazioni, 1);
         EXPECT_LE(stazioni, 35);
     }
-    controlla({{trofeo(QStringLiteral("2HB/") + nome + QStringLiteral(".pdf")), trofeo(QStringLiteral("2HB/") + nome + QStringLiteral(".xlsx")),
-                QStringLiteral("2HB-TUTTO")}},
-              regole);
+    controllaCartella(xlsx);
+    libreOffice({xlsx}, {{pdf, xlsx, QStringLiteral("2HB-TUTTO")}});
 }
 
 }  // namespace

@@ -533,6 +533,8 @@ bool insertRows(SheetData& s, int before, int count, int copyOrigin)
     s.pageBreaks = std::move(breaks);
     for (Rect& a : s.page.printArea)
         if (!a.wholeColumns()) shiftRect(a, true, before, count);
+    if (s.page.titleRow1 >= before) s.page.titleRow1 += count;
+    if (s.page.titleRow2 >= before && s.page.titleRow1 > 0) s.page.titleRow2 += count;
     for (Drawing& d : s.drawings)
         if (d.row >= before) d.row = std::min(kMaxRows, d.row + count);
     shiftChartRefs(s, true, before, count);

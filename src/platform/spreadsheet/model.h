@@ -271,11 +271,19 @@ struct PageSetupData {
     // The printed pages follow the sheet's blocks: the scale (at most `zoom`) is the largest
     // at which every block between two manual breaks stands whole on a page and the columns
     // fit the page's width; a block too tall for a page even at `minimumZoom` is cut between
-    // two ranked rows or where a new block begins, columns too wide for it print in bands.
-    // The pages so found are saved as manual breaks with that scale, so that any office
-    // suite prints the same pages.
+    // two ranked rows (never leaving fewer than four of them for the next page) or where a
+    // new block begins, columns too wide for it print in bands. The pages so found are saved
+    // as manual breaks with that scale, so that any office suite prints the same pages.
     bool keepBlocks = false;
     int minimumZoom = 50;
+    // The rows repeated at the top of every printed page that starts below them (the
+    // spreadsheet's print titles); 0: none. A sheet that keeps its blocks whole prints, on a
+    // page that goes on with a block, that block's own headings instead, in the room kept
+    // for these.
+    int titleRow1 = 0, titleRow2 = 0;
+    // Print areas (by index from 0) that the PDF prints at a scale of their own, with the
+    // smallest scale each may take; the saved workbook has one scale, that of the others.
+    std::map<int, int> ownScale;
 };
 
 struct BookData;
@@ -461,18 +469,31 @@ void clearContents(SheetData& s, const Rect& rect);
 // print areas, or else the used range with its drawings, down then across), and the rows
 // at which the plan starts a page where no manual break stands. `problem` tells why nothing
 // prints.
-struct PrintPlan {
+struct PrintedPage {
+    Rect cells;
     int zoom = 100;
+    // Rows printed above the cells (the headings of the block the page goes on with, or the
+    // sheet's print titles); 0: none.
+    int headFirst = 0, headLast = 0;
+};
+struct PrintPlan {
+    int zoom = 100;                          // the sheet's, as the saved workbook carries it
     double paperWidth = 0, paperHeight = 0;  // points, as the sheet's orientation turns them
     double printWidth = 0, printHeight = 0;  // inside the margins
-    std::vector<Rect> pages;
+    std::vector<PrintedPage> pages;
     std::set<int> addedBreaks;
     QString problem;
 };
-PrintPlan planPrint(const SheetData& s, bool ignorePrintAreas);
+// `oneScale`: the pages of the saved workbook, every print area at the sheet's one scale.
+PrintPlan planPrint(const SheetData& s, bool ignorePrintAreas, bool oneScale = false);
 // Whether a row shows anything: a value, or a cell with a fill or a border.
 bool rowHasInk(const SheetData& s, int r);
 bool cellHasInk(const SheetData& s, const Cell& c);
+
+// The height in points that the text of cell (r, c) takes in the width of its column or
+// merged area, wrapped as the cell wraps it, with the cell's padding: what its row needs to
+// show the text whole.
+double textHeight(const SheetData& s, int r, int c);
 
 // ---- files --------------------------------------------------------------------------------
 // Writes the workbook as .xlsx; empty string on success, else what went wrong.

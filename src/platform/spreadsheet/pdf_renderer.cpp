@@ -14,6 +14,8 @@
 #include <QTime>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/caratteri.h"
@@ -68,6 +70,20 @@ Side stronger(const Side& a, const Side& b)
 struct Page {
     Rect cells;
 };
+
+QFont cellFont(const FontSpec& f, double scale)
+{
+    QFont q(physicalFamily(f.name));
+    // The narrow cut of a family stands in as the regular one drawn narrower.
+    if (f.name.contains(QLatin1String("Narrow"), Qt::CaseInsensitive)) q.setStretch(82);
+    q.setPointSizeF(f.size * scale * (f.script ? 0.66 : 1.0));
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline != 0);
+    q.setStrikeOut(f.strike);
+    q.setKerning(false);
+    return q;
+}
 
 class Renderer {
 public:
@@ -161,17 +177,7 @@ void Renderer::geometry(int maxRow, int maxCol)
 
 QFont Renderer::font(uint32_t id, double extraScale)
 {
-    const FontSpec& f = t_.fontAt(id);
-    QFont q(physicalFamily(f.name));
-    // The narrow cut of a family stands in as the regular one drawn narrower.
-    if (f.name.contains(QLatin1String("Narrow"), Qt::CaseInsensitive)) q.setStretch(82);
-    q.setPointSizeF(f.size * scale_ * extraScale * (f.script ? 0.66 : 1.0));
-    q.setBold(f.bold);
-    q.setItalic(f.italic);
-    q.setUnderline(f.underline != 0);
-    q.setStrikeOut(f.strike);
-    q.setKerning(false);
-    return q;
+    return cellFont(t_.fontAt(id), scale_ * extraScale);
 }
 
 void Renderer::drawPage(QPainter& p, const Page& page, QPointF origin)
@@ -265,9 +271,21 @@ void Renderer::text(QPainter& p, int r, int c, const Cell& cl, const Rect& page,
     // Text that does not fit spills into empty neighbours; numbers show #### instead.
     QRectF clip = cellRect;
     double naturalW = advance(fontId, fm, shown) / k_;
-    if (st.shrink && !st.wrap && !rich && naturalW > availW && naturalW > 0) {
+    // Blanks at the far end of the text print nothing: a text padded with them shrinks only as
+    // far as its letters need.
+    double visibleW = naturalW;
+    if (st.shrink && !st.wrap && !rich && naturalW > availW) {
+        qsizetype lead = 0, trail = 0;
+        while (lead < shown.size() && shown[lead] == QLatin1Char(' ')) ++lead;
+        while (trail < shown.size() - lead && shown[shown.size() - 1 - trail] == QLatin1Char(' ')) ++trail;
+        const double blank = advance(fontId, fm, QStringLiteral(" ")) / k_;
+        if (h == 3) visibleW -= lead * blank;
+        else if (h == 2) visibleW -= 2 * std::min(lead, trail) * blank;
+        else visibleW -= trail * blank;
+    }
+    if (st.shrink && !st.wrap && !rich && visibleW > availW && visibleW > 0) {
         // Shrunk to fit: the whole text in a smaller cut of the cell's font.
-        const double f = availW / naturalW;
+        const double f = availW / visibleW;
         const QFont shrunk = font(fontId, f);
         const QFontMetricsF sm(shrunk, &writer_);
         const double w = sm.horizontalAdvance(shown) / k_;
@@ -576,6 +594,48 @@ HeaderText expandCodes(const QString& in, int page, int pages, const QString& sh
 
 }  // namespace
 
+double textHeight(const SheetData& s, int r, int c)
+{
+    const Cell* cl = s.cell(r, c);
+    if (!cl || !cl->hasValue()) return 0;
+    const StyleTable& t = s.styles();
+    const Style& st = t.styleAt(cl->style);
+    const AppData* app = s.book ? s.book->app : nullptr;
+    const QString shown = displayText(cl->value(), t.numberFormatAt(st.numberFormat),
+                                      app ? app->decimalSeparator : QLatin1Char(','),
+                                      app ? app->groupSeparator : QLatin1Char('.'));
+    if (shown.isEmpty()) return 0;
+    const FontSpec& standard = t.fontAt(0);
+    Rect cella{r, c, r, c};
+    if (const Rect* m = s.mergeAt(r, c)) cella = *m;
+    double larghezza = 0;
+    for (int k = cella.c1; k <= cella.c2; ++k) larghezza += columnPixels(s.columnWidth(k), standard) * 0.75;
+    // Measured as the PDF draws it, in a width a little narrower than the cell's: another
+    // program that sets the same text a shade wider still finds its lines in the height.
+    constexpr double kStretta = 0.94;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);
+    const double k = writer.resolution() / 72.0;
+    QTextLayout layout(shown, cellFont(t.fontAt(st.font), 1.0), &writer);
+    QTextOption opt;
+    opt.setWrapMode(st.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    double altezza = 0;
+    int righe = 0;
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(st.wrap ? std::max(1.0, (larghezza - 2 * kPad) * kStretta * k) : 1e9);
+        altezza += l.height();
+        ++righe;
+    }
+    layout.endLayout();
+    // Each line at least as tall as a row of its font, as a spreadsheet fits it.
+    const double riga = fittedRowHeight(t.fontAt(st.font));
+    return std::max(altezza / k + 2.0, righe * riga * 0.85 + 2.0);
+}
+
 QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas, const QString& title)
 {
     const PageSetupData& ps = s.page;
@@ -586,9 +646,9 @@ QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas,
         maxRow = std::max(maxRow, d.row + 1);
         maxCol = std::max(maxCol, d.col + 1);
     }
-    for (const Rect& a : plan.pages) {
-        maxRow = std::max(maxRow, a.r2 + 1);
-        maxCol = std::max(maxCol, a.c2 + 1);
+    for (const PrintedPage& a : plan.pages) {
+        maxRow = std::max(maxRow, a.cells.r2 + 1);
+        maxCol = std::max(maxCol, a.cells.c2 + 1);
     }
     for (const Rect& m : s.merges) {
         maxRow = std::max(maxRow, m.r2 + 1);
@@ -598,7 +658,6 @@ QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas,
     const Paper paper = paperFor(ps.paperSize);
     const bool landscape = ps.orientation == 2;
     const double pageW = plan.paperWidth, pageH = plan.paperHeight;
-    const double scale = plan.zoom / 100.0;
     const double printW = plan.printWidth, printH = plan.printHeight;
 
     QBuffer buffer;
@@ -610,20 +669,26 @@ QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas,
     writer.setPageLayout(QPageLayout(QPageSize(paper.id),
                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)));
-    Renderer renderer(s, writer, scale);
-    renderer.geometry(maxRow, maxCol);
-    std::vector<Page> pages;
-    for (const Rect& r : plan.pages) pages.push_back({r});
+    // One renderer for each scale the pages print at: its fonts are cut to that scale.
+    std::map<int, std::unique_ptr<Renderer>> renderers;
+    const auto renderer = [&](int zoom) -> Renderer& {
+        std::unique_ptr<Renderer>& r = renderers[zoom];
+        if (!r) {
+            r = std::make_unique<Renderer>(s, writer, zoom / 100.0);
+            r->geometry(maxRow, maxCol);
+        }
+        return *r;
+    };
 
     QPainter painter;
     if (!painter.begin(&writer)) return QStringLiteral("\"%1\" cannot be written").arg(path);
     const double k = writer.resolution() / 72.0;
     const int first = ps.firstPageNumber > 0 ? ps.firstPageNumber : 1;
-    const int total = int(pages.size());
+    const int total = int(plan.pages.size());
     const QString bookName = s.book ? s.book->name : QString();
     const QString folder = s.book && !s.book->fullName.isEmpty() ? QFileInfo(s.book->fullName).absolutePath()
                                                                  : QString();
-    auto drawHeader = [&](const QString& l, const QString& c, const QString& r, bool top, int number) {
+    auto drawHeader = [&](const QString& l, const QString& c, const QString& r, bool top, int number, double scale) {
         const QString parts[3] = {l, c, r};
         for (int i = 0; i < 3; ++i) {
             if (parts[i].isEmpty()) continue;
@@ -652,14 +717,20 @@ QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas,
 
     for (int i = 0; i < total; ++i) {
         if (i > 0) writer.newPage();
-        const Page& page = pages[size_t(i)];
-        const double w = renderer.bandWidth(page.cells) * scale, h = renderer.bandHeight(page.cells) * scale;
+        const PrintedPage& page = plan.pages[size_t(i)];
+        const double scale = page.zoom / 100.0;
+        Renderer& r = renderer(page.zoom);
+        // The rows printed above the page's cells, in its columns.
+        const Rect testa{page.headFirst, page.cells.c1, page.headLast, page.cells.c2};
+        const double hTesta = page.headFirst > 0 ? r.bandHeight(testa) * scale : 0;
+        const double w = r.bandWidth(page.cells) * scale, h = r.bandHeight(page.cells) * scale + hTesta;
         const double x0 = ps.leftMargin + (ps.centerHorizontally ? std::max(0.0, (printW - w) / 2) : 0);
         const double y0 = ps.topMargin + (ps.centerVertically ? std::max(0.0, (printH - h) / 2) : 0);
-        renderer.drawPage(painter, page, QPointF(x0 * k, y0 * k));
+        if (page.headFirst > 0) r.drawPage(painter, {testa}, QPointF(x0 * k, y0 * k));
+        r.drawPage(painter, {page.cells}, QPointF(x0 * k, (y0 + hTesta) * k));
         const int number = first + i;
-        drawHeader(ps.leftHeader, ps.centerHeader, ps.rightHeader, true, number);
-        drawHeader(ps.leftFooter, ps.centerFooter, ps.rightFooter, false, number);
+        drawHeader(ps.leftHeader, ps.centerHeader, ps.rightHeader, true, number, scale);
+        drawHeader(ps.leftFooter, ps.centerFooter, ps.rightFooter, false, number, scale);
     }
     painter.end();
     buffer.close();

@@ -494,6 +494,11 @@ double Range::rowHeight() const
     return detail::effectiveRowHeight(*sheet_, first().r1);
 }
 
+double Range::textHeight() const
+{
+    return detail::textHeight(*sheet_, first().r1, first().c1);
+}
+
 void Range::setRowHeight(double points)
 {
     SheetData& s = sheet();
@@ -1166,12 +1171,40 @@ void PageSetup::setKeepBlocks(bool on, int minimumZoom)
 int PageSetup::printedZoom() const
 {
     data();
-    return detail::planPrint(*sheet_, false).zoom;
+    return detail::planPrint(*sheet_, false, true).zoom;
 }
 int PageSetup::printedPages() const
 {
     data();
-    return int(detail::planPrint(*sheet_, false).pages.size());
+    return int(detail::planPrint(*sheet_, false, true).pages.size());
+}
+
+QString PageSetup::printTitleRows() const
+{
+    const detail::PageSetupData& p = data();
+    if (p.titleRow1 <= 0) return {};
+    return QStringLiteral("$%1:$%2").arg(p.titleRow1).arg(p.titleRow2);
+}
+
+void PageSetup::setPrintTitleRows(const QString& rows)
+{
+    detail::PageSetupData& p = data();
+    if (rows.trimmed().isEmpty()) {
+        p.titleRow1 = p.titleRow2 = 0;
+        return;
+    }
+    const std::vector<Rect> r = parseOrFail(rows);
+    if (r.size() != 1 || !r.front().wholeRows()) fail(QStringLiteral("print title rows \"%1\"").arg(rows));
+    p.titleRow1 = r.front().r1;
+    p.titleRow2 = r.front().r2;
+}
+
+void PageSetup::setAreaOwnScale(int area, int minimumZoom)
+{
+    detail::PageSetupData& p = data();
+    if (area < 1 || area > int(p.printArea.size())) fail(QStringLiteral("print area %1").arg(area));
+    if (minimumZoom < 10 || minimumZoom > 400) fail(QStringLiteral("zoom %1").arg(minimumZoom));
+    p.ownScale[area - 1] = minimumZoom;
 }
 
 QString PageSetup::printArea() const
@@ -1184,6 +1217,7 @@ QString PageSetup::printArea() const
 void PageSetup::setPrintArea(const QString& address)
 {
     detail::PageSetupData& p = data();
+    p.ownScale.clear();
     if (address.trimmed().isEmpty()) {
         p.printArea.clear();
         return;
@@ -1346,6 +1380,36 @@ int Worksheet::lastRow(int column) const
 int Worksheet::lastUsedRow() const
 {
     return data().lastUsedRow();
+}
+
+Range Worksheet::usedRange() const
+{
+    const SheetData& s = data();
+    Rect r{kMaxRows + 1, kMaxCols + 1, 0, 0};
+    const auto include = [&](int row, int col) {
+        r.r1 = std::min(r.r1, row);
+        r.c1 = std::min(r.c1, col);
+        r.r2 = std::max(r.r2, row);
+        r.c2 = std::max(r.c2, col);
+    };
+    for (const auto& [row, data] : s.rows)
+        for (const auto& [col, cl] : data.cells)
+            if (detail::cellHasInk(s, cl)) include(row, col);
+    for (const Rect& m : s.merges) {
+        include(m.r1, m.c1);
+        include(m.r2, m.c2);
+    }
+    if (!s.drawings.empty()) {
+        const detail::SheetGrid grid(s);
+        for (const detail::Drawing& d : s.drawings) {
+            const QRectF q = grid.rect(d);
+            include(grid.rowAt(q.top()).first, grid.columnAt(q.left()).first);
+            include(grid.rowAt(std::max(q.top(), q.bottom() - 0.01)).first,
+                    grid.columnAt(std::max(q.left(), q.right() - 0.01)).first);
+        }
+    }
+    if (r.r2 == 0) return Range();
+    return Range(sheet_, {r});
 }
 
 PageSetup Worksheet::pageSetup() const

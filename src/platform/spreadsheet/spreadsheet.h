@@ -149,6 +149,9 @@ public:
     void setColumnWidth(double characters);
     double rowHeight() const;    // points
     void setRowHeight(double points);
+    // The height in points the first cell's text needs in its width (its merged area's),
+    // wrapped as the cell wraps it: what its row must be to show every line whole.
+    double textHeight() const;
 
     // Inserts cells before the range: whole rows move down, whole columns right, other
     // ranges as `shift` says (xlShiftDown, xlShiftToRight; 0 chooses by the range's shape).
@@ -332,15 +335,25 @@ public:
     void setZoom(int percent);
     // Pages that keep the sheet's blocks whole: the zoom becomes the largest scale, at most
     // zoom(), at which each block between two manual breaks fits a page (down to
-    // `minimumZoom`; a longer block is cut where a page may start), and the pages found are
-    // saved as manual breaks (see detail::planPrint). The scale and the pages it gives.
+    // `minimumZoom`; a longer block is cut where a page may start, the next page opening with
+    // the block's headings), and the pages found are saved as manual breaks (see
+    // detail::planPrint). The scale and the pages the saved workbook prints.
     bool keepBlocks() const;
     void setKeepBlocks(bool on, int minimumZoom = 50);
     int printedZoom() const;
     int printedPages() const;
-    // "$A$1:$R$120,$S$121:$AC$156"; an empty text removes the print area.
+    // "$A$1:$R$120,$S$121:$AC$156"; an empty text removes the print area. A new print area
+    // prints every area at the sheet's scale.
     QString printArea() const;
     void setPrintArea(const QString& address);
+    // The rows printed again at the top of every page that starts below them: "$4:$4"; an
+    // empty text removes them.
+    QString printTitleRows() const;
+    void setPrintTitleRows(const QString& rows);
+    // Print area `area` (from 1) of a sheet that keeps its blocks whole, in the PDF, at a
+    // scale of its own: the largest at which its blocks fit, at most zoom(), down to
+    // `minimumZoom`. The saved workbook prints it at the sheet's scale.
+    void setAreaOwnScale(int area, int minimumZoom);
 
 private:
     friend class Worksheet;
@@ -412,6 +425,9 @@ public:
     // The lowest row holding a value, a visible format (a fill, a border) or a merged area in
     // any column; 0 for an empty sheet.
     int lastUsedRow() const;
+    // The rectangle of the cells that print: those holding a value, a visible format or a
+    // merged area, and the cells under the drawings; nothing for an empty sheet.
+    Range usedRange() const;
 
     PageSetup pageSetup() const;
     HPageBreaks hPageBreaks() const;

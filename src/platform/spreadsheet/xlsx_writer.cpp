@@ -344,7 +344,7 @@ QString Writer::sheet(const SheetData& s, bool active)
     std::set<int> pageStarts = s.pageBreaks;
     int zoom = p.zoom;
     if (p.keepBlocks) {
-        const PrintPlan plan = planPrint(s, false);
+        const PrintPlan plan = planPrint(s, false, true);
         if (plan.problem.isEmpty()) {
             zoom = plan.zoom;
             pageStarts.insert(plan.addedBreaks.begin(), plan.addedBreaks.end());
@@ -358,6 +358,7 @@ QString Writer::sheet(const SheetData& s, bool active)
         breaks.push_back(0);
         worksheet_set_h_pagebreaks(ws, breaks.data());
     }
+    if (p.titleRow1 > 0) worksheet_repeat_rows(ws, lxw_row_t(p.titleRow1 - 1), lxw_row_t(p.titleRow2 - 1));
     if (!p.printArea.empty()) {
         QStringList areas;
         for (const Rect& a : p.printArea) areas << quotedSheet(s.name) + QLatin1Char('!') + formatRect(a, true);
