@@ -259,7 +259,8 @@ void giro(const Caso& caso, int numero, const ModoStrada& modo, EsitoCaso& esito
         esito.passi << p;
         esito.traccia << QStringLiteral("[passo] ") + p;
     };
-    // "rinomina-0"; a press "lettura-0-3".
+    // Named with the start and a press's number ("lettura-0-3"), so that a kill tells where the
+    // road started again goes on.
     const auto segna = [&](const QString& segno, int pressa = -1) {
         if (modo.segna)
             modo.segna(QStringLiteral("%1-%2").arg(segno).arg(numero) +

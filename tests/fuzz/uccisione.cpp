@@ -39,21 +39,31 @@ struct Luogo {
 
 Luogo luogo(const QString& segno)
 {
+    struct Tipo {
+        const char* nome;
+        FaseStrada fase;
+        bool uscitaFinestra;
+        int parti;  // with its start, and a press's number
+    };
+    static const Tipo tipi[] = {{"avvio", FaseStrada::avvio, false, 2},
+                                {"strada", FaseStrada::avvio, false, 2},
+                                {"ricalcolo", FaseStrada::ricalcolo, false, 2},
+                                {"ricalcolo_esci", FaseStrada::ricalcolo, true, 2},
+                                {"rinomina", FaseStrada::rinomina, false, 2},
+                                {"rinomina_esci", FaseStrada::rinomina, true, 2},
+                                {"inserimento", FaseStrada::inserimento, false, 2},
+                                {"lettura", FaseStrada::inserimento, false, 3},
+                                {"uscita", FaseStrada::uscita, false, 2}};
     const QStringList p = segno.split(QLatin1Char('-'));
     Luogo l;
-    if (p.size() < 2) return l;
-    l.giro = p[1].toInt();
-    const QString& tipo = p[0];
-    l.strada = true;
-    if (tipo == QLatin1String("avvio") || tipo == QLatin1String("strada")) l.fase = FaseStrada::avvio;
-    else if (tipo == QLatin1String("ricalcolo")) l.fase = FaseStrada::ricalcolo;
-    else if (tipo == QLatin1String("ricalcolo_esci")) l.fase = FaseStrada::ricalcolo, l.uscitaFinestra = true;
-    else if (tipo == QLatin1String("rinomina")) l.fase = FaseStrada::rinomina;
-    else if (tipo == QLatin1String("rinomina_esci")) l.fase = FaseStrada::rinomina, l.uscitaFinestra = true;
-    else if (tipo == QLatin1String("inserimento")) l.fase = FaseStrada::inserimento;
-    else if (tipo == QLatin1String("lettura") && p.size() == 3) l.fase = FaseStrada::inserimento, l.pressa = p[2].toInt();
-    else if (tipo == QLatin1String("uscita")) l.fase = FaseStrada::uscita;
-    else l.strada = false;
+    for (const Tipo& t : tipi) {
+        if (p.size() != t.parti || p[0] != QLatin1String(t.nome)) continue;
+        l.strada = true;
+        l.giro = p[1].toInt();
+        l.fase = t.fase;
+        l.uscitaFinestra = t.uscitaFinestra;
+        if (t.parti == 3) l.pressa = p[2].toInt();
+    }
     return l;
 }
 
@@ -213,6 +223,7 @@ EsitoUccisione percorriUccisa(const Caso& c, quint32 semeCorsa, int dopoPercento
     u.operazione = scelta.descrizione(maiUccisa.cartella);
     const auto [segnoUccisione, inizioPasso] = segnoPrima(r, u.punto);
     const Luogo dove = luogo(segnoUccisione);
+    u.segno = segnoUccisione;
     // The presses of each start of the road never killed.
     std::vector<int> presse(size_t(std::max(1, c.giri)), 0);
     for (const auto& [nome, prima] : r.segni)

@@ -19,6 +19,7 @@ struct EsitoUccisione {
     long operazioni = 0;     // those of the road never killed where a kill may fall
     long punto = 0;          // the operation killed before, by its number in the run
     QString operazione;      // which it was ("write prog/Trofeo_VELK/2HB/2HBlibreria.qso")
+    QString segno;           // the step of the road it fell in ("lettura-0-2": start 1, its third press)
     QStringList differenze;  // where the road started again ended otherwise: findings
     QString errore;          // a run that did not go as it must (not killed there, ended badly)
     QStringList traccia;     // the steps and dialogs of the road started again
