@@ -259,6 +259,14 @@ void giro(const Caso& caso, int numero, const ModoStrada& modo, EsitoCaso& esito
         esito.passi << p;
         esito.traccia << QStringLiteral("[passo] ") + p;
     };
+    // Named with the start and a press's number ("lettura-0-3"), so that a kill tells where the
+    // road started again goes on.
+    const auto segna = [&](const QString& segno, int pressa = -1) {
+        if (modo.segna)
+            modo.segna(QStringLiteral("%1-%2").arg(segno).arg(numero) +
+                       (pressa >= 0 ? QStringLiteral("-%1").arg(pressa) : QString()));
+    };
+    const FaseStrada da = numero == 0 ? modo.daFase : FaseStrada::avvio;
     {
         Applicazione app(ui, {caso.programma()});
         app.avvia();
@@ -273,36 +281,55 @@ void giro(const Caso& caso, int numero, const ModoStrada& modo, EsitoCaso& esito
         }
         if (!finito()) premi("VELK_00_Config", "Command2");
 
-        if (!finito() && voce("restore_1KM")) {
-            passo(QStringLiteral("ricalcolo"));
-            if (!finito()) premi("VELK_14_restore_1km", "rinomina");
-            if (!finito()) premi("VELK_14_restore_1km", "torna_menu");
+        if (da <= FaseStrada::ricalcolo && !finito()) {
+            segna(QStringLiteral("ricalcolo"));
+            if (voce("restore_1KM")) {
+                passo(QStringLiteral("ricalcolo"));
+                if (!finito()) premi("VELK_14_restore_1km", "rinomina");
+                segna(QStringLiteral("ricalcolo_esci"));
+                if (!finito()) premi("VELK_14_restore_1km", "torna_menu");
+            }
         }
-        if (!finito() && voce("Rinomina_ita")) {
-            passo(QStringLiteral("rinomina"));
-            if (!finito()) premi("VELK_05_rinomin_ITA", "rinomina");
-            if (!finito()) premi("VELK_05_rinomin_ITA", "torna_menu");
+        if (da <= FaseStrada::rinomina && !finito()) {
+            segna(QStringLiteral("rinomina"));
+            if (voce("Rinomina_ita")) {
+                passo(QStringLiteral("rinomina"));
+                if (!finito()) premi("VELK_05_rinomin_ITA", "rinomina");
+                segna(QStringLiteral("rinomina_esci"));
+                if (!finito()) premi("VELK_05_rinomin_ITA", "torna_menu");
+            }
         }
 
         const QString inbox = unisci(caso.programma(), kCartellaDaInserire);
         QStringList prima = elencaFile(inbox);
-        if (!finito() && !prima.isEmpty()) {
+        const int presseDate = numero < int(modo.presse.size()) ? modo.presse[size_t(numero)] : -1;
+        if (da <= FaseStrada::inserimento && !finito() && !prima.isEmpty() && presseDate != 0) {
+            segna(QStringLiteral("inserimento"));
             passo(QStringLiteral("inserimento"));
-            spunta("VELK_01_input_log", "Check_AUT_entry");
-            spunta("VELK_01_input_log", "turbo");
+            const auto spunte = [] {
+                spunta("VELK_01_input_log", "Check_AUT_entry");
+                spunta("VELK_01_input_log", "turbo");
+            };
+            spunte();
             // A press reads the inbox until a log is refused; a press that moves nothing may
-            // have been a question answered "no", so the run is stuck only at the second.
+            // have been a question answered "no", so the run is stuck only at the second (in the
+            // kill mode at the first: its dialogs answer the same question alike).
             int fermi = 0;
+            const int fermiBloccato = modo.presseSpuntate ? 1 : 2;
             esito.bloccato = false;
             // Enough presses for every log of the inbox as it was, whatever each press moves.
-            const int presse = int(prima.size()) + 4;
+            const int presse = presseDate >= 0 ? presseDate : int(prima.size()) + 4;
             for (int k = 0; k < presse && !finito(); ++k) {
+                if (modo.presseSpuntate) {
+                    segna(QStringLiteral("lettura"), k);
+                    spunte();
+                }
                 if (!premi("VELK_01_input_log", "caricaedi")) break;
                 ++esito.letture;
                 const QStringList dopo = elencaFile(inbox);
                 if (dopo.isEmpty()) break;
                 fermi = dopo == prima ? fermi + 1 : 0;
-                if (fermi == 2) {
+                if (fermi == fermiBloccato && presseDate < 0) {
                     esito.bloccato = true;
                     if (!ui.shown().empty()) {
                         const DialogRecord& d = ui.shown().back();
@@ -326,6 +353,7 @@ void giro(const Caso& caso, int numero, const ModoStrada& modo, EsitoCaso& esito
 
         esito.terminato = esito.terminato || finito();
         if (!finito() && caso.uscita != Uscita::nessuna) {
+            segna(QStringLiteral("uscita"));
             passo(QStringLiteral("uscita"));
             if (caso.uscita == Uscita::pulsante) premi("VELK_01_input_log", "esci");
             else voce("Exit");

@@ -87,15 +87,34 @@ QStringList fuoriDallaLettura(const QStringList& inbox, const QStringList& aMano
 // What a case holds, one line a log: where it enters, its name, its mutations, its token.
 QStringList descrizione(const Caso& caso);
 
+// The steps of one start of the program, in their order on the road.
+enum class FaseStrada { avvio, ricalcolo, rinomina, inserimento, uscita };
+
 // How the road is taken: as a case always ran, the dialogs answered from the seed in the
 // order they come and the program started as often as the case says; or as the kill mode
-// takes it, each dialog answered by what it asks (DialoghiSeminati::rispondiPerTesto), after a
-// kill only the starts that were left, and something done before each start and just after it.
+// takes it (uccisione.h): each dialog answered by what it asks
+// (DialoghiSeminati::rispondiPerTesto), something done before each start and just after it,
+// each step marked as it begins, and every press of "Leggi file .EDI" made with "Automatic
+// entry" and "Turbo" ticked, as a start ticks them, so that no press depends on what the
+// window kept from the presses before it (a refusal unticks the automatic insertion, and a
+// kill forgets that). The inbox is read until a press leaves it as it was: the dialogs answer
+// a question again as they answered it, so a second such press would change nothing but the
+// error list, which each reading of a log that stays appends to again. After a kill the road
+// goes on from the step it was killed in (a manager who was inserting logs does not go back to
+// the renaming) with the presses that the road never killed still made there.
 struct ModoStrada {
     bool dialoghiPerTesto = false;
     int giri = 0;  // 0: the case's own
     std::function<void(int giro)> primaDelGiro;
     std::function<void(int giro)> dopoLAvvio;
+    bool presseSpuntate = false;  // the kill mode's presses, as above
+    // Called as each step of a start begins ("ricalcolo-0", "ricalcolo_esci-0", "rinomina-0",
+    // "rinomina_esci-0", "inserimento-0", "lettura-0-K" before the Kth press, "uscita-0").
+    std::function<void(const QString& segno)> segna;
+    FaseStrada daFase = FaseStrada::avvio;  // the first start skips the steps before this one
+    // The presses each start makes, whatever they move (at most, when the inbox empties or the
+    // button goes); a start beyond the list reads until the inbox stops changing.
+    std::vector<int> presse;
 };
 
 // Runs the real program on the case's folder as a user would, once or, coming back, twice.

@@ -59,6 +59,7 @@ QJsonObject uccisioneInJson(const EsitoUccisione& u)
     return QJsonObject{{"operazioni", qint64(u.operazioni)},
                        {"punto", qint64(u.punto)},
                        {"operazione", u.operazione},
+                       {"segno", u.segno},
                        {"differenze", QJsonArray::fromStringList(u.differenze)},
                        {"errore", u.errore}};
 }
@@ -274,15 +275,18 @@ private:
         const QJsonObject uccisione = o.value("uccisione").toObject();
         if (!uccisione.isEmpty()) {
             ++b_.casiUccisi;
+            // The step without its start and press: "lettura-1-3" counts as "lettura".
+            if (const QString segno = uccisione.value("segno").toString(); !segno.isEmpty())
+                ++b_.passiUccisi[segno.section(QLatin1Char('-'), 0, 0)];
             QStringList d;
             for (const QJsonValue v : uccisione.value("differenze").toArray()) d << v.toString();
             const QString errore = uccisione.value("errore").toString();
             if (!d.isEmpty() || !errore.isEmpty())
                 reperto(numero, QStringLiteral("uccisione"),
-                        QStringLiteral("uccisa prima dell'operazione %1 (%2), una delle %3 della strada; ripresa, "
-                                       "finisce altrimenti che la strada mai uccisa (cartella %4):\n")
+                        QStringLiteral("uccisa prima dell'operazione %1 (%2) nel passo %3, una delle %4 della strada; "
+                                       "ripresa, finisce altrimenti che la strada mai uccisa (cartella %5):\n")
                                 .arg(uccisione.value("punto").toInteger())
-                                .arg(uccisione.value("operazione").toString())
+                                .arg(uccisione.value("operazione").toString(), uccisione.value("segno").toString())
                                 .arg(uccisione.value("operazioni").toInteger())
                                 .arg(unisci(cartellaCaso(imp_, numero), QStringLiteral("uccisione"))) +
                             (errore.isEmpty() ? QString() : errore + QLatin1Char('\n')) + d.join(QLatin1Char('\n')) +
@@ -527,7 +531,12 @@ QString BilancioCorsa::rapporto(const ImpostazioniCorsa& imp) const
     t << "  mutazioni:";
     for (int k = 0; k < kNumeroMutazioni; ++k) t << ' ' << nomeMutazione(Mutazione(k)) << ' ' << mutazioni[size_t(k)];
     t << "\n";
-    t << "  strade uccise a metà, riprese e confrontate con quelle mai uccise: " << casiUccisi << "\n";
+    t << "  strade uccise a metà, riprese e confrontate con quelle mai uccise: " << casiUccisi;
+    if (!passiUccisi.isEmpty()) {
+        t << "; uccise nel passo:";
+        for (auto it = passiUccisi.begin(); it != passiUccisi.end(); ++it) t << ' ' << it.key() << ' ' << it.value();
+    }
+    t << "\n";
     t << "  dopo la strada: " << casiDopo << " casi, " << fileDanneggiati << " file danneggiati, " << dialoghiDopo
       << " dialoghi\n";
     t << "    danni:";

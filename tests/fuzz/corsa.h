@@ -84,6 +84,7 @@ struct BilancioCorsa {
     QMap<QString, quint64> imprevistiDopo; // the messages of the unexpected-error handlers, as shown
     quint64 dialoghiDopo = 0;
     quint64 casiUccisi = 0;  // cases whose road was killed halfway, started again and compared
+    QMap<QString, quint64> passiUccisi;  // the steps they were killed in ("avvio", "lettura", ...)
     std::vector<Reperto> reperti;
     QString cartella;  // where the folders of the cases with a finding stay
     double secondi = 0;

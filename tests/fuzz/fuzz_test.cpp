@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -465,7 +466,8 @@ TEST(Sorveglianza, LaTracciaChiestaSiStampaELaCartellaResta)
 
 // The kill mode: a road killed halfway and, by a fault made on purpose, not started again ends
 // otherwise than the same road never killed; the run names the case, the operation it was
-// killed before and the files that differ, and keeps the folders.
+// killed before, the step it fell in and the files that differ, keeps the folders and counts
+// the kill under its step.
 TEST(Sorveglianza, UnaStradaUccisaENonRipresaEUnReperto)
 {
     velk::test::CartellaTemporanea tmp;
@@ -487,11 +489,54 @@ TEST(Sorveglianza, UnaStradaUccisaENonRipresaEUnReperto)
     const QString cartella = unisci(unisci(b.cartella, QStringLiteral("caso-3")), QStringLiteral("uccisione"));
     EXPECT_TRUE(b.reperti[0].dettaglio.startsWith(QStringLiteral("uccisa prima dell'operazione ")))
         << b.reperti[0].dettaglio.toStdString();
+    ASSERT_EQ(b.passiUccisi.size(), 1);
+    const QString passo = b.passiUccisi.firstKey();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\) nel passo %1-0(-\\d+)?, una delle ").arg(passo))
+                    .match(b.reperti[0].dettaglio)
+                    .hasMatch())
+        << b.reperti[0].dettaglio.toStdString();
+    EXPECT_TRUE(b.rapporto(imp).contains(QStringLiteral("; uccise nel passo: %1 1\n").arg(passo)))
+        << b.rapporto(imp).toStdString();
     EXPECT_TRUE(b.reperti[0].dettaglio.contains(QStringLiteral("(cartella ") + cartella + QStringLiteral("):\n")))
         << b.reperti[0].dettaglio.toStdString();
     EXPECT_TRUE(b.reperti[0].dettaglio.contains(QStringLiteral(" prog/"))) << b.reperti[0].dettaglio.toStdString();
     EXPECT_TRUE(QDir(unisci(cartella, QStringLiteral("uccisa/prog"))).exists());
     QDir(b.cartella).removeRecursively();
+}
+
+// The kill mode's road started again ends as the road never killed where the program left a
+// sound month that a restart alone does not finish: killed in the exit of step 1 (case 28) or
+// of step 2 (case 191) before the exit wrote its journal, the received or recalculated logs
+// stand beside their copies and the manager deletes them; a refused log had unticked the
+// automatic insertion, which the start forgets (case 163); killed in the insertion of a month
+// whose step 2 would end the program at the logs waiting (case 574).
+TEST(Sorveglianza, UnaStradaUccisaERipresaFinisceComeQuellaMaiUccisa)
+{
+    struct Caso_ {
+        int numero;
+        const char* passo;  // where the kill falls, the start and press left out
+        bool aMano;         // the manager deletes what the exit would have
+    };
+    for (const Caso_& k : {Caso_{28, "ricalcolo_esci", true}, Caso_{191, "rinomina_esci", true},
+                           Caso_{163, "lettura", false}, Caso_{574, "lettura", false}}) {
+        velk::test::CartellaTemporanea tmp;
+        const Caso c = preparaCaso(quint64(k.numero), 77, tmp.path(), 0, 1);
+        const EsitoUccisione u = percorriUccisa(c, 77, 0, QCoreApplication::applicationFilePath(),
+                                                {QStringLiteral("--gtest_filter=CorsaDiFuzz.*")}, 120);
+        const QString detto = QStringLiteral("caso %1, uccisa prima di %2 (%3) in %4:\n")
+                                  .arg(k.numero)
+                                  .arg(u.punto)
+                                  .arg(u.operazione, u.segno) +
+                              u.errore + u.differenze.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                              u.traccia.join(QLatin1Char('\n'));
+        EXPECT_TRUE(u.eseguita) << detto.toStdString();
+        EXPECT_EQ(u.segno.section(QLatin1Char('-'), 0, 0), QLatin1String(k.passo)) << detto.toStdString();
+        EXPECT_TRUE(u.errore.isEmpty()) << detto.toStdString();
+        EXPECT_TRUE(u.differenze.isEmpty()) << detto.toStdString();
+        EXPECT_EQ(!u.traccia.isEmpty() && u.traccia.front().startsWith(QLatin1String("[a mano] cancellato prog/")),
+                  k.aMano)
+            << detto.toStdString();
+    }
 }
 
 // The run. Under ctest a short one; VELK_FUZZ_CASI and the other settings of corsa.h make it

@@ -21,11 +21,60 @@ const char* const kStrada = "VELK_FUZZ_STRADA";
 const char* const kCartellaStrada = "VELK_FUZZ_STRADA_CARTELLA";
 // The marks of the road, for each start N: "da_parte-N" before what the manager does ahead of
 // it, "avvio-N" before the start, "rimetti-N" after it before the manager's hands again,
-// "strada-N" before the rest of the road. A kill falls only after an "avvio" or a "strada".
+// "strada-N" before the rest of the road, and those of its steps (ModoStrada::segna). A kill
+// falls anywhere but in the manager's hands.
 const QString kSegnoDaParte = QStringLiteral("da_parte-");
 const QString kSegnoAvvio = QStringLiteral("avvio-");
 const QString kSegnoRimetti = QStringLiteral("rimetti-");
 const QString kSegnoStrada = QStringLiteral("strada-");
+
+// Where on the road a mark stands: its start, its step, and in the insertion its press.
+struct Luogo {
+    bool strada = false;  // a mark of the program's road, not of the manager's hands
+    int giro = 0;
+    FaseStrada fase = FaseStrada::avvio;
+    bool uscitaFinestra = false;  // the exit of the window of step 1 or 2, which deletes
+    int pressa = -1;
+};
+
+Luogo luogo(const QString& segno)
+{
+    struct Tipo {
+        const char* nome;
+        FaseStrada fase;
+        bool uscitaFinestra;
+        int parti;  // with its start, and a press's number
+    };
+    static const Tipo tipi[] = {{"avvio", FaseStrada::avvio, false, 2},
+                                {"strada", FaseStrada::avvio, false, 2},
+                                {"ricalcolo", FaseStrada::ricalcolo, false, 2},
+                                {"ricalcolo_esci", FaseStrada::ricalcolo, true, 2},
+                                {"rinomina", FaseStrada::rinomina, false, 2},
+                                {"rinomina_esci", FaseStrada::rinomina, true, 2},
+                                {"inserimento", FaseStrada::inserimento, false, 2},
+                                {"lettura", FaseStrada::inserimento, false, 3},
+                                {"uscita", FaseStrada::uscita, false, 2}};
+    const QStringList p = segno.split(QLatin1Char('-'));
+    Luogo l;
+    for (const Tipo& t : tipi) {
+        if (p.size() != t.parti || p[0] != QLatin1String(t.nome)) continue;
+        l.strada = true;
+        l.giro = p[1].toInt();
+        l.fase = t.fase;
+        l.uscitaFinestra = t.uscitaFinestra;
+        if (t.parti == 3) l.pressa = p[2].toInt();
+    }
+    return l;
+}
+
+// The last mark before operation `numero`, with the number of the last operation before it.
+std::pair<QString, long> segnoPrima(const test::RegistroOperazioni& r, long numero)
+{
+    std::pair<QString, long> s;
+    for (const auto& [nome, prima] : r.segni)
+        if (prima < numero) s = {nome, prima};
+    return s;
+}
 
 QString segni(const QString& cartella)
 {
@@ -61,7 +110,11 @@ void sposta(const QString& da, const QString& a)
 // after a kill goes on as the road never killed went on, without a start.
 ModoStrada modoUccisione(const Caso& x, int giri)
 {
-    ModoStrada m{true, giri, {}, {}};
+    ModoStrada m;
+    m.dialoghiPerTesto = true;
+    m.giri = giri;
+    m.presseSpuntate = true;
+    m.segna = [x](const QString& segno) { QDir().mkpath(unisci(segni(x.cartella), segno)); };
     m.primaDelGiro = [x](int giro) {
         segna(x, kSegnoDaParte, giro);
         sposta(revisione(x), daParte(x));
@@ -152,17 +205,13 @@ EsitoUccisione percorriUccisa(const Caso& c, quint32 semeCorsa, int dopoPercento
         return u;
     }
     const test::RegistroOperazioni r = test::leggiRegistro(registroMai);
-    // A kill may fall anywhere on the road but in the lock of a start, which a start that finds
-    // it without the process id of its holder takes for a lock in use.
+    // A kill may fall anywhere on the road but in the manager's hands and in the lock of a
+    // start, which a start that finds it without the process id of its holder takes for a
+    // lock in use.
     std::vector<const test::OperazioneFile*> possibili;
-    for (const test::OperazioneFile& o : r.operazioni) {
-        QString segno;
-        for (const auto& [nome, prima] : r.segni)
-            if (prima < o.numero) segno = nome;
-        if ((segno.startsWith(kSegnoAvvio) || segno.startsWith(kSegnoStrada)) &&
-            QFileInfo(o.percorso).fileName() != QLatin1String("velk.lock"))
+    for (const test::OperazioneFile& o : r.operazioni)
+        if (luogo(segnoPrima(r, o.numero).first).strada && QFileInfo(o.percorso).fileName() != QLatin1String("velk.lock"))
             possibili.push_back(&o);
-    }
     u.operazioni = long(possibili.size());
     if (possibili.empty()) {
         u.eseguita = false;  // a road that wrote nothing
@@ -172,11 +221,13 @@ EsitoUccisione percorriUccisa(const Caso& c, quint32 semeCorsa, int dopoPercento
         *possibili[std::min(possibili.size() - 1, size_t(c.puntoUccisione * double(possibili.size())))];
     u.punto = scelta.numero;
     u.operazione = scelta.descrizione(maiUccisa.cartella);
-    // The starts of the program before the kill: the restart takes those left, the killed one again.
-    int inizi = 0;
-    const QString blocco = QDir::cleanPath(unisci(maiUccisa.programma(), QStringLiteral("velk.lock")));
-    for (const test::OperazioneFile& o : r.operazioni)
-        if (o.numero < u.punto && o.op == QLatin1String("open") && QDir::cleanPath(o.percorso) == blocco) ++inizi;
+    const auto [segnoUccisione, inizioPasso] = segnoPrima(r, u.punto);
+    const Luogo dove = luogo(segnoUccisione);
+    u.segno = segnoUccisione;
+    // The presses of each start of the road never killed.
+    std::vector<int> presse(size_t(std::max(1, c.giri)), 0);
+    for (const auto& [nome, prima] : r.segni)
+        if (const Luogo l = luogo(nome); l.pressa >= 0 && l.giro < int(presse.size())) ++presse[size_t(l.giro)];
 
     // The road killed there.
     const QString registroUccisa = unisci(radice, QStringLiteral("uccisa.txt"));
@@ -191,14 +242,37 @@ EsitoUccisione percorriUccisa(const Caso& c, quint32 semeCorsa, int dopoPercento
         return u;
     }
 
-    // Started again, and down the rest of the road. The first start puts back the change that the
-    // kill interrupted before anything else, with the review folder as the kill left it (a
-    // start that then finds a log for review ends, and the manager takes the folder's files
-    // aside); the road then goes on as it does.
+    // Started again, and down the rest of the road from the step it was killed in. The first
+    // start puts back the change that the kill interrupted before anything else, with the
+    // review folder as the kill left it (a start that then finds a log for review ends, and the
+    // manager takes the folder's files aside); the road then goes on as it does.
     if (riprendi) {
         ripristinaGiornali(uccisa.programma());
-        const EsitoCaso ripresa = percorriStrada(uccisa, modoUccisione(uccisa, std::max(1, uccisa.giri - inizi + 1)));
-        u.traccia = ripresa.traccia;
+        // The exit of the window of step 1 or 2 deletes what the step copied, and a kill before
+        // it wrote its journal is a kill with the window still open: the copies stand beside
+        // what they were copied from, as the program leaves them then. The manager, who had
+        // pressed the exit, deletes by hand what it deletes.
+        QStringList aMano;
+        if (dove.uscitaFinestra) {
+            long scritto = 0;  // the first write of the exit's journal
+            QStringList cancellati;
+            for (const test::OperazioneFile& o : r.operazioni) {
+                if (o.numero <= inizioPasso || segnoPrima(r, o.numero).first != segnoUccisione) continue;
+                const bool giornale = fileDiGiornale(QFileInfo(o.percorso).fileName());
+                if (giornale && o.op == QLatin1String("write") && scritto == 0) scritto = o.numero;
+                if (!giornale && o.op == QLatin1String("unlink"))
+                    cancellati << QDir(maiUccisa.cartella).relativeFilePath(o.percorso);
+            }
+            if (scritto > 0 && u.punto <= scritto)
+                for (const QString& f : std::as_const(cancellati))
+                    if (QFile::remove(unisci(uccisa.cartella, f))) aMano << QStringLiteral("[a mano] cancellato ") + f;
+        }
+        ModoStrada modo = modoUccisione(uccisa, std::max(1, c.giri - dove.giro));
+        modo.daFase = dove.uscitaFinestra ? FaseStrada(int(dove.fase) + 1) : dove.fase;
+        for (size_t g = size_t(dove.giro); g < presse.size(); ++g) modo.presse.push_back(presse[g]);
+        if (dove.pressa >= 0 && !modo.presse.empty()) modo.presse.front() -= dove.pressa;
+        const EsitoCaso ripresa = percorriStrada(uccisa, modo);
+        u.traccia = aMano + ripresa.traccia;
         if (!ripresa.erroreCopione.isEmpty()) u.errore = QStringLiteral("copione: ") + ripresa.erroreCopione;
     }
     // A kill while the program started left the manager's files aside.

@@ -4,8 +4,8 @@
 // started again with VELK_FUZZ_STRADA), the dialogs answered by what they ask: once never
 // killed, once killed (SIGKILL, by the killer of support/uccisore.h, as the tests of
 // tests/interruzioni do) before a file operation drawn among those of the road, then started
-// again and taken down the rest of the road. Every file of the two program folders and annual
-// stores must then be the same.
+// again and taken down the rest of the road from the step it was killed in (ModoStrada). Every
+// file of the two program folders and annual stores must then be the same.
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +19,7 @@ struct EsitoUccisione {
     long operazioni = 0;     // those of the road never killed where a kill may fall
     long punto = 0;          // the operation killed before, by its number in the run
     QString operazione;      // which it was ("write prog/Trofeo_VELK/2HB/2HBlibreria.qso")
+    QString segno;           // the step of the road it fell in ("lettura-0-2": start 1, its third press)
     QStringList differenze;  // where the road started again ended otherwise: findings
     QString errore;          // a run that did not go as it must (not killed there, ended badly)
     QStringList traccia;     // the steps and dialogs of the road started again
