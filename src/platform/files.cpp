@@ -155,6 +155,34 @@ QString decodificaLogRicevuto(const QByteArray& bytes)
     return utf8ConMultibyte(testo) ? QString::fromUtf8(testo) : decodificaCp1252(testo);
 }
 
+// ---- for the platform's own writers ------------------------------------------------------
+
+int erroreDiSistema(int numero, int altrimenti)
+{
+    switch (numero) {
+    case ENOSPC:
+    case EDQUOT: return err::disco_pieno;
+    case EACCES:
+    case EPERM:
+    case EROFS: return err::permesso_negato;
+    default: return altrimenti;
+    }
+}
+
+bool scriviTutto(int fd, const QByteArray& bytes)
+{
+    const char* d = bytes.constData();
+    qsizetype resto = bytes.size();
+    while (resto > 0) {
+        const ssize_t n = ::write(fd, d, size_t(resto));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        d += n;
+        resto -= n;
+    }
+    return true;
+}
+
 // ---- names -----------------------------------------------------------------------------
 
 namespace {
@@ -271,17 +299,6 @@ namespace {
 // The error number of a failed system call, for what the messages tell apart: a full disk
 // above all, which a user must not take for a permission problem. Anything else is reported
 // as the caller's usual number.
-int erroreDiSistema(int numero, int altrimenti = err::permesso_negato)
-{
-    switch (numero) {
-    case ENOSPC:
-    case EDQUOT: return err::disco_pieno;
-    case EACCES:
-    case EPERM:
-    case EROFS: return err::permesso_negato;
-    default: return altrimenti;
-    }
-}
 
 // Error number for a path whose folder may be missing.
 int erroreApertura(const QString& path, bool forWriting)
@@ -299,19 +316,6 @@ const QLatin1String kMarcaTemporaneo(".velk~");
 constexpr qsizetype kCaratteriTemporaneo = 6;
 
 
-bool scriviTutto(int fd, const QByteArray& bytes)
-{
-    const char* d = bytes.constData();
-    qsizetype resto = bytes.size();
-    while (resto > 0) {
-        const ssize_t n = ::write(fd, d, size_t(resto));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        d += n;
-        resto -= n;
-    }
-    return true;
-}
 
 int scriviAtomico(const QString& path, const QByteArray& bytes)
 {

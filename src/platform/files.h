@@ -29,6 +29,12 @@ constexpr bool mancante(int e)
 }
 }  // namespace err
 
+// ---- for the platform's own writers ---------------------------------------------------
+// The error number above for a system error (errno): a full disk as such, else `altrimenti`.
+int erroreDiSistema(int numero, int altrimenti = err::permesso_negato);
+// Writes all of `bytes` to `fd`, through interrupted and partial writes.
+bool scriviTutto(int fd, const QByteArray& bytes);
+
 // ---- Windows-1252 -------------------------------------------------------------------
 QString decodificaCp1252(const QByteArray& bytes);
 // Characters that Windows-1252 cannot hold become '?'.

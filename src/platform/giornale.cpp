@@ -246,25 +246,6 @@ bool esisteVoce(const QString& p)
     return ::lstat(nativo(p).constData(), &st) == 0;
 }
 
-int erroreErrno(int numero)
-{
-    return numero == ENOSPC || numero == EDQUOT ? err::disco_pieno : err::permesso_negato;
-}
-
-bool scriviTutto(int fd, const QByteArray& b)
-{
-    const char* d = b.constData();
-    qsizetype resto = b.size();
-    while (resto > 0) {
-        const ssize_t n = ::write(fd, d, size_t(resto));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        d += n;
-        resto -= n;
-    }
-    return true;
-}
-
 void sincronizza(const QString& p, bool cartella)
 {
     const int fd = ::open(nativo(p).constData(), O_RDONLY | O_CLOEXEC | (cartella ? O_DIRECTORY : 0));
@@ -454,17 +435,7 @@ public:
     {
         if (spostamentoPrevisto(da, a)) return err::nessuno;
         std::vector<Record> rr;
-        // A file that the move replaces comes back after it.
-        if (esisteVoce(a) && !(coperti_.value(a) & copreTutto)) {
-            Record c;
-            if (const int e = copiaDi(a, c); e != err::nessuno) return e;
-            rr.push_back(std::move(c));
-        }
-        Record m;
-        m.tipo = Tipo::spostamento;
-        m.percorso = da;
-        m.secondo = a;
-        rr.push_back(std::move(m));
+        if (const int e = recordSpostamento(da, a, rr); e != err::nessuno) return e;
         return registra(std::move(rr));
     }
     int primaDiCreareCartella(const QString& p)
@@ -495,16 +466,7 @@ public:
             if (v.tipo == Previsione::Tipo::spostamento) {
                 const QString a = risolvi(v.destinazione);
                 if (spostamentoPrevisto(p, a)) continue;
-                if (esisteVoce(a) && !(coperti_.value(a) & copreTutto)) {
-                    Record c;
-                    if (const int e = copiaDi(a, c); e != err::nessuno) return e;
-                    rr.push_back(std::move(c));
-                }
-                Record m;
-                m.tipo = Tipo::spostamento;
-                m.percorso = p;
-                m.secondo = a;
-                rr.push_back(std::move(m));
+                if (const int e = recordSpostamento(p, a, rr); e != err::nessuno) return e;
                 continue;
             }
             if (v.tipo == Previsione::Tipo::cancellazioneDaCompletare) {
@@ -579,7 +541,7 @@ public:
                 if (scriviTutto(fd_, dati))
                     lunghezza_ += dati.size();
                 else if (::ftruncate(fd_, off_t(lunghezza_)) != 0)
-                    return erroreErrno(errno);  // a cut record would hide the changes after it
+                    return erroreDiSistema(errno);  // a cut record would hide the changes after it
             }
             if (!sospeso_) {
                 sospeso_ = true;
@@ -609,6 +571,21 @@ public:
     qint64 millisecondiInSospeso() const { return sospeso_ ? daQuando_.elapsed() : 0; }
 
 private:
+    // The records of a move: the file it replaces, which comes back after it, and the move.
+    int recordSpostamento(const QString& da, const QString& a, std::vector<Record>& rr)
+    {
+        if (esisteVoce(a) && !(coperti_.value(a) & copreTutto)) {
+            Record c;
+            if (const int e = copiaDi(a, c); e != err::nessuno) return e;
+            rr.push_back(std::move(c));
+        }
+        Record m;
+        m.tipo = Tipo::spostamento;
+        m.percorso = da;
+        m.secondo = a;
+        rr.push_back(std::move(m));
+        return err::nessuno;
+    }
     // A move recorded already in this change and not done since.
     bool spostamentoPrevisto(const QString& da, const QString& a) const
     {
@@ -649,7 +626,7 @@ private:
         }
         for (const Record& r : rr) dati += codificaRecord(cartella_, r);
         if (!scriviTutto(fd_, dati) || ::fdatasync(fd_) != 0) {
-            const int e = erroreErrno(errno);
+            const int e = erroreDiSistema(errno);
             // A record cut by a full disk is no record (its checksum says so at the start);
             // cut here, it leaves no trace either.
             [[maybe_unused]] const int cut = ::ftruncate(fd_, off_t(lunghezza_));
@@ -692,7 +669,7 @@ private:
             percorso_ = unisci(cartella_, kPrefisso + QStringLiteral("%1").arg(stampo + k, 16, 16, QLatin1Char('0')));
             fd_ = ::open(nativo(percorso_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
             if (fd_ >= 0) break;
-            if (errno != EEXIST) return erroreErrno(errno);
+            if (errno != EEXIST) return erroreDiSistema(errno);
         }
         if (fd_ < 0) return err::accesso_percorso;
         lunghezza_ = 0;
