@@ -299,6 +299,12 @@ void Esportazione::dettagli()
     for (qsizetype i = 1; i <= righeDettaglio_.size(); ++i) {
         const int r = int(i) + 4;
         const QStringList campi = campiRigaDettaglio(righeDettaglio_[i - 1]);
+        // A band's calls fill their field up to its last column, which in a proportional type
+        // is wider than the cell: its calls and points shrink rather than be cut at the edge.
+        const QString& testoRiga = righeDettaglio_[i - 1];
+        if (!inizioBlocco && !testoRiga.contains(QLatin1String("Partecipanti")) &&
+            !testoRiga.contains(QLatin1String("Totale")))
+            foglio_.range(QStringLiteral("D%1:E%1").arg(r)).setShrinkToFit(true);
         for (int j = 1; j <= 6; ++j) {
             passo(245);
             foglio_.cells(r, j).setValue(campi[j - 1]);

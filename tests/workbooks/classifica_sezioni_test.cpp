@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "rilettura.h"
 #include "strumenti_esterni.h"
+#include "testi_celle.h"
 #include "workbooks/classifica_sezioni.h"
 
 using namespace velk;
@@ -105,6 +106,31 @@ void meseLungo(const BancoSezioni& b)
     scriviRighe(unisci(b.sezioni(), kFileSezioniDettaglio), dettaglio);
 }
 
+// The details' calls and points print whole however long the calls: a band of long calls,
+// home and microwave, fills the calls' field to its last column, which a cell of their width
+// holds only by shrinking its text.
+TEST(ClassificaSezioni, DettagliDiCallLunghiStampatiInteri)
+{
+    BancoSezioni b;
+    QStringList calls, punti;
+    for (int k = 0; k < 23; ++k) {
+        calls << (k % 5 == 0 ? QStringLiteral("HB9/DL1A%1/P").arg(k % 10) : QStringLiteral("HB9CR%1").arg(QChar(u'A' + k)));
+        punti << QString::number(1000 + 37 * k);
+    }
+    QStringList dettaglio{titoloDettaglio(QStringLiteral("SEZIONE LUNGA"), QStringLiteral("HB9SL")),
+                          intestazioneDettaglio()};
+    dettaglio << righeDettaglioBanda(QStringLiteral("144 x1 2HB "), calls, punti, 30000, 7)
+              << righeDettaglioBanda(QStringLiteral("23H x1 5HB "), calls.mid(0, 17), punti.mid(0, 17), 20000, 15)
+              << rigaTotaleDettaglio(50000);
+    ASSERT_EQ(scriviRighe(unisci(b.sezioni(), kFileSezioniDettaglio), dettaglio), 0);
+    ASSERT_TRUE(b.esegui().terminata) << b.p.ui.texts().join(QLatin1Char('\n')).toStdString();
+    b.conserva(QStringLiteral("sezioni-call-lunghi.xlsx"));
+
+    const test::CartellaStampata stampata = test::leggiCartellaStampata(b.cartella());
+    if (!stampata.letta) GTEST_SKIP() << "python3 with openpyxl missing";
+    EXPECT_EQ(stampata.testiTagliati, QStringList());
+}
+
 TEST(ClassificaSezioni, IlMeseRilettoDaUnAltroProgramma)
 {
     if (pythonConOpenpyxl().isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
@@ -161,7 +187,7 @@ TEST(ClassificaSezioni, IlMeseRilettoDaUnAltroProgramma)
         "P16 str 'MHz' | Arial 8 theme:1 | fill FFFFF2CC | border thin,thin,thin,thin | align center,- | General",
         "U16 str 'Parziale' | Arial 8 theme:1 | fill FFFFF2CC | border thin,thin,thin,thin | align right,- | #,##0",
         "P17 int 144 | Arial 8 theme:1 | fill - | border -,-,-,- | align center,- | General",
-        "S17 str 'HB9CCC HB9DDD                                      ' | Arial 8 theme:1 | fill - | border -,-,-,- | align left,- | General",
+        "S17 str 'HB9CCC HB9DDD                                      ' | Arial 8 theme:1 | fill - | border -,-,-,- | align left,- shrink | General",
         "U17 int 4000 | Arial 8 theme:1 | fill - | border -,-,-,- | align right,- | #,##0",
         "T18 str '                                                     Totale =' | Arial 8 theme:1 | fill - | border -,-,-,thin | align right,- | General",
         "U18 int 4000 | Arial 8 theme:1 | fill - | border -,-,-,thin | align right,- | #,##0",
@@ -205,8 +231,8 @@ TEST(ClassificaSezioni, IlMeseRilettoDaUnAltroProgramma)
         "U6 str 'Parziale' | Arial 8 theme:1 | fill FFFFF2CC | border thin,thin,thin,thin | align right,- | #,##0",
         "P7 int 144 | Arial 8 theme:1 | fill - | border -,-,-,- | align center,- | General",
         "R7 str '2HB' | Arial 8 theme:1 | fill - | border -,-,-,- | align center,- | General",
-        "S7 str 'HB9CCC HB9DDD                                      ' | Arial 8 theme:1 | fill - | border -,-,-,- | align left,- | General",
-        "T7 str '2500 1500                                                    ' | Arial 8 theme:1 | fill - | border -,-,-,- | align left,- | General",
+        "S7 str 'HB9CCC HB9DDD                                      ' | Arial 8 theme:1 | fill - | border -,-,-,- | align left,- shrink | General",
+        "T7 str '2500 1500                                                    ' | Arial 8 theme:1 | fill - | border -,-,-,- | align left,- shrink | General",
         "U7 int 4000 | Arial 8 theme:1 | fill - | border -,-,-,- | align right,- | #,##0",
         "T8 str '                                                     Totale =' | Arial 8 theme:1 | fill - | border -,-,-,thin | align right,- | General",
         "U8 int 4000 | Arial 8 theme:1 | fill - | border -,-,-,thin | align right,- | #,##0",
