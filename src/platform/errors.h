@@ -25,6 +25,9 @@ QString fileDellaCopia(const QString& da, const QString& a);
 
 // What a file error number means, in the words of the messages.
 QString descrizioneErrore(int numero);
+// The line that names, under a message kept as it stands, the file that failed and why:
+// " File: " & path & " (" & meaning & ")". A full disk is told as such, not as an unknown error.
+QString rigaFileFallito(const QString& percorso, int numero);
 
 // A file operation that failed, named with its file or folder so that the user can act:
 // " Non è stato possibile " & what & ":" CR " " & path CR " (errore " & number & ": " &

@@ -317,12 +317,21 @@ constexpr qsizetype kCaratteriTemporaneo = 6;
 
 
 
-int scriviAtomico(const QString& path, const QByteArray& bytes)
+// What a rewrite does with the read-only attribute.
+enum class Protezione {
+    comeEra,  // a read-only target is refused; the new file keeps the target's permissions
+    // The new file is read-only before it takes the target's name, and a read-only target is
+    // replaced: a protected copy is never seen writable, not even by a program stopped between
+    // the rename and a later change of its attribute.
+    solaLettura,
+};
+
+int scriviAtomico(const QString& path, const QByteArray& bytes, Protezione protezione = Protezione::comeEra)
 {
     QString p = risolvi(path);
     // A link is written through, not replaced: the new text goes where the link leads.
     for (int livello = 0; livello < 16 && QFileInfo(p).isSymLink(); ++livello) p = QFileInfo(p).symLinkTarget();
-    if (solaLetturaRisolto(p)) return err::permesso_negato;
+    if (protezione == Protezione::comeEra && solaLetturaRisolto(p)) return err::permesso_negato;
     const QFileInfo fi(p);
     if (fi.isDir()) return err::accesso_percorso;
     if (!QFileInfo(fi.absolutePath()).isDir()) return err::percorso_non_trovato;
@@ -352,8 +361,15 @@ int scriviAtomico(const QString& path, const QByteArray& bytes)
     };
     bool ok = riuscito(scriviTutto(fd, bytes));
     // A rewritten file keeps the permissions it had; a new one gets the usual ones.
-    if (ok && sostituisce) ::fchmod(fd, vecchio.st_mode & 07777);
-    ok = ok && riuscito(::fdatasync(fd) == 0);
+    if (ok && protezione == Protezione::solaLettura) {
+        struct stat nuovo {};
+        ok = riuscito(::fstat(fd, &nuovo) == 0) &&
+             riuscito(::fchmod(fd, (sostituisce ? vecchio.st_mode : nuovo.st_mode) & 07777 & ~mode_t(0222)) == 0);
+    } else if (ok && sostituisce) {
+        ::fchmod(fd, vecchio.st_mode & 07777);
+    }
+    // The protection is an attribute, which only a full sync takes to the disk with the bytes.
+    ok = ok && riuscito((protezione == Protezione::solaLettura ? ::fsync(fd) : ::fdatasync(fd)) == 0);
     ok = riuscito(::close(fd) == 0) && ok;
     ok = ok && riuscito(::rename(temporaneo.constData(), destinazione.constData()) == 0);
     if (!ok) {
@@ -515,6 +531,14 @@ int copiaFile(const QString& from, const QString& to)
     const int e = leggiByte(from, bytes);
     if (e != err::nessuno) return e;
     return scriviAtomico(to, bytes);
+}
+
+int copiaFileSolaLettura(const QString& from, const QString& to)
+{
+    QByteArray bytes;
+    const int e = leggiByte(from, bytes);
+    if (e != err::nessuno) return e;
+    return scriviAtomico(to, bytes, Protezione::solaLettura);
 }
 
 int cancellaFile(const QString& path)

@@ -148,6 +148,10 @@ int creaCartella(const QString& path);
 // Copies `from` over `to` (replacing an existing `to` through a temporary file). 53 when
 // `from` is missing, 70 when `to` is read-only or cannot be written, 76 for a missing folder.
 int copiaFile(const QString& from, const QString& to);
+// The same for a protected copy: the copy is read-only before it takes its name, and a
+// read-only `to` is replaced too (the caller was told to replace it), so that no moment leaves
+// the copy writable.
+int copiaFileSolaLettura(const QString& from, const QString& to);
 // Deletes one file: 53 when missing, 70 when it cannot be deleted.
 int cancellaFile(const QString& path);
 // Deletes a work file (scriviFileDiLavoro), which no change of the month's files records.

@@ -246,15 +246,15 @@ bool esisteVoce(const QString& p)
     return ::lstat(nativo(p).constData(), &st) == 0;
 }
 
-void sincronizza(const QString& p, bool cartella)
+bool sincronizza(const QString& p, bool cartella)
 {
     const int fd = ::open(nativo(p).constData(), O_RDONLY | O_CLOEXEC | (cartella ? O_DIRECTORY : 0));
-    if (fd < 0) return;
-    if (cartella)
-        ::fsync(fd);
-    else
-        ::fdatasync(fd);
+    if (fd < 0) return false;
+    const bool ok = (cartella ? ::fsync(fd) : ::fdatasync(fd)) == 0;
+    const int numero = errno;
     ::close(fd);
+    errno = numero;
+    return ok;
 }
 
 // Puts one file back as the record says; false when it could not.
@@ -530,7 +530,7 @@ public:
         coperti_.clear();
         spostamentiPrevisti_.clear();
         inizioScritto_ = false;
-        if (fd_ < 0) return err::nessuno;
+        if (fd_ < 0) return chiudi();
         if (attendi) {
             if (scritto) {
                 // Only a mark for whoever reads the journal: a change is put back whole, with
@@ -556,6 +556,9 @@ public:
     int chiudi()
     {
         if (fd_ < 0) {
+            // Nothing recorded, yet folders may wait for their sync (sincronizzaCartella).
+            daSincronizzare_.esegui();
+            daSincronizzare_ = {};
             sospeso_ = false;
             return err::nessuno;
         }
@@ -567,6 +570,8 @@ public:
         sospeso_ = false;
         return tolto == 0 ? err::nessuno : err::permesso_negato;
     }
+
+    void sincronizzaAllaFine(const QString& cartella) { daSincronizzare_.cartelle.insert(cartella); }
 
     qint64 millisecondiInSospeso() const { return sospeso_ ? daQuando_.elapsed() : 0; }
 
@@ -886,6 +891,15 @@ int primaDiCambiarePermessi(const QString& file)
 {
     GiornaleDiModifica* g = giornaleCorrente();
     return g ? g->primaDiCambiarePermessi(file) : err::nessuno;
+}
+
+int sincronizzaCartella(const QString& cartella)
+{
+    if (GiornaleDiModifica* g = giornaleCorrente()) {
+        g->sincronizzaAllaFine(cartella);
+        return err::nessuno;
+    }
+    return sincronizza(cartella, true) ? err::nessuno : erroreDiSistema(errno);
 }
 
 int prevedi(const std::vector<Previsione>& previste)

@@ -129,6 +129,10 @@ int primaDiCambiarePermessi(const QString& file);
 // What the open change of this thread, if any, is about to do, said by code that does not
 // hold the change (Modifica::prevedi). 0 or an error number.
 int prevedi(const std::vector<Previsione>& previste);
+// Makes what was done to the names of `cartella` (a file created, renamed or deleted) survive
+// a power cut: within an open change, with the change's other folders before its journal goes;
+// else at once. 0 or an error number.
+int sincronizzaCartella(const QString& cartella);
 // While one lives, the file functions record nothing: a function that has recorded its whole
 // operation (a move made of a copy and a deletion) calls others.
 class Silenzio {

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/giornale.h"
 
 namespace velk {
 
@@ -36,6 +37,12 @@ std::optional<Deposito> bloccaDeposito(Dialogs& ui, BloccoCartella& blocco, cons
     ui.msgBox(messaggioDepositoOccupato(cartella));
     return Deposito{EsitoDeposito::Annullato};
 }
+// The copy's name in the store is on disk before the deposit says it is done.
+Deposito durevole(const QString& cartella)
+{
+    if (const int e = registro_modifiche::sincronizzaCartella(risolvi(cartella))) return fallito(e, FaseDeposito::Copia, cartella);
+    return {};
+}
 }  // namespace
 
 QString messaggioDepositoOccupato(const QString& cartella)
@@ -54,24 +61,22 @@ Deposito depositaInAnnuale(Dialogs& ui, const QString& sorgente, const QString& 
     // Several program folders share the store: one writes in it at a time.
     BloccoCartella blocco(risolvi(cartella), kScadenzaDepositoMs);
     if (const auto fine = bloccaDeposito(ui, blocco, cartella, attesaMs)) return *fine;
+    // Each copy is read-only before it takes its name: no program stopped half-way leaves a
+    // copy of the store writable.
     if (!esisteFile(destinazione)) {
-        if (const int e = copiaFile(sorgente, destinazione))
+        if (const int e = copiaFileSolaLettura(sorgente, destinazione))
             return fallito(e, F::Copia, fileDellaCopia(sorgente, destinazione));
-        if (const int e = impostaSolaLettura(destinazione, true)) return fallito(e, F::SolaLettura, destinazione);
-        return {};
+        return durevole(cartella);
     }
     blocco.rilascia();
     const Answer a = ui.msgBox(domanda, Buttons::YesNoCancel, QStringLiteral(" Sostituisci file"));
     if (a == Answer::No) return {EsitoDeposito::Tenuto};
     if (a != Answer::Yes) return {EsitoDeposito::Annullato};
     if (const auto fine = bloccaDeposito(ui, blocco, cartella, attesaMs)) return *fine;
-    if (const int e = impostaSolaLettura(destinazione, false)) return fallito(e, F::TogliSolaLettura, destinazione);
-    if (const int e = copiaFile(sorgente, destinazione)) {
-        // The stored copy stays as it was: put its protection back before reporting.
-        impostaSolaLettura(destinazione, true);
+    // A failed replacement leaves the earlier copy as it was, protected.
+    if (const int e = copiaFileSolaLettura(sorgente, destinazione))
         return fallito(e, F::Sostituzione, fileDellaCopia(sorgente, destinazione));
-    }
-    if (const int e = impostaSolaLettura(destinazione, true)) return fallito(e, F::RimettiSolaLettura, destinazione);
+    return durevole(cartella);
     return {};
 }
 

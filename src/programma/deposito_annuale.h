@@ -16,7 +16,7 @@ enum class EsitoDeposito {
     Errore,     // `errore` in `fase`
 };
 // Where a deposit failed.
-enum class FaseDeposito { ProvaCartella, Copia, SolaLettura, TogliSolaLettura, Sostituzione, RimettiSolaLettura };
+enum class FaseDeposito { ProvaCartella, Copia, Sostituzione };
 
 struct Deposito {
     EsitoDeposito esito = EsitoDeposito::Copiato;

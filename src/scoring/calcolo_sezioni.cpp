@@ -22,12 +22,6 @@ namespace {
 
 const QString kLuogoErrore = QStringLiteral("  calcolo sezioni    Contatta l' autore del software_");
 
-int passoDeposito(FaseDeposito f)
-{
-    return f == FaseDeposito::SolaLettura || f == FaseDeposito::RimettiSolaLettura ? passo_sezioni::sola_lettura
-                                                                                   : passo_sezioni::copia;
-}
-
 }  // namespace
 
 EsitoCalcoloSezioni calcolaSezioni(VariabiliPrg& prg, Dialogs& ui, ListaSezioni& lista)
@@ -112,7 +106,7 @@ EsitoCalcoloSezioni calcolaSezioni(VariabiliPrg& prg, Dialogs& ui, ListaSezioni&
         e.fine = FineCalcoloSezioni::Annullato;
         return e;
     case EsitoDeposito::Errore:
-        return fallito(d.errore, passoDeposito(d.fase), d.file);
+        return fallito(d.errore, passo_sezioni::copia, d.file);
     }
 
     // The details.

@@ -37,7 +37,6 @@ constexpr int due_call = 3100;
 constexpr int mensile = 4200;
 constexpr int annuale = 4310;
 constexpr int copia = 1280;
-constexpr int sola_lettura = 1281;
 constexpr int cancella_copia = 1300;
 constexpr int dettaglio_classifica = 6000;
 constexpr int dettaglio_sezioni = 6100;

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/giornale.h"
 #include "platform/paths.h"
 #include "shell/guardie_menu.h"
 
@@ -15,35 +16,38 @@ namespace {
 // Numbers of the actions, shown by the unexpected-error message.
 constexpr int kProvaDestinazione = 20;
 constexpr int kCopia = 30;
-constexpr int kSolaLettura = 40;
-constexpr int kTogliSolaLettura = 50;
 constexpr int kSostituisci = 60;
-constexpr int kRimettiSolaLettura = 70;
 
 // The action number of each phase of the deposit, in the order of FaseDeposito.
 int azione(FaseDeposito fase)
 {
-    constexpr int azioni[] = {kProvaDestinazione, kCopia,       kSolaLettura,
-                              kTogliSolaLettura,  kSostituisci, kRimettiSolaLettura};
+    constexpr int azioni[] = {kProvaDestinazione, kCopia, kSostituisci};
     return azioni[int(fase)];
 }
 
-EsitoCopiaFile errore(VariabiliPrg& prg, Dialogs& ui, int numero, int azione, const QString& sorgente,
-                      const QString& guasto)
+// A failure ends the step and takes back what it had copied (the caller does): the message
+// names the file, why it failed, and that the store is as it was.
+EsitoCopiaFile errore(VariabiliPrg& prg, Dialogs& ui, Modifica& modifica, int numero, int azione,
+                      const QString& sorgente, const QString& guasto)
 {
     if (numero == err::file_non_trovato && (azione == kCopia || azione == kSostituisci)) {
         ui.msgBox(QStringLiteral(" Non è stato trovato il file di classifica mensile : ") + QLatin1Char('\r') +
                   QStringLiteral("   ") + QLatin1Char('\r') + QLatin1Char(' ') + sorgente);
         return EsitoCopiaFile::Saltato;
     }
-    if (numero == err::accesso_percorso || numero == err::permesso_negato) {
-        ui.msgBox(QStringLiteral(" Attenzione si sta tentando di copiare un file di sola lettura"));
-        return EsitoCopiaFile::Fermato;
-    }
-    ui.msgBox(conFile(messaggioErroreImprevisto(numero, azione,
-                                                QStringLiteral("  mod. copia esteri    Contatta l' autore del software_"),
-                                                prg.versione.versione_puntata),
-                      guasto));
+    const QString testo =
+        numero == err::accesso_percorso || numero == err::permesso_negato
+            ? QStringLiteral(" Attenzione si sta tentando di copiare un file di sola lettura")
+            : messaggioErroreImprevisto(numero, azione,
+                                        QStringLiteral("  mod. copia esteri    Contatta l' autore del software_"),
+                                        prg.versione.versione_puntata);
+    const QStringList nonRipristinati = modifica.annulla();
+    const QChar CR = QLatin1Char('\r');
+    ui.msgBox(testo + CR + rigaFileFallito(guasto, numero) + CR +
+              (nonRipristinati.isEmpty()
+                   ? kCopiaAnnullata
+                   : QStringLiteral(" Copia annullata, ma questi file non sono stati riportati come prima:") + CR +
+                         QLatin1Char(' ') + nonRipristinati.join(CR + QLatin1Char(' '))));
     return EsitoCopiaFile::Fermato;
 }
 }  // namespace
@@ -114,8 +118,8 @@ QString messaggioCopiaAnnuale(const VariabiliPrg& prg)
     return righe.join(QLatin1Char('\r'));
 }
 
-EsitoCopiaFile copia_file_annuale(VariabiliPrg& prg, Dialogs& ui, const QString& sorgente, const QString& nome,
-                                  const FileAnnuale& f)
+EsitoCopiaFile copia_file_annuale(VariabiliPrg& prg, Dialogs& ui, Modifica& modifica, const QString& sorgente,
+                                  const QString& nome, const FileAnnuale& f)
 {
     const QString domanda = QStringLiteral(" Un file mensile della categoria (") + f.etichetta +
                             (f.potenza ? QStringLiteral(") esiste già.") : QStringLiteral(") esite già.")) +
@@ -131,7 +135,7 @@ EsitoCopiaFile copia_file_annuale(VariabiliPrg& prg, Dialogs& ui, const QString&
     case EsitoDeposito::Errore:
         break;
     }
-    return errore(prg, ui, d.errore, azione(d.fase), sorgente, d.file);
+    return errore(prg, ui, modifica, d.errore, azione(d.fase), sorgente, d.file);
 }
 
 EsitoCopiaAnnuale copiaRisultatiAnnuali(VariabiliPrg& prg, Dialogs& ui)
@@ -142,12 +146,30 @@ EsitoCopiaAnnuale copiaRisultatiAnnuali(VariabiliPrg& prg, Dialogs& ui)
         return EsitoCopiaAnnuale::Rifiutato;
     }
     ui.msgBox(messaggioCopiaAnnuale(prg));
+    // The copies are one change: an annual ranking built from a store that holds some of the
+    // month's rankings and not the others would publish the month short. A program stopped
+    // half-way finds the store as it was at its next start, and says to copy again; a copy
+    // that fails takes back those made before it.
+    Modifica modifica(prg.percorsi.cartella_programma,
+                      QStringLiteral("copia dei file mensili nel deposito annuale ") +
+                          cartellaAnnuale(prg.mese.anno_contest),
+                      QStringLiteral("il deposito annuale è com'era prima della copia: esegui di nuovo il passo 7"));
     for (const FileAnnuale& f : fileAnnuali()) {
         const QString sorgente = sorgenteAnnuale(prg.percorsi.cartella_trofeo, f, prg.mese.mese_contest);
         if (!esisteFile(sorgente)) continue;
-        const EsitoCopiaFile e = copia_file_annuale(prg, ui, sorgente, nome_copia_annuale(sorgente, f.potenza), f);
-        if (e == EsitoCopiaFile::Annullato) return EsitoCopiaAnnuale::Annullato;
+        const EsitoCopiaFile e =
+            copia_file_annuale(prg, ui, modifica, sorgente, nome_copia_annuale(sorgente, f.potenza), f);
+        // Cancel keeps the copies made so far: the user chose to stop there.
+        if (e == EsitoCopiaFile::Annullato) return modifica.concludi() == err::nessuno ? EsitoCopiaAnnuale::Annullato
+                                                                                         : EsitoCopiaAnnuale::Fermato;
         if (e == EsitoCopiaFile::Fermato) return EsitoCopiaAnnuale::Fermato;
+    }
+    // Every copy is on disk, with the store's names, before the step says it is done.
+    if (const int e = modifica.concludi()) {
+        ui.msgBox(messaggioErroreImprevisto(e, kCopia,
+                                            QStringLiteral("  mod. copia esteri    Contatta l' autore del software_"),
+                                            prg.versione.versione_puntata));
+        return EsitoCopiaAnnuale::Fermato;
     }
     ui.msgBox(kFileAnnualiPronti, Buttons::Ok, {}, Icon::Information);
     return EsitoCopiaAnnuale::Completato;

@@ -10,6 +10,7 @@ namespace velk {
 
 struct VariabiliPrg;
 class Dialogs;
+class Modifica;
 
 struct FileAnnuale {
     QString cartella;   // category folder ("2EC")
@@ -34,13 +35,17 @@ QString testoVoceCopiaAnnuale(const QString& anno);
 // The information shown before the copy.
 QString messaggioCopiaAnnuale(const VariabiliPrg& prg);
 inline const QString kFileAnnualiPronti = QStringLiteral(" I file per la classifica annuale sono pronti.");
+// Under the message of a copy that failed: what it made is taken back.
+inline const QString kCopiaAnnullata =
+    QStringLiteral(" Copia annullata: il deposito annuale è rimasto com'era prima del passo 7.");
 
 enum class EsitoCopiaFile { Copiato, Tenuto, Saltato, Annullato, Fermato };
 // copia_file_annuale: copies one file into the store, asking before it replaces a copy
 // the store holds. Cancel ends the whole step; a read-only copy that cannot be replaced or
-// another failure shows its message and ends the step (Fermato).
-EsitoCopiaFile copia_file_annuale(VariabiliPrg& prg, Dialogs& ui, const QString& sorgente, const QString& nome,
-                                  const FileAnnuale& f);
+// another failure takes back `modifica` (the step's copies), shows its message and ends the
+// step (Fermato).
+EsitoCopiaFile copia_file_annuale(VariabiliPrg& prg, Dialogs& ui, Modifica& modifica, const QString& sorgente,
+                                  const QString& nome, const FileAnnuale& f);
 
 enum class EsitoCopiaAnnuale { Rifiutato, Completato, Annullato, Fermato };
 // Carica_classifica: the guards, the information, the sixteen copies and the final

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <thread>
 
+#include <sys/stat.h>
+
 namespace velk::test {
 
 QString EsitoScenario::coda(int righe) const
@@ -46,7 +48,12 @@ void copiaAlbero(const QString& da, const QString& a)
         if (it.fileInfo().isDir()) QDir().mkpath(dest);
         else {
             QDir().mkpath(QFileInfo(dest).absolutePath());
+            // The copy keeps the file's mode: a read-only copy of the annual store is part of what
+            // a run leaves. (Qt's copy gives root the write bit that root's access has.)
             QFile::copy(p, dest);
+            struct stat st {};
+            if (::stat(QFile::encodeName(p).constData(), &st) == 0)
+                ::chmod(QFile::encodeName(dest).constData(), st.st_mode & 07777);
         }
     }
 }

@@ -491,5 +491,164 @@ TEST_F(PassoIntero, SalvataggioDeiBonusUccisoInOgniOperazione)
     uccidiNelPasso(rif_, QStringLiteral("bonus"), carica, salva, QStringList{oggi()} + mese());
 }
 
+
+// ---- step 7: the copy of the month's rankings into the annual store ----------------------------
+
+// A month whose rankings step 7 copies: three category rankings and a power ranking, the band
+// workbook that opens the step, and a store that already holds an older 1HB copy, read-only,
+// which the step replaces after its question.
+class CopiaNelDeposito : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        base_ = b_.corsa(QStringLiteral("base"));
+        const QString riga = QString(141, QLatin1Char('x')) + QLatin1Char('y');
+        QStringList s{oggi(), QStringLiteral("write OrvanVELK.ini NO\\nSI\\nNO\\nNO\\nSI\\nSI\\nSI\\nNO"),
+                      QStringLiteral("write Trofeo_VELK/mese_verifica.dat MARZO 2024")};
+        for (const char* c : {"1HB", "2HB", "3HB", "4HB", "5HB", "23H", "57H", "10H", "24H", "47H", "1EC", "2EC", "3EC", "4EC", "5EC"})
+            s << QStringLiteral("write Trofeo_VELK/%1/mese.dat MARZO 2024").arg(QLatin1String(c));
+        for (const char* f : {"1HB/1HB Classifica Mensile 50M", "2HB/2HB Classifica Mensile 144", "4EC/4EC Classifica Mensile 1K3",
+                              "2HB/2HB HI-Power"})
+            s << QStringLiteral("write \"Trofeo_VELK/%1 marzo 2024.cla\" %2\\n%3")
+                     .arg(QLatin1String(f), QString::fromLatin1(f).section(QLatin1Char('/'), 1), riga);
+        s << QStringLiteral("write \"1HB Classifica Mese di marzo 2024.xlsx\" x") << mese();
+        const EsitoScenario e = b_.esegui(base_, QStringLiteral("preparazione"), s);
+        ASSERT_TRUE(e.riuscito()) << e.coda().toStdString();
+        const QString vecchia = deposito(base_) + QStringLiteral("/1HB Classifica Mensile 50M marzo 2024 x annuale.txt");
+        ASSERT_EQ(scriviRighe(vecchia, {QStringLiteral("VECCHIA"), riga}), 0);
+        ASSERT_EQ(impostaSolaLettura(vecchia, true), 0);
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure()) b_.tmp.tieni();
+        if (HasFailure()) std::cout << "[ cartelle ] the folders of the runs stay in " << b_.tmp.path().toStdString() << "\n";
+    }
+
+    static QString oggi() { return QStringLiteral("today 15/03/2024"); }
+    static QStringList mese()
+    {
+        return {QStringLiteral("set VELK_00_Mese.Combo_mese Marzo"), QStringLiteral("set VELK_00_Mese.Combo_anno 2024"),
+                QStringLiteral("click VELK_00_Mese.OK_mese"), QStringLiteral("click VELK_00_Config.Command2")};
+    }
+    // A start, then step 7 with every replacement agreed.
+    static QStringList copia()
+    {
+        return QStringList{oggi(), QStringLiteral("answerfor \"vuoi sostituirlo\" yes")} + mese() +
+               QStringList{QStringLiteral("mkdir $SEGNI/inizio"), QStringLiteral("menu Carica_classifica"),
+                           QStringLiteral("mkdir $SEGNI/fine")};
+    }
+    static QString deposito(const Corsa& c) { return c.annuale() + QStringLiteral("/VELK 2024 anno"); }
+    // What the store holds, each copy with its protection.
+    static Contenuto copie(const Corsa& c)
+    {
+        Contenuto out;
+        const Contenuto tutto = contenuto(deposito(c));
+        for (auto it = tutto.begin(); it != tutto.end(); ++it)
+            out.insert(it.key() + (solaLettura(deposito(c) + QLatin1Char('/') + it.key()) ? QStringLiteral(" (sola lettura)")
+                                                                                          : QStringLiteral(" (scrivibile)")),
+                       it.value());
+        return out;
+    }
+    static QStringList scrivibili(const Contenuto& copie)
+    {
+        QStringList out;
+        for (const QString& k : copie.keys())
+            if (k.endsWith(QLatin1String(" (scrivibile)"))) out << k;
+        return out;
+    }
+
+    BancoInterruzioni b_;
+    Corsa base_;
+};
+
+// Killed before each file operation of the step: at the kill every copy of the store is
+// read-only; the start after it leaves the store as before the step or as after it, and names
+// the copy it put back; step 7 again then gives the store and the program folder of a run never
+// killed.
+TEST_F(CopiaNelDeposito, UccisaInOgniOperazione)
+{
+    const Corsa rif = b_.corsa(QStringLiteral("riferimento"), &base_);
+    const EsitoScenario e = b_.esegui(rif, QStringLiteral("copia"), copia(), 0, true);
+    ASSERT_TRUE(e.riuscito()) << e.coda().toStdString();
+    const RegistroOperazioni registro = leggiRegistro(rif.registro());
+    const std::vector<OperazioneFile> operazioni = registro.tra(QStringLiteral("inizio"), QStringLiteral("fine"));
+    ASSERT_FALSE(operazioni.empty());
+    const Contenuto prima = copie(base_), dopo = copie(rif), programma = contenuto(rif.prog());
+    ASSERT_NE(prima, dopo);
+    EXPECT_TRUE(scrivibili(dopo).isEmpty()) << scrivibili(dopo).join(QLatin1Char(' ')).toStdString();
+    std::cout << "[ punti    ] " << operazioni.size() << " operations in the step\n";
+
+    std::vector<QStringList> esiti(operazioni.size());
+    inParallelo(int(operazioni.size()), [&](int i) {
+        const OperazioneFile& op = operazioni[size_t(i)];
+        QStringList& out = esiti[size_t(i)];
+        const Corsa c = b_.corsa(QStringLiteral("copia-%1").arg(op.numero), &base_);
+        const EsitoScenario ucciso = b_.esegui(c, QStringLiteral("copia"), copia(), op.numero);
+        if (!ucciso.ucciso) {
+            out << QStringLiteral("not killed:\n") + ucciso.coda(10);
+            return;
+        }
+        if (const QStringList w = scrivibili(copie(c)); !w.isEmpty()) out << QStringLiteral("  writable at the kill: ") + w.join(QStringLiteral(", "));
+        const EsitoScenario ripresa = b_.esegui(c, QStringLiteral("ripresa"), QStringList{oggi()} + mese());
+        if (!ripresa.riuscito()) out << QStringLiteral("  the restart failed:\n") + ripresa.coda(10);
+        const Contenuto qui = copie(c);
+        if (qui != prima && qui != dopo) {
+            out << QStringLiteral("  the store is neither as before the step nor as after it:");
+            for (const QString& x : differenze(prima, qui, 4)) out << QStringLiteral("    ") + x;
+        }
+        // Once the step has changed the store, the start that puts it back says so.
+        const bool toccato = std::any_of(operazioni.begin(), operazioni.end(), [&](const OperazioneFile& o) {
+            return o.numero < op.numero && o.percorso.startsWith(deposito(rif)) && !o.percorso.endsWith(QLatin1String("velk.lock"));
+        });
+        if (qui == prima && toccato && !ripresa.uscita.contains(QLatin1String("copia dei file mensili nel deposito annuale")))
+            out << QStringLiteral("  the start did not name the interrupted copy");
+        const EsitoScenario ancora = b_.esegui(c, QStringLiteral("ancora"), copia());
+        if (!ancora.riuscito()) out << QStringLiteral("  step 7 again failed:\n") + ancora.coda(10);
+        for (const QString& x : differenze(dopo, copie(c), 4)) out << QStringLiteral("  store after step 7 again: ") + x;
+        for (const QString& x : differenze(programma, contenuto(c.prog()), 4)) out << QStringLiteral("  program folder: ") + x;
+        if (!out.isEmpty()) out.prepend(QStringLiteral("killed before operation %1 (%2):").arg(op.numero).arg(op.descrizione(c.cartella)));
+        else QDir(c.cartella).removeRecursively();
+    });
+    int falliti = 0;
+    for (const QStringList& x : esiti)
+        if (!x.isEmpty()) {
+            ++falliti;
+            ADD_FAILURE() << x.join(QLatin1Char('\n')).toStdString();
+        }
+    std::cout << "[ punti    ] " << operazioni.size() << " kill points, " << falliti << " failed\n";
+}
+
+// The store on a disk that fills up half-way through the step: one message, which names the
+// full disk and the file, and the store as before the step; with room made, step 7 again gives
+// the store of a run that never failed.
+TEST_F(CopiaNelDeposito, SuUnDiscoQuasiPieno)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs for the full disk needs root";
+    const Corsa rif = b_.corsa(QStringLiteral("riferimento"), &base_);
+    const EsitoScenario e = b_.esegui(rif, QStringLiteral("copia"), copia());
+    ASSERT_TRUE(e.riuscito()) << e.coda().toStdString();
+    const Contenuto prima = copie(base_), dopo = copie(rif);
+
+    const DiscoPiccolo disco(b_.tmp(QStringLiteral("disco")));
+    if (!disco.montato()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disco.errore.toStdString();
+    const Corsa c = b_.corsa(QStringLiteral("disco"), &base_);
+    // Room for the journal and two of the four copies: the third fails.
+    ASSERT_TRUE(disco.riempi(QStringLiteral("riempitivo"), 5 * 4096));
+    const EsitoScenario pieno = b_.esegui(c, QStringLiteral("copia"), copia());
+    QStringList messaggi;
+    for (const QString& r : pieno.uscita.split(QLatin1Char('\n')))
+        if (r.contains(QLatin1String("disco pieno"))) messaggi << r;
+    ASSERT_EQ(messaggi.size(), 1) << pieno.coda(20).toStdString();
+    EXPECT_TRUE(messaggi[0].contains(QLatin1String(" File: ") + deposito(c) + QLatin1Char('/'))) << messaggi[0].toStdString();
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("Copia annullata: il deposito annuale è rimasto"))) << messaggi[0].toStdString();
+    for (const QString& x : differenze(prima, copie(c))) ADD_FAILURE() << "after the full disk: " << x.toStdString();
+
+    ASSERT_TRUE(QFile::remove(unisci(c.cartella, QStringLiteral("riempitivo"))));
+    const EsitoScenario ancora = b_.esegui(c, QStringLiteral("ancora"), copia());
+    EXPECT_TRUE(ancora.riuscito()) << ancora.coda().toStdString();
+    for (const QString& x : differenze(dopo, copie(c))) ADD_FAILURE() << "after step 7 again: " << x.toStdString();
+}
+
 }  // namespace
 }  // namespace velk::test

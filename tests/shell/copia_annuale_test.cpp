@@ -26,6 +26,7 @@ protected:
     {
         qputenv("VELK_ANNUAL_ROOT", tmp("annual").toUtf8());
         QDir().mkpath(annuale);
+        prg.percorsi.cartella_programma = tmp.path();
         prg.percorsi.cartella_trofeo = tmp("Trofeo_VELK");
         prg.mese.mese_contest = "GENNAIO 2021";
         prg.mese.anno_contest = "2021";
@@ -132,8 +133,38 @@ TEST_F(CopiaAnnuale, MissingStoreIsAnUnexpectedError)
     ASSERT_EQ(ui.shown().size(), 2u);
     // The message names the store that is missing, on a line of its own.
     EXPECT_EQ(ui.shown()[1].text,
-              " errore imprevisto numero: 76 nella linea : 20  mod. copia esteri    Contatta l' autore del software_1.0.1\r " +
-                  annuale);
+              " errore imprevisto numero: 76 nella linea : 20  mod. copia esteri    Contatta l' autore del software_1.0.1\r"
+              " File: " + annuale + " (percorso non trovato)\r"
+              " Copia annullata: il deposito annuale è rimasto com'era prima del passo 7.");
+}
+
+// A copy that fails half-way takes back those made before it: an annual ranking built from the
+// store then finds the month whole or not at all. The store and the program folder keep
+// nothing of the step.
+TEST_F(CopiaAnnuale, AFailedCopyTakesBackTheCopiesMadeBeforeIt)
+{
+    classifica("1HB/1HB Classifica Mensile 50M gennaio 2021.cla", "uno");
+    classifica("2HB/2HB Classifica Mensile 144 gennaio 2021.cla", "due");
+    classifica("3HB/3HB Classifica Mensile 432 gennaio 2021.cla", "tre");
+    // The old 1HB copy is replaced first; the 3HB copy's name is taken by a folder.
+    const QString uno = copia("1HB Classifica Mensile 50M gennaio 2021 x annuale.txt");
+    tmp.scrivi("annual/VELK 2021 anno/1HB Classifica Mensile 50M gennaio 2021 x annuale.txt", {"vecchia"});
+    ASSERT_EQ(impostaSolaLettura(uno, true), 0);
+    const QString tre = copia("3HB Classifica Mensile 432 gennaio 2021 x annuale.txt");
+    QDir().mkpath(tre);
+    DialoghiDiProva ui;
+    ui.queue("yes");
+    EXPECT_EQ(copiaRisultatiAnnuali(prg, ui), EsitoCopiaAnnuale::Fermato);
+    ASSERT_EQ(ui.shown().size(), 3u);
+    EXPECT_EQ(ui.shown()[2].text, " Attenzione si sta tentando di copiare un file di sola lettura\r File: " + tre +
+                                      " (accesso al percorso non riuscito)\r"
+                                      " Copia annullata: il deposito annuale è rimasto com'era prima del passo 7.");
+    EXPECT_EQ(tmp.leggi("annual/VELK 2021 anno/1HB Classifica Mensile 50M gennaio 2021 x annuale.txt"),
+              QStringList{"vecchia"});
+    EXPECT_TRUE(solaLettura(uno));
+    EXPECT_FALSE(QFile::exists(copia("2HB Classifica Mensile 144 gennaio 2021 x annuale.txt")));
+    QStringList rimasti = QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(rimasti.isEmpty()) << rimasti.join(' ').toStdString();
 }
 
 TEST_F(CopiaAnnuale, NoRankingOfTheMonthCopiesNothing)
