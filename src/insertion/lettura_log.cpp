@@ -627,4 +627,16 @@ EsitoLettura leggiLog(const QString& percorso, const AmbienteLettura& amb, LogIn
     return Lettura(amb, log, ui).esegui(percorso);
 }
 
+QStringList cancellaCopieDiLavoro(const QString& cartella)
+{
+    const QString dir = risolvi(cartella);
+    QStringList restano;
+    for (const QString& nome : elencaFile(dir)) {
+        const bool copia = nome.endsWith(QLatin1String(".ED2"), Qt::CaseInsensitive) ||
+                           nome.endsWith(QLatin1String(".ED3"), Qt::CaseInsensitive);
+        if (!copia || cancellaFileDiLavoro(unisci(dir, nome)) != err::nessuno) restano << nome;
+    }
+    return restano;
+}
+
 }  // namespace velk

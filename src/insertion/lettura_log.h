@@ -121,4 +121,10 @@ AmbienteLettura ambienteLettura(const VariabiliPrg& prg, IndiceLibreria& libreri
 // Reads the log at `percorso` into `log` (cleared first).
 EsitoLettura leggiLog(const QString& percorso, const AmbienteLettura& amb, LogInLettura& log, Dialogs& ui);
 
+// Deletes the work copies that readings left in the inbox `cartella`: its files named "*.ED2" or
+// "*.ED3" in any letter case, as every reading takes them for its own; no other file, and
+// nothing below the folder. Returns the names of the files that stay, in the listing's order,
+// a copy that could not be deleted among them.
+QStringList cancellaCopieDiLavoro(const QString& cartella);
+
 }  // namespace velk

@@ -78,20 +78,10 @@ bool PannelloInserimento::leggiLog()
 {
     for (QWidget* w : {static_cast<QWidget*>(Rem1), static_cast<QWidget*>(Callusato), static_cast<QWidget*>(Nomedelfile)})
         impostaSfondo(w, kDiSistema);
-    // One look at the inbox: the old work copies ("*.ED2", "*.ED3") go, and what stays tells
-    // whether a log waits.
-    bool inboxConFile = false;
+    // One look at the inbox: the old work copies go, and what stays tells whether a log waits.
     const QString cartellaInbox = risolvi(prg_.percorsi.cartella_log_da_inserire);
-    QStringList restano;
-    for (const QString& nome : elencaFile(cartellaInbox)) {
-        const bool copia = nome.endsWith(QLatin1String(".ED2"), Qt::CaseInsensitive) ||
-                           nome.endsWith(QLatin1String(".ED3"), Qt::CaseInsensitive);
-        if (!copia || cancellaFileDiLavoro(unisci(cartellaInbox, nome)) != err::nessuno) {
-            inboxConFile = true;
-            restano << nome;
-        }
-    }
-    if (!inboxConFile) {
+    const QStringList restano = cancellaCopieDiLavoro(cartellaInbox);
+    if (restano.isEmpty()) {
         for (Voce v : {Voce::Inserire_log, Voce::Inserire_log_5HB}) {
             ctx_.menu->abilita(v, false);
             ctx_.menu->spunta(v);

@@ -20,6 +20,7 @@
 
 #include "contest/categorie.h"
 #include "contest/vb.h"
+#include "insertion/lettura_log.h"
 #include "insertion/pannello_inserimento.h"
 #include "insertion/tabelle_sezioni.h"
 #include "platform/blocco_cartella.h"
@@ -350,6 +351,9 @@ void FinestraPrincipale::Form_Load()
     // A run killed in the middle of a rewrite left its temporary file beside the file, which
     // is whole as it was before.
     cancellaRiscrittureInterrotte(prg_.percorsi.cartella_programma);
+    // A run that ended without its exit left the work copies of its last reading in the inbox,
+    // where they would stand for logs waiting (step 2 of the next month refuses to begin).
+    cancellaCopieDiLavoro(prg_.percorsi.cartella_log_da_inserire);
 
     // 8: tables and start values; the steps that need the month's files wait for them.
     carica_tabella_sezioni(prg_.liste);

@@ -509,19 +509,23 @@ TEST(Sorveglianza, UnaStradaUccisaENonRipresaEUnReperto)
 // of step 2 (case 191) before the exit wrote its journal, the received or recalculated logs
 // stand beside their copies and the manager deletes them; a refused log had unticked the
 // automatic insertion, which the start forgets (case 163); killed in the insertion of a month
-// whose step 2 would end the program at the logs waiting (case 574).
+// whose step 2 would end the program at the logs waiting (case 574); killed in the first of two
+// starts, in a month whose only log is named with a line break, which the list of the
+// operations keeps on its line (case 1987 of another run).
 TEST(Sorveglianza, UnaStradaUccisaERipresaFinisceComeQuellaMaiUccisa)
 {
     struct Caso_ {
         int numero;
-        const char* passo;  // where the kill falls, the start and press left out
+        const char* passo;  // where the kill falls, the press left out
         bool aMano;         // the manager deletes what the exit would have
+        quint32 seme = 77;
     };
-    for (const Caso_& k : {Caso_{28, "ricalcolo_esci", true}, Caso_{191, "rinomina_esci", true},
-                           Caso_{163, "lettura", false}, Caso_{574, "lettura", false}}) {
+    for (const Caso_& k : {Caso_{28, "ricalcolo_esci-0", true}, Caso_{191, "rinomina_esci-0", true},
+                           Caso_{163, "lettura-0", false}, Caso_{574, "lettura-0", false},
+                           Caso_{1987, "strada-0", false, 121306}}) {
         velk::test::CartellaTemporanea tmp;
-        const Caso c = preparaCaso(quint64(k.numero), 77, tmp.path(), 0, 1);
-        const EsitoUccisione u = percorriUccisa(c, 77, 0, QCoreApplication::applicationFilePath(),
+        const Caso c = preparaCaso(quint64(k.numero), k.seme, tmp.path(), 0, 1);
+        const EsitoUccisione u = percorriUccisa(c, k.seme, 0, QCoreApplication::applicationFilePath(),
                                                 {QStringLiteral("--gtest_filter=CorsaDiFuzz.*")}, 120);
         const QString detto = QStringLiteral("caso %1, uccisa prima di %2 (%3) in %4:\n")
                                   .arg(k.numero)
@@ -530,7 +534,7 @@ TEST(Sorveglianza, UnaStradaUccisaERipresaFinisceComeQuellaMaiUccisa)
                               u.errore + u.differenze.join(QLatin1Char('\n')) + QLatin1Char('\n') +
                               u.traccia.join(QLatin1Char('\n'));
         EXPECT_TRUE(u.eseguita) << detto.toStdString();
-        EXPECT_EQ(u.segno.section(QLatin1Char('-'), 0, 0), QLatin1String(k.passo)) << detto.toStdString();
+        EXPECT_EQ(u.segno.section(QLatin1Char('-'), 0, 1), QLatin1String(k.passo)) << detto.toStdString();
         EXPECT_TRUE(u.errore.isEmpty()) << detto.toStdString();
         EXPECT_TRUE(u.differenze.isEmpty()) << detto.toStdString();
         EXPECT_EQ(!u.traccia.isEmpty() && u.traccia.front().startsWith(QLatin1String("[a mano] cancellato prog/")),

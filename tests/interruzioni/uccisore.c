@@ -7,7 +7,9 @@
  *                           the annual store)
  *   VELK_UCCISORE_A         N: the process is killed before operation N (unset or 0: never)
  *   VELK_UCCISORE_REGISTRO  a file that receives one line per operation: "N op path", with
- *                           " -> path" for a rename or a link, and "ucciso prima di N" at the kill
+ *                           " -> path" for a rename or a link, and "ucciso prima di N" at the kill;
+ *                           in a path a backslash is written "\\" and a line break "\n", so that
+ *                           a file named with a line break stays on its operation's line
  *   VELK_UCCISORE_SEGNO     a folder outside the watched ones: an operation on a path under it
  *                           counts not, and goes into the list as "- segno path": a test marks
  *                           where a step begins and ends (the scenario's "mkdir" of a folder there)
@@ -137,14 +139,27 @@ static void percorso_di(int fd, char* out)
     out[n > 0 ? n : 0] = 0;
 }
 
+/* `p` as the list writes it (see VELK_UCCISORE_REGISTRO), into `out` of 2 * PATH_MAX bytes. */
+static const char* in_riga(const char* p, char* out)
+{
+    size_t n = 0;
+    for (; *p && n + 2 < 2 * PATH_MAX; p++) {
+        if (*p == '\\' || *p == '\n') out[n++] = '\\';
+        out[n++] = *p == '\n' ? 'n' : *p;
+    }
+    out[n] = 0;
+    return out;
+}
+
 /* Before a modifying operation on a watched path: counted, listed, and the process killed when
  * its number has come. */
 static void operazione(const char* op, const char* a, const char* b)
 {
     prepara();
     long n = atomic_fetch_add(&contatore, 1) + 1;
-    char riga[PATH_MAX * 2 + 64];
-    int len = snprintf(riga, sizeof riga, "%ld %s %s%s%s\n", n, op, a, b ? " -> " : "", b ? b : "");
+    char riga[PATH_MAX * 4 + 64], pa[2 * PATH_MAX], pb[2 * PATH_MAX];
+    int len = snprintf(riga, sizeof riga, "%ld %s %s%s%s\n", n, op, in_riga(a, pa), b ? " -> " : "",
+                       b ? in_riga(b, pb) : "");
     if (len > (int)sizeof riga - 1) len = (int)sizeof riga - 1;
     scrivi_registro(riga, (size_t)len);
     if (uccidi_a > 0 && n == uccidi_a) {
@@ -160,8 +175,8 @@ static int segnato(const char* op, const char* ass)
 {
     prepara();
     if (!segno[0] || !sotto(ass, segno)) return 0;
-    char riga[PATH_MAX + 64];
-    int len = snprintf(riga, sizeof riga, "- segno %s %s\n", op, ass);
+    char riga[PATH_MAX * 2 + 64], p[2 * PATH_MAX];
+    int len = snprintf(riga, sizeof riga, "- segno %s %s\n", op, in_riga(ass, p));
     if (len > (int)sizeof riga - 1) len = (int)sizeof riga - 1;
     scrivi_registro(riga, (size_t)len);
     return 1;

@@ -1,5 +1,7 @@
 // A run killed in the middle of a rewrite: the file it was rewriting is whole (as before or
 // as after), and the temporary file it left is gone once the program starts again or ends.
+// A run that ended without its exit: the work copies of its last reading are gone from the
+// inbox once the program starts again, and every log waiting there stays.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -8,6 +10,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "contest/nomi_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "programma_di_prova.h"
@@ -91,6 +94,25 @@ TEST_F(RiscritturaInterrotta, LaPartenzaTogliIlFileTemporaneoELasciaQuelliDellUt
     QByteArray dopo;
     ASSERT_EQ(leggiByte(prog(kClassifica), dopo), 0);
     EXPECT_EQ(dopo, rimasta);
+}
+
+TEST_F(RiscritturaInterrotta, LaPartenzaTogliDallInboxLeCopieDiLavoroENonILog)
+{
+    giaUsato();
+    meseDaControllare(QStringLiteral("MARZO 2024"));
+    const QString inbox = kCartellaDaInserire + QLatin1Char('/');
+    const QStringList copie = {"2HB_HB9AA.ED3", "2HB_HB9AA.ED2", "1hb_hb9bb.ed3"};
+    // Logs waiting, some named almost as a work copy, and one in a folder of their own.
+    const QStringList log = {"2HB_HB9AA.edi", "2HB_HB9CC.ED3.edi", "2HB_HB9DD.ED3 ", "2HB_HB9EE.ED30"};
+    const QString sotto = QStringLiteral("da vedere/1HB_HB9FF.ED3");
+    for (const QString& n : copie + log + QStringList{sotto}) scrivi(inbox + n, {"[REG1TEST;1]"});
+
+    avvia();
+    EXPECT_FALSE(ui.ended());
+    QStringList restano = elencaFile(prog(inbox));
+    restano.sort();
+    EXPECT_EQ(restano, log);
+    EXPECT_TRUE(QFile::exists(prog(inbox + sotto)));
 }
 
 // Both ways out remove what a rewrite left in the program's tree and in the annual store.

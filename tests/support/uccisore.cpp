@@ -61,6 +61,22 @@ QString senzaCaso(const QString& p)
     return s.left(barra + 1) + s.mid(barra + 1).replace(numeri, QStringLiteral("N"));
 }
 
+// A path as the killer lists it: "\\" a backslash, "\n" a line break.
+QString percorsoDelRegistro(const QString& scritto)
+{
+    QString p;
+    p.reserve(scritto.size());
+    for (qsizetype i = 0; i < scritto.size(); ++i) {
+        if (scritto[i] == QLatin1Char('\\') && i + 1 < scritto.size()) {
+            ++i;
+            p += scritto[i] == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : scritto[i];
+        } else {
+            p += scritto[i];
+        }
+    }
+    return p;
+}
+
 }  // namespace
 
 QString OperazioneFile::descrizione(const QString& radice) const
@@ -111,7 +127,7 @@ RegistroOperazioni leggiRegistro(const QString& percorso)
             // "- segno mkdir /path/name"
             const QString resto = riga.mid(8);
             const QString p = resto.section(QLatin1Char(' '), 1);
-            r.segni.push_back({QDir::cleanPath(p).section(QLatin1Char('/'), -1), ultima});
+            r.segni.push_back({QDir::cleanPath(percorsoDelRegistro(p)).section(QLatin1Char('/'), -1), ultima});
             continue;
         }
         if (riga.startsWith(QLatin1String("ucciso prima di "))) {
@@ -126,8 +142,8 @@ RegistroOperazioni leggiRegistro(const QString& percorso)
         o.op = riga.mid(s1 + 1, s2 - s1 - 1);
         const QString percorsi = riga.mid(s2 + 1);
         const qsizetype freccia = percorsi.indexOf(QLatin1String(" -> "));
-        o.percorso = freccia < 0 ? percorsi : percorsi.left(freccia);
-        if (freccia >= 0) o.verso = percorsi.mid(freccia + 4);
+        o.percorso = percorsoDelRegistro(freccia < 0 ? percorsi : percorsi.left(freccia));
+        if (freccia >= 0) o.verso = percorsoDelRegistro(percorsi.mid(freccia + 4));
         ultima = o.numero;
         r.operazioni.push_back(o);
     }
