@@ -289,7 +289,8 @@ void Costruttore::copia()
     int orientamento = 0;
     passo(9370, [&] {
         Worksheet statistica = a_.cartella.sheets().item(nome);
-        impostaPaginaStatistica(statistica, statistica.range(QStringLiteral("$S$1:$AJ$%1").arg(kRigheBlocco)), foglio_);
+        const Range blocco = statistica.range(QStringLiteral("$S$1:$AJ$%1").arg(kRigheBlocco));
+        impostaPaginaStatistica(statistica, blocco, foglio_);
         orientamento = statistica.pageSetup().orientation();
     });
     passo(9370, [&] { progresso(5, stato("fatto")); });
