@@ -506,8 +506,9 @@ TEST(StatisticheDiOgniBanda, NonValideComeLaLoroClassifica)
         scriviMeseDiProva(b.trofeo(), false);
         const QString senzaBonus = QString::fromLatin1(c.senzaBonus);
         // Station 2 of a band with power classes is of the low one.
+        const QString classe = senzaBonus == QLatin1String("2HB") ? QStringLiteral("L") : QStringLiteral(" ");
         QStringList righe = stazioni(senzaBonus, 3);
-        righe[1] = rigaStazione(QStringLiteral("HB9"), 2, senzaBonus == QLatin1String("2HB") ? QStringLiteral("L") : QStringLiteral(" "), false);
+        righe[1] = rigaStazione(QStringLiteral("HB9"), 2, classe, false);
         scriviClassifica(b.trofeo(), senzaBonus, kMeseProva, righe);
         if (senzaBonus != QLatin1String("76H"))
             scriviClassifica(b.trofeo(), QStringLiteral("76H"), kMeseProva, stazioni(QStringLiteral("76H"), 1));
