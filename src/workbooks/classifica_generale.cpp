@@ -180,7 +180,8 @@ private:
     void unisci_fogli_1k3();
     // One block of "Velk Generale": rows 3 to the end row of `sorgente`, `oltre` rows past
     // its last used row of `colonna`, pasted two rows below its last used row of column A.
-    void blocco(const QString& sorgente, int colonna, int oltre);
+    // Returns the row the block starts at.
+    int blocco(const QString& sorgente, int colonna, int oltre);
     void pulizia_fogli();
     void salvataggio();
 
@@ -208,6 +209,8 @@ private:
     // The date each category's own sheet printed: its power-class sheets print the same.
     QHash<QString, QString> dataDellaCategoria_;
     std::vector<SottoclassificaNonScritta> nonScritte_;
+    // The overall table's rows on "5HB-Single", title to legend; 0 without one.
+    int primaRigaOverall_ = 0, ultimaRigaOverall_ = 0;
     // The foreign power class being laid out; none outside the EC power-class sheets.
     QString suffisso_hl;
 };
@@ -692,6 +695,8 @@ void Costruzione::overall()
     // band: the empty rows the move left above them stay behind.
     passo(2255);
     inserisci_righe_in_5hb_single(app_, single, x + 3, legenda, ultimaSingle);
+    primaRigaOverall_ = ultimaSingle + 3;
+    ultimaRigaOverall_ = ultimaSingle + 3 + legenda - (x + 3);
     passo(2252);
     impostaPagina();
     passo(2260);
@@ -701,7 +706,7 @@ void Costruzione::overall()
 
 // ---- the combined sheets ----------------------------------------------------------------------------------
 
-void Costruzione::blocco(const QString& sorgente, int colonna, int oltre)
+int Costruzione::blocco(const QString& sorgente, int colonna, int oltre)
 {
     foglio_ = foglio(sorgente);
     foglio_.select();
@@ -715,6 +720,7 @@ void Costruzione::blocco(const QString& sorgente, int colonna, int oltre)
     generale.paste();
     foglio_.select();
     app_.range(QStringLiteral("A1")).select();
+    return inizio;
 }
 
 void Costruzione::unisci_fogli_50m()
@@ -797,9 +803,13 @@ void Costruzione::unisci_fogli_50m()
         single.range(QStringLiteral("A3:R3")).interior().setColor(rgb(255, 255, 102));
         single.range(QStringLiteral("A4:R4")).interior().setColor(rgb(255, 255, 255));
         passo(29865);
-        blocco(QStringLiteral("5HB-Single"), 4, 3);
+        const int inizio = blocco(QStringLiteral("5HB-Single"), 4, 3);
         passo(29875);
         foglio(kVelkGenerale).select();
+        // Rows 3 on of "5HB-Single" came from `inizio` on.
+        if (primaRigaOverall_ > 0)
+            overall_a_parte(foglio(kVelkGenerale), inizio + primaRigaOverall_ - 3, inizio + ultimaRigaOverall_ - 3,
+                            opz_.stampanteDisponibile);
         app_.range(QStringLiteral("A1")).select();
         const struct {
             const char* codice;

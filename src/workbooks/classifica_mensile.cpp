@@ -758,7 +758,7 @@ void Costruzione::statistiche()
     if (!opz_.msoPresente) return;
     AmbienteStatistica ambiente{app_, cartella_, ui_, av_, opz_, trofeo_, programma_, mese_,
                                 prg_.mese.mese_inglese, prg_.versione.versione_puntata};
-    ambiente.classificaNonValida = nonValida_;
+    ambiente.classificaIncompleta = prg_.mese.classifica_incompleta;
     ambiente.grafico = opz_.grafico;
     ambiente.testo = opz_.testo;
     ambiente.nomiInglesi = nomiInglesi_;

@@ -164,7 +164,9 @@ void Costruttore::testa()
     passo(l[4], [&] { app_.activeWindow().setDisplayGridlines(false); });
     passo(l[5], [&] { progresso(0, QString::fromLatin1(m_.primoStato)); });
     passo(l[6], [&] { formatta_colonne_stat(app_, foglio_); });
-    passo(l[7], [&] { titolo_foglio_stat(app_, foglio_, a_.classificaNonValida); });
+    passo(l[7], [&] {
+        titolo_foglio_stat(app_, foglio_, a_.classificaIncompleta[QString::fromLatin1(m_.categoria)] == 1);
+    });
     passo(l[8], [&] { foglio_.cells(2, 1).setValue(QString::fromLatin1(m_.titolo) + a_.meseInglese); });
     passo(l[8], [&] { foglio_.cells(3, 1).setValue(QStringLiteral("Statistica")); });
     passo(l[8], [&] { foglio_.cells(4, 2).setValue(QStringLiteral("Partecipazione per call area")); });
@@ -282,12 +284,14 @@ void Costruttore::copia()
     passo(9365, [&] { app_.rows(QStringLiteral("%1:%2").arg(prima).arg(fine)).select(); });
     passo(9370, [&] { app_.activeSheet().paste(); });
     passo(9370, [&] { app_.range(colonna + QString::number(fine)).select(); });
-    // The statistics sheet prints its block, moved to S:AJ, on one landscape page, with the
-    // footers of its band's ranking.
+    // The statistics sheet prints its block, moved to S:AJ, on one page, with the footers of
+    // its band's ranking; the band's PDF prints it on a page turned as that one.
+    int orientamento = 0;
     passo(9370, [&] {
         Worksheet statistica = a_.cartella.sheets().item(nome);
-        impostaPaginaStatistica(statistica, foglio_);
-        statistica.pageSetup().setPrintArea(QStringLiteral("$S$1:$AJ$%1").arg(kRigheBlocco));
+        const Range blocco = statistica.range(QStringLiteral("$S$1:$AJ$%1").arg(kRigheBlocco));
+        impostaPaginaStatistica(statistica, blocco, foglio_);
+        orientamento = statistica.pageSetup().orientation();
     });
     passo(9370, [&] { progresso(5, stato("fatto")); });
     passo(10500, [&] { app_.sheets().item(tutto).select(); });
@@ -297,7 +301,7 @@ void Costruttore::copia()
     passo(9410, [&] { app_.activeSheet().pageSetup().setPrintArea(area); });
     // The ranking's pages print as in the band's own PDF, the block on a page of its own at
     // the scale that fits it.
-    passo(9410, [&] { app_.activeSheet().pageSetup().setAreaOwnScale(2, kZoomMinimoStatistica); });
+    passo(9410, [&] { app_.activeSheet().pageSetup().setAreaOwnScale(2, kZoomMinimoStatistica, orientamento); });
     passo(9410, [&] { app_.range(QStringLiteral("S") + QString::number(fine)).select(); });
     if (!(a_.opzioni.*(m_.pdf)) || a_.opzioni.pdfNonPossibile) return;
     passo(9500, [&] {

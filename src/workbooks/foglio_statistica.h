@@ -51,7 +51,9 @@ struct AmbienteStatistica {
     AvanzamentoClassifica& avanzamento;
     const OpzioniClassificaMensile& opzioni;
     QString trofeo, programma, meseContest, meseInglese, versione;
-    bool classificaNonValida = false;  // as the run left it after its last category
+    // The rankings this run found not completely checked, by category: each band's
+    // statistics say whether its own ranking is valid.
+    FlagCategorie classificaIncompleta{};
     bool grafico = false;              // "GRAFICO": the logs chart under the map
     bool testo = false;                // "TESTO": the squares activity table
     bool nomiInglesi = false;          // set when a new sheet has the English default name

@@ -458,15 +458,18 @@ void areeDiStampa(Workbook cartella)
     }
 }
 
-void impostaPaginaStatistica(Worksheet statistica, Worksheet tutto)
+void impostaPaginaStatistica(Worksheet statistica, const Range& blocco, Worksheet tutto)
 {
     const PageSetup ranking = tutto.pageSetup();
     PageSetup ps = statistica.pageSetup();
     LayoutPagina l = kPaginaClassifica;
     l.rigaIntestazioni = 0;
+    // Turned to the block's shape, the page takes it at the largest size.
+    l.orientamento = blocco.height() > blocco.width() ? xlPortrait : xlLandscape;
     impostaPagina(ps, l, ranking.leftFooter(), ranking.centerFooter());
     // The block stands whole on one page, as small as it must.
     ps.setKeepBlocks(true, kZoomMinimoStatistica);
+    ps.setPrintArea(blocco.address());
 }
 
 void impostaPagina(PageSetup ps, const LayoutPagina& l, const QString& piedeSinistro, const QString& piedeCentrale)

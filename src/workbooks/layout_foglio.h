@@ -243,8 +243,8 @@ void impostaPagina(xl::PageSetup ps, const LayoutPagina& l, const QString& piede
 // suite printing the whole workbook prints those cells, no empty or stray column.
 void areeDiStampa(xl::Workbook cartella);
 // A band's statistics sheet printed as its combined ranking sheet is, with the same footers:
-// its block whole on one landscape page.
-void impostaPaginaStatistica(xl::Worksheet statistica, xl::Worksheet tutto);
+// its print area the block, whole on one page, portrait where the block is taller than wide.
+void impostaPaginaStatistica(xl::Worksheet statistica, const xl::Range& blocco, xl::Worksheet tutto);
 // The smallest scale of a statistics block in the PDF of its band.
 constexpr int kZoomMinimoStatistica = 10;
 

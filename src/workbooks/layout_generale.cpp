@@ -326,4 +326,20 @@ void titolo_foglio_unito(Application& app, Worksheet foglio, const QString& anno
     croce_svizzera(app, anno);
 }
 
+void overall_a_parte(Worksheet generale, int prima, int ultima, bool titoli)
+{
+    constexpr int kDa = 4, kA = 19, kColonne = 11;  // D and S, D:N
+    for (int c = 0; c < kColonne; ++c)
+        generale.cells(1, kA + c).entireColumn().setColumnWidth(generale.cells(1, kDa + c).columnWidth());
+    const Range destinazione = generale.range(QStringLiteral("S%1").arg(prima));
+    generale.range(QStringLiteral("D%1:N%2").arg(prima).arg(ultima)).cut(destinazione);
+    if (titoli) {
+        const QString intestazioni = QString::number(prima + 1);
+        generale.range(QStringLiteral("S") + intestazioni + QStringLiteral(":AC") + intestazioni)
+            .copy(generale.range(QStringLiteral("S4")));
+    }
+    generale.pageSetup().setPrintArea(
+        QStringLiteral("$A$1:$R$%1,$S$%2:$AC$%3").arg(prima - 1).arg(prima).arg(ultima));
+}
+
 }  // namespace velk

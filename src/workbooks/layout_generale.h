@@ -80,5 +80,10 @@ int formatta_corpo_overall(xl::Application& app, int numero_righe_overall);
 void formatta_colonne_generale(xl::Application& app, xl::Worksheet foglio);
 // The frame of rows 1 and 2, the contact row and the banner.
 void titolo_foglio_unito(xl::Application& app, xl::Worksheet foglio, const QString& anno);
+// The overall table, rows `prima` (its title) to `ultima` (its legend) of D:N, moved to S:AC
+// with the widths of its columns, and printed as a second print area after the rankings in
+// A:R. An office suite repeats row 4 (the rankings' headings) at the top of every page; in
+// S:AC that row gets the table's own headings (`titoli`), so that its pages open with them.
+void overall_a_parte(xl::Worksheet generale, int prima, int ultima, bool titoli);
 
 }  // namespace velk

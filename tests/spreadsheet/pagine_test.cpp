@@ -211,6 +211,38 @@ TEST_F(PagineABlocchi, UnaStampaAScalaPropriaPerLUltimaArea)
     EXPECT_EQ(test::leggiPaginePdf(pdf).size(), 3u);
 }
 
+TEST_F(PagineABlocchi, UnaStampaAScalaPropriaSuPaginaVerticale)
+{
+    // The block of 60 rows (780 pt) on a portrait page of its own prints larger than the
+    // landscape one would hold it (64 %): 762 x 0.97 / 780 = 94 %. The sheet's pages stay
+    // landscape, and the saved workbook keeps the sheet's one scale and orientation.
+    blocchi(1);
+    for (int k = 0; k < 60; ++k) {
+        sheet.rows(QStringLiteral("%1:%1").arg(42 + k)).setRowHeight(13);
+        sheet.cells(42 + k, 4).setValue(QStringLiteral("stat %1").arg(k + 1));
+    }
+    pagina();
+    PageSetup ps = sheet.pageSetup();
+    ps.setPrintArea(QStringLiteral("$A$1:$B$41,$D$42:$D$101"));
+    ps.setKeepBlocks(true, 78);
+    ps.setAreaOwnScale(2, 10, xlPortrait);
+    EXPECT_EQ(ps.orientation(), xlLandscape);
+    EXPECT_EQ(ps.printedZoom(), 88);
+    EXPECT_EQ(ps.printedPages(), 3);
+    const QString pdf = dir(QStringLiteral("verticale.pdf"));
+    sheet.exportAsFixedFormat(xlTypePDF, pdf);
+    const std::vector<test::PaginaPdf> pagine = test::leggiPaginePdf(pdf);
+    ASSERT_EQ(pagine.size(), 2u);
+    EXPECT_GT(pagine[0].larghezza, pagine[0].altezza);
+    EXPECT_LT(pagine[1].larghezza, pagine[1].altezza);
+    EXPECT_NEAR(pagine[1].righe[0].y1 - pagine[1].righe[0].y0, 8.9 * 0.94, 0.2);
+    // Its footer at the foot of the portrait page, below the last row.
+    const test::RigaPdf& piede = pagine[1].righe.back();
+    EXPECT_TRUE(piede.testo().endsWith(QStringLiteral("pag. 2 di 2"))) << piede.testo().toStdString();
+    EXPECT_GT(piede.y0, 800);
+    EXPECT_TRUE(pagine[1].righe[pagine[1].righe.size() - 2].testo().startsWith(QStringLiteral("stat 60")));
+}
+
 TEST_F(PagineABlocchi, LaCartellaSalvataHaLeStessePagine)
 {
     // The scale and every page start of the plan are saved: the first block's break, the

@@ -188,9 +188,30 @@ QStringList difettiPagine(const std::vector<PaginaPdf>& pagine, const RegolePagi
 
 double corpoRiga(const RigaPdf& riga, double arial8)
 {
-    double h = 0;
-    for (const ParolaPdf& p : riga.parole) h = std::max(h, p.y1 - p.y0);
-    return h * 8.0 / arial8;
+    double corpo = 0;
+    for (const ParolaPdf& p : riga.parole) corpo = std::max(corpo, corpoParola(p, arial8));
+    return corpo;
+}
+
+double corpoParola(const ParolaPdf& parola, double arial8)
+{
+    return (parola.y1 - parola.y0) * 8.0 / arial8;
+}
+
+QStringList difettiCorpoParole(const PaginaPdf& pagina, double minimoCifre, double minimoTesto, double arial8)
+{
+    static const QRegularExpression cifra(QStringLiteral("^[-+]?\\d[\\d.,]*%?$"));
+    QStringList difetti;
+    for (const RigaPdf& r : pagina.righe)
+        for (const ParolaPdf& p : r.parole) {
+            const bool figura = cifra.match(p.testo).hasMatch();
+            const double corpo = corpoParola(p, arial8);
+            if (corpo < (figura ? minimoCifre : minimoTesto) - 0.02)  // what the measure rounds
+                difetti << QStringLiteral("%1 \"%2\" printed at %3 pt")
+                               .arg(figura ? QStringLiteral("figure") : QStringLiteral("text"), p.testo)
+                               .arg(corpo, 0, 'f', 2);
+        }
+    return difetti;
 }
 
 bool rigaDiStazione(const RigaPdf& riga, const RegolePagine& regole)

@@ -66,6 +66,7 @@ TipoRiga tipoRiga(const RigaPdf& riga, const RegolePagine& regole);
 // LibreOffice's).
 constexpr double kArial8 = 8.9, kArial8LibreOffice = 10.39;
 double corpoRiga(const RigaPdf& riga, double arial8 = kArial8);
+double corpoParola(const ParolaPdf& parola, double arial8 = kArial8);
 // A station's row of a table: a row that opens with a number (its rank, its band) and holds a call.
 bool rigaDiStazione(const RigaPdf& riga, const RegolePagine& regole);
 
@@ -75,6 +76,12 @@ bool rigaDiStazione(const RigaPdf& riga, const RegolePagine& regole);
 // holds three of its station rows or fewer.
 QStringList difettiLettura(const std::vector<PaginaPdf>& pagine, const RegolePagine& regole, double minimo = 6.2,
                            double arial8 = kArial8);
+
+// A page of figures and texts that is not a ranking (a band's statistics), one text per fault
+// naming its word: a figure (digits, with their points, commas or per cent sign) printed
+// smaller than `minimoCifre` points, any other word (the footer's too) smaller than
+// `minimoTesto`, each word measured as a line is.
+QStringList difettiCorpoParole(const PaginaPdf& pagina, double minimoCifre, double minimoTesto, double arial8 = kArial8);
 
 // Page `indice` (from 0) as a reader sees it: the words that no ink of the rendered page shows
 // (text a clip hides, which pdftotext still finds) left out. The page unchanged when pdftoppm

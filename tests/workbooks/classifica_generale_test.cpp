@@ -665,12 +665,28 @@ TEST(ClassificaGenerale, IlMeseInteroSuVelkGeneraleENelSuoPdf)
         const QString v = r.section(QLatin1Char(' '), 1).mid(1).chopped(1).trimmed();
         if (v != QLatin1String("Call")) lette << v;
     }
-    // The overall table stands three columns to the right: its calls in column E, from its title on.
+    // The overall table stands in S:AC, after the rankings in A:R: its calls in column T, from
+    // its title on. Its headings stand in row 4 too, which an office suite repeats at the top
+    // of every page: so its pages open with its own headings, not with the rankings'.
     bool overallIniziato = false;
-    const QStringList d = rileggiColonna(b.cartella(), QStringLiteral("Velk Generale"), QStringLiteral("D"));
+    const QStringList d = rileggiColonna(b.cartella(), QStringLiteral("Velk Generale"), QStringLiteral("S"));
     const QString rigaTitolo = d.filter(QStringLiteral("General Classification")).value(0).section(QLatin1Char(' '), 0, 0);
     ASSERT_FALSE(rigaTitolo.isEmpty());
-    for (const QString& r : rileggiColonna(b.cartella(), QStringLiteral("Velk Generale"), QStringLiteral("E"))) {
+    const int titolo = rigaTitolo.toInt();
+    EXPECT_EQ(d.value(0), QStringLiteral("4 'Pos'"));
+    EXPECT_EQ(d.value(2), QStringLiteral("%1 'Pos'").arg(titolo + 1));
+    const QStringList fine = rileggiColonna(b.cartella(), QStringLiteral("Velk Generale"), QStringLiteral("AC"));
+    EXPECT_EQ(fine.value(0), QStringLiteral("4 'TOTAL'"));
+    const QString ultima = d.last().section(QLatin1Char(' '), 0, 0);
+    EXPECT_EQ(d.last(), ultima + QStringLiteral(" 'multiplicative factor'"));
+    EXPECT_EQ(riga(pagina, QStringLiteral("print area")),
+              QStringLiteral("print area ['$A$1:$R$%1', '$S$%2:$AC$%3']").arg(titolo - 1).arg(titolo).arg(ultima));
+    for (const char* colonna : {"D", "E", "N"})
+        EXPECT_TRUE(rileggiColonna(b.cartella(), QStringLiteral("Velk Generale"), QLatin1String(colonna))
+                        .filter(QRegularExpression(QStringLiteral("^\\d+ '(Pos|multiplicative factor|TOTAL)'$")))
+                        .isEmpty())
+            << colonna;
+    for (const QString& r : rileggiColonna(b.cartella(), QStringLiteral("Velk Generale"), QStringLiteral("T"))) {
         if (r.section(QLatin1Char(' '), 0, 0).toInt() > rigaTitolo.toInt()) overallIniziato = true;
         const QString v = r.section(QLatin1Char(' '), 1).mid(1).chopped(1).trimmed();
         if (overallIniziato && v != QLatin1String("Call")) lette << v;

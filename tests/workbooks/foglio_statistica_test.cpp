@@ -11,6 +11,7 @@
 #include "banco_classifica.h"
 #include "contest/statistica_banda.h"
 #include "platform/files.h"
+#include "pagine_pdf.h"
 #include "rilettura.h"
 #include "strumenti_esterni.h"
 #include "workbooks/foglio_statistica.h"
@@ -483,5 +484,91 @@ TEST(FileDiStatistica, QuelliDelloScenarioSonoQuelliDelloScrittore)
         QStringList righe;
         ASSERT_EQ(leggiRighe(file, righe), 0) << file.toStdString();
         EXPECT_EQ(righe, righeStatistica(QString::fromLatin1(codice))) << codice;
+    }
+}
+
+// Each band's statistics are "not valid" as its own ranking is, whatever the band built last:
+// a 76 GHz station without its bonus leaves every band valid, a 144 MHz one marks 144 MHz
+// alone; on the statistics sheet and on the statistics page of the band's PDF alike.
+TEST(StatisticheDiOgniBanda, NonValideComeLaLoroClassifica)
+{
+    if (!programmaPresente(QStringLiteral("pdftotext"))) GTEST_SKIP() << "poppler-utils missing";
+    const QString python = pythonConOpenpyxl();
+    if (python.isEmpty()) GTEST_SKIP() << "python3 with openpyxl missing";
+    const struct {
+        const char* senzaBonus;  // the ranking with one station line without its bonus
+        const char* nonValida;   // the band whose statistics say so; none when empty
+    } casi[] = {{"76H", ""}, {"2HB", "2HB"}};
+    const QString avviso = QStringLiteral("Classifica non valida. Controlli/ bonus non eseguiti a qualche call");
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.senzaBonus);
+        BancoClassifica b;
+        scriviMeseDiProva(b.trofeo(), false);
+        const QString senzaBonus = QString::fromLatin1(c.senzaBonus);
+        // Station 2 of a band with power classes is of the low one.
+        const QString classe = senzaBonus == QLatin1String("2HB") ? QStringLiteral("L") : QStringLiteral(" ");
+        QStringList righe = stazioni(senzaBonus, 3);
+        righe[1] = rigaStazione(QStringLiteral("HB9"), 2, classe, false);
+        scriviClassifica(b.trofeo(), senzaBonus, kMeseProva, righe);
+        if (senzaBonus != QLatin1String("76H"))
+            scriviClassifica(b.trofeo(), QStringLiteral("76H"), kMeseProva, stazioni(QStringLiteral("76H"), 1));
+        scriviStatistiche(b.trofeo());
+        b.opzioni.statistiche = true;
+        ASSERT_TRUE(b.esegui().terminata) << b.p.ui.texts().join(QLatin1Char('\n')).toStdString();
+        const QStringList celle = rileggiConPython(
+            python, script(QStringLiteral(R"({"1HB-STAT": ["S1"], "2HB-STAT": ["S1"], "3HB-STAT": ["S1"], "4HB-STAT": ["S1"]})")),
+            b.cartellaMese());
+        for (const char* banda : {"1HB", "2HB", "3HB", "4HB"}) {
+            SCOPED_TRACE(banda);
+            const bool attesa = qstrcmp(banda, c.nonValida) == 0;
+            const qsizetype foglio = celle.indexOf(QStringLiteral("[%1-STAT]").arg(QLatin1String(banda)));
+            ASSERT_GE(foglio, 0) << celle.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(celle.value(foglio + 1).contains(avviso), attesa) << celle.value(foglio + 1).toStdString();
+            const QStringList p = pagine(b.p(QLatin1String(banda) + QStringLiteral(" Classifica Mese di marzo 2024 con statistica.pdf")));
+            ASSERT_FALSE(p.isEmpty());
+            EXPECT_TRUE(p.last().contains(QStringLiteral("Partecipazione per call area")));
+            EXPECT_EQ(p.last().simplified().contains(avviso), attesa) << p.last().toStdString();
+        }
+    }
+}
+
+// The statistics page of every band's PDF, with the logs chart, the squares table or neither
+// under the map: the block whole on one portrait page, at the largest size that fits it, its
+// figures of at least 6.2 points and every other word, the footer's too, of at least 5.5.
+TEST(StatisticheDiOgniBanda, PaginaLeggibileEIntera)
+{
+    if (!programmaPresente(QStringLiteral("pdftotext"))) GTEST_SKIP() << "poppler-utils missing";
+    const struct {
+        const char* nome;
+        bool grafico, testo;
+    } casi[] = {{"chart", true, false}, {"table", false, true}, {"neither", false, false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        BancoClassifica b;
+        scriviStatistiche(b.trofeo());
+        b.opzioni.statistiche = true;
+        b.opzioni.grafico = c.grafico;
+        b.opzioni.testo = c.testo;
+        ASSERT_TRUE(b.esegui().terminata) << b.p.ui.texts().join(QLatin1Char('\n')).toStdString();
+        for (const char* banda : {"1HB", "2HB", "3HB", "4HB"}) {
+            SCOPED_TRACE(banda);
+            const QString pdf = b.p(QLatin1String(banda) + QStringLiteral(" Classifica Mese di marzo 2024 con statistica.pdf"));
+            const std::vector<PaginaPdf> pagine = leggiPaginePdf(pdf);
+            ASSERT_FALSE(pagine.empty());
+            std::vector<QString> testi;
+            for (const PaginaPdf& p : pagine) {
+                QStringList righe;
+                for (const RigaPdf& r : p.righe) righe << r.testo();
+                testi.push_back(righe.join(QLatin1Char('\n')));
+            }
+            // The block's first rows and its last one on the last page, none of it before.
+            for (size_t i = 0; i + 1 < testi.size(); ++i) EXPECT_FALSE(testi[i].contains(QStringLiteral("Statistica"))) << i;
+            for (const char* t : {"Statistica", "Partecipazione per call area", "Totali call Italia in aria"})
+                EXPECT_TRUE(testi.back().contains(QLatin1String(t))) << t;
+            const PaginaPdf& statistica = pagine.back();
+            EXPECT_LT(statistica.larghezza, statistica.altezza);
+            const QStringList difetti = difettiCorpoParole(statistica, 6.2, 5.5);
+            EXPECT_TRUE(difetti.isEmpty()) << difetti.join(QLatin1Char('\n')).toStdString();
+        }
     }
 }

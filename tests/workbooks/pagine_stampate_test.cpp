@@ -11,8 +11,10 @@
 // rows of a block begun on the page before. The long call and the sixty members print whole
 // inside their cells' borders on the rendered pages; every text of the saved workbooks fits
 // its cell by the metrics of its font, and every sheet has its page setup. The "con
-// statistica" PDFs print their ranking pages as the plain PDFs do; LibreOffice prints the
-// exported sheets' ranking pages with the very station rows of the program's PDF pages.
+// statistica" PDFs print their ranking pages as the plain PDFs do, and the statistics on a
+// portrait page, figures of at least 6.2 points, other words of at least 5.5; LibreOffice
+// prints the exported sheets' ranking pages with the very station rows of the program's PDF
+// pages, and the general workbook's overall table under its own headings.
 
 #include <QDir>
 #include <QFile>
@@ -122,6 +124,27 @@ std::vector<QStringList> stazioniPerPagina(const std::vector<PaginaPdf>& pagine,
         out.push_back(s);
     }
     return out;
+}
+
+// The rows of the overall microwave table (its calls end in "MW") printed under the band
+// rankings' headings: a line with "Kanton" or "Antenna" above them on their page, and none of
+// the table's own headings ("Pos Call ...") in between. One text a row, naming its page.
+QStringList overallSottoLeIntestazioniDelleBande(const std::vector<PaginaPdf>& pagine, const RegolePagine& regole)
+{
+    QStringList difetti;
+    for (size_t i = 0; i < pagine.size(); ++i) {
+        bool delleBande = false;
+        for (const RigaPdf& r : pagine[i].righe) {
+            const QStringList parole = r.testo().split(QLatin1Char(' '));
+            if (parole.contains(QLatin1String("Kanton")) || parole.contains(QLatin1String("Antenna"))) delleBande = true;
+            if (r.testo().startsWith(QLatin1String("Pos Call"))) delleBande = false;
+            const bool overall = rigaDiStazione(r, regole) && std::any_of(parole.begin(), parole.end(), [&](const QString& w) {
+                return w.endsWith(QLatin1String("MW")) && regole.call.match(w).hasMatch();
+            });
+            if (overall && delleBande) difetti << QStringLiteral("page %1: %2").arg(i + 1).arg(r.testo());
+        }
+    }
+    return difetti;
 }
 
 // The first page of `pagine` that holds the word, and the word; -1 when none does.
@@ -319,8 +342,8 @@ TEST_F(PagineStampate, IlMeseAffollato)
     const std::vector<PaginaPdf> pagineSezioni = controllaPdf(pdfSezioni);
 
     // The "con statistica" PDF prints the pages of the plain one, then the statistics block
-    // whole on a page of its own.
-    for (const char* c : {"2HB", "3HB", "4HB"}) {
+    // whole on a portrait page of its own, in type as readable as the rankings'.
+    for (const char* c : {"1HB", "2HB", "3HB", "4HB"}) {
         SCOPED_TRACE(c);
         const std::vector<PaginaPdf> con = controllaPdf(mese(c, " con statistica"));
         const std::vector<PaginaPdf>& senza = pdf[QString::fromLatin1(c)];
@@ -335,6 +358,9 @@ TEST_F(PagineStampate, IlMeseAffollato)
         for (const RigaPdf& r : con.back().righe) ultima << r.testo();
         EXPECT_TRUE(ultima.join(QLatin1Char('\n')).contains(QLatin1String("Partecipazione per call area")));
         EXPECT_TRUE(ultima.join(QLatin1Char('\n')).contains(QLatin1String("Log non pervenuti")));
+        EXPECT_LT(con.back().larghezza, con.back().altezza);
+        const QStringList corpo = difettiCorpoParole(con.back(), 6.2, 5.5);
+        EXPECT_TRUE(corpo.isEmpty()) << corpo.join(QLatin1Char('\n')).toStdString();
     }
     // The overall scores of six digits on 76 GHz print whole, smaller where they must: on the
     // band workbook's overall table and on the general one, whose 76 GHz column is five
@@ -362,6 +388,14 @@ TEST_F(PagineStampate, IlMeseAffollato)
                      {pdfSezioni, sezioni, QStringLiteral("Sezioni DUNO")}});
     if (libre.empty()) return;
     const QString uscita = p(QStringLiteral("libreoffice/pdf/"));
+    // The overall table's pages open with its own headings, in the program's PDF and in
+    // LibreOffice's print of the general workbook.
+    const std::vector<PaginaPdf>& generaleLibre = libre.at(QFileInfo(p(generale.nomeFile)).fileName());
+    ASSERT_FALSE(trova(generaleLibre, QStringLiteral("TOTAL")).first < 0);
+    for (const auto* pagine : {&pagineGenerale, &generaleLibre}) {
+        const QStringList sotto = overallSottoLeIntestazioniDelleBande(*pagine, regole);
+        EXPECT_TRUE(sotto.isEmpty()) << sotto.join(QLatin1Char('\n')).toStdString();
+    }
     callIntera(uscita + QFileInfo(bande).completeBaseName() + QStringLiteral(".pdf"), libre.at(QFileInfo(bande).fileName()));
     membriInteri(uscita + QFileInfo(sezioni).completeBaseName() + QStringLiteral(".pdf"), libre.at(QFileInfo(sezioni).fileName()));
 }

@@ -282,8 +282,13 @@ struct PageSetupData {
     // for these.
     int titleRow1 = 0, titleRow2 = 0;
     // Print areas (by index from 0) that the PDF prints at a scale of their own, with the
-    // smallest scale each may take; the saved workbook has one scale, that of the others.
-    std::map<int, int> ownScale;
+    // smallest scale each may take and the orientation of their pages (0: the sheet's); the
+    // saved workbook has one scale and one orientation, those of the others.
+    struct OwnScale {
+        int minimumZoom = 10;
+        int orientation = 0;
+    };
+    std::map<int, OwnScale> ownScale;
 };
 
 struct BookData;
@@ -472,13 +477,16 @@ void clearContents(SheetData& s, const Rect& rect);
 struct PrintedPage {
     Rect cells;
     int zoom = 100;
+    bool landscape = false;
     // Rows printed above the cells (the headings of the block the page goes on with, or the
     // sheet's print titles); 0: none.
     int headFirst = 0, headLast = 0;
 };
 struct PrintPlan {
     int zoom = 100;                          // the sheet's, as the saved workbook carries it
-    double paperWidth = 0, paperHeight = 0;  // points, as the sheet's orientation turns them
+    // Points, as the sheet's orientation turns them; a page of another orientation has them
+    // the other way round.
+    double paperWidth = 0, paperHeight = 0;
     double printWidth = 0, printHeight = 0;  // inside the margins
     std::vector<PrintedPage> pages;
     std::set<int> addedBreaks;

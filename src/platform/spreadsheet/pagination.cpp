@@ -209,15 +209,25 @@ PrintPlan planPrint(const SheetData& s, bool ignorePrintAreas, bool oneScale)
     if (areas.empty()) areas.push_back({1, 1, 1, 1});
 
     const Paper paper = paperFor(ps.paperSize);
-    const bool landscape = ps.orientation == 2;
-    plan.paperWidth = landscape ? paper.h : paper.w;
-    plan.paperHeight = landscape ? paper.w : paper.h;
-    plan.printWidth = plan.paperWidth - ps.leftMargin - ps.rightMargin;
-    plan.printHeight = plan.paperHeight - ps.topMargin - ps.bottomMargin;
-    if (plan.printWidth <= 10 || plan.printHeight <= 10) {
-        plan.problem = QStringLiteral("the margins of \"%1\" leave no room").arg(s.name);
-        return plan;
-    }
+    // The room inside the margins of a page turned one way or the other.
+    struct Foglio {
+        bool landscape;
+        double printWidth, printHeight;
+    };
+    const auto foglio = [&](bool landscape) {
+        return Foglio{landscape, (landscape ? paper.h : paper.w) - ps.leftMargin - ps.rightMargin,
+                      (landscape ? paper.w : paper.h) - ps.topMargin - ps.bottomMargin};
+    };
+    const Foglio delFoglio = foglio(ps.orientation == 2);
+    plan.paperWidth = delFoglio.landscape ? paper.h : paper.w;
+    plan.paperHeight = delFoglio.landscape ? paper.w : paper.h;
+    plan.printWidth = delFoglio.printWidth;
+    plan.printHeight = delFoglio.printHeight;
+    for (const Foglio& f : {foglio(false), foglio(true)})
+        if (f.printWidth <= 10 || f.printHeight <= 10) {
+            plan.problem = QStringLiteral("the margins of \"%1\" leave no room").arg(s.name);
+            return plan;
+        }
     int maxRow = std::max(1, ps.titleRow2 + 1), maxCol = 1;
     for (const Rect& a : areas) {
         maxRow = std::max(maxRow, a.r2 + 1);
@@ -231,11 +241,12 @@ PrintPlan planPrint(const SheetData& s, bool ignorePrintAreas, bool oneScale)
         std::vector<std::pair<int, int>> parti;
         int gruppo = 0;  // 0: at the sheet's scale; else its own
         int minima = 0;
+        Foglio pagina;
     };
     std::vector<Area> aree;
     for (size_t i = 0; i < areas.size(); ++i) {
         const Rect& a = areas[i];
-        Area area{a, {}, 0, ps.minimumZoom};
+        Area area{a, {}, 0, ps.minimumZoom, delFoglio};
         int inizio = a.r1;
         for (auto it = s.pageBreaks.upper_bound(a.r1); it != s.pageBreaks.end() && *it <= a.r2; ++it) {
             area.parti.emplace_back(inizio, *it - 1);
@@ -245,7 +256,8 @@ PrintPlan planPrint(const SheetData& s, bool ignorePrintAreas, bool oneScale)
         // The office suite that opens the saved workbook prints every area at one scale.
         if (const auto it = ps.ownScale.find(int(i)); conAree && !oneScale && it != ps.ownScale.end()) {
             area.gruppo = int(i) + 1;
-            area.minima = it->second;
+            area.minima = it->second.minimumZoom;
+            if (it->second.orientation != 0) area.pagina = foglio(it->second.orientation == 2);
         }
         aree.push_back(std::move(area));
     }
@@ -271,14 +283,14 @@ PrintPlan planPrint(const SheetData& s, bool ignorePrintAreas, bool oneScale)
                 // Columns too wide for a page even at the smallest scale print in bands of
                 // columns, each on pages of its own, as they would without the plan.
                 const double w = g.larghezza(b.rect.c1, b.rect.c2);
-                const double serveLarghezza = w > 0 ? plan.printWidth * kRiservaLarghezza / w : scala;
+                const double serveLarghezza = w > 0 ? b.pagina.printWidth * kRiservaLarghezza / w : scala;
                 if (serveLarghezza >= minima) scala = std::min(scala, serveLarghezza);
                 for (const auto& [r1, r2] : b.parti) {
                     int fine = r2;
                     while (fine > r1 && !rowHasInk(s, fine)) --fine;
                     const double h = g.altezza(r1, fine);
                     if (h <= 0) continue;
-                    const double serve = plan.printHeight * kRiserva / (h + titoli(b, r1));
+                    const double serve = b.pagina.printHeight * kRiserva / (h + titoli(b, r1));
                     if (serve >= minima) scala = std::min(scala, serve);
                 }
             }
@@ -291,7 +303,7 @@ PrintPlan planPrint(const SheetData& s, bool ignorePrintAreas, bool oneScale)
         const Rect& a = area.rect;
         const int z = zoom[area.gruppo];
         const double scala = z / 100.0;
-        const double availW = plan.printWidth / scala, availH = plan.printHeight / scala;
+        const double availW = area.pagina.printWidth / scala, availH = area.pagina.printHeight / scala;
         std::vector<std::pair<int, int>> bands;
         std::vector<Fetta> slices;
         for (int cur = a.c1; cur <= a.c2;) {
@@ -338,13 +350,13 @@ PrintPlan planPrint(const SheetData& s, bool ignorePrintAreas, bool oneScale)
                 const Rect p{f.r1, c1, f.r2, c2};
                 // Nothing printed on it: no page (an office suite leaves such pages out too).
                 if (ps.keepBlocks && paginaVuota(s, p, disegni, g)) continue;
-                plan.pages.push_back({p, z, f.testa1, f.testa2});
+                plan.pages.push_back({p, z, area.pagina.landscape, f.testa1, f.testa2});
             }
     }
     // Every page left out as blank: the sheet's one blank page, as for a sheet with nothing on it.
     if (plan.pages.empty())
-        plan.pages.push_back(
-            {{areas.front().r1, areas.front().c1, areas.front().r1, areas.front().c1}, plan.zoom, 0, 0});
+        plan.pages.push_back({{areas.front().r1, areas.front().c1, areas.front().r1, areas.front().c1}, plan.zoom,
+                              delFoglio.landscape, 0, 0});
     return plan;
 }
 

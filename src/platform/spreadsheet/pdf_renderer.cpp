@@ -657,8 +657,13 @@ QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas,
 
     const Paper paper = paperFor(ps.paperSize);
     const bool landscape = ps.orientation == 2;
-    const double pageW = plan.paperWidth, pageH = plan.paperHeight;
-    const double printW = plan.printWidth, printH = plan.printHeight;
+    const auto layout = [&](bool orizzontale) {
+        return QPageLayout(QPageSize(paper.id), orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           QMarginsF(0, 0, 0, 0));
+    };
+    // The sizes of the page being drawn: a page turned otherwise than the sheet's has the
+    // sheet's the other way round.
+    double pageW = 0, pageH = 0, printW = 0, printH = 0;
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -666,9 +671,7 @@ QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas,
     writer.setResolution(1200);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("VELK"));
-    writer.setPageLayout(QPageLayout(QPageSize(paper.id),
-                                     landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(layout(plan.pages.front().landscape));
     // One renderer for each scale the pages print at: its fonts are cut to that scale.
     std::map<int, std::unique_ptr<Renderer>> renderers;
     const auto renderer = [&](int zoom) -> Renderer& {
@@ -716,8 +719,16 @@ QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas,
     };
 
     for (int i = 0; i < total; ++i) {
-        if (i > 0) writer.newPage();
         const PrintedPage& page = plan.pages[size_t(i)];
+        if (i > 0) {
+            if (page.landscape != plan.pages[size_t(i) - 1].landscape) writer.setPageLayout(layout(page.landscape));
+            writer.newPage();
+        }
+        const bool girata = page.landscape != landscape;
+        pageW = girata ? plan.paperHeight : plan.paperWidth;
+        pageH = girata ? plan.paperWidth : plan.paperHeight;
+        printW = pageW - ps.leftMargin - ps.rightMargin;
+        printH = pageH - ps.topMargin - ps.bottomMargin;
         const double scale = page.zoom / 100.0;
         Renderer& r = renderer(page.zoom);
         // The rows printed above the page's cells, in its columns.

@@ -1199,12 +1199,13 @@ void PageSetup::setPrintTitleRows(const QString& rows)
     p.titleRow2 = r.front().r2;
 }
 
-void PageSetup::setAreaOwnScale(int area, int minimumZoom)
+void PageSetup::setAreaOwnScale(int area, int minimumZoom, int xlOrientation)
 {
     detail::PageSetupData& p = data();
     if (area < 1 || area > int(p.printArea.size())) fail(QStringLiteral("print area %1").arg(area));
     if (minimumZoom < 10 || minimumZoom > 400) fail(QStringLiteral("zoom %1").arg(minimumZoom));
-    p.ownScale[area - 1] = minimumZoom;
+    if (xlOrientation < 0 || xlOrientation > 2) fail(QStringLiteral("orientation %1").arg(xlOrientation));
+    p.ownScale[area - 1] = {minimumZoom, xlOrientation};
 }
 
 QString PageSetup::printArea() const

@@ -352,8 +352,9 @@ public:
     void setPrintTitleRows(const QString& rows);
     // Print area `area` (from 1) of a sheet that keeps its blocks whole, in the PDF, at a
     // scale of its own: the largest at which its blocks fit, at most zoom(), down to
-    // `minimumZoom`. The saved workbook prints it at the sheet's scale.
-    void setAreaOwnScale(int area, int minimumZoom);
+    // `minimumZoom`, on pages of `xlOrientation` (0: the sheet's). The saved workbook prints
+    // it at the sheet's scale and orientation.
+    void setAreaOwnScale(int area, int minimumZoom, int xlOrientation = 0);
 
 private:
     friend class Worksheet;
