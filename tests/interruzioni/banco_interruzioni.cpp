@@ -1,5 +1,7 @@
 #include "banco_interruzioni.h"
 
+#include "disco_piccolo.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -32,26 +34,6 @@ CartellaDiLavoro::CartellaDiLavoro() : dir_(radiceDiLavoro() + QStringLiteral("/
 {
     EXPECT_TRUE(dir_.isValid()) << dir_.errorString().toStdString();
 }
-
-namespace {
-
-void copiaAlbero(const QString& da, const QString& a)
-{
-    QDir().mkpath(a);
-    QDirIterator it(da, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    const QDir radice(da);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        const QString dest = a + QLatin1Char('/') + radice.relativeFilePath(p);
-        if (it.fileInfo().isDir()) QDir().mkpath(dest);
-        else {
-            QDir().mkpath(QFileInfo(dest).absolutePath());
-            QFile::copy(p, dest);
-        }
-    }
-}
-
-}  // namespace
 
 Corsa BancoInterruzioni::corsa(const QString& nome, const Corsa* da) const
 {
