@@ -414,7 +414,9 @@ void Costruzione::tutto()
         try {
             app_.activeSheet().exportAsFixedFormat(xlTypePDF, pdf, xlQualityStandard, true, false, false);
         } catch (const SpreadsheetError& e) {
-            // The workbook goes on and is saved; the copy that failed is named.
+            // A full disk ends the build here, as it would at the save; another failure lets the
+            // workbook go on and be saved, and the copy that failed is named.
+            if (e.fileError() == err::disco_pieno) throw;
             ui_.msgBox(messaggioOperazioneFile(QStringLiteral("scrivere la copia PDF della classifica annuale"), pdf,
                                                e.fileError() != err::nessuno ? e.fileError() : e.number()));
         }
