@@ -49,6 +49,12 @@ QString rigaFileFallito(const QString& percorso, int numero)
     return QStringLiteral(" File: ") + percorso + QStringLiteral(" (") + descrizioneErrore(numero) + QLatin1Char(')');
 }
 
+QString conFileFallito(const QString& messaggio, const QString& percorso, int numero)
+{
+    return numero == err::nessuno || percorso.isEmpty() ? messaggio
+                                                        : messaggio + QLatin1Char('\r') + rigaFileFallito(percorso, numero);
+}
+
 QString messaggioOperazioneFile(const QString& azione, const QString& percorso, int numero)
 {
     return QStringLiteral(" Non è stato possibile ") + azione + QStringLiteral(":\r ") + percorso +

@@ -29,6 +29,13 @@ QString descrizioneErrore(int numero);
 // " File: " & path & " (" & meaning & ")". A full disk is told as such, not as an unknown error.
 QString rigaFileFallito(const QString& percorso, int numero);
 
+// The line that names a file that could not be written and why, so that a full disk is named
+// as such: " File: " & path & " (" & its meaning & ")".
+QString rigaFileFallito(const QString& percorso, int numero);
+// `messaggio` and, on a line of its own, that line; the message alone when no file failed
+// (`numero` 0 or no file known).
+QString conFileFallito(const QString& messaggio, const QString& percorso, int numero);
+
 // A file operation that failed, named with its file or folder so that the user can act:
 // " Non è stato possibile " & what & ":" CR " " & path CR " (errore " & number & ": " &
 // its meaning & ")".

@@ -257,6 +257,19 @@ bool sincronizza(const QString& p, bool cartella)
     return ok;
 }
 
+// `byte` written over the file `p` in place, the rest of it cut: on a full disk the room of the
+// file itself is all there is. Not a rewrite through a temporary file, so a stop in the middle
+// leaves the file cut; the journal that puts it back stays until it is whole, and the next
+// start puts it back again.
+bool sovrascriviSulPosto(const QString& p, const QByteArray& byte)
+{
+    const int fd = ::open(nativo(p).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = scriviTutto(fd, byte) && ::ftruncate(fd, off_t(byte.size())) == 0 && ::fdatasync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
 // Puts one file back as the record says; false when it could not.
 bool rimetti(const Record& r)
 {
@@ -277,7 +290,13 @@ bool rimetti(const Record& r)
         // A file that is read-only now takes its bytes back all the same: it is put back with
         // the permissions it had.
         if (c) ::chmod(nativo(r.percorso).constData(), (st.st_mode & 07777) | S_IWUSR);
-        if (scriviByte(r.percorso, r.byte) != 0) return false;
+        if (const int e = scriviByte(r.percorso, r.byte); e != err::nessuno) {
+            // A change stopped by a full disk is taken back on that disk: bytes no longer than
+            // the file's own go back over it.
+            if (e != err::disco_pieno || !c || !S_ISREG(st.st_mode) || st.st_size < r.byte.size() ||
+                !sovrascriviSulPosto(r.percorso, r.byte))
+                return false;
+        }
         return ::chmod(nativo(r.percorso).constData(), mode_t(r.permessi)) == 0;
     }
     case Tipo::spostamento: {

@@ -424,6 +424,7 @@ void FinestraBonus::Option_Click(int indice)
 
 void FinestraBonus::caricaClassifica()
 {
+    calcolo_fermato_ = false;
     controllo_non_terminato = 0;
     bonus_non_calcolati = 0;
     somma_qso_.reset();
@@ -446,6 +447,7 @@ void FinestraBonus::caricaClassifica()
                    QStringLiteral("       categoria : ") + categoria + QLatin1Char(' ') +
                    prg_.mese.mese_contest.toLower());
     riempiLista(c.voci);
+    voci_caricate_ = c.voci;
     switch (c.esito) {
     case ClassificaBonus::Esito::Errore:
         return imprevisto();
@@ -505,6 +507,7 @@ void FinestraBonus::azzeraStazione()
 
 void FinestraBonus::listacall_Click()
 {
+    if (calcolo_fermato_) return;
     const int indice = listacall->currentRow();
     const QString testo = indice >= 0 && indice < listacall->count() ? listacall->item(indice)->text() : QString();
     pref_scon->hide();
@@ -548,7 +551,10 @@ void FinestraBonus::listacall_Click()
     const EsitoBonus b = calcolaBonus(testo, qso, errati, opzioni);
     const QString squaresTemp = unisci(prg_.percorsi.cartella_programma, kFileSquaresTemp);
     e = scriviRighe(squaresTemp, b.squares_temp);
-    if (e != err::nessuno) return erroreStazione(e, squaresTemp);
+    if (e != err::nessuno)
+        return bonusNonScritti(messaggioErroreImprevisto(e, 0, QStringLiteral("     MLT. Contatta l' autore del software_"),
+                                                         prg_.versione.versione_puntata),
+                               e, squaresTemp);
     mostraBonus(b);
 
     evidenzia->setText(b.riga);
@@ -617,10 +623,9 @@ bool FinestraBonus::riscrivi_classifica_caricata()
     listacall->item(indice_riga_selezionata)->setText(evidenzia->text());
     if (e == err::nessuno) e = riscriviClassificaCaricata(file_classifica_caricata, voci());
     if (e != err::nessuno) {
-        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(e, kPassoRiscrittura,
-                                                         QStringLiteral("     Contatta l' autore del software_"),
-                                                         prg_.versione.versione_puntata),
-                               file_classifica_caricata));
+        bonusNonScritti(messaggioErroreImprevisto(e, kPassoRiscrittura, QStringLiteral("     Contatta l' autore del software_"),
+                                                  prg_.versione.versione_puntata),
+                        e, file_classifica_caricata);
         return false;
     }
     adatta_scorrimento_lista(listacall);
@@ -725,10 +730,10 @@ void FinestraBonus::Ordina_salva_cla_Click()
     }
     const SalvataggioBonus s = ordinaSalvaClassificaBonus(righe, categoria, file_classifica_caricata);
     if (s.errore != err::nessuno) {
-        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(s.errore, kPassoScritturaOrdinata,
-                                                         QStringLiteral("  salva bonus 076  Contatta l' autore del software_"),
-                                                         prg_.versione.versione_puntata),
-                               file_classifica_caricata));
+        bonusNonScritti(messaggioErroreImprevisto(s.errore, kPassoScritturaOrdinata,
+                                                  QStringLiteral("  salva bonus 076  Contatta l' autore del software_"),
+                                                  prg_.versione.versione_puntata),
+                        s.errore, file_classifica_caricata);
         return;
     }
     if (bonus_) {
@@ -741,6 +746,7 @@ void FinestraBonus::Ordina_salva_cla_Click()
         }
     }
     riempiLista(s.voci);
+    voci_caricate_ = s.voci;
     adatta_scorrimento_lista(listacall);
     cambiamenti_non_salvati = 0;
     const QString flag = flagBonusClassifica(nome_classifica_bonus, prg_.mese.mese_contest);
@@ -812,6 +818,27 @@ void FinestraBonus::ESCi_moltiplicatori_Click()
     setEnabled(false);
     ctx_.finestre.scarica(kNomeFinestra);
     ctx_.tornaAlMenu();
+}
+
+void FinestraBonus::bonusNonScritti(const QString& testo, int numero, const QString& file)
+{
+    QStringList nonRipristinati;
+    if (bonus_) {
+        nonRipristinati = bonus_->annulla();
+        bonus_.reset();
+    }
+    riempiLista(voci_caricate_);
+    cambiamenti_non_salvati = 0;
+    bonus_non_calcolati = 1;
+    calcolo_fermato_ = true;
+    QString m = conFileFallito(testo, file, numero) + CR;
+    if (nonRipristinati.isEmpty())
+        m += QStringLiteral(" Calcolo dei bonus annullato: la classifica è rimasta com'era caricata.") + CR +
+             QStringLiteral(" Rimuovi la causa, carica di nuovo la classifica e calcola di nuovo i bonus.");
+    else
+        m += QStringLiteral(" Calcolo dei bonus annullato, ma questi file non sono stati riportati come prima:") + CR +
+             QStringLiteral(" ") + nonRipristinati.join(CR + QStringLiteral(" "));
+    ctx_.ui.msgBox(m);
 }
 
 void FinestraBonus::lasciaBonusNonSalvati()

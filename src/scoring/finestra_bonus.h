@@ -151,6 +151,11 @@ private:
     QStringList voci() const;
     void riempiLista(const QStringList& voci);
     void erroreStazione(int numero, const QString& file);
+    // A write of the bonus computation that failed (`testo` says where): the computation taken
+    // back, the ranking as it was loaded in the file and in the list, one message naming the
+    // file and why, and no station computed until the ranking is loaded again, so that walking
+    // on down the list does not fail once more for each station.
+    void bonusNonScritti(const QString& testo, int numero, const QString& file);
     // The QSOs of the station `call` from the category's QSO sum, read once per load.
     // Returns 0 or the error number of the reading.
     int qsoStazione(const QString& call, std::vector<QsoBonus>& qso);
@@ -163,6 +168,9 @@ private:
     // in a journal, so that a program stopped before the save leaves the ranking as loaded,
     // never with bonus columns in an order that is not the ranking's.
     std::optional<Modifica> bonus_;
+    // The list as it was loaded or last saved: what the ranking holds when the bonus go.
+    QStringList voci_caricate_;
+    bool calcolo_fermato_ = false;
     // The QSO sum of the loaded category by owner; none until a station first needs it.
     std::optional<QHash<QString, QStringList>> somma_qso_;
     int errore_somma_qso_ = 0;

@@ -202,7 +202,8 @@ private:
     void tutto();
     bool eliminazione();
     bool salvataggio();
-    void fallimento(int numero, const QString& file);
+    // `erroreFile`: the file error number of a save or an export that could not write `file`.
+    void fallimento(int numero, const QString& file, int erroreFile = 0);
     PiedeAnnuale piede() const
     {
         return {prg_.mese.anno_contest, prg_.versione.versione_puntata, prg_.mese.mese_inglese};
@@ -246,7 +247,7 @@ bool Costruzione::esegui()
         if (!eliminazione()) return false;
         return salvataggio();
     } catch (const SpreadsheetError& e) {
-        fallimento(e.number(), {});
+        fallimento(e.number(), e.file(), e.fileError());
     } catch (const ErroreFile& e) {
         fallimento(e.numero, e.percorso);
     }
@@ -413,9 +414,11 @@ void Costruzione::tutto()
         try {
             app_.activeSheet().exportAsFixedFormat(xlTypePDF, pdf, xlQualityStandard, true, false, false);
         } catch (const SpreadsheetError& e) {
-            // The workbook goes on and is saved; the copy that failed is named.
+            // A full disk ends the build here, as it would at the save; another failure lets the
+            // workbook go on and be saved, and the copy that failed is named.
+            if (e.fileError() == err::disco_pieno) throw;
             ui_.msgBox(messaggioOperazioneFile(QStringLiteral("scrivere la copia PDF della classifica annuale"), pdf,
-                                               e.number()));
+                                               e.fileError() != err::nessuno ? e.fileError() : e.number()));
         }
     }
 }
@@ -496,12 +499,13 @@ bool Costruzione::salvataggio()
     return true;
 }
 
-void Costruzione::fallimento(int numero, const QString& file)
+void Costruzione::fallimento(int numero, const QString& file, int erroreFile)
 {
     const QString riga = QString::number(passo_);
     QString messaggio =
         messaggioGuastoAnnuale(numero, passo_, m_.istanzeAperte, t(m_.luogo), prg_.versione.versione_puntata);
-    if (!file.isEmpty()) messaggio += CR + QStringLiteral(" File : ") + file;
+    if (erroreFile != err::nessuno) messaggio = conFileFallito(messaggio, file, erroreFile);
+    else if (!file.isEmpty()) messaggio += CR + QStringLiteral(" File : ") + file;
 
     // What was built is kept under a name of its own, in the program folder.
     const QString salvato = salvaCartellaInterrotta(cartella_, programma_, QStringLiteral("Non_salvato_"));

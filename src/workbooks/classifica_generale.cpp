@@ -185,7 +185,8 @@ private:
     void pulizia_fogli();
     void salvataggio();
 
-    void fallimento(int numero, const QString& file);
+    // `erroreFile`: the file error number when `file` could not be written.
+    void fallimento(int numero, const QString& file, int erroreFile);
     // The failure nothing else names: its number and step, the copy kept, its end.
     void fallimentoImprevisto(int numero, bool ripeti = false, const QString& file = {});
     QString salvaDopoErrore(const QString& prefisso);
@@ -264,9 +265,9 @@ EsitoClassificaGenerale Costruzione::esegui()
             pulizia_fogli();
             salvataggio();
         } catch (const SpreadsheetError& e) {
-            fallimento(e.number(), {});
+            fallimento(e.number(), e.file(), e.fileError());
         } catch (const ErroreFile& e) {
-            fallimento(e.numero, e.percorso);
+            fallimento(e.numero, e.percorso, e.numero);
         } catch (const ErroreUnione& e) {
             fallimentoImprevisto(e.numero);
         }
@@ -608,6 +609,8 @@ void Costruzione::sottoclassifica(const CoppiaGenerale& c, const QStringList& ri
     const QString file =
         fileSottoclassifica(trofeo_, codice, alta ? QStringLiteral("HI-Power") : QStringLiteral("LO-Power"), mese_);
     const int e = scriviRighe(file, classe);
+    // On a full disk every later write fails alike: the run stops at this one.
+    if (e == err::disco_pieno) throw ErroreFile{e, file};
     if (e != err::nessuno) nonScritte_.push_back({file, e});
     scriviRighe(foglio_, 5, celleStazioniClassifica(classe, 0));
     if (alta) {
@@ -1002,11 +1005,20 @@ QString Costruzione::salvaDopoErrore(const QString& prefisso)
     return salvato;
 }
 
-void Costruzione::fallimento(int numero, const QString& file)
+void Costruzione::fallimento(int numero, const QString& file, int erroreFile)
 {
     if (numero == errors::spreadsheetFailure) {
         const QString salvato = salvaDopoErrore(QStringLiteral("Non_salvato_"));
-        ui_.msgBox(messaggioNonSalvato(passo_, numero) + CR + doveSalvata(programma_, salvato));
+        ui_.msgBox(conFileFallito(messaggioNonSalvato(passo_, numero), file, erroreFile) + CR +
+                   doveSalvata(programma_, salvato));
+        return;
+    }
+    if (erroreFile == err::disco_pieno) {
+        // One message for a full disk: what failed, the file, and what is left of the run.
+        const QString salvato = salvaDopoErrore(QStringLiteral("FILE_ ERRORE_Non_terminato_"));
+        ui_.msgBox(conFileFallito(messaggioErroreImprevisto(numero, passo_, prg_.versione.versione_puntata), file,
+                                  erroreFile) +
+                   CR + messaggioNonTerminato(passo_, numero) + CR + doveSalvata(programma_, salvato));
         return;
     }
     const std::optional<QString> motivo = motivoFallimento(numero, passo_, file);

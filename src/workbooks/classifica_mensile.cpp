@@ -199,7 +199,8 @@ private:
     void salvataggio();
 
     // The failure of a step: the workbook saved under a failure name and the reason shown.
-    void fallimento(int numero, const QString& file);
+    // `erroreFile`: the file error number when `file` could not be written.
+    void fallimento(int numero, const QString& file, int erroreFile);
     QString salvaDopoErrore(const QString& prefisso);
 
     VariabiliPrg& prg_;
@@ -224,6 +225,7 @@ private:
     std::vector<SottoclassificaNonScritta> nonScritte_;
     QStringList gruppi_;  // the home groups whose rankings the workbook holds: they name it
     QString nomeCartellaMese_;
+    bool salvata_ = false;  // the workbook is saved under its own name; only its copies may follow
 };
 
 EsitoClassificaMensile Costruzione::esegui()
@@ -257,9 +259,9 @@ EsitoClassificaMensile Costruzione::esegui()
         rimozione();
         salvataggio();
     } catch (const SpreadsheetError& e) {
-        fallimento(e.number(), {});
+        fallimento(e.number(), e.file(), e.fileError());
     } catch (const ErroreFile& e) {
-        fallimento(e.numero, e.percorso);
+        fallimento(e.numero, e.percorso, e.numero);
     }
     if (!nonScritte_.empty()) ui_.msgBox(messaggioSottoclassificheNonScritte(nonScritte_));
     return esito_;
@@ -569,6 +571,8 @@ void Costruzione::sottoclassifica(const CoppiaPotenza& c, const QStringList& rig
     const QString file =
         fileSottoclassifica(trofeo_, codice, alta ? QStringLiteral("HI-Power") : QStringLiteral("LO-Power"), mese_);
     const int e = scriviRighe(file, classe);
+    // On a full disk every later write fails alike: the run stops at this one.
+    if (e == err::disco_pieno) throw ErroreFile{e, file};
     if (e != err::nessuno) nonScritte_.push_back({file, e});
     velk::scriviRighe(foglio_, 5, celleStazioniClassifica(classe, 0));
     if (alta) {
@@ -687,6 +691,8 @@ void Costruzione::combinati()
         try {
             tutto(f);
         } catch (const SpreadsheetError& e) {
+            // A full disk ends the run, as it would at the next write.
+            if (e.fileError() == err::disco_pieno) throw;
             ui_.msgBox(QStringLiteral(" errore imprevisto numero: ") + QString::number(e.number()) +
                        QStringLiteral(" nella linea : ") + QString::number(passo_) +
                        QStringLiteral(" excel Tutto_432 ") + prg_.versione.versione_puntata);
@@ -851,6 +857,7 @@ void Costruzione::salvataggio()
     passo(4030);
     if (opz_.stampanteDisponibile) areeDiStampa(cartella_);
     cartella_.saveAs(sorgente);
+    salvata_ = true;
     cartella_.close();
     app_.quit();
     foglio_ = Worksheet();
@@ -884,6 +891,7 @@ void Costruzione::salvataggio()
 
 QString Costruzione::salvaDopoErrore(const QString& prefisso)
 {
+    if (salvata_) return esito_.nomeFile;
     QString salvato = salvaCartellaInterrotta(cartella_, programma_, prefisso);
     try {
         if (!salvato.isEmpty()) cartella_.close();
@@ -898,11 +906,21 @@ QString Costruzione::salvaDopoErrore(const QString& prefisso)
     return salvato;
 }
 
-void Costruzione::fallimento(int numero, const QString& file)
+void Costruzione::fallimento(int numero, const QString& file, int erroreFile)
 {
     if (numero == errors::spreadsheetFailure) {
         const QString salvato = salvaDopoErrore(QStringLiteral("Non_salvato_"));
-        ui_.msgBox(messaggioNonSalvato(passo_, numero) + QLatin1Char('\r') + doveSalvata(programma_, salvato));
+        ui_.msgBox(conFileFallito(messaggioNonSalvato(passo_, numero), file, erroreFile) + QLatin1Char('\r') +
+                   doveSalvata(programma_, salvato));
+        return;
+    }
+    if (erroreFile == err::disco_pieno) {
+        // One message for a full disk: what failed, the file, and what is left of the run.
+        const QString salvato = salvaDopoErrore(QStringLiteral("FILE_ ERRORE_Non_terminato_"));
+        ui_.msgBox(conFileFallito(messaggioErroreImprevisto(numero, passo_, prg_.versione.versione_puntata), file,
+                                  erroreFile) +
+                   QLatin1Char('\r') + messaggioNonTerminato(passo_, numero) + QLatin1Char('\r') +
+                   doveSalvata(programma_, salvato));
         return;
     }
     // The failures after which the program used to end: the run ends after the message,

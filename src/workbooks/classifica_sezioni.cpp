@@ -67,7 +67,8 @@ private:
     void salvataggio();
 
     void chiudiFoglioCalcolo();
-    void fallimento(int numero, const QString& file);
+    // `erroreFile`: the file error number of a save or an export that could not write `file`.
+    void fallimento(int numero, const QString& file, int erroreFile = 0);
 
     const VariabiliPrg& prg_;
     Dialogs& ui_;
@@ -118,7 +119,7 @@ EsitoClassificaSezioni Esportazione::esegui()
         combinato();
         salvataggio();
     } catch (const SpreadsheetError& e) {
-        fallimento(e.number(), {});
+        fallimento(e.number(), e.file(), e.fileError());
     } catch (const ErroreFile& e) {
         fallimento(e.numero, e.percorso);
     }
@@ -513,7 +514,7 @@ void Esportazione::chiudiFoglioCalcolo()
     velk::chiudiFoglioCalcolo(app_, cartella_, foglio_);
 }
 
-void Esportazione::fallimento(int numero, const QString& file)
+void Esportazione::fallimento(int numero, const QString& file, int erroreFile)
 {
     const QString riga = QString::number(passo_);
     QString messaggio;
@@ -522,7 +523,7 @@ void Esportazione::fallimento(int numero, const QString& file)
         if (!cartella_.isNothing())
             esito_.nomeFile =
                 salvaCartellaInterrotta(cartella_, prg_.percorsi.cartella_programma, QStringLiteral("Non_salvato_"));
-        messaggio = messaggioNonSalvato();
+        messaggio = conFileFallito(messaggioNonSalvato(), file, erroreFile);
     } else if (numero == err::permesso_negato) {
         messaggio = QStringLiteral("Accesso negato al file. (forse è aperto da altro prog.)");
         if (!file.isEmpty()) messaggio += CR + file;

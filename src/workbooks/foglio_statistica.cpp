@@ -99,6 +99,8 @@ void Costruttore::passo(int linea, F&& f)
     try {
         f();
     } catch (const SpreadsheetError& e) {
+        // A full disk ends the whole run, as it would at its next write.
+        if (e.fileError() == err::disco_pieno) throw;
         if (e.number() == errors::spreadsheetFailure) return;
         if (!tollerato(e.number())) inatteso(e.number());
     } catch (const ErroreDiCalcolo& e) {

@@ -114,7 +114,8 @@ public:
 private:
     void passo(int n) { passo_ = n; }
     void foglio();
-    void fallimento(int numero, const QString& file = {});
+    // `erroreFile`: the file error number of a save or an export that could not write `file`.
+    void fallimento(int numero, const QString& file = {}, int erroreFile = 0);
 
     const VariabiliPrg& prg_;
     Dialogs& ui_;
@@ -205,7 +206,7 @@ bool Esportazione::esegui()
                    sezioni_ + CR + QStringLiteral(" Nome del file    : ") + nomeFile);
         return true;
     } catch (const SpreadsheetError& e) {
-        fallimento(e.number());
+        fallimento(e.number(), e.file(), e.fileError());
     } catch (const ErroreFile& e) {
         fallimento(e.numero, e.percorso);
     }
@@ -256,11 +257,12 @@ void Esportazione::foglio()
     griglia.azzera();
 }
 
-void Esportazione::fallimento(int numero, const QString& file)
+void Esportazione::fallimento(int numero, const QString& file, int erroreFile)
 {
     const QString luogo = QStringLiteral(" 101 excel sez  Contatta l' autore del software_");
     QString messaggio = messaggioGuastoAnnuale(numero, passo_, true, luogo, prg_.versione.versione_puntata);
-    if (!file.isEmpty()) messaggio += CR + QStringLiteral(" File : ") + file;
+    if (erroreFile != err::nessuno) messaggio = conFileFallito(messaggio, file, erroreFile);
+    else if (!file.isEmpty()) messaggio += CR + QStringLiteral(" File : ") + file;
     if (numero == errors::spreadsheetFailure) {
         // What was built is kept under a name of its own, in the section folder.
         const QString salvato = salvaCartellaInterrotta(cartella_, sezioni_, QStringLiteral("Non_salvato_"));

@@ -1,5 +1,7 @@
 #include "banco_interruzioni.h"
 
+#include "disco_piccolo.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -8,8 +10,6 @@
 #include <QThread>
 #include <atomic>
 #include <thread>
-
-#include <sys/stat.h>
 
 namespace velk::test {
 
@@ -34,31 +34,6 @@ CartellaDiLavoro::CartellaDiLavoro() : dir_(radiceDiLavoro() + QStringLiteral("/
 {
     EXPECT_TRUE(dir_.isValid()) << dir_.errorString().toStdString();
 }
-
-namespace {
-
-void copiaAlbero(const QString& da, const QString& a)
-{
-    QDir().mkpath(a);
-    QDirIterator it(da, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    const QDir radice(da);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        const QString dest = a + QLatin1Char('/') + radice.relativeFilePath(p);
-        if (it.fileInfo().isDir()) QDir().mkpath(dest);
-        else {
-            QDir().mkpath(QFileInfo(dest).absolutePath());
-            // The copy keeps the file's mode: a read-only copy of the annual store is part of what
-            // a run leaves. (Qt's copy gives root the write bit that root's access has.)
-            QFile::copy(p, dest);
-            struct stat st {};
-            if (::stat(QFile::encodeName(p).constData(), &st) == 0)
-                ::chmod(QFile::encodeName(dest).constData(), st.st_mode & 07777);
-        }
-    }
-}
-
-}  // namespace
 
 Corsa BancoInterruzioni::corsa(const QString& nome, const Corsa* da) const
 {

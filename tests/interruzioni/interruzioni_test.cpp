@@ -16,14 +16,10 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <atomic>
-#include <cerrno>
-#include <cstring>
 #include <iostream>
-#include <sys/mount.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 #include "banco_interruzioni.h"
+#include "disco_piccolo.h"
 #include "contest/nomi_file.h"
 #include "contest/riga_classifica.h"
 #include "contest/vb.h"
@@ -240,45 +236,6 @@ TEST_F(Interruzioni, InserimentoUccisoInOgniOperazioneDiUnLogEInPuntiDellaCorsaT
         });
 }
 
-// A tmpfs of a few megabytes mounted on a folder for as long as it lives (root only).
-class DiscoPiccolo {
-public:
-    explicit DiscoPiccolo(const QString& cartella) : cartella_(cartella)
-    {
-        QDir().mkpath(cartella);
-        if (::mount("tmpfs", QFile::encodeName(cartella).constData(), "tmpfs", 0, "size=32m,mode=0755") == 0) montato_ = true;
-        else errore = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    ~DiscoPiccolo()
-    {
-        if (montato_) ::umount2(QFile::encodeName(cartella_).constData(), MNT_DETACH);
-    }
-    DiscoPiccolo(const DiscoPiccolo&) = delete;
-    DiscoPiccolo& operator=(const DiscoPiccolo&) = delete;
-
-    bool montato() const { return montato_; }
-    qint64 libero() const
-    {
-        struct statvfs s {};
-        return ::statvfs(QFile::encodeName(cartella_).constData(), &s) == 0 ? qint64(s.f_bavail) * qint64(s.f_frsize) : -1;
-    }
-    // Fills the disk with a file `nome` until `resta` bytes are left free.
-    bool riempi(const QString& nome, qint64 resta) const
-    {
-        QFile f(unisci(cartella_, nome));
-        if (!f.open(QIODevice::WriteOnly)) return false;
-        const QByteArray blocco(64 * 1024, 'x');
-        for (qint64 n = libero() - resta; n > 0; n -= blocco.size())
-            if (f.write(blocco.constData(), std::min<qint64>(n, blocco.size())) < 0) return false;
-        return f.flush();
-    }
-    QString errore;
-
-private:
-    QString cartella_;
-    bool montato_ = false;
-};
-
 // The pages of 4 KiB that the files under `cartella` take on a tmpfs.
 qint64 pagine(const QString& cartella)
 {
@@ -308,11 +265,8 @@ bool discoPienoDetto(const EsitoScenario& e)
 // restart, or in the same session) ends with every file as in a run that never failed.
 TEST_F(Interruzioni, InserimentoSuUnDiscoQuasiPieno)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs for the full disk needs root";
-    {
-        const DiscoPiccolo prova(b_.tmp(QStringLiteral("prova-disco")));
-        if (!prova.montato()) GTEST_SKIP() << "cannot mount a tmpfs here: " << prova.errore.toStdString();
-    }
+    if (const QString no = discoPiccoloNonDisponibile(b_.tmp(QStringLiteral("prova-disco"))); !no.isEmpty())
+        GTEST_SKIP() << no.toStdString();
     ASSERT_NO_FATAL_FAILURE(riferimento());
     const qint64 serve = (pagine(rif_.prog()) - pagine(base_.prog())) * 4096;
     ASSERT_GT(serve, 0);

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,13 +11,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 #include "contest/categorie.h"
 #include "contest/lista_errori.h"
 #include "contest/nomi_file.h"
 #include "contest/riga_classifica.h"
+#include "disco_piccolo.h"
 #include "mese_bonus.h"
 #include "platform/files.h"
+#include "platform/giornale.h"
+#include "platform/paths.h"
 #include "programma/costruzione.h"
 #include "scoring/finestra_bonus.h"
 
@@ -387,6 +393,83 @@ TEST(FinestraBonus, UscitaConCambiamentiNonSalvati)
     }
     EXPECT_NE(m.file(), caricato);
     EXPECT_EQ(m.file().size(), caricato.size());
+}
+
+// A disk that fills up after the load, after the first station or before the sorted save: the
+// first write that fails stops the computation with one message, which names the file and the
+// full disk; the stations computed are taken back (the ranking and the list as loaded, no
+// journal left), and nothing is computed further down the list, so that the save that follows
+// finds no bonus. Once room is made, loading and walking again gives the ranking of a run that
+// never failed.
+TEST(FinestraBonus, DiscoPienoFermaIlCalcoloAllaPrimaScritturaFallita)
+{
+    test::CartellaTemporanea radice;
+    if (const QString no = test::discoPiccoloNonDisponibile(radice(QStringLiteral("prova"))); !no.isEmpty())
+        GTEST_SKIP() << no.toStdString();
+    const auto percorri = [](FinestraBonus& w, const std::function<void(int)>& primaDi) {
+        for (int r = 1; r <= 3; ++r) {
+            primaDi(r);
+            w.listacall->setCurrentRow(r);
+        }
+        primaDi(4);
+        w.Ordina_salva_cla->click();
+    };
+    QStringList atteso;
+    {
+        MeseDelBonus m;
+        FinestraBonus w(m.ctx);
+        opzione(w, "Option2")->click();
+        percorri(w, [](int) {});
+        ASSERT_TRUE(m.ui.shown().empty()) << m.ui.texts().join('\n').toStdString();
+        ASSERT_EQ(leggiRighe(m.classifica(), atteso), 0);
+    }
+    const QString annullato = QStringLiteral("\r Calcolo dei bonus annullato: la classifica è rimasta com'era caricata.\r"
+                                             " Rimuovi la causa, carica di nuovo la classifica e calcola di nuovo i bonus.");
+    const QString rifiuto = QStringLiteral(" Hai caricato la classifica di banda, MA non hai calcolato i bonus.\r"
+                                           " NON è possibile salvare se prima non conteggi i bonus");
+    const struct {
+        int pienoPrimaDi;  // the station row, 4 for the save
+        bool squares;      // the station's list of squares fails, else the ranking
+    } casi[] = {{1, true}, {2, true}, {4, false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.pienoPrimaDi);
+        MeseDelBonus m;
+        const test::DiscoPiccolo disco(radice(QStringLiteral("disco-%1").arg(c.pienoPrimaDi)));
+        ASSERT_TRUE(disco.montato()) << disco.errore.toStdString();
+        const QString prog = unisci(disco.cartella(), QStringLiteral("prog"));
+        test::copiaAlbero(m.path(), prog);
+        m.ctx.prg.percorsi.cartella_programma = prog;
+        m.ctx.prg.percorsi.cartella_trofeo = unisci(prog, QStringLiteral("Trofeo_VELK"));
+        QStringList caricata;
+        ASSERT_EQ(leggiRighe(m.classifica(), caricata), 0);
+
+        FinestraBonus w(m.ctx);
+        opzione(w, "Option2")->click();
+        const QStringList lista = voci(w.listacall);
+        percorri(w, [&](int r) {
+            if (r == c.pienoPrimaDi) ASSERT_TRUE(disco.riempi(QStringLiteral("riempitivo"), 0));
+        });
+        const QString file = c.squares ? unisci(prog, QStringLiteral(" squares temp.txt")) : m.classifica();
+        const QString testa =
+            c.squares ? QStringLiteral(" errore imprevisto numero: 61 nella linea : 0     MLT. Contatta l' autore del software_1.2.3")
+                      : QStringLiteral(" errore imprevisto numero: 61 nella linea : 120  salva bonus 076  Contatta l' autore "
+                                       "del software_1.2.3");
+        QStringList attesi{testa + QStringLiteral("\r File: ") + file + QStringLiteral(" (disco pieno)") + annullato};
+        if (c.squares) attesi << rifiuto;
+        EXPECT_EQ(m.ui.texts(), attesi);
+        QStringList ora;
+        ASSERT_EQ(leggiRighe(m.classifica(), ora), 0);
+        EXPECT_EQ(ora, caricata);
+        EXPECT_EQ(voci(w.listacall), lista);
+        for (const QString& n : QDir(prog).entryList(QDir::Files)) EXPECT_FALSE(fileDiGiornale(n)) << n.toStdString();
+
+        ASSERT_TRUE(QFile::remove(unisci(disco.cartella(), QStringLiteral("riempitivo"))));
+        opzione(w, "Option2")->click();
+        percorri(w, [](int) {});
+        EXPECT_EQ(m.ui.texts(), attesi);
+        ASSERT_EQ(leggiRighe(m.classifica(), ora), 0);
+        EXPECT_EQ(ora, atteso);
+    }
 }
 
 TEST(FinestraBonus, RicercaDiUnaStazione)

@@ -3,6 +3,7 @@
 // the build ends early.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 #include "banco_classifica.h"
 #include "contest/nomi_file.h"
 #include "contest/riga_classifica.h"
+#include "disco_piccolo.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/spreadsheet/spreadsheet.h"
@@ -802,5 +804,48 @@ TEST(ClassificaGenerale, FallimentiDellaCostruzione)
         EXPECT_TRUE(b.p.ui.texts()[0].startsWith(QStringLiteral(" FILE NON SALVATO. ")));
         EXPECT_TRUE(b.p.ui.texts()[0].contains(QStringLiteral("4020 errore 1004")));
         EXPECT_EQ(fileCheIniziano(b.p.path(), QStringLiteral("Non_salvato_")).size(), 1);
+    }
+}
+
+// The general workbook on a disk that fills up on the way takes the road of the month's
+// workbook: at its first write that fails, one message that names the file and the full disk,
+// and no temporary file left.
+TEST(ClassificaGenerale, DiscoPienoNominatoConIlFile)
+{
+    CartellaTemporanea radice;
+    if (const QString no = discoPiccoloNonDisponibile(radice(QStringLiteral("prova"))); !no.isEmpty())
+        GTEST_SKIP() << no.toStdString();
+    BancoGenerale base;
+    const auto suDisco = [&](BancoGenerale& b, const DiscoPiccolo& d) {
+        const QString prog = unisci(d.cartella(), QStringLiteral("prog"));
+        copiaAlbero(base.p.path(), prog);
+        b.p.ctx.prg.percorsi.cartella_programma = prog;
+        b.p.ctx.prg.percorsi.cartella_trofeo = unisci(prog, kCartellaTrofeo);
+        return prog;
+    };
+    const DiscoPiccolo discoRif(radice(QStringLiteral("riferimento")));
+    ASSERT_TRUE(discoRif.montato()) << discoRif.errore.toStdString();
+    BancoGenerale rif;
+    suDisco(rif, discoRif);
+    const qint64 libero = discoRif.libero();
+    ASSERT_TRUE(rif.esegui().terminata) << rif.p.ui.texts().join(QLatin1Char('\n')).toStdString();
+    const qint64 serve = libero - discoRif.libero();
+
+    static const QRegularExpression rigaDelFile(QStringLiteral("\r File: ([^\r]+) \\(disco pieno\\)(\r|$)"));
+    for (int quarti = 0; quarti < 4; ++quarti) {
+        SCOPED_TRACE(quarti);
+        const DiscoPiccolo disco(radice(QStringLiteral("disco-%1").arg(quarti)));
+        ASSERT_TRUE(disco.montato()) << disco.errore.toStdString();
+        BancoGenerale b;
+        const QString prog = suDisco(b, disco);
+        ASSERT_TRUE(disco.riempi(QStringLiteral("riempitivo"), serve * quarti / 4 / 4096 * 4096));
+        EXPECT_FALSE(b.esegui().terminata);
+        const QStringList testi = b.p.ui.texts();
+        ASSERT_EQ(testi.size(), 1) << testi.join(QLatin1Char('\n')).toStdString();
+        const QRegularExpressionMatch m = rigaDelFile.match(testi[0]);
+        ASSERT_TRUE(m.hasMatch()) << testi[0].toStdString();
+        EXPECT_TRUE(m.captured(1).startsWith(prog + QLatin1Char('/'))) << testi[0].toStdString();
+        QDirIterator temporanei(prog, {QStringLiteral("*.velk~*")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        EXPECT_FALSE(temporanei.hasNext()) << temporanei.next().toStdString();
     }
 }

@@ -1,16 +1,20 @@
 // The month's band-ranking workbook run, without its window.
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "banco_classifica.h"
 #include "contest/nomi_file.h"
 #include "contest/riga_classifica.h"
+#include "disco_piccolo.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "rilettura.h"
 #include "strumenti_esterni.h"
+#include "uccisore.h"
 #include "workbooks/righe_foglio.h"
 
 using namespace velk;
@@ -30,6 +34,28 @@ QStringList ogniAltra(const QStringList& righe, int primo)
     QStringList out;
     for (int i = primo; i < righe.size(); i += 2) out << righe[i];
     return out;
+}
+
+// The files a run leaves in the program folder `cartella`, but the copies it names by the time
+// of day (its temporary workbooks, a failure's copy): each run has its own.
+Contenuto fileDellaCorsa(const QString& cartella)
+{
+    Contenuto c = contenuto(cartella);
+    for (auto it = c.begin(); it != c.end();) {
+        const bool aOrario = it.key().startsWith(QLatin1String("Temporaneo_senza_")) ||
+                             it.key().startsWith(QLatin1String("Non_salvato_")) ||
+                             it.key().startsWith(QLatin1String("FILE_ ERRORE_Non_terminato_"));
+        it = aOrario ? c.erase(it) : std::next(it);
+    }
+    return c;
+}
+
+// A workbook or a PDF written to its end: a reader takes it whole.
+bool intero(const QString& nome, const QByteArray& b)
+{
+    if (nome.endsWith(QLatin1String(".xlsx"))) return b.startsWith("PK") && b.right(22).startsWith("PK\x05\x06");
+    if (nome.endsWith(QLatin1String(".pdf"))) return b.startsWith("%PDF") && b.trimmed().endsWith("%%EOF");
+    return false;
 }
 
 }  // namespace
@@ -274,4 +300,69 @@ TEST(ClassificaMensile, UnErroreDelFoglioSalvaConNomeDiFallimento)
     EXPECT_TRUE(m.contains(QStringLiteral(" 4) probabile che il foglio excel in cui scrivere non esiste.2230 errore 1004\r")))
         << m.toStdString();
     EXPECT_TRUE(m.endsWith(QStringLiteral(" La cartella non ha potuto essere salvata."))) << m.toStdString();
+}
+
+// A disk that fills up on the way, with an eighth, two eighths ... of the room the run takes
+// left free, so that each of its writes in turn finds the disk full: the run stops at the
+// first write that fails, with one message that names the file and the full disk; every file
+// is as before the run or as a run that never failed leaves it, none cut and no temporary file
+// left; once room is made, the run again gives the files of a run that never failed.
+TEST(ClassificaMensile, DiscoPienoInOgniPuntoDellaCorsa)
+{
+    CartellaTemporanea radice;
+    if (const QString no = discoPiccoloNonDisponibile(radice(QStringLiteral("prova"))); !no.isEmpty())
+        GTEST_SKIP() << no.toStdString();
+    BancoClassifica base;
+    const Contenuto prima = contenuto(base.p.path());
+    const auto suDisco = [&](BancoClassifica& b, const DiscoPiccolo& d) {
+        const QString prog = unisci(d.cartella(), QStringLiteral("prog"));
+        copiaAlbero(base.p.path(), prog);
+        b.p.ctx.prg.percorsi.cartella_programma = prog;
+        b.p.ctx.prg.percorsi.cartella_trofeo = unisci(prog, kCartellaTrofeo);
+        return prog;
+    };
+    const DiscoPiccolo discoRif(radice(QStringLiteral("riferimento")));
+    ASSERT_TRUE(discoRif.montato()) << discoRif.errore.toStdString();
+    BancoClassifica rif;
+    const QString progRif = suDisco(rif, discoRif);
+    const qint64 libero = discoRif.libero();
+    ASSERT_TRUE(rif.esegui().terminata) << rif.p.ui.texts().join(QLatin1Char('\n')).toStdString();
+    const qint64 serve = libero - discoRif.libero();
+    const Contenuto atteso = fileDellaCorsa(progRif);
+
+    static const QRegularExpression rigaDelFile(QStringLiteral("\r File: ([^\r]+) \\(disco pieno\\)(\r|$)"));
+    QSet<QString> fileNominati;
+    for (int ottavi = 0; ottavi < 8; ++ottavi) {
+        SCOPED_TRACE(ottavi);
+        const DiscoPiccolo disco(radice(QStringLiteral("disco-%1").arg(ottavi)));
+        ASSERT_TRUE(disco.montato()) << disco.errore.toStdString();
+        BancoClassifica b;
+        const QString prog = suDisco(b, disco);
+        ASSERT_TRUE(disco.riempi(QStringLiteral("riempitivo"), serve * ottavi / 8 / 4096 * 4096));
+        EXPECT_FALSE(b.esegui().terminata);
+        const QStringList testi = b.p.ui.texts();
+        ASSERT_EQ(testi.size(), 1) << testi.join(QLatin1Char('\n')).toStdString();
+        const QRegularExpressionMatch m = rigaDelFile.match(testi[0]);
+        ASSERT_TRUE(m.hasMatch()) << testi[0].toStdString();
+        EXPECT_TRUE(m.captured(1).startsWith(prog + QLatin1Char('/'))) << testi[0].toStdString();
+        fileNominati << QDir(prog).relativeFilePath(m.captured(1));
+
+        const Contenuto dopo = fileDellaCorsa(prog);
+        for (auto it = dopo.begin(); it != dopo.end(); ++it) {
+            const QString& f = it.key();
+            if (prima.value(f) == it.value() || atteso.value(f) == it.value()) continue;
+            EXPECT_TRUE(atteso.contains(f) && intero(f, it.value())) << "cut or not the run's: " << f.toStdString();
+        }
+        QDirIterator temporanei(prog, {QStringLiteral("*.velk~*")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        EXPECT_FALSE(temporanei.hasNext()) << temporanei.next().toStdString();
+
+        ASSERT_TRUE(QFile::remove(unisci(disco.cartella(), QStringLiteral("riempitivo"))));
+        EXPECT_TRUE(b.esegui().terminata) << b.p.ui.texts().join(QLatin1Char('\n')).toStdString();
+        const Contenuto ripetuta = fileDellaCorsa(prog);
+        EXPECT_EQ(ripetuta.keys(), atteso.keys());
+        for (auto it = atteso.begin(); it != atteso.end(); ++it)
+            if (!intero(it.key(), it.value())) EXPECT_EQ(ripetuta.value(it.key()), it.value()) << it.key().toStdString();
+    }
+    // The failures fell on more than one of the run's writes.
+    EXPECT_GE(fileNominati.size(), 6) << QStringList(fileNominati.values()).join(QLatin1Char('\n')).toStdString();
 }

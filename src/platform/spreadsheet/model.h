@@ -504,10 +504,18 @@ bool cellHasInk(const SheetData& s, const Cell& c);
 double textHeight(const SheetData& s, int r, int c);
 
 // ---- files --------------------------------------------------------------------------------
-// Writes the workbook as .xlsx; empty string on success, else what went wrong.
-QString writeXlsx(const BookData& book, const QString& path);
-// Renders a sheet with its page setup as a PDF; empty string on success.
-QString writePdf(const SheetData& sheet, const QString& path, bool ignorePrintAreas,
-                 const QString& title);
+// What a write of a file left undone: nothing (`why` empty), or what went wrong, with the
+// file error number (platform/files.h) when the file itself could not be written.
+struct WriteOutcome {
+    WriteOutcome() = default;
+    WriteOutcome(QString w, int e = 0) : why(std::move(w)), fileError(e) {}
+    QString why;
+    int fileError = 0;
+};
+// Writes the workbook as .xlsx.
+WriteOutcome writeXlsx(const BookData& book, const QString& path);
+// Renders a sheet with its page setup as a PDF.
+WriteOutcome writePdf(const SheetData& sheet, const QString& path, bool ignorePrintAreas,
+                      const QString& title);
 
 }  // namespace velk::xl::detail

@@ -636,7 +636,7 @@ double textHeight(const SheetData& s, int r, int c)
     return std::max(altezza / k + 2.0, righe * riga * 0.85 + 2.0);
 }
 
-QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas, const QString& title)
+WriteOutcome writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas, const QString& title)
 {
     const PageSetupData& ps = s.page;
     const PrintPlan plan = planPrint(s, ignorePrintAreas);
@@ -746,7 +746,7 @@ QString writePdf(const SheetData& s, const QString& path, bool ignorePrintAreas,
     painter.end();
     buffer.close();
     const int e = scriviByte(path, buffer.data());
-    if (e != 0) return QStringLiteral("\"%1\" cannot be written (error %2)").arg(path).arg(e);
+    if (e != 0) return {QStringLiteral("\"%1\" cannot be written (error %2)").arg(path).arg(e), e};
     return {};
 }
 

@@ -22,8 +22,8 @@ using detail::SheetData;
 using detail::Side;
 using detail::Style;
 
-SpreadsheetError::SpreadsheetError(int number, const QString& description)
-    : number_(number), description_(description),
+SpreadsheetError::SpreadsheetError(int number, const QString& description, const QString& file, int fileError)
+    : number_(number), description_(description), file_(file), fileError_(fileError),
       what_((QStringLiteral("spreadsheet error ") + QString::number(number) +
              QStringLiteral(": ") + description).toUtf8())
 {
@@ -34,6 +34,13 @@ namespace detail {
 void fail(const QString& why)
 {
     throw SpreadsheetError(errors::spreadsheetFailure, why);
+}
+
+// A save or an export that did not get its file written fails as the spreadsheet does (1004),
+// and names the file and why the system refused it.
+[[noreturn]] void failWriting(const QString& path, const WriteOutcome& w)
+{
+    throw SpreadsheetError(errors::spreadsheetFailure, w.why, w.fileError ? path : QString(), w.fileError);
 }
 
 void outOfRange(const QString& why)
@@ -1478,8 +1485,8 @@ void Worksheet::exportAsFixedFormat(int type, const QString& fileName, int, bool
     QString path = fileName;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
     const QString title = s.book->name + QStringLiteral(" - ") + s.name;
-    const QString error = detail::writePdf(s, path, ignorePrintAreas, title);
-    if (!error.isEmpty()) fail(error);
+    const detail::WriteOutcome w = detail::writePdf(s, path, ignorePrintAreas, title);
+    if (!w.why.isEmpty()) detail::failWriting(path, w);
 }
 
 // ---- Sheets ------------------------------------------------------------------------------------
@@ -1599,8 +1606,8 @@ void Workbook::saveAs(const QString& fileName)
     if (fileName.trimmed().isEmpty()) fail(QStringLiteral("no file name"));
     QString path = fileName;
     if (!path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) path += QStringLiteral(".xlsx");
-    const QString error = detail::writeXlsx(b, path);
-    if (!error.isEmpty()) fail(error);
+    const detail::WriteOutcome w = detail::writeXlsx(b, path);
+    if (!w.why.isEmpty()) detail::failWriting(path, w);
     const QFileInfo fi(path);
     b.fullName = fi.absoluteFilePath();
     b.name = fi.fileName();

@@ -66,14 +66,21 @@ constexpr int objectDisconnected = -2147221080;
 
 class SpreadsheetError : public std::exception {
 public:
-    SpreadsheetError(int number, const QString& description);
+    SpreadsheetError(int number, const QString& description, const QString& file = {}, int fileError = 0);
     int number() const { return number_; }
     QString description() const { return description_; }
+    // A save or an export that could not write its file: the file, and the file error number
+    // (platform/files.h: a full disk, a read-only file ...) that the system gave. Empty and 0
+    // for every other failure.
+    QString file() const { return file_; }
+    int fileError() const { return fileError_; }
     const char* what() const noexcept override { return what_.constData(); }
 
 private:
     int number_;
     QString description_;
+    QString file_;
+    int fileError_;
     QByteArray what_;
 };
 

@@ -531,7 +531,7 @@ QString Writer::chart(lxw_worksheet* ws, const SheetData& s, const Drawing& d, c
 
 }  // namespace
 
-QString writeXlsx(const BookData& book, const QString& path)
+WriteOutcome writeXlsx(const BookData& book, const QString& path)
 {
     QTemporaryDir tmp;
     if (!tmp.isValid()) return QStringLiteral("no temporary folder for \"%1\"").arg(path);
@@ -561,7 +561,7 @@ QString writeXlsx(const BookData& book, const QString& path)
     if (leggiByte(QString::fromLocal8Bit(tmpFile), bytes) != 0)
         return QStringLiteral("\"%1\" cannot be written").arg(path);
     const int fe = scriviByte(path, bytes);
-    if (fe != 0) return QStringLiteral("\"%1\" cannot be written (error %2)").arg(path).arg(fe);
+    if (fe != 0) return {QStringLiteral("\"%1\" cannot be written (error %2)").arg(path).arg(fe), fe};
     return {};
 }
 
