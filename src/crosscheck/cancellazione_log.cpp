@@ -73,8 +73,7 @@ EsitoCancellazione eliminaLog(const DatiCancellazione& d, Dialogs& ui)
         QString m = QStringLiteral(" errore imprevisto numero: ") + QString::number(errore) +
                     QStringLiteral(" nella linea : ") + QString::number(passo) +
                     QStringLiteral("   11 Contatta l' autore del software_") + d.versione_puntata + CR +
-                    QStringLiteral(" File: ") + file + QStringLiteral(" (") + descrizioneErrore(errore) +
-                    QStringLiteral(")") + CR;
+                    rigaFileInErrore(file, errore) + CR;
         if (nonRipristinati.isEmpty())
             m += QStringLiteral(" Cancellazione annullata: ogni file del mese è rimasto come prima.");
         else

@@ -39,8 +39,7 @@ QString messaggioInserimentoFallito(const EsitoInserimento& r, const QString& ve
 {
     QString m = messaggioErroreImprevistoContatta(r.errore, r.passo, QStringLiteral(" Marca file  03"),
                                                   versione_puntata) +
-                CR + QStringLiteral(" File: ") + r.file + QStringLiteral(" (") + descrizioneErrore(r.errore) +
-                QStringLiteral(")") + CR;
+                CR + rigaFileInErrore(r.file, r.errore) + CR;
     if (nonRipristinati.isEmpty())
         return m + QStringLiteral(" Inserimento annullato: i file della categoria sono rimasti come prima") + CR +
                QStringLiteral(" e il log non è stato spostato. Rimuovi la causa e inserisci di nuovo il log.");

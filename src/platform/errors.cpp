@@ -44,6 +44,11 @@ QString descrizioneErrore(int numero)
     }
 }
 
+QString rigaFileInErrore(const QString& percorso, int numero)
+{
+    return QStringLiteral(" File: ") + percorso + QStringLiteral(" (") + descrizioneErrore(numero) + QLatin1Char(')');
+}
+
 QString messaggioOperazioneFile(const QString& azione, const QString& percorso, int numero)
 {
     return QStringLiteral(" Non è stato possibile ") + azione + QStringLiteral(":\r ") + percorso +

@@ -25,6 +25,9 @@ QString fileDellaCopia(const QString& da, const QString& a);
 
 // What a file error number means, in the words of the messages.
 QString descrizioneErrore(int numero);
+// The line that names the file of a failure and its cause: " File: " & path & " (" & its
+// meaning & ")", e.g. "disco pieno".
+QString rigaFileInErrore(const QString& percorso, int numero);
 
 // A file operation that failed, named with its file or folder so that the user can act:
 // " Non è stato possibile " & what & ":" CR " " & path CR " (errore " & number & ": " &
