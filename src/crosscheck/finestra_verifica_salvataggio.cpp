@@ -151,7 +151,8 @@ void FinestraVerifica::aggiorna_punt_class_Click()
     Frame_unici->hide();
 
     // The station's line as its check left it takes its place in the list.
-    QStringList voci = modello_->voci();
+    const QStringList prima = modello_->voci();
+    QStringList voci = prima;
     if (indice_stazione >= 0 && indice_stazione < voci.size()) voci[indice_stazione] = evidenzia->text();
     modello_->imposta(voci);
     // Only the whole ranking of this file goes back into it: else nothing is written.
@@ -172,8 +173,13 @@ void FinestraVerifica::aggiorna_punt_class_Click()
     const ChiusuraStazione c = chiudiStazione(d);
     if (c.errore != err::nessuno) {
         ctx_.ui.msgBox(messaggioChiusuraFallita(c, prg_.versione.versione_puntata));
-        // Both files as they were: the update is pressed again once the cause is gone.
-        if (c.fase != ChiusuraStazione::Fase::conclusione) return;
+        // Both files as they were, and the list as its file: no later save may carry the
+        // station's line without its closing lines. The check stays open, for the update to be
+        // pressed again once the cause is gone.
+        if (c.fase != ChiusuraStazione::Fase::conclusione) {
+            modello_->imposta(prima);
+            return;
+        }
     }
     ordina->show();
     chiudiPannelliControllo();

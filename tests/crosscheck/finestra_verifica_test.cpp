@@ -260,6 +260,7 @@ TEST(FinestraVerifica, UnFileProtettoDellAggiornamentoLasciaComePrimaEVieneNomin
         w.QRB_ufficiale_finale->setText(QStringLiteral("480"));
         w.Visualizza_pulsante_aggiorna->trigger();
         w.aggiorna_punt_class->setEnabled(true);
+        const QStringList vociPrima = w.vociClassifica();
         w.aggiorna_punt_class_Click();
         const QStringList righe = b.ui.shown().back().text.split(QLatin1Char('\r'));
         ASSERT_EQ(righe.size(), 4);
@@ -273,6 +274,7 @@ TEST(FinestraVerifica, UnFileProtettoDellAggiornamentoLasciaComePrimaEVieneNomin
             EXPECT_EQ(b.dir.leggi(errori), QStringList());
         }
         EXPECT_TRUE(w.aggiorna_punt_class->isEnabled());
+        EXPECT_EQ(w.vociClassifica(), vociPrima);
         // No journal of the change is left behind.
         EXPECT_EQ(QDir(b.path()).entryList({QStringLiteral("velk.giornale.*")}, QDir::Files), QStringList());
     }
