@@ -29,6 +29,7 @@ namespace velk {
 struct Contesto;
 struct VariabiliPrg;
 class ModelloClassifica;
+struct ClassificaSalvata;
 
 class FinestraVerifica : public QMainWindow {
     Q_OBJECT
@@ -548,6 +549,10 @@ private:
     void didascalia(const QString& percorso);
     void titolo();
     void primoDaControllare(bool prossimoPremuto);
+    // The check panels of a station closed before the ranking is saved.
+    void chiudiPannelliControllo();
+    // The window after a save of the ranking: the sorted list, ready for the next station.
+    void classificaSalvata(const ClassificaSalvata& s);
     // The ranking list and its count emptied: nothing of it may be checked or saved again.
     void svuotaClassifica();
     // Leaving the ranking-only view after a deletion: the check list is stale, the ranking is

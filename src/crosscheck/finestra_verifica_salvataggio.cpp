@@ -42,14 +42,7 @@ QString erroreImprevisto(int numero, int passo, const QString& luogo, const QStr
 void FinestraVerifica::ordina_Click()
 {
     StatoVerifica& v = prg_.verifica;
-    impostaSfondo(infoloc, colori::kDiSistema);
-    infoloc->setText(QString());
-    v.errori_da_confermare = 0;
-    v.dubbi_da_esaminare = 0;
-    impostaSfondo(kmerr, colori::kDiSistema);
-    unici->setEnabled(false);
-    Frame_unici->hide();
-    elenco->show();
+    chiudiPannelliControllo();
     // Only the whole ranking of this file, as it was loaded, goes back into it.
     if (!classificaIntegra_ || modello_->rowCount() == 0) {
         ctx_.ui.msgBox(QStringLiteral(" è necessario caricare una classifica"));
@@ -61,6 +54,25 @@ void FinestraVerifica::ordina_Click()
                                         prg_.versione.versione_puntata, v.file_classifica_caricata));
         return;
     }
+    classificaSalvata(s);
+}
+
+void FinestraVerifica::chiudiPannelliControllo()
+{
+    StatoVerifica& v = prg_.verifica;
+    impostaSfondo(infoloc, colori::kDiSistema);
+    infoloc->setText(QString());
+    v.errori_da_confermare = 0;
+    v.dubbi_da_esaminare = 0;
+    impostaSfondo(kmerr, colori::kDiSistema);
+    unici->setEnabled(false);
+    Frame_unici->hide();
+    elenco->show();
+}
+
+void FinestraVerifica::classificaSalvata(const ClassificaSalvata& s)
+{
+    StatoVerifica& v = prg_.verifica;
     modello_->imposta(s.voci);
 
     aggiorna_punt_class->setEnabled(false);
@@ -139,38 +151,39 @@ void FinestraVerifica::aggiorna_punt_class_Click()
     Frame_unici->hide();
 
     // The station's line as its check left it takes its place in the list.
-    QStringList voci = modello_->voci();
+    const QStringList prima = modello_->voci();
+    QStringList voci = prima;
     if (indice_stazione >= 0 && indice_stazione < voci.size()) voci[indice_stazione] = evidenzia->text();
     modello_->imposta(voci);
-
-    int e = scriviCopiaScorta(v.file_classifica_caricata, voci);
-    if (e != err::nessuno) {
-        ctx_.ui.msgBox(erroreImprevisto(e, 100, QStringLiteral("  23 Contatta l' autore del software_"),
-                                        prg_.versione.versione_puntata, percorsoCopiaScorta(v.file_classifica_caricata)));
+    // Only the whole ranking of this file goes back into it: else nothing is written.
+    if (!classificaIntegra_) {
+        ctx_.ui.msgBox(QStringLiteral(" è necessario caricare una classifica"));
         return;
     }
-    aggiorna_punt_class->setEnabled(false);
-    impostaSfondo(aggiorna_punt_class, colori::kDiSistema);
+
     const double finale = Val(QRB_ufficiale_finale->text());
-    qrb_error->setText(Trim(Str(punti_qrb_stazione - finale)));
-
-    const QString errori = fileErrori(prg_.percorsi.cartella_trofeo, v.categoria, v.call_esaminato, prg_.mese.mese_contest);
-    e = aggiungiRighe(errori, riepilogoPunteggio(punti_qrb_stazione, finale));
-    if (e != err::nessuno) {
-        ctx_.ui.msgBox(erroreImprevisto(e, 130, QStringLiteral("  23 Contatta l' autore del software_"),
-                                        prg_.versione.versione_puntata, errori));
-        return;
+    DatiChiusuraStazione d;
+    d.cartellaProgramma = prg_.percorsi.cartella_programma;
+    d.call = v.call_esaminato;
+    d.categoria = v.categoria;
+    d.fileErrori = fileErrori(prg_.percorsi.cartella_trofeo, v.categoria, v.call_esaminato, prg_.mese.mese_contest);
+    d.righeErrori = riepilogoPunteggio(punti_qrb_stazione, finale);
+    d.voci = voci;
+    d.classifica = v.file_classifica_caricata;
+    const ChiusuraStazione c = chiudiStazione(d);
+    if (c.errore != err::nessuno) {
+        ctx_.ui.msgBox(messaggioChiusuraFallita(c, prg_.versione.versione_puntata));
+        // Both files as they were, and the list as its file: no later save may carry the
+        // station's line without its closing lines. The check stays open, for the update to be
+        // pressed again once the cause is gone.
+        if (c.fase != ChiusuraStazione::Fase::conclusione) {
+            modello_->imposta(prima);
+            return;
+        }
     }
-    Text3->setText(QString());
-    load_cla_banda->setEnabled(true);
-    List_errori->hide();
-    Frame_fine_controllo->show();
-    ordina->setEnabled(true);
-    impostaSfondo(ordina, colori::kVerde);
-    classifica_da_ordinare = 1;
     ordina->show();
-    ordina->setFocus();
-    ordina_Click();
+    chiudiPannelliControllo();
+    classificaSalvata(c.classifica);
     if (QWidget* archivio = ctx_.finestre.caricata(QStringLiteral("VELK_19_lista_Unici"))) archivio->hide();
 }
 

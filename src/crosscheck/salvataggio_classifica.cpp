@@ -6,6 +6,7 @@
 #include "crosscheck/classifica_banda.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/giornale.h"
 
 namespace velk {
 
@@ -29,6 +30,72 @@ ClassificaSalvata salvaClassifica(const QStringList& voci, const QString& percor
             s.tuttiControllati = false;
     }
     return s;
+}
+
+ChiusuraStazione chiudiStazione(const DatiChiusuraStazione& d)
+{
+    using Fase = ChiusuraStazione::Fase;
+    ChiusuraStazione c;
+    // The spare copy is no file of the month: it stays as written whatever follows.
+    if (const int e = scriviCopiaScorta(d.classifica, d.voci); e != err::nessuno) {
+        c.errore = e;
+        c.file = percorsoCopiaScorta(d.classifica);
+        return c;
+    }
+    Modifica modifica(d.cartellaProgramma,
+                      QStringLiteral("aggiornamento del punteggio di ") + d.call + QStringLiteral(" (") + d.categoria +
+                          QStringLiteral(")"),
+                      daFareAggiornamentoInterrotto());
+    const auto fallita = [&](Fase fase, int errore, const QString& file) {
+        c.fase = fase;
+        c.errore = errore;
+        c.file = file;
+        c.nonRipristinati = modifica.annulla();
+        return c;
+    };
+    // Both files recorded in one durable write.
+    if (const int e = modifica.prevedi({{Previsione::Tipo::aggiunta, d.fileErrori, {}},
+                                        {Previsione::Tipo::riscrittura, d.classifica, {}}});
+        e != err::nessuno)
+        return fallita(Fase::giornale, e, d.cartellaProgramma);
+    if (const int e = aggiungiRighe(d.fileErrori, d.righeErrori); e != err::nessuno)
+        return fallita(Fase::listaErrori, e, d.fileErrori);
+    c.classifica = salvaClassifica(d.voci, d.classifica);
+    if (c.classifica.errore != err::nessuno) return fallita(Fase::classifica, c.classifica.errore, d.classifica);
+    if (const int e = modifica.concludi(); e != err::nessuno) {
+        c.fase = Fase::conclusione;
+        c.errore = e;
+        c.file = d.classifica;
+    }
+    return c;
+}
+
+QString messaggioChiusuraFallita(const ChiusuraStazione& c, const QString& versionePuntata)
+{
+    using Fase = ChiusuraStazione::Fase;
+    const QChar CR = QLatin1Char('\r');
+    if (c.fase == Fase::conclusione)
+        return messaggioOperazioneFile(QStringLiteral("rendere durevole l'aggiornamento del punteggio"), c.file, c.errore);
+    // The save of the ranking speaks with its own command's words, the rest with the update's.
+    const bool salvataggio = c.fase == Fase::classifica;
+    const int passo = c.fase == Fase::giornale || c.fase == Fase::listaErrori ? 130 : 100;
+    QString m = messaggioErroreImprevisto(c.errore, passo,
+                                          salvataggio ? QStringLiteral("  14 Contatta l' autore del software_")
+                                                      : QStringLiteral("  23 Contatta l' autore del software_"),
+                                          versionePuntata) +
+                CR + rigaFileFallito(c.file, c.errore) + CR;
+    if (!c.nonRipristinati.isEmpty())
+        return m + QStringLiteral(" Aggiornamento annullato, ma questi file non sono stati riportati come prima:") + CR +
+               QStringLiteral(" ") + c.nonRipristinati.join(CR + QStringLiteral(" "));
+    return m + QStringLiteral(" Aggiornamento annullato: la classifica e la lista errori della stazione sono rimaste come "
+                              "prima.") +
+           CR + QStringLiteral(" Rimuovi la causa e premi di nuovo \"Aggiorna classifica\".");
+}
+
+QString daFareAggiornamentoInterrotto()
+{
+    return QStringLiteral("la stazione non risulta controllata: nel controllo incrociato controllala di nuovo e premi "
+                          "\"Aggiorna classifica\"");
 }
 
 QString bonusDaEseguireDopo(const QString& nomeFile, const QString& mese_contest)

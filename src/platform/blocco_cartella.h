@@ -31,7 +31,8 @@ public:
     BloccoCartella(const BloccoCartella&) = delete;
     BloccoCartella& operator=(const BloccoCartella&) = delete;
 
-    // Takes the lock, waiting at most `attesaMs` for another holder to let it go.
+    // Takes the lock, waiting at most `attesaMs` for another holder to let it go. A lock file
+    // that names no process is waited for in any case, a few seconds at most (below).
     Esito prendi(int attesaMs = 0);
     void rilascia();
     // The lock file's path.
@@ -47,7 +48,8 @@ private:
 
 inline const QString kNomeFileBlocco = QStringLiteral("velk.lock");
 // A program writes its process id into its lock file the moment it creates it: a lock file
-// still empty (or holding no id) after this long belongs to a program killed in between.
+// still empty (or holding no id) after this long belongs to a program killed in between, and
+// is taken over.
 constexpr int kScadenzaBloccoVuotoMs = 5000;
 
 }  // namespace velk

@@ -228,32 +228,55 @@ TEST(FinestraVerifica, AggiornamentoChiudeLaStazioneEOrdinaLaClassifica)
     EXPECT_FALSE(w.ordina->isHidden());
 }
 
-// A file of the save that may not be written: the unexpected-error message names it on a line
-// of its own, and the ranking stays as it was.
-TEST(FinestraVerifica, UnFileProtettoDelSalvataggioVieneNominato)
+// A file of the update that may not be written: the unexpected-error message names it and its
+// cause, and the error list and the ranking stay as they were, both, for the update to be
+// pressed again.
+TEST(FinestraVerifica, UnFileProtettoDellAggiornamentoLasciaComePrimaEVieneNominato)
 {
     const QString file = QStringLiteral("Trofeo_VELK/2HB/2HB Classifica Mensile 144 marzo 2024.cla");
+    const QString errori = QStringLiteral("Trofeo_VELK/2HB/2HB-HB9A Lista errori MARZO 2024.err");
     const QString a = rigaCla("HB9A", "500"), c = rigaCla("HB9C", "700");
-    for (const QString& protetto : {file + QStringLiteral("_scorta"),
-                                    QStringLiteral("Trofeo_VELK/2HB/2HB-HB9A Lista errori MARZO 2024.err"), file}) {
-        SCOPED_TRACE(protetto.toStdString());
+    struct Caso {
+        QString protetto;
+        const char* inizio;  // the first line of the message
+    };
+    const Caso casi[] = {
+        {file + QStringLiteral("_scorta"), " errore imprevisto numero: 70 nella linea : 100  23 Contatta"},
+        {errori, " errore imprevisto numero: 70 nella linea : 130  23 Contatta"},
+        {file, " errore imprevisto numero: 70 nella linea : 100  14 Contatta"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.protetto.toStdString());
         Banco b;
         b.dir.scrivi(file, {intestazioneCla(), a, c});
-        if (!esisteFile(b(protetto))) b.dir.scrivi(protetto, {});
-        const QStringList prima = b.dir.leggi(protetto);
-        ASSERT_EQ(impostaSolaLettura(b(protetto), true), 0);
+        if (!esisteFile(b(caso.protetto))) b.dir.scrivi(caso.protetto, {});
+        const QStringList prima = b.dir.leggi(caso.protetto);
+        const bool conErrori = esisteFile(b(errori));
+        ASSERT_EQ(impostaSolaLettura(b(caso.protetto), true), 0);
         FinestraVerifica w(b.ctx);
         w.Option[3]->click();
         w.selezionaStazione(1);
         w.evidenzia->setText(rigaCla("HB9A", "500", "    1", "      20", "480"));
         w.QRB_ufficiale_finale->setText(QStringLiteral("480"));
         w.Visualizza_pulsante_aggiorna->trigger();
+        w.aggiorna_punt_class->setEnabled(true);
+        const QStringList vociPrima = w.vociClassifica();
         w.aggiorna_punt_class_Click();
         const QStringList righe = b.ui.shown().back().text.split(QLatin1Char('\r'));
-        EXPECT_TRUE(righe.first().startsWith(QStringLiteral(" errore imprevisto numero: 70 nella linea : "))) << righe.first().toStdString();
-        EXPECT_EQ(righe.last(), QStringLiteral(" ") + b(protetto));
-        EXPECT_EQ(b.dir.leggi(protetto), prima);
-        if (protetto != file) EXPECT_EQ(b.dir.leggi(file), (QStringList{intestazioneCla(), a, c}));
+        ASSERT_EQ(righe.size(), 4);
+        EXPECT_TRUE(righe[0].startsWith(QLatin1String(caso.inizio))) << righe[0].toStdString();
+        EXPECT_EQ(righe[1], QStringLiteral(" File: ") + b(caso.protetto) + QStringLiteral(" (permesso negato o file di sola lettura)"));
+        EXPECT_EQ(righe[2], QStringLiteral(" Aggiornamento annullato: la classifica e la lista errori della stazione sono rimaste come prima."));
+        EXPECT_EQ(b.dir.leggi(caso.protetto), prima);
+        EXPECT_EQ(b.dir.leggi(file), (QStringList{intestazioneCla(), a, c}));
+        EXPECT_EQ(esisteFile(b(errori)), conErrori);
+        if (conErrori) {
+            EXPECT_EQ(b.dir.leggi(errori), QStringList());
+        }
+        EXPECT_TRUE(w.aggiorna_punt_class->isEnabled());
+        EXPECT_EQ(w.vociClassifica(), vociPrima);
+        // No journal of the change is left behind.
+        EXPECT_EQ(QDir(b.path()).entryList({QStringLiteral("velk.giornale.*")}, QDir::Files), QStringList());
     }
 }
 

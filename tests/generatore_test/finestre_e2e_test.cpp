@@ -42,8 +42,8 @@ TEST_F(FinestreDelMese, OgniFinestraStaNelloSchermoEMostraTuttiISuoiTesti)
     // The cross-check: the 2HB ranking, the call archive beside it, the category's ranking
     // alone, then the first station's check with the time check on: it stops on a locator
     // doubt and a time error; the log extract of the time error; the QSO kept valid; the time
-    // error confirmed; the unique call and its log extract; the end of the check, whose notice
-    // stays while the ranking cannot be saved.
+    // error confirmed; the unique call and its log extract; the end of the check, whose update
+    // a ranking that cannot be saved takes back whole, leaving the check open to update again.
     const QString verifica = misura("VELK_02_Locator");
     dopo << "copy " + test::dati("archivio/Orvan_book.bin") + " Orvan_book.bin" << "menu controlla_locatori(1)"
          << verifica << "click VELK_02_Locator.Option3" << verifica << "click VELK_02_Locator.espandi_archivio"
@@ -57,7 +57,8 @@ TEST_F(FinestreDelMese, OgniFinestraStaNelloSchermoEMostraTuttiISuoiTesti)
          << "check VELK_02_Locator.Call_unici count=1" << "click VELK_02_Locator.log_call" << verifica
          << "click VELK_02_Locator.Chiudi"
          << "protect \"" + fileClassificaMensile(kCartellaTrofeo, QStringLiteral("2HB"), m.meseContest) + "\""
-         << "click VELK_02_Locator.ok_call_unici" << "check VELK_02_Locator.Frame_fine_controllo visible=1" << verifica
+         << "click VELK_02_Locator.ok_call_unici" << "expect Aggiornamento annullato: la classifica e la lista errori"
+         << "check VELK_02_Locator.aggiorna_punt_class enabled=1" << verifica
          << "menu exit(4)" << principale;
     percorri(m, dopo, soste);
 

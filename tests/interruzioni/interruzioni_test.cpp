@@ -4,8 +4,9 @@
 //   - The automatic insertion: killed before every operation of one log's insertion and at
 //     points spread over the whole Turbo run; after the restart "Leggi file .EDI" is pressed
 //     until the inbox is empty, and every file is as after a run never killed.
-//   - The deletion of a log from the cross-check window and the bonus save: after the restart
-//     the month is as before the step or as after it.
+//   - The deletion of a log from the cross-check window, the score update that closes a
+//     station's check and the bonus save: after the restart the month is as before the step or
+//     as after it.
 //   - The insertion on a nearly full disk: a message names the full disk, no file is cut or
 //     shorter than before, and with room again the next press gives a run that never failed.
 
@@ -410,6 +411,24 @@ TEST_F(PassoIntero, CancellazioneDiUnLogUccisaInOgniOperazione)
                                                      QStringLiteral("mkdir $SEGNI/fine"),
                                                      QStringLiteral("expect  Cancello il LOG ?")};
     uccidiNelPasso(rif_, QStringLiteral("cancellazione"), vista, cancella, QStringList{oggi()} + mese());
+}
+
+// "Aggiorna classifica" in the cross-check window, that closes the check of the first station of
+// the 2HB ranking (its unique calls skipped): its error list gets its final score and its ranking
+// line the check's columns.
+TEST_F(PassoIntero, AggiornamentoDelPunteggioUccisoInOgniOperazione)
+{
+    ASSERT_NO_FATAL_FAILURE(riferimento());
+    const QStringList controllo =
+        QStringList{oggi()} + mese() +
+        QStringList{QStringLiteral("menu controlla_locatori(1)"), QStringLiteral("click VELK_02_Locator.Option3"),
+                    QStringLiteral("answer yes"), QStringLiteral("click VELK_02_Locator.primo_dacontrollare"),
+                    QStringLiteral("click VELK_02_Locator.nasondi"),
+                    QStringLiteral("click VELK_02_Locator.Visualizza_pulsante_aggiorna")};
+    const QStringList aggiorna = controllo + QStringList{QStringLiteral("mkdir $SEGNI/inizio"),
+                                                         QStringLiteral("click VELK_02_Locator.aggiorna_punt_class"),
+                                                         QStringLiteral("mkdir $SEGNI/fine")};
+    uccidiNelPasso(rif_, QStringLiteral("aggiornamento"), controllo, aggiorna, QStringList{oggi()} + mese());
 }
 
 // The bonus of a checked 2HB ranking: loaded, its stations walked with the arrow key, then

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <thread>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,50 +76,70 @@ void bloccoLasciato(const QString& percorso, const QByteArray& testo, int eta)
 }  // namespace
 
 // A program killed between creating its lock file and writing its process id into it leaves a
-// lock that names no process: once a few seconds old it is taken over. A younger one belongs to
-// a program that is starting, and one that names a running process keeps everybody out.
-TEST(BloccoCartella, UnBloccoSenzaProcessoVecchioVienePreso)
+// lock that names no process: once a few seconds old it is taken over. A younger one is waited
+// for, even when no wait is asked: it is taken over as soon as it is old enough, unless it comes
+// to name a running program meanwhile (one that was starting). One that names a running
+// process keeps everybody out.
+TEST(BloccoCartella, UnBloccoSenzaProcessoVieneAttesoEPreso)
 {
     struct Caso {
         const char* nome;
         QByteArray testo;
-        int eta;  // ms
-        BloccoCartella::Esito esito;
+        int eta;     // ms
+        int attesa;  // ms, at least
     };
     const Caso casi[] = {
-        {"vuoto e vecchio", "", kScadenzaBloccoVuotoMs + 2000, BloccoCartella::Esito::preso},
-        {"senza numero e vecchio", "\nvelk\n", kScadenzaBloccoVuotoMs + 2000, BloccoCartella::Esito::preso},
-        {"vuoto e appena fatto", "", 0, BloccoCartella::Esito::inUso},
+        {"vuoto e vecchio", "", kScadenzaBloccoVuotoMs + 2000, 0},
+        {"senza numero e vecchio", "\nvelk\n", kScadenzaBloccoVuotoMs + 2000, 0},
+        {"vuoto e quasi vecchio", "", kScadenzaBloccoVuotoMs - 1000, 900},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         CartellaTemporanea tmp;
         bloccoLasciato(tmp(kNomeFileBlocco), c.testo, c.eta);
         BloccoCartella b(tmp.path());
-        EXPECT_EQ(b.prendi(), c.esito);
-        if (c.esito == BloccoCartella::Esito::preso) {
-            b.rilascia();
-            // Nothing of the takeover stays behind.
-            EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-        }
+        QElapsedTimer orologio;
+        orologio.start();
+        EXPECT_EQ(b.prendi(), BloccoCartella::Esito::preso);
+        EXPECT_GE(orologio.elapsed(), c.attesa);
+        EXPECT_LT(orologio.elapsed(), c.attesa + 1500);
+        b.rilascia();
+        // Nothing of the takeover stays behind.
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
     {
-        // The lock of a running program keeps everybody out however old it is.
+        // A program that writes its id into its new lock half a second after it: respected.
         CartellaTemporanea tmp;
-        BloccoCartella primo(tmp.path());
-        ASSERT_EQ(primo.prendi(), BloccoCartella::Esito::preso);
-        timeval vecchio[2] = {{100000, 0}, {100000, 0}};
-        ASSERT_EQ(utimes(QFile::encodeName(tmp(kNomeFileBlocco)).constData(), vecchio), 0);
+        QByteArray id;
+        {
+            BloccoCartella avviato(tmp.path());
+            ASSERT_EQ(avviato.prendi(), BloccoCartella::Esito::preso);
+            QFile f(tmp(kNomeFileBlocco));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            id = f.readAll();
+        }
+        bloccoLasciato(tmp(kNomeFileBlocco), "", 0);
+        std::thread avvio([&] {
+            QThread::msleep(500);
+            QFile f(tmp(kNomeFileBlocco));
+            if (f.open(QIODevice::WriteOnly)) f.write(id);
+        });
+        QElapsedTimer orologio;
+        orologio.start();
         EXPECT_EQ(BloccoCartella(tmp.path()).prendi(), BloccoCartella::Esito::inUso);
+        EXPECT_LT(orologio.elapsed(), 2000);
+        avvio.join();
     }
-    // A wait sees an empty lock grow old enough.
+    // The lock of a running program keeps everybody out however old it is.
     CartellaTemporanea tmp;
-    bloccoLasciato(tmp(kNomeFileBlocco), "", kScadenzaBloccoVuotoMs - 500);
-    BloccoCartella b(tmp.path());
+    BloccoCartella primo(tmp.path());
+    ASSERT_EQ(primo.prendi(), BloccoCartella::Esito::preso);
+    timeval vecchio[2] = {{100000, 0}, {100000, 0}};
+    ASSERT_EQ(utimes(QFile::encodeName(tmp(kNomeFileBlocco)).constData(), vecchio), 0);
     QElapsedTimer orologio;
     orologio.start();
-    EXPECT_EQ(b.prendi(3000), BloccoCartella::Esito::preso);
-    EXPECT_LT(orologio.elapsed(), 2500);
+    EXPECT_EQ(BloccoCartella(tmp.path()).prendi(), BloccoCartella::Esito::inUso);
+    EXPECT_LT(orologio.elapsed(), 500);
 }
 
 TEST(BloccoCartella, CartellaScrivibileProvaSenzaLasciareNulla)

@@ -161,8 +161,8 @@ TEST(ProgrammiSullaCartella, IlSecondoFiniscePrimaDiToccareUnFileEUnProgrammaUcc
 }
 
 // A program killed between creating its lock file and writing its process id leaves an empty
-// lock: a few seconds later it keeps no start out. While it is young it may be a program that is
-// starting: that one is still respected.
+// lock: a start right after it waits the few seconds that tell such a lock from a program that is
+// starting, then takes it over.
 TEST(ProgrammiSullaCartella, UnBloccoVuotoDiUnProgrammaUccisoNonFermaLAvvio)
 {
     CartellaTemporanea tmp;
@@ -171,21 +171,8 @@ TEST(ProgrammiSullaCartella, UnBloccoVuotoDiUnProgrammaUccisoNonFermaLAvvio)
     ASSERT_TRUE(QDir().mkpath(tmp(QStringLiteral("annuale"))));
     const QString lock = unisci(prog, kNomeFileBlocco);
     ASSERT_TRUE(QFile(lock).open(QIODevice::WriteOnly));
-    const QMap<QString, QString> prima = fotografia(tmp);
 
     QString uscita;
-    Programma giovane(tmp, QStringLiteral("giovane"), prog, {kOggi, QStringLiteral("ended")});
-    ASSERT_EQ(giovane.fine(uscita), 0) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains(rigaMessaggio(messaggioCartellaInUso(prog)) + QStringLiteral("\n[end]\n")))
-        << uscita.toStdString();
-    EXPECT_EQ(fotografia(tmp), prima);
-
-    {
-        QFile f(lock);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-(kScadenzaBloccoVuotoMs / 1000 + 5)),
-                                  QFileDevice::FileModificationTime));
-    }
     Programma dopo(tmp, QStringLiteral("dopo"), prog,
                    {kOggi, QStringLiteral("running"), QStringLiteral("check VELK_00_Mese visible=1"),
                     QStringLiteral("expectnot già in uso")});
