@@ -533,6 +533,8 @@ public:
             if (::ftruncate(fd_, off_t(inizio_)) == 0) lunghezza_ = inizio_;
             ::fdatasync(fd_);
         }
+        // A file that resisted keeps the journal for the next start, which tries again.
+        if (!falliti.isEmpty()) daRiprovare_ = true;
         fatti_.clear();
         coperti_.clear();
         spostamentiPrevisti_.clear();
@@ -550,6 +552,14 @@ public:
         spostamentiPrevisti_.clear();
         inizioScritto_ = false;
         if (fd_ < 0) return chiudi();
+        if (daRiprovare_) {
+            // Synced and left in place: the next start puts back what this one could not.
+            daSincronizzare_.esegui();
+            chiudiFile();
+            daSincronizzare_ = {};
+            sospeso_ = false;
+            return err::permesso_negato;
+        }
         if (attendi) {
             if (scritto) {
                 // Only a mark for whoever reads the journal: a change is put back whole, with
@@ -721,6 +731,7 @@ private:
     QSet<QString> spostamentiPrevisti_;  // "from\nto" of the moves recorded in the open change
     DaSincronizzare daSincronizzare_;
     bool sospeso_ = false;  // holds concluded changes whose files are not synced yet
+    bool daRiprovare_ = false;  // a file could not be put back: the journal stays for the start
     QElapsedTimer daQuando_;
 };
 

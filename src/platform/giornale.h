@@ -70,7 +70,9 @@ public:
     // error number (then nothing may be written).
     int prevedi(const std::vector<Previsione>& previste);
     // Puts every file that the change (the outermost one) touched so far back as it was
-    // before; returns the files that could not be put back. The change stays open.
+    // before; returns the files that could not be put back. The change stays open. When a file
+    // could not be put back, the change's end leaves its journal for the next start, which
+    // tries again.
     QStringList annulla();
     // The change is complete: its files are synced to disk and its journal goes (within a
     // SerieDiModifiche, at the latest when the series ends). 0 or an error number.

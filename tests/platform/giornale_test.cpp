@@ -151,6 +151,28 @@ TEST(Giornale, LaPartenzaRimetteUnaModificaInterrotta)
     EXPECT_EQ(ripristinaGiornali(tmp.path()).modifiche.size(), 0u);
 }
 
+// A file that a failed change cannot put back (something else took its place meanwhile) keeps
+// the journal: the next start puts it back once the way is clear.
+TEST(Giornale, UnFileCheNonSiRimetteLasciaIlGiornaleAllaPartenza)
+{
+    CartellaTemporanea tmp;
+    tmp.scrivi("a.txt", {"prima"});
+    {
+        Modifica m(tmp.path(), "aggiornamento", "di nuovo");
+        ASSERT_EQ(scriviRighe(tmp("a.txt"), {"dopo"}), 0);
+        ASSERT_TRUE(QFile::remove(tmp("a.txt")));
+        ASSERT_TRUE(QDir().mkpath(tmp("a.txt/dentro")));
+        EXPECT_EQ(m.annulla().size(), 1);
+    }
+    ASSERT_EQ(giornali(tmp.path()).size(), 1);
+    ASSERT_TRUE(QDir(tmp("a.txt")).removeRecursively());
+    const Ripristino r = ripristinaGiornali(tmp.path());
+    EXPECT_EQ(r.modifiche, (std::vector<ModificaInterrotta>{{"aggiornamento", "di nuovo"}}));
+    EXPECT_EQ(r.nonRipristinati, QStringList());
+    EXPECT_EQ(tmp.leggi("a.txt"), QStringList{"prima"});
+    EXPECT_EQ(giornali(tmp.path()), QStringList());
+}
+
 // A change that only deletes files whose work is done elsewhere goes forward: stopped
 // half-way, the next start deletes the rest, and says that it finished it.
 TEST(Giornale, UnaCancellazioneInterrottaSiCompletaAllaPartenza)
