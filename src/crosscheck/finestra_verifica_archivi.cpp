@@ -64,7 +64,7 @@ void FinestraVerifica::collegaArchivi()
 
 void FinestraVerifica::avvisoErroreImprevisto(int numero, const QString& luogo, const QString& file)
 {
-    ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(numero, 0, luogo, prg_.versione.versione_puntata), file));
+    ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(numero, 0, luogo, prg_.versione.versione_puntata), file, numero));
 }
 
 // ---- the archive and the library ------------------------------------------------------------------------------
@@ -81,7 +81,7 @@ Archivio leggiArchivio(Contesto& ctx, FormaVoceArchivio forma, const QString& lu
     LetturaArchivio a = leggiArchivioCall(percorso, forma);
     if (fileMancante(a.errore)) return Archivio::Mancante;
     if (a.errore != err::nessuno) {
-        ctx.ui.msgBox(conFile(messaggioErroreImprevisto(a.errore, 0, luogo, ctx.prg.versione.versione_puntata), percorso));
+        ctx.ui.msgBox(conFileFallito(messaggioErroreImprevisto(a.errore, 0, luogo, ctx.prg.versione.versione_puntata), percorso, a.errore));
         return Archivio::Fallito;
     }
     if (!a.difetto.isEmpty()) {

@@ -120,7 +120,7 @@ void FinestraVerifica::listacall_banda_Click(int indice)
     if (indice < 0 || indice >= modello_->rowCount()) return;
     const auto imprevisto = [&](int numero, int passo, const QString& file) {
         ctx_.ui.msgBox(
-            conFile(messaggioErroreImprevisto(numero, passo, kLuogoControllo, prg_.versione.versione_puntata), file));
+            conFileFallito(messaggioErroreImprevisto(numero, passo, kLuogoControllo, prg_.versione.versione_puntata), file, numero));
     };
 
     // The window as a fresh check finds it.

@@ -67,7 +67,7 @@ bool FinestraVerifica::registra_errore(const RichiestaErrore& r)
             ctx_.ui.msgBox(kMessaggioListaProtetta);
         else
             ctx_.ui.msgBox(
-                conFile(messaggioErroreImprevisto(errore, passo, r.luogo, prg_.versione.versione_puntata), percorso));
+                conFileFallito(messaggioErroreImprevisto(errore, passo, r.luogo, prg_.versione.versione_puntata), percorso, errore));
     };
 
     // A lost list is written again even when the call is not looked for.

@@ -32,7 +32,7 @@ namespace {
 
 QString erroreImprevisto(int numero, int passo, const QString& luogo, const QString& versione, const QString& file)
 {
-    return conFile(messaggioErroreImprevisto(numero, passo, luogo, versione), file);
+    return conFileFallito(messaggioErroreImprevisto(numero, passo, luogo, versione), file, numero);
 }
 
 }  // namespace

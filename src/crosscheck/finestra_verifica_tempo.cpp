@@ -151,9 +151,9 @@ void FinestraVerifica::control_time_Click()
 
     const SommeBanda somme = leggiSommeBanda(prg_.percorsi.cartella_trofeo, v.categoria);
     if (somme.errore != err::nessuno) {
-        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(somme.errore, 2, QStringLiteral("   32 Contatta l' autore del software_"),
+        ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(somme.errore, 2, QStringLiteral("   32 Contatta l' autore del software_"),
                                                          prg_.versione.versione_puntata),
-                               somme.file_errato));
+                               somme.file_errato, somme.errore));
         return;
     }
     v.call_esaminato.replace(QLatin1Char('_'), QLatin1Char('/'));
@@ -218,12 +218,12 @@ void FinestraVerifica::calcola_tempo_attivita(bool dopoControllo, const QStringL
         if (protetto(e))
             ctx_.ui.msgBox(kProtetto);
         else
-            ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(
+            ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(
                                        e, 7,
                                        dopoControllo ? QStringLiteral("   32 Contatta l' autore del software_")
                                                      : QStringLiteral("  17 Contatta l' autore del software_"),
                                        prg_.versione.versione_puntata),
-                                   tempi));
+                                   tempi, e));
         return;
     }
     if (c.numero_qso_esaminato == 0)
@@ -255,9 +255,9 @@ void FinestraVerifica::check_6_ore_Click()
     // A category without logs has no sum: no QSO of the call is found, and the pass says so.
     if (e != err::nessuno && !assente(e)) {
         ctx_.ui.msgBox(protetto(e) ? kProtetto
-                                   : conFile(messaggioErroreImprevisto(e, 3, QStringLiteral("  17 Contatta l' autore del software_"),
+                                   : conFileFallito(messaggioErroreImprevisto(e, 3, QStringLiteral("  17 Contatta l' autore del software_"),
                                                                        prg_.versione.versione_puntata),
-                                             sommaQso(prg_)));
+                                             sommaQso(prg_), e));
         return;
     }
     calcola_tempo_attivita(false, righe);
@@ -306,9 +306,9 @@ void FinestraVerifica::Lista_err_orario_Click()
     QStringList righe;
     const int e = leggiRighe(sommaQso(prg_), righe);
     if (e != err::nessuno && !assente(e)) {
-        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(e, 5, QStringLiteral("   34 Contatta l' autore del software_"),
+        ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(e, 5, QStringLiteral("   34 Contatta l' autore del software_"),
                                                          prg_.versione.versione_puntata),
-                               sommaQso(prg_)));
+                               sommaQso(prg_), e));
         return;
     }
     int propri = 0;
@@ -351,9 +351,9 @@ void FinestraVerifica::Lista_err_orario_Click()
             return;
         }
         if (ee != err::nessuno) {
-            ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(ee, 9, QStringLiteral("   34 Contatta l' autore del software_"),
+            ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(ee, 9, QStringLiteral("   34 Contatta l' autore del software_"),
                                                              prg_.versione.versione_puntata),
-                                   fileEstrattoBanda(prg_.percorsi.cartella_trofeo, v.categoria)));
+                                   fileEstrattoBanda(prg_.percorsi.cartella_trofeo, v.categoria), ee));
             return;
         }
         elenca(estratto);
@@ -445,11 +445,11 @@ void FinestraVerifica::conferma_errore_orario(bool rapporto)
         case ConfermaErrore::Esito::Fallita:
             ctx_.ui.msgBox(protetto(esito.errore)
                                ? kProtetto
-                               : conFile(messaggioErroreImprevisto(esito.errore, 110,
+                               : conFileFallito(messaggioErroreImprevisto(esito.errore, 110,
                                                                    rapporto ? QStringLiteral("   19 Contatta l' autore del software_")
                                                                             : QStringLiteral("   35 Contatta l' autore del software_"),
                                                                    prg_.versione.versione_puntata),
-                                         fileErrori(trofeo, v.categoria, v.call_esaminato, mese)));
+                                         fileErrori(trofeo, v.categoria, v.call_esaminato, mese), esito.errore));
             return;
         case ConfermaErrore::Esito::Registrata:
             break;

@@ -281,7 +281,7 @@ void FinestraVerifica::Call_unici_Click()
     if (Call_unici->currentRow() < 0) return;
     QString file;
     if (const int e = revisioneUnico(file); e != err::nessuno)
-        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(e, 0, kLuogoRevisione, prg_.versione.versione_puntata), file));
+        ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(e, 0, kLuogoRevisione, prg_.versione.versione_puntata), file, e));
 }
 
 int FinestraVerifica::revisioneUnico(QString& file)
@@ -490,7 +490,7 @@ void FinestraVerifica::cerca_probabile_Click()
 {
     QString file;
     if (const int e = cercaProbabile(file); e != err::nessuno)
-        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(e, 0, kLuogoProbabile, prg_.versione.versione_puntata), file));
+        ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(e, 0, kLuogoProbabile, prg_.versione.versione_puntata), file, e));
 }
 
 int FinestraVerifica::cercaProbabile(QString& file)

@@ -64,7 +64,7 @@ QString messaggioErroreUnici(int errore, int passo, const QString& versione_punt
     const bool mancante = errore == err::file_non_trovato || errore == err::percorso_non_trovato;
     if (mancante && passo == kPassoDivisione) return QStringLiteral(" Il file libreria.tmp  non esiste");
     if (mancante) return QStringLiteral(" ERRORE. File NON trovato in 'UNICI'  riga ") + QString::number(passo);
-    return conFile(messaggioErroreImprevisto(errore, passo, kLuogoUnici, versione_puntata), file);
+    return conFileFallito(messaggioErroreImprevisto(errore, passo, kLuogoUnici, versione_puntata), file, errore);
 }
 
 QString voceUnico(const QString& rigaLibreria, int numero, const QString& marca)

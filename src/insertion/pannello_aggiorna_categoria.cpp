@@ -44,8 +44,8 @@ void PannelloInserimento::Aggiorna_Click()
     if (e == err::file_non_trovato) return;
     if (e != err::nessuno) {
         ctx_.ui.msgBox(
-            conFile(messaggioErroreImprevisto(e, 5, QStringLiteral(" in aggiorna "), p.versione.versione_puntata),
-                    p.log.percorso_log));
+            conFileFallito(messaggioErroreImprevisto(e, 5, QStringLiteral(" in aggiorna "), p.versione.versione_puntata),
+                    p.log.percorso_log, e));
         return;
     }
     if (List1_trovato->currentRow() < 0 && List1_trovato->count() > 0) List1_trovato->setCurrentRow(0);
@@ -57,8 +57,8 @@ void PannelloInserimento::Aggiorna_Click()
     if (clubScelto) salva_sezione_richiesta = 0;
     if (e != err::nessuno) {
         ctx_.ui.msgBox(
-            conFile(messaggioErroreImprevisto(e, 7, QStringLiteral(" in aggiorna "), p.versione.versione_puntata),
-                    p.log.percorso_log));
+            conFileFallito(messaggioErroreImprevisto(e, 7, QStringLiteral(" in aggiorna "), p.versione.versione_puntata),
+                    p.log.percorso_log, e));
         return;
     }
 

@@ -13,7 +13,7 @@ const QString kFornitore = QStringLiteral("     Contatta il fornitore del softwa
 
 QString imprevisto(int errore, int linea, const QString& file)
 {
-    return conFile(messaggioErroreImprevisto(errore, linea, kFornitore, QString()), file);
+    return conFileFallito(messaggioErroreImprevisto(errore, linea, kFornitore, QString()), file, errore);
 }
 
 // The lines the unexpected-error message names.

@@ -90,9 +90,9 @@ EsitoLocatori disegnaLocatoriBanda(const QString& cartellaTrofeo, const QString&
     const QString file = unisci(cartellaTrofeo, fileLocatori);
     const int errore = leggiRighe(file, righeFile);
     if (errore != err::nessuno) {
-        e.messaggio = conFile(messaggioErroreImprevisto(errore, kLineaLocatori,
+        e.messaggio = conFileFallito(messaggioErroreImprevisto(errore, kLineaLocatori,
                                                         primaFinestra(o) ? kFornitore : kFornitoreTutti, QString()),
-                              file);
+                              file, errore);
         return e;
     }
     const Proiezione& p = proiezionePanoramica(o.finestra, o.mappa);

@@ -51,8 +51,12 @@ QString rigaFileFallito(const QString& percorso, int numero)
 
 QString conFileFallito(const QString& messaggio, const QString& percorso, int numero)
 {
-    return numero == err::nessuno || percorso.isEmpty() ? messaggio
-                                                        : messaggio + QLatin1Char('\r') + rigaFileFallito(percorso, numero);
+    if (numero == err::nessuno || percorso.isEmpty()) return messaggio;
+    const bool diFile = numero == err::file_non_trovato || numero == err::permesso_negato ||
+                        numero == err::accesso_percorso || numero == err::percorso_non_trovato ||
+                        numero == err::disco_pieno;
+    return messaggio + QLatin1Char('\r') +
+           (diFile ? rigaFileFallito(percorso, numero) : QStringLiteral(" File: ") + percorso);
 }
 
 QString messaggioOperazioneFile(const QString& azione, const QString& percorso, int numero)

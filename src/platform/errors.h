@@ -25,15 +25,12 @@ QString fileDellaCopia(const QString& da, const QString& a);
 
 // What a file error number means, in the words of the messages.
 QString descrizioneErrore(int numero);
-// The line that names, under a message kept as it stands, the file that failed and why:
-// " File: " & path & " (" & meaning & ")". A full disk is told as such, not as an unknown error.
-QString rigaFileFallito(const QString& percorso, int numero);
-
 // The line that names a file that could not be written and why, so that a full disk is named
 // as such: " File: " & path & " (" & its meaning & ")".
 QString rigaFileFallito(const QString& percorso, int numero);
 // `messaggio` and, on a line of its own, that line; the message alone when no file failed
-// (`numero` 0 or no file known).
+// (`numero` 0 or no file known). A number that is no file error (a spreadsheet's, a
+// computation's) names the file alone: its meaning is the message's.
 QString conFileFallito(const QString& messaggio, const QString& percorso, int numero);
 
 // A file operation that failed, named with its file or folder so that the user can act:

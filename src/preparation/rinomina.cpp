@@ -132,9 +132,9 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
     r.categorie_dichiarate = QStringList(quanti, QString());
 
     auto errore = [&](int numero, int riga, const QString& file) {
-        ui.msgBox(conFile(messaggioErroreImprevisto(numero, riga, QStringLiteral("     Contatta l' autore del software_"),
+        ui.msgBox(conFileFallito(messaggioErroreImprevisto(numero, riga, QStringLiteral("     Contatta l' autore del software_"),
                                                     prg.versione.versione_puntata),
-                          file));
+                          file, numero));
         r.esito = EsitoRinomina::interrotto;
         return r;
     };

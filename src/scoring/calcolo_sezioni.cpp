@@ -32,7 +32,7 @@ EsitoCalcoloSezioni calcolaSezioni(VariabiliPrg& prg, Dialogs& ui, ListaSezioni&
     const QString& mese = prg.mese.mese_contest;
     const QString& versione = prg.versione.versione_puntata;
     auto fallito = [&](int errore, int passo, const QString& file) {
-        ui.msgBox(conFile(messaggioErroreImprevisto(errore, passo, kLuogoErrore, versione), file));
+        ui.msgBox(conFileFallito(messaggioErroreImprevisto(errore, passo, kLuogoErrore, versione), file, errore));
         e.fine = FineCalcoloSezioni::Errore;
         return e;
     };

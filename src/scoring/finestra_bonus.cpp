@@ -641,9 +641,9 @@ void FinestraBonus::erroreStazione(int numero, const QString& file)
                        QStringLiteral(" poter calcolare gli squares."));
         return;
     }
-    ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(numero, 0, QStringLiteral("     MLT. Contatta l' autore del software_"),
+    ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(numero, 0, QStringLiteral("     MLT. Contatta l' autore del software_"),
                                                      prg_.versione.versione_puntata),
-                           file));
+                           file, numero));
 }
 
 int FinestraBonus::qsoStazione(const QString& call, std::vector<QsoBonus>& qso)

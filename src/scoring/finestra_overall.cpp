@@ -220,7 +220,7 @@ void FinestraOverall::mostraCaselle(const CaselleOverall& c)
 void FinestraOverall::erroreImprevisto(int numero, int passo, const QString& file)
 {
     ctx_.ui.msgBox(
-        conFile(messaggioErroreImprevisto(numero, passo, kContattaAutoreOverall, prg_.versione.versione_puntata), file));
+        conFileFallito(messaggioErroreImprevisto(numero, passo, kContattaAutoreOverall, prg_.versione.versione_puntata), file, numero));
 }
 
 void FinestraOverall::Form_Load()

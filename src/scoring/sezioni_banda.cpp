@@ -168,7 +168,7 @@ EsitoBanda punteggi_sezioni_banda(const ProfiloBandaSezioni& p, const QString& c
 {
     EsitoBanda esito;
     auto fallito = [&](int errore, int etichetta, const QString& file) {
-        ui.msgBox(conFile(messaggioErroreImprevisto(errore, etichetta, p.luogoErrore, versionePuntata), file));
+        ui.msgBox(conFileFallito(messaggioErroreImprevisto(errore, etichetta, p.luogoErrore, versionePuntata), file, errore));
         esito.stato = StatoBanda::Errore;
         return esito;
     };

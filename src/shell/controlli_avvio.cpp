@@ -159,9 +159,9 @@ QString messaggioFileInaccessibile(int numero, int etichetta, const QString& fil
 
 QString messaggioErroreAvvio(int numero, int etichetta, const QString& versionePuntata, const QString& file)
 {
-    return conFile(messaggioErroreImprevistoContatta(numero, etichetta, QStringLiteral(" menu principale"),
+    return conFileFallito(messaggioErroreImprevistoContatta(numero, etichetta, QStringLiteral(" menu principale"),
                                                      versionePuntata),
-                   file);
+                   file, numero);
 }
 
 NomeVersioneExcel nomeVersioneExcel(int v)

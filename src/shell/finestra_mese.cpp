@@ -96,9 +96,9 @@ void FinestraMese::Form_Load()
             prg_.mese.mese_scelto = mesi[size_t(riga)].maiuscolo;
         }
     } else {
-        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(e, 30, QStringLiteral(" FORM  load   Contatta l' autore del software_"),
+        ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(e, 30, QStringLiteral(" FORM  load   Contatta l' autore del software_"),
                                                          prg_.versione.versione_puntata),
-                               fileMeseVerifica(prg_.percorsi.cartella_trofeo)));
+                               fileMeseVerifica(prg_.percorsi.cartella_trofeo), e));
         return;
     }
     prg_.mese.anno_contest = Right(prg_.mese.mese_verifica, 4);
@@ -146,9 +146,9 @@ void FinestraMese::OK_mese_Click()
         prg_.mese.mese_assegnato = 1;
         if (ctx_.principale) ctx_.principale->setWindowTitle(captionPrincipale(prg_));
     } else if (e != err::file_non_trovato && e != err::accesso_percorso && e != err::percorso_non_trovato) {
-        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(e, 60, QStringLiteral(" FORM  OK   Contatta l' autore del software_"),
+        ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(e, 60, QStringLiteral(" FORM  OK   Contatta l' autore del software_"),
                                                          prg_.versione.versione_puntata),
-                               fallito));
+                               fallito, e));
         return;
     }
 
@@ -164,9 +164,9 @@ void FinestraMese::OK_mese_Click()
     const int o = leggiOpzioni(prg_.percorsi.cartella_programma, prg_);
     if (o == err::file_non_trovato) return;
     if (o != err::nessuno) {
-        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(o, 110, QStringLiteral(" FORM  OK   Contatta l' autore del software_"),
+        ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(o, 110, QStringLiteral(" FORM  OK   Contatta l' autore del software_"),
                                                          prg_.versione.versione_puntata),
-                               percorsoOpzioni(prg_.percorsi.cartella_programma)));
+                               percorsoOpzioni(prg_.percorsi.cartella_programma), o));
         return;
     }
     config->applicaOpzioni();

@@ -103,9 +103,9 @@ QString messaggioTxtSolaLettura()
 
 QString messaggioErroreUscita(int numero, int passo, const QString& versionePuntata, const QString& file)
 {
-    return conFile(messaggioErroreImprevisto(numero, passo, QStringLiteral("(end) 04 Contatta l' autore del software_"),
+    return conFileFallito(messaggioErroreImprevisto(numero, passo, QStringLiteral("(end) 04 Contatta l' autore del software_"),
                                              versionePuntata),
-                   file);
+                   file, numero);
 }
 
 }  // namespace velk

@@ -44,7 +44,7 @@ EsitoDxBanda cercaDxBanda(const QString& cartellaTrofeo, const QString& meseCont
     const bool banda50 = codice == QLatin1String("1HB");
     const auto fallisci = [&](int e, int passo, const QString& file) {
         esito.errore = e;
-        esito.messaggio = conFile(messaggioErroreImprevisto(e, passo, m->routine, QString()), file);
+        esito.messaggio = conFileFallito(messaggioErroreImprevisto(e, passo, m->routine, QString()), file, e);
         return esito;
     };
 

@@ -353,8 +353,8 @@ void FinestraAssenti::Verifica_assenti_Click()
         return;
     }
     if (r.errore != 0) {
-        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(r.errore, r.passo, kLuogoRicerca, ctx_.prg.versione.versione_puntata),
-                               r.fileErrore));
+        ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(r.errore, r.passo, kLuogoRicerca, ctx_.prg.versione.versione_puntata),
+                               r.fileErrore, r.errore));
         return;
     }
     stampa_assenti->setEnabled(true);
@@ -457,9 +457,9 @@ void FinestraAssenti::Lista_Click(int riga)
                                                   });
     mostraLog(log);
     if (log.errore != 0) {
-        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(log.errore, log.passo, kLuogoRicostruzione,
+        ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(log.errore, log.passo, kLuogoRicostruzione,
                                                          ctx_.prg.versione.versione_puntata),
-                               log.fileErrore));
+                               log.fileErrore, log.errore));
         return;
     }
     tempo->setText(QString::number(cronometro.elapsed() / 1000));

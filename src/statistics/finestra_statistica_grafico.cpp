@@ -57,10 +57,10 @@ void FinestraStatistica::elabora_Click()
 
     const EsitoGrafico g = contaGraficoOrario(prg_.percorsi.cartella_trofeo, *banda);
     if (g.errore != 0) {
-        ctx_.ui.msgBox(conFile(messaggioErroreImprevisto(g.errore, g.passo,
+        ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(g.errore, g.passo,
                                                          QStringLiteral(" (grafico orario) Contatta il fornitore del software"),
                                                          QString()),
-                               g.file));
+                               g.file, g.errore));
         return;
     }
     if (g.partecipantiLetti) parte_cipanti->setText(QString::number(g.partecipanti));

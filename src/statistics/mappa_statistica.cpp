@@ -37,7 +37,7 @@ struct Fine {
 
 QString imprevisto(int errore, int passo, const QString& file)
 {
-    return conFile(messaggioErroreImprevisto(errore, passo, kFornitore, QString()), file);
+    return conFileFallito(messaggioErroreImprevisto(errore, passo, kFornitore, QString()), file, errore);
 }
 
 // Reads a file the command needs: a missing one ends it saying which file and who writes it.

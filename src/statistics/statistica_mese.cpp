@@ -167,7 +167,7 @@ private:
 
 void Corsa::fallisci(int errore, int passo, const QString& percorso)
 {
-    throw Arresto{conFile(messaggioErroreImprevisto(errore, passo, kContatta, p_.versionePuntata), percorso)};
+    throw Arresto{conFileFallito(messaggioErroreImprevisto(errore, passo, kContatta, p_.versionePuntata), percorso, errore)};
 }
 
 bool Corsa::leggi(const QString& percorso, QStringList& righe, int passo)

@@ -1033,7 +1033,7 @@ void Costruzione::fallimento(int numero, const QString& file, int erroreFile)
 
 void Costruzione::fallimentoImprevisto(int numero, bool ripeti, const QString& file)
 {
-    const QString imprevisto = conFile(messaggioErroreImprevisto(numero, passo_, prg_.versione.versione_puntata), file);
+    const QString imprevisto = conFileFallito(messaggioErroreImprevisto(numero, passo_, prg_.versione.versione_puntata), file, numero);
     ui_.msgBox(imprevisto);
     const QString salvato = salvaDopoErrore(QStringLiteral("FILE_ ERRORE_Non_terminato_"));
     ui_.msgBox(messaggioNonTerminato(passo_, numero) + CR + doveSalvata(programma_, salvato));

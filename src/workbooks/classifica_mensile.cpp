@@ -927,7 +927,7 @@ void Costruzione::fallimento(int numero, const QString& file, int erroreFile)
     // and the workbook as far as it got is kept like after any other failure.
     const std::optional<QString> motivo =
         motivoFallimento(numero, passo_, file.isEmpty() ? nomeCartellaMese_ : file);
-    const QString m9 = conFile(messaggioErroreImprevisto(numero, passo_, prg_.versione.versione_puntata), file);
+    const QString m9 = conFileFallito(messaggioErroreImprevisto(numero, passo_, prg_.versione.versione_puntata), file, numero);
     ui_.msgBox(motivo ? *motivo : m9);
     const QString salvato = salvaDopoErrore(QStringLiteral("FILE_ ERRORE_Non_terminato_"));
     ui_.msgBox(messaggioNonTerminato(passo_, numero) + QLatin1Char('\r') + doveSalvata(programma_, salvato));

@@ -275,8 +275,8 @@ TEST(VisteLog, SommaQsoMancante)
     ASSERT_GE(b.ui.shown().size(), 3u);
     EXPECT_EQ(b.ui.shown()[b.ui.shown().size() - 2].text, "manca il file3HBsomma_qso.qso (codice 08)");
     EXPECT_EQ(b.ui.shown().back().text,
-              " errore imprevisto numero: 53 nella linea : 0  08 Contatta l' autore del software_1.2.3\r " +
-                  fileSommaQso(b.ctx.prg.percorsi.cartella_trofeo, "3HB"));
+              " errore imprevisto numero: 53 nella linea : 0  08 Contatta l' autore del software_1.2.3\r File: " +
+                  fileSommaQso(b.ctx.prg.percorsi.cartella_trofeo, "3HB") + " (file non trovato)");
 }
 
 TEST(VisteLog, LaSceltaGuardaSoloIlRecord)

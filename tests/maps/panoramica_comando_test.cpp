@@ -19,8 +19,8 @@ using Didascalie = std::vector<std::pair<int, QString>>;
 QString locatoriMancanti(const QString& file)
 {
     return QStringLiteral(" errore imprevisto numero: 53 nella linea : 400  (esegui tutti)  Contatta il fornitore del "
-                          "software\r ") +
-           file;
+                          "software\r File: ") +
+           file + QStringLiteral(" (file non trovato)");
 }
 
 long long campo(const ConteggioCampi& c, const char* nome)

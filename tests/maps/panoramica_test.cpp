@@ -440,11 +440,11 @@ TEST(PanoramicaLocatori, FileMancante)
     CartellaTemporanea t;
     Disegno d;
     EXPECT_EQ(disegnaLocatoriBanda(t.path(), "47Hloc_nodoppi.txt", opzioni(MappaDx::Dx2, 1), d).messaggio,
-              " errore imprevisto numero: 53 nella linea : 400  (esegui tutti)  Contatta il fornitore del software\r " +
-                  t("47Hloc_nodoppi.txt"));
+              " errore imprevisto numero: 53 nella linea : 400  (esegui tutti)  Contatta il fornitore del software\r File: " +
+                  t("47Hloc_nodoppi.txt") + " (file non trovato)");
     EXPECT_EQ(disegnaLocatoriBanda(t.path(), "47Hloc_nodoppi.txt", opzioni(MappaDx::Dx1, 1), d).messaggio,
-              " errore imprevisto numero: 53 nella linea : 400     Contatta il fornitore del software\r " +
-                  t("47Hloc_nodoppi.txt"));
+              " errore imprevisto numero: 53 nella linea : 400     Contatta il fornitore del software\r File: " +
+                  t("47Hloc_nodoppi.txt") + " (file non trovato)");
     EXPECT_TRUE(d.elementi().empty());
 }
 

@@ -339,7 +339,7 @@ TEST(Rinomina, FailuresOfTheRun)
         EXPECT_EQ(r.esito, EsitoRinomina::interrotto);
         // The message names the log, on a line of its own.
         EXPECT_EQ(ui.texts(), QStringList{QStringLiteral(" errore imprevisto numero: 5 nella linea : 70     Contatta "
-                                                         "l' autore del software_1.2.3\r ") +
+                                                         "l' autore del software_1.2.3\r File: ") +
                                           g.dir(QStringLiteral("02_Log_ricalcolati/b.edi"))});
         EXPECT_TRUE(g.inbox().isEmpty());
     }

@@ -364,8 +364,8 @@ TEST_F(FinestraAnnualeTest, OrdinamentoFallitoProsegue)
     w->ordina1HB->setEnabled(true);
     w->ordina1HB->click();
     EXPECT_EQ(p.ui.texts(), QStringList{QStringLiteral(" errore imprevisto numero: 75 nella linea : 100  mod ORD generale  "
-                                                       "1039 Contatta l' autore del software_1.2.3\r ") +
-                                        trofeo(QStringLiteral("1HB/1HB Classifica Annuale.txt"))});
+                                                       "1039 Contatta l' autore del software_1.2.3\r File: ") +
+                                        trofeo(QStringLiteral("1HB/1HB Classifica Annuale.txt")) + " (accesso al percorso non riuscito)"});
     EXPECT_TRUE(lista().isEmpty());
     spento("ordina1HB");
     spento("Esegui_1HB");

@@ -208,8 +208,8 @@ TEST(FinestraOverall, UscitaCancellaLeListe)
         w.esc->click();
         EXPECT_EQ(m.ui.texts(),
                   QStringList{QStringLiteral(" errore imprevisto numero: 75 nella linea : 46     Contatta l' autore del "
-                                             "software_1.2.3\r ") +
-                              protetta});
+                                             "software_1.2.3\r File: ") +
+                              protetta + " (accesso al percorso non riuscito)"});
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(esisteFile(m.trofeo(listeDiLavoro()[4])));
         EXPECT_TRUE(esisteFile(m.trofeo(listeDiLavoro()[6])));

@@ -154,8 +154,8 @@ TEST(SezioniBanda, ProceduraSuiFile)
         const EsitoBanda e = punteggi_sezioni_banda(profilo("2HB"), trofeo, mese, QStringLiteral("1.2.3"), m.ui, lista);
         EXPECT_EQ(e.stato, StatoBanda::Errore);
         EXPECT_EQ(m.ui.texts().last(), QStringLiteral(" errore imprevisto numero: 70 nella linea : 455  sezioni   144 "
-                                                      "Contatta l' autore del software_1.2.3\r ") +
-                                           f002);
+                                                      "Contatta l' autore del software_1.2.3\r File: ") +
+                                           f002 + " (permesso negato o file di sola lettura)");
     }
 }
 

@@ -324,8 +324,8 @@ TEST(CalcoloSezioni, Fallimenti)
         EXPECT_EQ(calcola(m, lista).fine, FineCalcoloSezioni::Errore);
         EXPECT_EQ(m.ui.texts().last(),
                   QStringLiteral(" errore imprevisto numero: 76 nella linea : 1280  calcolo sezioni    "
-                                 "Contatta l' autore del software_1.2.3\r ") +
-                      QFileInfo(m.annuale(QStringLiteral("x"))).path());
+                                 "Contatta l' autore del software_1.2.3\r File: ") +
+                      QFileInfo(m.annuale(QStringLiteral("x"))).path() + " (percorso non trovato)");
         EXPECT_FALSE(esisteFile(m.sezioni(kFileSezioniDettaglio)));
     }
     {
@@ -335,8 +335,8 @@ TEST(CalcoloSezioni, Fallimenti)
         ListaDiProva lista;
         EXPECT_EQ(calcola(m, lista).fine, FineCalcoloSezioni::Errore);
         EXPECT_EQ(m.ui.texts(), QStringList{QStringLiteral(" errore imprevisto numero: 70 nella linea : 1600  calcolo "
-                                                           "sezioni    Contatta l' autore del software_1.2.3\r ") +
-                                            m.sezioni(kFileClassificaSezioni)});
+                                                           "sezioni    Contatta l' autore del software_1.2.3\r File: ") +
+                                            m.sezioni(kFileClassificaSezioni) + " (permesso negato o file di sola lettura)"});
     }
     {
         MeseSezioni m;

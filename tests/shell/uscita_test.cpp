@@ -66,8 +66,8 @@ TEST(Uscita, ReadOnlyFileStopsTheCleanUp)
         EXPECT_TRUE(esisteFile(c.tmp("p/Trofeo_VELK/b.tmp")));
         EXPECT_EQ(e.file, c.tmp("p/a.tmp"));
         EXPECT_EQ(messaggioErroreUscita(e.errore, e.passo, "1.0.1", e.file),
-                  " errore imprevisto numero: 75 nella linea : 100(end) 04 Contatta l' autore del software_1.0.1\r " +
-                      c.tmp("p/a.tmp"));
+                  " errore imprevisto numero: 75 nella linea : 100(end) 04 Contatta l' autore del software_1.0.1\r File: " +
+                      c.tmp("p/a.tmp") + " (accesso al percorso non riuscito)");
     }
 }
 
