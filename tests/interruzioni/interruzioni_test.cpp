@@ -147,11 +147,23 @@ protected:
             const QString dove = QStringLiteral("killed before operation %1 (%2)%3")
                                      .arg(n)
                                      .arg(op ? op->descrizione(corsaAttesa.prog()) : QStringLiteral("?"), contesto(n));
-            const Corsa c = b_.corsa(QStringLiteral("%1-%2").arg(nome).arg(n), &da);
-            const EsitoScenario ucciso = b_.esegui(c, nome, scenario, n, true);
-            const RegistroOperazioni r = leggiRegistro(c.registro());
-            const OperazioneFile* qui = r.numero(n);
-            if (!ucciso.ucciso || r.uccisoPrima != n || !qui || !op || !qui->stessa(*op, c.cartella, corsaAttesa.cartella)) {
+            // An automatic run syncs its files about once a second: on a machine busy with other
+            // work the order of its operations may differ from the run never killed, and the
+            // kill then falls elsewhere. Such a point is tried again a few times.
+            Corsa c;
+            EsitoScenario ucciso;
+            RegistroOperazioni r;
+            const OperazioneFile* qui = nullptr;
+            const auto giunto = [&] {
+                return ucciso.ucciso && r.uccisoPrima == n && qui && op && qui->stessa(*op, c.cartella, corsaAttesa.cartella);
+            };
+            for (int prova = 0; prova < 3 && (prova == 0 || !giunto()); ++prova) {
+                c = b_.corsa(QStringLiteral("%1-%2").arg(nome).arg(n), &da);
+                ucciso = b_.esegui(c, nome, scenario, n, true);
+                r = leggiRegistro(c.registro());
+                qui = r.numero(n);
+            }
+            if (!giunto()) {
                 // The runs differ before the kill: the point is not the one meant.
                 out << dove + QStringLiteral(": the run did not come to that operation; it did %1\n")
                                   .arg(qui ? qui->descrizione(c.prog()) : QStringLiteral("nothing there")) +
