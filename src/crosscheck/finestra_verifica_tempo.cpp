@@ -152,8 +152,8 @@ void FinestraVerifica::control_time_Click()
     const SommeBanda somme = leggiSommeBanda(prg_.percorsi.cartella_trofeo, v.categoria);
     if (somme.errore != err::nessuno) {
         ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(somme.errore, 2, QStringLiteral("   32 Contatta l' autore del software_"),
-                                                         prg_.versione.versione_puntata),
-                               somme.file_errato, somme.errore));
+                                                                prg_.versione.versione_puntata),
+                                      somme.file_errato, somme.errore));
         return;
     }
     v.call_esaminato.replace(QLatin1Char('_'), QLatin1Char('/'));
@@ -219,11 +219,11 @@ void FinestraVerifica::calcola_tempo_attivita(bool dopoControllo, const QStringL
             ctx_.ui.msgBox(kProtetto);
         else
             ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(
-                                       e, 7,
-                                       dopoControllo ? QStringLiteral("   32 Contatta l' autore del software_")
-                                                     : QStringLiteral("  17 Contatta l' autore del software_"),
-                                       prg_.versione.versione_puntata),
-                                   tempi, e));
+                                              e, 7,
+                                              dopoControllo ? QStringLiteral("   32 Contatta l' autore del software_")
+                                                            : QStringLiteral("  17 Contatta l' autore del software_"),
+                                              prg_.versione.versione_puntata),
+                                          tempi, e));
         return;
     }
     if (c.numero_qso_esaminato == 0)
@@ -256,8 +256,8 @@ void FinestraVerifica::check_6_ore_Click()
     if (e != err::nessuno && !assente(e)) {
         ctx_.ui.msgBox(protetto(e) ? kProtetto
                                    : conFileFallito(messaggioErroreImprevisto(e, 3, QStringLiteral("  17 Contatta l' autore del software_"),
-                                                                       prg_.versione.versione_puntata),
-                                             sommaQso(prg_), e));
+                                                                              prg_.versione.versione_puntata),
+                                                    sommaQso(prg_), e));
         return;
     }
     calcola_tempo_attivita(false, righe);
@@ -307,8 +307,8 @@ void FinestraVerifica::Lista_err_orario_Click()
     const int e = leggiRighe(sommaQso(prg_), righe);
     if (e != err::nessuno && !assente(e)) {
         ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(e, 5, QStringLiteral("   34 Contatta l' autore del software_"),
-                                                         prg_.versione.versione_puntata),
-                               sommaQso(prg_), e));
+                                                                prg_.versione.versione_puntata),
+                                      sommaQso(prg_), e));
         return;
     }
     int propri = 0;
@@ -352,8 +352,8 @@ void FinestraVerifica::Lista_err_orario_Click()
         }
         if (ee != err::nessuno) {
             ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(ee, 9, QStringLiteral("   34 Contatta l' autore del software_"),
-                                                             prg_.versione.versione_puntata),
-                                   fileEstrattoBanda(prg_.percorsi.cartella_trofeo, v.categoria), ee));
+                                                                    prg_.versione.versione_puntata),
+                                          fileEstrattoBanda(prg_.percorsi.cartella_trofeo, v.categoria), ee));
             return;
         }
         elenca(estratto);
@@ -446,10 +446,10 @@ void FinestraVerifica::conferma_errore_orario(bool rapporto)
             ctx_.ui.msgBox(protetto(esito.errore)
                                ? kProtetto
                                : conFileFallito(messaggioErroreImprevisto(esito.errore, 110,
-                                                                   rapporto ? QStringLiteral("   19 Contatta l' autore del software_")
-                                                                            : QStringLiteral("   35 Contatta l' autore del software_"),
-                                                                   prg_.versione.versione_puntata),
-                                         fileErrori(trofeo, v.categoria, v.call_esaminato, mese), esito.errore));
+                                                                          rapporto ? QStringLiteral("   19 Contatta l' autore del software_")
+                                                                                   : QStringLiteral("   35 Contatta l' autore del software_"),
+                                                                          prg_.versione.versione_puntata),
+                                                fileErrori(trofeo, v.categoria, v.call_esaminato, mese), esito.errore));
             return;
         case ConfermaErrore::Esito::Registrata:
             break;

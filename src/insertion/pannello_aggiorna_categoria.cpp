@@ -45,7 +45,7 @@ void PannelloInserimento::Aggiorna_Click()
     if (e != err::nessuno) {
         ctx_.ui.msgBox(
             conFileFallito(messaggioErroreImprevisto(e, 5, QStringLiteral(" in aggiorna "), p.versione.versione_puntata),
-                    p.log.percorso_log, e));
+                           p.log.percorso_log, e));
         return;
     }
     if (List1_trovato->currentRow() < 0 && List1_trovato->count() > 0) List1_trovato->setCurrentRow(0);
@@ -58,7 +58,7 @@ void PannelloInserimento::Aggiorna_Click()
     if (e != err::nessuno) {
         ctx_.ui.msgBox(
             conFileFallito(messaggioErroreImprevisto(e, 7, QStringLiteral(" in aggiorna "), p.versione.versione_puntata),
-                    p.log.percorso_log, e));
+                           p.log.percorso_log, e));
         return;
     }
 

@@ -91,8 +91,8 @@ EsitoLocatori disegnaLocatoriBanda(const QString& cartellaTrofeo, const QString&
     const int errore = leggiRighe(file, righeFile);
     if (errore != err::nessuno) {
         e.messaggio = conFileFallito(messaggioErroreImprevisto(errore, kLineaLocatori,
-                                                        primaFinestra(o) ? kFornitore : kFornitoreTutti, QString()),
-                              file, errore);
+                                                               primaFinestra(o) ? kFornitore : kFornitoreTutti, QString()),
+                                     file, errore);
         return e;
     }
     const Proiezione& p = proiezionePanoramica(o.finestra, o.mappa);

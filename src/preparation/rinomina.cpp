@@ -133,8 +133,8 @@ RisultatoRinomina rinominaLog(const QString& cartellaSorgente, const QStringList
 
     auto errore = [&](int numero, int riga, const QString& file) {
         ui.msgBox(conFileFallito(messaggioErroreImprevisto(numero, riga, QStringLiteral("     Contatta l' autore del software_"),
-                                                    prg.versione.versione_puntata),
-                          file, numero));
+                                                           prg.versione.versione_puntata),
+                                 file, numero));
         r.esito = EsitoRinomina::interrotto;
         return r;
     };

@@ -710,9 +710,9 @@ void FinestraAnnuale::ordina(const Ordinamento& o)
     mostraRighe(e.righe);
     if (e.errore != 0) {
         ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(e.errore, e.passo,
-                                                         QStringLiteral("  mod ORD generale  1039 Contatta l' autore del software_"),
-                                                         ctx_.prg.versione.versione_puntata),
-                               percorso_annuale, e.errore));
+                                                                QStringLiteral("  mod ORD generale  1039 Contatta l' autore del software_"),
+                                                                ctx_.prg.versione.versione_puntata),
+                                      percorso_annuale, e.errore));
     }
     for (QPushButton* b : o.spegne) disarma(b);
     if (o.poi) {

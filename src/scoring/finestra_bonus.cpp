@@ -642,8 +642,8 @@ void FinestraBonus::erroreStazione(int numero, const QString& file)
         return;
     }
     ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(numero, 0, QStringLiteral("     MLT. Contatta l' autore del software_"),
-                                                     prg_.versione.versione_puntata),
-                           file, numero));
+                                                            prg_.versione.versione_puntata),
+                                  file, numero));
 }
 
 int FinestraBonus::qsoStazione(const QString& call, std::vector<QsoBonus>& qso)

@@ -160,8 +160,8 @@ QString messaggioFileInaccessibile(int numero, int etichetta, const QString& fil
 QString messaggioErroreAvvio(int numero, int etichetta, const QString& versionePuntata, const QString& file)
 {
     return conFileFallito(messaggioErroreImprevistoContatta(numero, etichetta, QStringLiteral(" menu principale"),
-                                                     versionePuntata),
-                   file, numero);
+                                                            versionePuntata),
+                          file, numero);
 }
 
 NomeVersioneExcel nomeVersioneExcel(int v)

@@ -97,8 +97,8 @@ void FinestraMese::Form_Load()
         }
     } else {
         ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(e, 30, QStringLiteral(" FORM  load   Contatta l' autore del software_"),
-                                                         prg_.versione.versione_puntata),
-                               fileMeseVerifica(prg_.percorsi.cartella_trofeo), e));
+                                                                prg_.versione.versione_puntata),
+                                      fileMeseVerifica(prg_.percorsi.cartella_trofeo), e));
         return;
     }
     prg_.mese.anno_contest = Right(prg_.mese.mese_verifica, 4);
@@ -147,8 +147,8 @@ void FinestraMese::OK_mese_Click()
         if (ctx_.principale) ctx_.principale->setWindowTitle(captionPrincipale(prg_));
     } else if (e != err::file_non_trovato && e != err::accesso_percorso && e != err::percorso_non_trovato) {
         ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(e, 60, QStringLiteral(" FORM  OK   Contatta l' autore del software_"),
-                                                         prg_.versione.versione_puntata),
-                               fallito, e));
+                                                                prg_.versione.versione_puntata),
+                                      fallito, e));
         return;
     }
 
@@ -165,8 +165,8 @@ void FinestraMese::OK_mese_Click()
     if (o == err::file_non_trovato) return;
     if (o != err::nessuno) {
         ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(o, 110, QStringLiteral(" FORM  OK   Contatta l' autore del software_"),
-                                                         prg_.versione.versione_puntata),
-                               percorsoOpzioni(prg_.percorsi.cartella_programma), o));
+                                                                prg_.versione.versione_puntata),
+                                      percorsoOpzioni(prg_.percorsi.cartella_programma), o));
         return;
     }
     config->applicaOpzioni();

@@ -104,8 +104,8 @@ QString messaggioTxtSolaLettura()
 QString messaggioErroreUscita(int numero, int passo, const QString& versionePuntata, const QString& file)
 {
     return conFileFallito(messaggioErroreImprevisto(numero, passo, QStringLiteral("(end) 04 Contatta l' autore del software_"),
-                                             versionePuntata),
-                   file, numero);
+                                                    versionePuntata),
+                          file, numero);
 }
 
 }  // namespace velk

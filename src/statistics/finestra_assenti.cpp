@@ -354,7 +354,7 @@ void FinestraAssenti::Verifica_assenti_Click()
     }
     if (r.errore != 0) {
         ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(r.errore, r.passo, kLuogoRicerca, ctx_.prg.versione.versione_puntata),
-                               r.fileErrore, r.errore));
+                                      r.fileErrore, r.errore));
         return;
     }
     stampa_assenti->setEnabled(true);
@@ -458,8 +458,8 @@ void FinestraAssenti::Lista_Click(int riga)
     mostraLog(log);
     if (log.errore != 0) {
         ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(log.errore, log.passo, kLuogoRicostruzione,
-                                                         ctx_.prg.versione.versione_puntata),
-                               log.fileErrore, log.errore));
+                                                                ctx_.prg.versione.versione_puntata),
+                                      log.fileErrore, log.errore));
         return;
     }
     tempo->setText(QString::number(cronometro.elapsed() / 1000));

@@ -58,9 +58,9 @@ void FinestraStatistica::elabora_Click()
     const EsitoGrafico g = contaGraficoOrario(prg_.percorsi.cartella_trofeo, *banda);
     if (g.errore != 0) {
         ctx_.ui.msgBox(conFileFallito(messaggioErroreImprevisto(g.errore, g.passo,
-                                                         QStringLiteral(" (grafico orario) Contatta il fornitore del software"),
-                                                         QString()),
-                               g.file, g.errore));
+                                                                QStringLiteral(" (grafico orario) Contatta il fornitore del software"),
+                                                                QString()),
+                                      g.file, g.errore));
         return;
     }
     if (g.partecipantiLetti) parte_cipanti->setText(QString::number(g.partecipanti));

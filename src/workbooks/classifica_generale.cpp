@@ -1016,9 +1016,8 @@ void Costruzione::fallimento(int numero, const QString& file, int erroreFile)
     if (erroreFile == err::disco_pieno) {
         // One message for a full disk: what failed, the file, and what is left of the run.
         const QString salvato = salvaDopoErrore(QStringLiteral("FILE_ ERRORE_Non_terminato_"));
-        ui_.msgBox(conFileFallito(messaggioErroreImprevisto(numero, passo_, prg_.versione.versione_puntata), file,
-                                  erroreFile) +
-                   CR + messaggioNonTerminato(passo_, numero) + CR + doveSalvata(programma_, salvato));
+        ui_.msgBox(messaggioDiscoPieno(numero, passo_, prg_.versione.versione_puntata, file, erroreFile, programma_,
+                                       salvato));
         return;
     }
     const std::optional<QString> motivo = motivoFallimento(numero, passo_, file);

@@ -917,10 +917,8 @@ void Costruzione::fallimento(int numero, const QString& file, int erroreFile)
     if (erroreFile == err::disco_pieno) {
         // One message for a full disk: what failed, the file, and what is left of the run.
         const QString salvato = salvaDopoErrore(QStringLiteral("FILE_ ERRORE_Non_terminato_"));
-        ui_.msgBox(conFileFallito(messaggioErroreImprevisto(numero, passo_, prg_.versione.versione_puntata), file,
-                                  erroreFile) +
-                   QLatin1Char('\r') + messaggioNonTerminato(passo_, numero) + QLatin1Char('\r') +
-                   doveSalvata(programma_, salvato));
+        ui_.msgBox(messaggioDiscoPieno(numero, passo_, prg_.versione.versione_puntata, file, erroreFile, programma_,
+                                       salvato));
         return;
     }
     // The failures after which the program used to end: the run ends after the message,

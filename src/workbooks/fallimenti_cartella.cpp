@@ -2,6 +2,7 @@
 
 #include "contest/vb.h"
 #include "platform/clock.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/spreadsheet/spreadsheet.h"
@@ -127,6 +128,14 @@ QString doveSalvata(const QString& cartella, const QString& salvato)
     return salvato.isEmpty() ? QStringLiteral(" La cartella non ha potuto essere salvata.")
                              : QStringLiteral(" File salvato in     : ") + cartella + QLatin1Char('\r') +
                                    QStringLiteral(" Nome File excel : ") + salvato;
+}
+
+QString messaggioDiscoPieno(int numero, int riga, const QString& versione, const QString& file, int erroreFile,
+                            const QString& cartella, const QString& salvato)
+{
+    const QChar CR = QLatin1Char('\r');
+    return conFileFallito(messaggioErroreImprevisto(numero, riga, versione), file, erroreFile) + CR +
+           messaggioNonTerminato(riga, numero) + CR + doveSalvata(cartella, salvato);
 }
 
 }  // namespace velk

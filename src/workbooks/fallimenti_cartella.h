@@ -47,5 +47,10 @@ void chiudiFoglioCalcolo(xl::Application& app, xl::Workbook& cartella, xl::Works
 
 // Where the half-built workbook went (empty name: it could not be saved).
 QString doveSalvata(const QString& cartella, const QString& salvato);
+// The one message of a build stopped by a full disk at step `riga`: the unexpected-error text
+// of `numero`, the file `file` that could not be written and why, the step left unfinished,
+// and where the half-built workbook went.
+QString messaggioDiscoPieno(int numero, int riga, const QString& versione, const QString& file, int erroreFile,
+                            const QString& cartella, const QString& salvato);
 
 }  // namespace velk

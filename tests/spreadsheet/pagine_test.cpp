@@ -48,6 +48,21 @@ struct PagineABlocchi : ::testing::Test {
         ps.setRightFooter(QStringLiteral("pag. &P di &N"));
         ps.setKeepBlocks(true);
     }
+    // A block of 41 rows that fits a page at 88%, and beside and under it a block of 60 rows
+    // (780 pt) that needs less than 78%: the sheet's two print areas.
+    PageSetup dueAree()
+    {
+        blocchi(1);
+        for (int k = 0; k < 60; ++k) {
+            sheet.rows(QStringLiteral("%1:%1").arg(42 + k)).setRowHeight(13);
+            sheet.cells(42 + k, 4).setValue(QStringLiteral("stat %1").arg(k + 1));
+        }
+        pagina();
+        PageSetup ps = sheet.pageSetup();
+        ps.setPrintArea(QStringLiteral("$A$1:$B$41,$D$42:$D$101"));
+        ps.setKeepBlocks(true, 78);
+        return ps;
+    }
 
     test::CartellaTemporanea dir;
     Application app = Application::create();
@@ -183,15 +198,7 @@ TEST_F(PagineABlocchi, UnaStampaAScalaPropriaPerLUltimaArea)
     // block of 60 rows that needs 70%. The PDF prints each at its own scale, the second on a
     // page of its own; the saved workbook has one scale, the first area's, at which the second
     // takes two pages.
-    blocchi(1);
-    for (int k = 0; k < 60; ++k) {
-        sheet.rows(QStringLiteral("%1:%1").arg(42 + k)).setRowHeight(13);
-        sheet.cells(42 + k, 4).setValue(QStringLiteral("stat %1").arg(k + 1));
-    }
-    pagina();
-    PageSetup ps = sheet.pageSetup();
-    ps.setPrintArea(QStringLiteral("$A$1:$B$41,$D$42:$D$101"));
-    ps.setKeepBlocks(true, 78);
+    PageSetup ps = dueAree();
     ps.setAreaOwnScale(2, 10);
     EXPECT_EQ(ps.printedZoom(), 88);
     EXPECT_EQ(ps.printedPages(), 3);
@@ -216,15 +223,7 @@ TEST_F(PagineABlocchi, UnaStampaAScalaPropriaSuPaginaVerticale)
     // The block of 60 rows (780 pt) on a portrait page of its own prints larger than the
     // landscape one would hold it (64 %): 762 x 0.97 / 780 = 94 %. The sheet's pages stay
     // landscape, and the saved workbook keeps the sheet's one scale and orientation.
-    blocchi(1);
-    for (int k = 0; k < 60; ++k) {
-        sheet.rows(QStringLiteral("%1:%1").arg(42 + k)).setRowHeight(13);
-        sheet.cells(42 + k, 4).setValue(QStringLiteral("stat %1").arg(k + 1));
-    }
-    pagina();
-    PageSetup ps = sheet.pageSetup();
-    ps.setPrintArea(QStringLiteral("$A$1:$B$41,$D$42:$D$101"));
-    ps.setKeepBlocks(true, 78);
+    PageSetup ps = dueAree();
     ps.setAreaOwnScale(2, 10, xlPortrait);
     EXPECT_EQ(ps.orientation(), xlLandscape);
     EXPECT_EQ(ps.printedZoom(), 88);

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -50,6 +51,14 @@ QString discoPiccoloNonDisponibile(const QString& provaIn)
     const DiscoPiccolo prova(provaIn);
     if (!prova.montato()) return QStringLiteral("cannot mount a tmpfs here: ") + prova.errore;
     return {};
+}
+
+QString fileNominatoDalDiscoPieno(const QStringList& testi)
+{
+    static const QRegularExpression riga(QStringLiteral("\r File: ([^\r]+) \\(disco pieno\\)(\r|$)"));
+    if (testi.size() != 1) return {};
+    const QRegularExpressionMatch m = riga.match(testi.front());
+    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 void copiaAlbero(const QString& da, const QString& a)

@@ -3,6 +3,7 @@
 // to the room a test wants left; and the copy of a folder tree onto it.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace velk::test {
@@ -32,6 +33,10 @@ private:
 // Why a test of a full disk cannot run here (not root, no tmpfs can be mounted); empty when it
 // can.
 QString discoPiccoloNonDisponibile(const QString& provaIn);
+
+// The file that the messages `testi` of a step stopped by a full disk name, when they are one
+// message holding the line " File: <path> (disco pieno)"; empty otherwise.
+QString fileNominatoDalDiscoPieno(const QStringList& testi);
 
 // Every file and folder under `da` copied under `a`.
 void copiaAlbero(const QString& da, const QString& a);

@@ -831,7 +831,6 @@ TEST(ClassificaGenerale, DiscoPienoNominatoConIlFile)
     ASSERT_TRUE(rif.esegui().terminata) << rif.p.ui.texts().join(QLatin1Char('\n')).toStdString();
     const qint64 serve = libero - discoRif.libero();
 
-    static const QRegularExpression rigaDelFile(QStringLiteral("\r File: ([^\r]+) \\(disco pieno\\)(\r|$)"));
     for (int quarti = 0; quarti < 4; ++quarti) {
         SCOPED_TRACE(quarti);
         const DiscoPiccolo disco(radice(QStringLiteral("disco-%1").arg(quarti)));
@@ -841,10 +840,8 @@ TEST(ClassificaGenerale, DiscoPienoNominatoConIlFile)
         ASSERT_TRUE(disco.riempi(QStringLiteral("riempitivo"), serve * quarti / 4 / 4096 * 4096));
         EXPECT_FALSE(b.esegui().terminata);
         const QStringList testi = b.p.ui.texts();
-        ASSERT_EQ(testi.size(), 1) << testi.join(QLatin1Char('\n')).toStdString();
-        const QRegularExpressionMatch m = rigaDelFile.match(testi[0]);
-        ASSERT_TRUE(m.hasMatch()) << testi[0].toStdString();
-        EXPECT_TRUE(m.captured(1).startsWith(prog + QLatin1Char('/'))) << testi[0].toStdString();
+        const QString nominato = fileNominatoDalDiscoPieno(testi);
+        ASSERT_TRUE(nominato.startsWith(prog + QLatin1Char('/'))) << testi.join(QLatin1Char('\n')).toStdString();
         QDirIterator temporanei(prog, {QStringLiteral("*.velk~*")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         EXPECT_FALSE(temporanei.hasNext()) << temporanei.next().toStdString();
     }

@@ -3,7 +3,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "banco_classifica.h"
@@ -330,7 +329,6 @@ TEST(ClassificaMensile, DiscoPienoInOgniPuntoDellaCorsa)
     const qint64 serve = libero - discoRif.libero();
     const Contenuto atteso = fileDellaCorsa(progRif);
 
-    static const QRegularExpression rigaDelFile(QStringLiteral("\r File: ([^\r]+) \\(disco pieno\\)(\r|$)"));
     QSet<QString> fileNominati;
     for (int ottavi = 0; ottavi < 8; ++ottavi) {
         SCOPED_TRACE(ottavi);
@@ -341,11 +339,9 @@ TEST(ClassificaMensile, DiscoPienoInOgniPuntoDellaCorsa)
         ASSERT_TRUE(disco.riempi(QStringLiteral("riempitivo"), serve * ottavi / 8 / 4096 * 4096));
         EXPECT_FALSE(b.esegui().terminata);
         const QStringList testi = b.p.ui.texts();
-        ASSERT_EQ(testi.size(), 1) << testi.join(QLatin1Char('\n')).toStdString();
-        const QRegularExpressionMatch m = rigaDelFile.match(testi[0]);
-        ASSERT_TRUE(m.hasMatch()) << testi[0].toStdString();
-        EXPECT_TRUE(m.captured(1).startsWith(prog + QLatin1Char('/'))) << testi[0].toStdString();
-        fileNominati << QDir(prog).relativeFilePath(m.captured(1));
+        const QString nominato = fileNominatoDalDiscoPieno(testi);
+        ASSERT_TRUE(nominato.startsWith(prog + QLatin1Char('/'))) << testi.join(QLatin1Char('\n')).toStdString();
+        fileNominati << QDir(prog).relativeFilePath(nominato);
 
         const Contenuto dopo = fileDellaCorsa(prog);
         for (auto it = dopo.begin(); it != dopo.end(); ++it) {
